@@ -1,0 +1,29 @@
+// Authored files: YAML under the content folder, parsed once each, with the line of every value kept.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Value.h"
+
+namespace engine {
+
+/// Paths are relative to the content folder and use '/': "Data/Entities/Resource/Wood.yaml".
+class Content {
+public:
+    /// The parsed file; throws ContentError naming the file (and line) when it is missing or malformed.
+    static const Value& File(std::string_view path);
+    /// True when the file exists.
+    static bool Exists(std::string_view path);
+    /// Every file under `folder` (recursively) with this extension, sorted by path, so loads are stable.
+    static std::vector<std::string> List(std::string_view folder, std::string_view extension = ".yaml");
+    /// Parses YAML text; `name` is what errors call the text.
+    static Value Parse(std::string_view text, std::string_view name);
+    /// The parsed JSON file (for the language table and other JSON content), cached like File.
+    static const Value& JsonFile(std::string_view path);
+    /// Forgets every parsed file; for tests that write content.
+    static void Forget();
+};
+
+} // namespace engine

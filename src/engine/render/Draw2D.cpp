@@ -1,0 +1,95 @@
+#include "engine/render/Draw2D.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct State {
+    std::uint32_t nextTexture = 2; // 1 is the white texture
+    std::vector<Draw2D::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Draw2D::Batch> batches;
+    std::vector<Draw2D::PendingTexture> pending;
+    std::vector<TextureId> destroyed;
+    IVec2 screen{540, 960};
+    bool whiteMade = false;
+};
+
+State* state = nullptr;
+
+State& S() {
+    if (!state) state = new State();
+    return *state;
+}
+
+} // namespace
+
+TextureId Draw2D::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool smooth) {
+    State& s = S();
+    const TextureId id{s.nextTexture++};
+    s.pending.push_back({id, width, height, smooth, 0, 0, false, std::vector<std::uint8_t>(rgba.begin(), rgba.end())});
+    return id;
+}
+
+void Draw2D::UpdateTexture(TextureId texture, int x, int y, int width, int height, std::span<const std::uint8_t> rgba) {
+    if (!texture) return;
+    S().pending.push_back(
+        {texture, width, height, true, x, y, true, std::vector<std::uint8_t>(rgba.begin(), rgba.end())});
+}
+
+void Draw2D::DestroyTexture(TextureId texture) {
+    if (texture) S().destroyed.push_back(texture);
+}
+
+TextureId Draw2D::White() {
+    State& s = S();
+    if (!s.whiteMade) {
+        s.whiteMade = true;
+        s.pending.push_back({TextureId{1}, 1, 1, false, 0, 0, false, {255, 255, 255, 255}});
+    }
+    return TextureId{1};
+}
+
+void Draw2D::Triangles(TextureId texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                       const std::optional<PixelRect>& clip) {
+    State& s = S();
+    if (vertices.empty() || indices.empty()) return;
+    const auto base = static_cast<std::uint32_t>(s.vertices.size());
+    s.vertices.insert(s.vertices.end(), vertices.begin(), vertices.end());
+    if (s.batches.empty() || s.batches.back().texture != texture || s.batches.back().clip != clip)
+        s.batches.push_back({texture, clip, static_cast<std::uint32_t>(s.indices.size()), 0});
+    for (std::uint16_t index : indices) s.indices.push_back(base + index);
+    s.batches.back().indexCount += static_cast<std::uint32_t>(indices.size());
+}
+
+void Draw2D::Quad(TextureId texture, PixelRect rect, Vec2 uvMin, Vec2 uvMax, const Color& color,
+                  const std::optional<PixelRect>& clip) {
+    const Vertex vertices[4] = {
+        {rect.min, uvMin, color},
+        {{rect.max.x, rect.min.y}, {uvMax.x, uvMin.y}, color},
+        {rect.max, uvMax, color},
+        {{rect.min.x, rect.max.y}, {uvMin.x, uvMax.y}, color},
+    };
+    static constexpr std::uint16_t kIndices[6] = {0, 1, 2, 0, 2, 3};
+    Triangles(texture, vertices, kIndices, clip);
+}
+
+IVec2 Draw2D::ScreenSize() { return S().screen; }
+void Draw2D::SetScreenSize(IVec2 size) { S().screen = size; }
+
+std::span<const Draw2D::Vertex> Draw2D::QueuedVertices() { return S().vertices; }
+std::span<const std::uint32_t> Draw2D::QueuedIndices() { return S().indices; }
+std::span<const Draw2D::Batch> Draw2D::QueuedBatches() { return S().batches; }
+
+void Draw2D::Clear() {
+    State& s = S();
+    s.vertices.clear();
+    s.indices.clear();
+    s.batches.clear();
+}
+
+std::vector<Draw2D::PendingTexture> Draw2D::TakePendingTextures() { return std::exchange(S().pending, {}); }
+std::vector<TextureId> Draw2D::TakeDestroyedTextures() { return std::exchange(S().destroyed, {}); }
+
+} // namespace engine

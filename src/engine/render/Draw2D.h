@@ -1,0 +1,84 @@
+// The interface pass: textured triangles in screen pixels, drawn over the world in the order submitted.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+/// A texture in drawing memory; 0 is none. Ids are handed out with no renderer too, so play never depends on it.
+struct TextureId {
+    std::uint32_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    friend bool operator==(TextureId, TextureId) = default;
+};
+
+/// A rectangle in screen pixels; origin bottom left.
+struct PixelRect {
+    Vec2 min{0};
+    Vec2 max{0};
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.y >= min.y && point.x <= max.x && point.y <= max.y;
+    }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+/// Filled by the interface each frame and drawn by the renderer after the world. With no renderer it only counts.
+class Draw2D {
+public:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Color color;
+    };
+
+    /// Makes a texture from RGBA8 rows, bottom row first. `smooth` filters linearly.
+    static TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool smooth = true);
+    /// Replaces a region of a texture.
+    static void UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                              std::span<const std::uint8_t> rgba);
+    static void DestroyTexture(TextureId texture);
+    /// A plain white 1x1 texture, for flat colour.
+    static TextureId White();
+
+    /// Queues triangles; `clip` cuts them to a screen rectangle.
+    static void Triangles(TextureId texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                          const std::optional<PixelRect>& clip = std::nullopt);
+    /// Queues one quad.
+    static void Quad(TextureId texture, PixelRect rect, Vec2 uvMin, Vec2 uvMax, const Color& color,
+                     const std::optional<PixelRect>& clip = std::nullopt);
+
+    /// The size of the screen in pixels (the window's drawable size, or the off-screen size).
+    static IVec2 ScreenSize();
+    static void SetScreenSize(IVec2 size);
+
+    struct Batch {
+        TextureId texture;
+        std::optional<PixelRect> clip;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+    /// What was queued this frame; the renderer reads it, then calls Clear.
+    static std::span<const Vertex> QueuedVertices();
+    static std::span<const std::uint32_t> QueuedIndices();
+    static std::span<const Batch> QueuedBatches();
+    static void Clear();
+
+    /// Pixel data of a texture as last given, for the renderer to upload; empty once uploaded or for unknown ids.
+    struct PendingTexture {
+        TextureId id;
+        int width = 0, height = 0;
+        bool smooth = true;
+        int x = 0, y = 0;
+        bool isUpdate = false;
+        std::vector<std::uint8_t> pixels;
+    };
+    static std::vector<PendingTexture> TakePendingTextures();
+    static std::vector<TextureId> TakeDestroyedTextures();
+};
+
+} // namespace engine
