@@ -10,7 +10,7 @@
 namespace game {
 
 enum class WindowType;
-enum class WorldName { Level0 = 0, Level1 = 1, Level2 = 2, Level3 = 3, Level4 = 4 };
+ENGINE_ENUM(WorldName, int, Level0 = 0, Level1 = 1, Level2 = 2, Level3 = 3, Level4 = 4);
 
 /// One in each world scene; the events come once per world component, never again on a level reload.
 class WorldManager final : public engine::Component {
