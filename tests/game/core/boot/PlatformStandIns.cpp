@@ -1,19 +1,20 @@
-// Weak stand-ins for the platform ports these tests use, so that the tests build before the platform's own
-// implementation is linked in; any real definition takes their place.
-#include <map>
+// Weak stand-ins for the haptics and ad ports and the scene builder, beside the shared ones in StandIns.cpp, so that
+// these tests build before the engine's own are linked in; any real definition takes their place.
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Templates.h"
+
+#define STANDIN [[gnu::weak]]
 
 namespace engine {
 namespace {
 
 struct Ports {
-    double utc = 1'700'000'000;
-    double offset = 0;
     int haptics = 0;
-    std::map<std::string, std::string, std::less<>> preferences;
     AdResult adResult = AdResult::Completed;
     std::vector<Callback<AdResult>> pendingAds;
 };
@@ -25,43 +26,31 @@ Ports& P() {
     return *ports;
 }
 
+// An ad answers in a later frame, never inside the call that showed it.
 void DeliverAds() {
-    auto pending = std::move(P().pendingAds);
+    std::vector<Callback<AdResult>> pending = std::move(P().pendingAds);
     P().pendingAds.clear();
     for (auto& done : pending) done(P().adResult);
 }
 
 } // namespace
 
-[[gnu::weak]] double Clock::UtcSeconds() { return P().utc; }
-[[gnu::weak]] double Clock::LocalSeconds() { return P().utc + P().offset; }
-[[gnu::weak]] void Clock::Hold(double utcSeconds, double utcOffsetSeconds) {
-    P().utc = utcSeconds;
-    P().offset = utcOffsetSeconds;
-}
-[[gnu::weak]] void Clock::Shift(double seconds) { P().utc += seconds; }
-[[gnu::weak]] void Clock::Release() {}
+STANDIN void Haptics::Play(HapticKind) { ++P().haptics; }
+STANDIN void Haptics::PlayContinuous(float, float) { ++P().haptics; }
+STANDIN int Haptics::PlayedCount() { return P().haptics; }
 
-[[gnu::weak]] void Haptics::Play(HapticKind) { ++P().haptics; }
-[[gnu::weak]] void Haptics::PlayContinuous(float, float) { ++P().haptics; }
-[[gnu::weak]] int Haptics::PlayedCount() { return P().haptics; }
-
-[[gnu::weak]] std::string Device::ApplicationVersion() { return DUSKHOLD_VERSION; }
-[[gnu::weak]] std::string Device::InstallerName() { return {}; }
-
-[[gnu::weak]] void Preferences::Clear() { P().preferences.clear(); }
-[[gnu::weak]] bool Preferences::Has(std::string_view key) { return P().preferences.contains(key); }
-[[gnu::weak]] void Preferences::SetString(std::string_view key, std::string_view value) {
-    P().preferences[std::string(key)] = std::string(value);
-}
-
-[[gnu::weak]] bool AdPort::IsRewardedReady(std::string_view) { return Device::DeveloperMode(); }
-[[gnu::weak]] void AdPort::ShowRewarded(std::string_view, Callback<AdResult> done) {
+STANDIN bool AdPort::IsRewardedReady(std::string_view) { return Device::DeveloperMode(); }
+STANDIN void AdPort::ShowRewarded(std::string_view, Callback<AdResult> done) {
     Loop::AddSystem(Phase::Input, 0, &DeliverAds);
     P().pendingAds.push_back(std::move(done));
 }
-[[gnu::weak]] bool AdPort::IsInterstitialReady() { return false; }
-[[gnu::weak]] void AdPort::ShowInterstitial() {}
-[[gnu::weak]] void AdPort::SetStandInResult(AdResult result) { P().adResult = result; }
+STANDIN bool AdPort::IsInterstitialReady() { return false; }
+STANDIN void AdPort::ShowInterstitial() {}
+STANDIN void AdPort::SetStandInResult(AdResult result) { P().adResult = result; }
+
+STANDIN void Templates::BuildScene(Scene&, std::string_view path) {
+    throw std::runtime_error("no scene files in these tests: " + std::string(path));
+}
+STANDIN Object& Templates::Clone(Object&, Object*) { throw std::runtime_error("no cloning in these tests"); }
 
 } // namespace engine
