@@ -1,5 +1,6 @@
 #include "game/quests/QuestManager.h"
 
+#include "game/core/boot/ApplicationLoader.h"
 #include "game/core/save/SaveLoadDataManager.h"
 
 namespace game {
@@ -41,6 +42,7 @@ void QuestManager::Initialization() {
     if (s.initialized) return;
     s.initialized = true;
     s.save = SaveLoadDataManager::LoadValue<engine::OrderedMap<int, QuestsSave>>(SaveKey);
+    ApplicationLoader::SaveEvent.Add(&QuestManager::Save);
 }
 
 void QuestManager::Save() {
@@ -54,6 +56,7 @@ engine::OrderedMap<int, QuestsSave>& QuestManager::SaveData() {
 }
 
 void QuestManager::Reset() {
+    ApplicationLoader::SaveEvent.Remove(&QuestManager::Save);
     delete state;
     state = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "engine/reflect/Content.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
 
 #define STANDIN [[gnu::weak]]
 
@@ -178,5 +179,15 @@ STANDIN Object& Templates::Instantiate(std::string_view nameOrKey, Object* paren
     if (found == S().templates.end()) throw ContentError({}, "no template " + std::string(nameOrKey));
     return found->second(parent);
 }
+STANDIN Object& Templates::Instantiate(std::string_view nameOrKey, Vec3 position, Quat rotation, Object* parent) {
+    Object& made = Instantiate(nameOrKey, parent);
+    made.GetTransform().SetPosition(position);
+    made.GetTransform().SetRotation(rotation);
+    return made;
+}
+STANDIN void Templates::BuildScene(Scene&, std::string_view path) {
+    throw ContentError({}, "no scene files in these tests: " + std::string(path));
+}
+STANDIN Object& Templates::Clone(Object&, Object*) { throw ContentError({}, "no cloning in these tests"); }
 
 } // namespace engine

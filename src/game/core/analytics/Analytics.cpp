@@ -7,6 +7,10 @@
 #include "engine/platform/Platform.h"
 #include "game/core/analytics/AnalyticsCache.h"
 #include "game/core/data/EntitiesDataManager.h"
+#include "game/core/device/FPSDisplay.h"
+#include "game/core/time/DelayCallManager.h"
+#include "game/core/time/FrameUpdateEvent.h"
+#include "game/quests/QuestManager.h"
 
 namespace game {
 
@@ -14,6 +18,8 @@ namespace {
 
 constexpr float kBatteryPercent = 100.0f;
 constexpr double kSecondsPerMinute = 60.0;
+constexpr float kFpsSampleSeconds = 5;
+constexpr std::string_view kMinuteFpsName = "CheckFpsPerMin";
 
 struct State {
     float leftMinutesToSendCachedAnalytics = Analytics::SEND_CACHED_ANALYTICS_DELAY_MINUTES;
@@ -57,6 +63,8 @@ void SendPublisher(std::string name, std::vector<std::pair<std::string, std::str
     }
 }
 
+void CheckFpsPerMinute() { Analytics::CheckDeviceFps(kMinuteFpsName, FPSDisplay::GetFPS().mean); }
+
 } // namespace
 
 AnalyticsValue::AnalyticsValue(float number) {
@@ -71,6 +79,10 @@ void Analytics::Initialization() {
     s.startSessionTime = engine::Clock::UtcSeconds();
     s.leftMin = SendCheckBatteryMinutesNeedLeft;
     s.leftMinutesToSendCachedAnalytics = SEND_CACHED_ANALYTICS_DELAY_MINUTES;
+    // The quest manager starts here at the latest, so that every save holds its record.
+    QuestManager::Initialization();
+    FrameUpdateEvent::OnMinuteTick.Remove(&Analytics::OnMinuteTick);
+    FrameUpdateEvent::OnMinuteTick.Add(&Analytics::OnMinuteTick);
     SendCachedEvents();
 }
 
@@ -116,6 +128,8 @@ void Analytics::OnMinuteTick() {
         CheckDeviceBattery();
         s.leftMin = SendCheckBatteryMinutesNeedLeft;
     }
+    FPSDisplay::StartWriteFPS();
+    DelayCallManager::DelayCall(&CheckFpsPerMinute, kFpsSampleSeconds);
 }
 
 float Analytics::MinutesToCacheFlush() { return GetState().leftMinutesToSendCachedAnalytics; }

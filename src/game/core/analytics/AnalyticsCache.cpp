@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/Platform.h"
+#include "game/core/boot/ApplicationLoader.h"
 #include "game/core/save/SaveLoadDataManager.h"
 
 namespace game {
@@ -26,6 +27,8 @@ AnalyticsCacheSave& Record() {
         *save = std::make_unique<AnalyticsCacheSave>(
             SaveLoadDataManager::LoadValue<AnalyticsCacheSave>(AnalyticsCache::SAVE_KEY));
         (void)engine::Preferences::GetInt(AnalyticsCache::IdPreference);
+        ApplicationLoader::SaveEvent.Remove(&AnalyticsCache::Save);
+        ApplicationLoader::SaveEvent.Add(&AnalyticsCache::Save);
     }
     return **save;
 }

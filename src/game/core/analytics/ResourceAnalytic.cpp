@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/StaticIds.h"
 
 namespace game {
@@ -17,7 +18,10 @@ struct State {
 State* state = nullptr;
 
 State& GetState() {
-    if (!state) state = new State();
+    if (!state) {
+        state = new State();
+        ApplicationLoader::SaveEvent.Add(&ResourceAnalytic::OnSave);
+    }
     return *state;
 }
 

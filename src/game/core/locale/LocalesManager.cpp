@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/save/JsonText.h"
 #include "game/core/save/SaveLoadDataManager.h"
@@ -41,6 +42,8 @@ std::optional<Language> LanguageNamed(std::string_view name) {
 void LocalesManager::Initialization() {
     LoadLocalesFromFile();
     Load();
+    ApplicationLoader::SaveEvent.Remove(&LocalesManager::Save);
+    ApplicationLoader::SaveEvent.Add(&LocalesManager::Save);
 }
 
 void LocalesManager::LoadLocalesFromFile() {

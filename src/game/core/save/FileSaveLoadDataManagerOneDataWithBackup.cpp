@@ -143,12 +143,12 @@ void FileSaveLoadDataManagerOneDataWithBackup::LoadAllSaves() {
     if (backupOutcome == ReadOutcome::Read || backupOutcome == ReadOutcome::Garbled)
         allSaves = backup ? std::move(*backup) : Texts();
 
-    // An empty store here would let the version check delete both files; move whatever could not be read aside
+    // An empty store here would let the version check delete both files. Move every file with content aside
     // instead, so that one bad read or a torn write never takes the whole save with it.
     if (!allSaves->Empty()) return;
     const double now = engine::Clock::UtcSeconds();
     const auto setAside = [now](ReadOutcome outcome, const std::filesystem::path& path) {
-        if (outcome == ReadOutcome::Unreadable || outcome == ReadOutcome::Garbled)
+        if (outcome != ReadOutcome::Missing && outcome != ReadOutcome::Empty)
             engine::Files::Rename(path, AsidePath(path, now));
     };
     setAside(mainOutcome, savePath);

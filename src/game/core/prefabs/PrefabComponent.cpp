@@ -1,0 +1,65 @@
+#include "game/core/prefabs/PrefabComponent.h"
+
+#include "engine/scene/Object.h"
+#include "game/core/boot/LevelLoader.h"
+#include "game/core/prefabs/PrefabsManager.h"
+
+namespace game {
+
+ENGINE_REGISTER(PrefabComponent);
+ENGINE_REGISTER(AutoDestroy);
+
+void PrefabComponent::Describe(engine::Type<PrefabComponent>& type) {
+    type.Field("UniqueId", &PrefabComponent::UniqueId);
+    type.Field("CanPool", &PrefabComponent::CanPool);
+    type.Field("NotDisableDestroy", &PrefabComponent::NotDisableDestroy);
+    type.Field("DestroyOnLevelChange", &PrefabComponent::DestroyOnLevelChange);
+    type.Field("addToPoolOnLevelUnload", &PrefabComponent::addToPoolOnLevelUnload);
+    type.Action("Destroy", &PrefabComponent::Destroy);
+}
+
+void PrefabComponent::SetAddToPoolOnLevelUnload(bool value) {
+    LevelLoader::OnBeforeUnloadScene.Remove({this, &PrefabComponent::AddToPool});
+    if (value) LevelLoader::OnBeforeUnloadScene.Add({this, &PrefabComponent::AddToPool});
+}
+
+void PrefabComponent::AddToPool() {
+    if (!InPoolNow) PrefabsManager::Destroy(&GetObject());
+}
+
+void PrefabComponent::Destroy() {
+    if (!GetObject().IsDestroying()) PrefabsManager::Destroy(&GetObject());
+}
+
+void PrefabComponent::OnAddToPool() { OnAddToPoolEvent.RaiseGuarded(*this); }
+
+void PrefabComponent::WhenDisabled() {
+    if (!CanPool || InPoolNow || NotDisableDestroy) return;
+    if (IsDestroying() || GetObject().IsDestroying()) return;
+    // Reactivating does not cancel this: an instance switched off once goes back to the pool.
+    delayedAddToPool.Cancel();
+    delayedAddToPool = DelayCallManager::DelayCall({this, &PrefabComponent::Destroy}, kReturnDelaySeconds);
+}
+
+void PrefabComponent::WhenDestroyed() {
+    delayedAddToPool.Cancel();
+    LevelLoader::OnBeforeUnloadScene.Remove({this, &PrefabComponent::AddToPool});
+}
+
+void AutoDestroy::Describe(engine::Type<AutoDestroy>& type) {
+    type.Field("destroyTime", &AutoDestroy::destroyTime);
+    type.Action("Cancel", &AutoDestroy::Cancel);
+}
+
+void AutoDestroy::Cancel() { delayedDestroy.Cancel(); }
+
+void AutoDestroy::WhenEnabled() {
+    delayedDestroy.Cancel();
+    delayedDestroy = DelayCallManager::DelayCall({this, &AutoDestroy::HandBack}, destroyTime);
+}
+
+void AutoDestroy::WhenDisabled() { delayedDestroy.Cancel(); }
+
+void AutoDestroy::HandBack() { PrefabsManager::Destroy(&GetObject()); }
+
+} // namespace game
