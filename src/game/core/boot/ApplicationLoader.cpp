@@ -18,7 +18,6 @@
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/UnixTime.h"
 #include "game/equipment/inventory/InventoryManager.h"
-#include "game/quests/QuestManager.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/sprites/SpriteManager.h"
 #include "game/ui/windows/WindowManager.h"
@@ -105,8 +104,6 @@ void ApplicationLoader::Boot() {
     step("InventoryManager", [] { InventoryManager::Initialization(); });
     step("WindowManager", [] { WindowManager::Initialization(); });
     step("DropManager", [] { DropManager::Initialization(); });
-    // A save document counts as valid only with the quest record in it, so the quests load before any save.
-    step("QuestManager", [] { QuestManager::Initialization(); });
     step("Analytics", [] { Analytics::Initialization(); });
     WorldManager::OnAfterAllInitialization.Add({this, &ApplicationLoader::RestartDelayedSave});
     if (FixGameRun::IsFIxGameRun()) {

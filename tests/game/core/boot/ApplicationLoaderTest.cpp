@@ -59,7 +59,7 @@ TEST_F(ApplicationLoaderTest, FirstLaunchRunsTheDocumentedOrderThroughToTheFirst
     EXPECT_EQ(test::journal,
               (std::vector<std::string>{"Log", "SoundManager", "SpriteManager", "Stock", "LocalesManager",
                                         "ServerRefreshTimer", "InventoryManager", "WindowManager", "DropManager",
-                                        "QuestManager", "Analytics", "CheckFPS", "loaded Boot", "loaded DuskholdTest2",
+                                        "Analytics", "CheckFPS", "loaded Boot", "loaded DuskholdTest2",
                                         "loaded Level0", "init 3000.1", "world initialised", "loading window closed"}));
     EXPECT_TRUE(ApplicationLoader::IsFirstLaunch());
     EXPECT_TRUE(ApplicationLoader::IsLoaded());
