@@ -139,11 +139,4 @@ void GameManager::LoadSave() {
     if (LevelsManager::CurrentLevel() == stored->Level + 1) s.levelResult = stored;
 }
 
-void GameManager::ResetForTests() {
-    delete state;
-    state = nullptr;
-    WorldId = 0;
-    BonusLevelType = game::BonusLevelType::None;
-}
-
 } // namespace game

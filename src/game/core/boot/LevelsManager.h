@@ -37,9 +37,6 @@ public:
     static void OnLevelResultReady(const LevelResult& result);
     static void OnSave();
     static void Load();
-
-    /// Forgets the loaded counters; for tests.
-    static void ResetForTests();
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class TilesManager;
 enum class WindowType;
 ENGINE_ENUM(WorldName, int, Level0 = 0, Level1 = 1, Level2 = 2, Level3 = 3, Level4 = 4);
 
@@ -47,6 +48,7 @@ private:
     void FinishLoading();
 
     bool isInitialization = false;
+    engine::Ref<TilesManager> tilesManager;
 };
 
 } // namespace game

@@ -30,7 +30,6 @@ public:
     static double NextRefreshTime();
     /// The next `atHours`:00:00 UTC strictly after now, in Unix seconds.
     static double GetNextServerRefreshDateTime(int atHours);
-    static void ResetForTests();
 
 private:
     static void LoadSave();

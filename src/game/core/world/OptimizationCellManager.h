@@ -42,8 +42,6 @@ public:
     static OptimizationCellZone* Zone(engine::IVec2 cell);
     static std::vector<OptimizationCellZone*> Zones();
 
-    static void ResetForTests();
-
 private:
     static void UpdatePosition(bool smooth);
     static void SmoothFastUpdatePosition();

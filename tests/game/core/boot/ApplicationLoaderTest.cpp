@@ -59,8 +59,8 @@ TEST_F(ApplicationLoaderTest, FirstLaunchRunsTheDocumentedOrderThroughToTheFirst
     EXPECT_EQ(test::journal,
               (std::vector<std::string>{"Log", "SoundManager", "SpriteManager", "Stock", "LocalesManager",
                                         "ServerRefreshTimer", "InventoryManager", "WindowManager", "DropManager",
-                                        "Analytics", "CheckFPS", "loaded Boot", "loaded DuskholdTest2",
-                                        "loaded Level0", "init 3000.1", "world initialised", "loading window closed"}));
+                                        "Analytics", "CheckFPS", "loaded Boot", "loaded DuskholdTest2", "loaded Level0",
+                                        "init 3000.1", "world initialised", "loading window closed"}));
     EXPECT_TRUE(ApplicationLoader::IsFirstLaunch());
     EXPECT_TRUE(ApplicationLoader::IsLoaded());
     EXPECT_FALSE(game::WindowManager::IsOpen(game::WindowType::LoadingWindow));
@@ -176,6 +176,16 @@ TEST_F(ApplicationLoaderTest, ANewWorldAbandonsAPassInProgress) {
     test::Frames(10 + others + 2, 0.25f);
     EXPECT_EQ(saves, 3);
     EXPECT_TRUE(BackupExists());
+}
+
+TEST_F(ApplicationLoaderTest, ALevelStartedThroughTheBootSceneKeepsNoStandInManagers) {
+    Launch();
+    engine::Object& standIn = engine::Object::Create("Fix run");
+    standIn.Add<game::FixGameRun>().managers = &standIn;
+    test::Frames(1);
+    EXPECT_EQ(engine::FindAny<game::FixGameRun>(), nullptr);
+    EXPECT_FALSE(game::FixGameRun::IsFIxGameRun());
+    EXPECT_EQ(engine::FindAll<ApplicationLoader>().size(), 1u);
 }
 
 } // namespace

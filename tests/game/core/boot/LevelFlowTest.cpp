@@ -27,7 +27,8 @@ protected:
         game::ApplicationLoader::SaveEvent.Add([] { test::journal.push_back("save"); });
         engine::Scenes::OnLoaded.Add(
             [](engine::Scene& scene, engine::LoadMode) { test::journal.push_back("loaded " + scene.Name()); });
-        engine::Scenes::OnUnloaded.Add([](std::string_view name) { test::journal.push_back("unloaded " + std::string(name)); });
+        engine::Scenes::OnUnloaded.Add(
+            [](std::string_view name) { test::journal.push_back("unloaded " + std::string(name)); });
     }
     void TearDown() override {
         engine::Time::Reset();

@@ -24,16 +24,16 @@ protected:
 TEST_F(WorldInitializationTest, UnitsInitialiseKindByKindAcrossAllTiles) {
     engine::Scene& scene = engine::Scenes::Active();
     game::Tile& first = test::AddTile(scene, 1, {TileUnitType::Enemy, TileUnitType::Animal, TileUnitType::Building});
-    game::Tile& second = test::AddTile(scene, 2, {TileUnitType::PlayerActivity, TileUnitType::Resource,
-                                                  TileUnitType::None, TileUnitType::Dungeon});
+    game::Tile& second = test::AddTile(
+        scene, 2, {TileUnitType::PlayerActivity, TileUnitType::Resource, TileUnitType::None, TileUnitType::Dungeon});
     game::Tile& done = test::AddTile(scene, 3, {TileUnitType::Resource});
     done.Initialized = true;
     engine::Object::Create("Broken", first.GetObject().Child(0))
         .Add<test::JournalUnit>("1.broken", TileUnitType::Building, true);
 
     game::WorldLoader::InitializeTiles({&first, &second, &done});
-    EXPECT_EQ(test::journal, (std::vector<std::string>{"init 2.1", "init 1.2", "init 2.6", "init 2.4", "init 1.3",
-                                                       "init 1.5"}));
+    EXPECT_EQ(test::journal,
+              (std::vector<std::string>{"init 2.1", "init 1.2", "init 2.6", "init 2.4", "init 1.3", "init 1.5"}));
     EXPECT_TRUE(first.Initialized);
     EXPECT_TRUE(second.Initialized);
     EXPECT_EQ(first.GetUnits().front()->ParentTile(), &first);
