@@ -4,11 +4,13 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Object.h"
+#include "game/core/StandIns.h"
 #include "game/core/device/AdsManager.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/core/device/FPSDisplay.h"
 #include "game/core/device/FPSTest.h"
 #include "game/core/device/ServerRefreshTimer.h"
+#include "game/core/save/SaveLoadDataManager.h"
 #include "game/ui/sound/SoundManager.h"
 
 namespace {
@@ -18,6 +20,10 @@ using game::FpsFigures;
 
 class DeviceTest : public test::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        standin::FreshDataFolder();
+    }
     void TearDown() override {
         engine::Clock::Release();
         engine::Time::Reset();
@@ -148,6 +154,19 @@ TEST_F(DeviceTest, TheDailyRefreshComesAtTwentyUtcAlsoAfterTheGameWasClosedOverI
     EXPECT_EQ(refreshes, 1);
     EXPECT_DOUBLE_EQ(ServerRefreshTimer::NextRefreshTime(), kRefresh + 3 * 86400);
     EXPECT_GT(ServerRefreshTimer::RemainingTimeSeconds(), 0);
+}
+
+TEST_F(DeviceTest, AStoredRefreshTimeOfZeroIsLongPassed) {
+    using game::ServerRefreshTimer;
+    static int refreshes = 0;
+    engine::Clock::Hold(1'767'052'800);
+    game::SaveLoadDataManager::SaveValue(game::ServerRefreshTimeSave::SaveKey, game::ServerRefreshTimeSave{});
+    ServerRefreshTimer::OnRefreshTime.Add([] { ++refreshes; });
+    ServerRefreshTimer::Init();
+    EXPECT_LT(ServerRefreshTimer::RemainingTimeSeconds(), 0);
+    test::Frames(3);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(ServerRefreshTimer::RemainingTimeSeconds(), 20 * 3600);
 }
 
 TEST_F(DeviceTest, RewardedAdsAnswerOnceInALaterFrame) {
