@@ -37,11 +37,13 @@ void Runner::Update() {
     const std::size_t count = s.tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         Tween& tween = *s.tweens[i];
-        if (tween.nested_ || tween.killed_ || tween.paused_ || tween.complete_) continue;
+        if (tween.nested_ || tween.killed_) continue;
+        // Paused and kept tweens end with their target too, or they would outlive it until the scene closes.
         if (tween.TargetGone()) {
             tween.Kill();
             continue;
         }
+        if (tween.paused_ || tween.complete_) continue;
         const float delta = tween.realTime_ ? Time::UnscaledDelta() : Time::Delta();
         // A tween that fails once would fail every frame: it ends with its first failure.
         if (!Guarded("tween", &tween, [&] {

@@ -180,10 +180,21 @@ TEST_F(TweenTest, KillingFromItsOwnCallbackIsSafe) {
     EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
+class Panel final : public Component, public tween::Fadeable, public tween::Fillable {
+public:
+    float alpha = 1, fill = 0;
+    float Alpha() const override { return alpha; }
+    void SetAlpha(float value) override { alpha = value; }
+    float FillAmount() const override { return fill; }
+    void SetFillAmount(float value) override { fill = value; }
+};
+
 TEST_F(TweenTest, ADestroyedTargetEndsItsTweensQuietly) {
     gauge->To(1, 1).OnComplete({gauge, &Gauge::Completed});
     tween::Move(Transform(), {5, 0, 0}, 1);
     tween::Sequence().Append(tween::Scale(Transform(), 3.0f, 1)).AppendCallback(Unowned([] { FAIL(); }));
+    tween::Fill(object->Add<Panel>(), 1, 0.25f).KeepWhenComplete();
+    tween::Scale(Transform(), 0.5f, 1).Pause();
     Quarters(1);
     Object::Destroy(*object);
     Quarters(8);
@@ -215,15 +226,6 @@ TEST_F(TweenTest, ValueTweensHandTheirValueToTheOwner) {
     Quarters(4);
     EXPECT_EQ(seen.size(), 2u);
 }
-
-class Panel final : public Component, public tween::Fadeable, public tween::Fillable {
-public:
-    float alpha = 1, fill = 0;
-    float Alpha() const override { return alpha; }
-    void SetAlpha(float value) override { alpha = value; }
-    float FillAmount() const override { return fill; }
-    void SetFillAmount(float value) override { fill = value; }
-};
 
 TEST_F(TweenTest, InterfaceElementsFadeAndFill) {
     auto& panel = object->Add<Panel>();
