@@ -3,16 +3,6 @@
 #include "engine/tween/Runner.h"
 
 namespace engine::tween {
-namespace {
-
-template <class Element>
-const Tracked& TrackedElement(Element& element) {
-    const Tracked* tracked = TrackedOf(&element);
-    if (!tracked) throw std::logic_error("a tweened element must be a tracked object");
-    return *tracked;
-}
-
-} // namespace
 
 template <Tweenable T>
 Tween& To(const Tracked& target, std::type_identity_t<std::function<T()>> get,
@@ -37,35 +27,5 @@ ENGINE_TWEENABLE(Vec3)
 ENGINE_TWEENABLE(Vec4)
 ENGINE_TWEENABLE(Color)
 #undef ENGINE_TWEENABLE
-
-Tween& Fade(Fadeable& element, float alpha, float duration) {
-    return To<float>(
-        TrackedElement(element), [&element] { return element.Alpha(); },
-        [&element](float value) { element.SetAlpha(value); }, alpha, duration);
-}
-
-Tween& Tint(Tintable& element, Color color, float duration) {
-    return To<Color>(
-        TrackedElement(element), [&element] { return element.Tint(); },
-        [&element](Color value) { element.SetTint(value); }, color, duration);
-}
-
-Tween& Fill(Fillable& element, float amount, float duration) {
-    return To<float>(
-        TrackedElement(element), [&element] { return element.FillAmount(); },
-        [&element](float value) { element.SetFillAmount(value); }, amount, duration);
-}
-
-Tween& MoveAnchored(Anchored& element, Vec2 position, float duration) {
-    return To<Vec2>(
-        TrackedElement(element), [&element] { return element.AnchoredPosition(); },
-        [&element](Vec2 value) { element.SetAnchoredPosition(value); }, position, duration);
-}
-
-Tween& Size(Anchored& element, Vec2 size, float duration) {
-    return To<Vec2>(
-        TrackedElement(element), [&element] { return element.Size(); },
-        [&element](Vec2 value) { element.SetSize(value); }, size, duration);
-}
 
 } // namespace engine::tween

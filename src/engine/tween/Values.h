@@ -1,4 +1,4 @@
-// Tweens of any value the game can read and write, and of interface elements.
+// Tweens of any value the game can read and write: through a pair of functions, a field, or a callback.
 #pragma once
 
 #include <functional>
@@ -17,45 +17,23 @@ Tween& To(const Tracked& target, std::type_identity_t<std::function<T()>> get,
 template <Tweenable T>
 Tween& Value(T from, T to, float duration, Callback<T> onValue);
 
-/// An element whose opacity can be changed, 0 to 1. Interface classes implement these to be tweened.
-class Fadeable {
-public:
-    virtual ~Fadeable() = default;
-    virtual float Alpha() const = 0;
-    virtual void SetAlpha(float alpha) = 0;
-};
+/// A public field of a tracked object, read when the delay ends: `tween::Field(image, &Image::fillAmount, 1.0f, 0.2f)`.
+template <class Owner, class Base, Tweenable T>
+    requires std::is_base_of_v<Base, Owner> && std::is_base_of_v<Tracked, Owner>
+Tween& Field(Owner& owner, T Base::* field, std::type_identity_t<T> end, float duration) {
+    Base& base = owner;
+    return To<T>(
+        owner, [&base, field] { return base.*field; }, [&base, field](T value) { base.*field = value; }, end, duration);
+}
 
-/// An element with a tint colour.
-class Tintable {
-public:
-    virtual ~Tintable() = default;
-    virtual Color Tint() const = 0;
-    virtual void SetTint(Color color) = 0;
-};
-
-/// An element filled part way, 0 to 1: a bar, a radial timer.
-class Fillable {
-public:
-    virtual ~Fillable() = default;
-    virtual float FillAmount() const = 0;
-    virtual void SetFillAmount(float amount) = 0;
-};
-
-/// A rectangle placed from its anchors, with a size, in interface units.
-class Anchored {
-public:
-    virtual ~Anchored() = default;
-    virtual Vec2 AnchoredPosition() const = 0;
-    virtual void SetAnchoredPosition(Vec2 position) = 0;
-    virtual Vec2 Size() const = 0;
-    virtual void SetSize(Vec2 size) = 0;
-};
-
-/// The element must also be tracked (a component); otherwise these throw std::logic_error.
-Tween& Fade(Fadeable& element, float alpha, float duration);
-Tween& Tint(Tintable& element, Color color, float duration);
-Tween& Fill(Fillable& element, float amount, float duration);
-Tween& MoveAnchored(Anchored& element, Vec2 position, float duration);
-Tween& Size(Anchored& element, Vec2 size, float duration);
+/// Only the alpha of a colour field, leaving its hue to whatever else changes it: fading a graphic.
+template <class Owner, class Base>
+    requires std::is_base_of_v<Base, Owner> && std::is_base_of_v<Tracked, Owner>
+Tween& Alpha(Owner& owner, Color Base::* field, float alpha, float duration) {
+    Base& base = owner;
+    return To<float>(
+        owner, [&base, field] { return (base.*field).a; }, [&base, field](float value) { (base.*field).a = value; },
+        alpha, duration);
+}
 
 } // namespace engine::tween

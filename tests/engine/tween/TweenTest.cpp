@@ -180,20 +180,23 @@ TEST_F(TweenTest, KillingFromItsOwnCallbackIsSafe) {
     EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
-class Panel final : public Component, public tween::Fadeable, public tween::Fillable {
+// Interface elements keep their state in plain fields, as the widgets do.
+class Shape : public Component {
 public:
-    float alpha = 1, fill = 0;
-    float Alpha() const override { return alpha; }
-    void SetAlpha(float value) override { alpha = value; }
-    float FillAmount() const override { return fill; }
-    void SetFillAmount(float value) override { fill = value; }
+    Color color{1, 0.5f, 0.25f, 1};
+};
+
+class Panel final : public Shape {
+public:
+    float fill = 0;
+    Vec2 offset{0};
 };
 
 TEST_F(TweenTest, ADestroyedTargetEndsItsTweensQuietly) {
     gauge->To(1, 1).OnComplete({gauge, &Gauge::Completed});
     tween::Move(Transform(), {5, 0, 0}, 1);
     tween::Sequence().Append(tween::Scale(Transform(), 3.0f, 1)).AppendCallback(Unowned([] { FAIL(); }));
-    tween::Fill(object->Add<Panel>(), 1, 0.25f).KeepWhenComplete();
+    tween::Field(object->Add<Panel>(), &Panel::fill, 1, 0.25f).KeepWhenComplete();
     tween::Scale(Transform(), 0.5f, 1).Pause();
     Quarters(1);
     Object::Destroy(*object);
@@ -227,13 +230,17 @@ TEST_F(TweenTest, ValueTweensHandTheirValueToTheOwner) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
-TEST_F(TweenTest, InterfaceElementsFadeAndFill) {
+TEST_F(TweenTest, FieldsOfElementsTweenInPlace) {
     auto& panel = object->Add<Panel>();
-    tween::Fade(panel, 0, 0.5f);
-    tween::Fill(panel, 1, 1).Ease(Easing::Linear);
-    Quarters(2);
-    EXPECT_EQ(panel.alpha, 0.0f);
+    tween::Alpha(panel, &Shape::color, 0, 0.5f).Ease(Easing::Linear);
+    tween::Field(panel, &Panel::fill, 1, 1).Ease(Easing::Linear);
+    tween::Field(panel, &Panel::offset, {10, -20}, 1).Ease(Easing::Linear);
+    Quarters(1);
+    panel.color.r = 0;
+    Quarters(1);
+    EXPECT_EQ(panel.color, (Color{0, 0.5f, 0.25f, 0}));
     EXPECT_EQ(panel.fill, 0.5f);
+    EXPECT_EQ(panel.offset, Vec2(5, -10));
     EXPECT_TRUE(tween::IsTweening(panel));
 }
 
