@@ -100,6 +100,9 @@ void ObjectNode::ApplyComponents(const Value& value, std::vector<ContentError>& 
             same = components.end() - 1;
         }
         if (entry.value.IsMap()) Overlay(same->fields, entry.value);
+        // A missing required field is reported where the type was last written.
+        same->fields.SetSpot(entry.value.Spot());
+        same->spot = entry.value.Spot();
     }
 }
 
