@@ -157,8 +157,12 @@ const Value& Content::JsonFile(std::string_view path) {
     try {
         json = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& failure) {
+        // The library's text leads with its own error number and position; the line is in the spot already.
+        const std::string_view what = failure.what();
+        const std::size_t colon = what.find(": ");
         throw ContentError(SpotAt(file, LineOfOffset(text, failure.byte > 0 ? failure.byte - 1 : 0)),
-                           fmt::format("expected well-formed JSON ({})", failure.what()));
+                           fmt::format("expected well-formed JSON ({})",
+                                       colon == std::string_view::npos ? what : what.substr(colon + 2)));
     }
     auto value = std::make_unique<Value>(FromJson(json, SpotAt(file, 0)));
     return *s.json.emplace(key, std::move(value)).first->second;

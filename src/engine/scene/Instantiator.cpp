@@ -39,6 +39,15 @@ Instantiator::Instantiator() {
     context_.errors = &errors_;
 }
 
+Instantiator::~Instantiator() {
+    if (roots_.empty()) return;
+    try {
+        Discard();
+    } catch (...) {
+        // Destroying never-created objects runs no game code; nothing sensible is left to do here.
+    }
+}
+
 Object& Instantiator::NewObject(const ObjectNode& node, Scene& scene, Object* parent) {
     Scene& home = parent ? parent->GetScene() : scene;
     auto owned = std::unique_ptr<Object>(new Object(node.name, home));

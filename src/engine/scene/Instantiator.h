@@ -18,6 +18,8 @@ struct ObjectNode;
 class Instantiator {
 public:
     Instantiator();
+    /// Discards whatever was built and neither activated nor discarded, as when a build throws half way.
+    ~Instantiator();
     Instantiator(const Instantiator&) = delete;
     Instantiator& operator=(const Instantiator&) = delete;
 

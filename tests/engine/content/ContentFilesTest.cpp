@@ -103,22 +103,22 @@ TEST_F(ContentFilesTest, JsonFilesAndTheirMistakes) {
 }
 
 TEST_F(ContentFilesTest, DataRecordsOfMixedTypesLoadInPathOrder) {
-    Write("Data/Entities/Resource/Wood.yaml", "- {type: Resource, id: 3000, pickup: Sounds/Chop}\n"
-                                              "- {type: Resource, id: 3001}\n");
-    Write("Data/Entities/Building/Barn.yaml", "type: Building\nid: 5001\nprice: {3000: 4, 3001: 2}\n");
-    Write("Data/Entities/Building/Alpha.yaml", "- {type: Building, id: 5000}\n");
+    Write("Data/Entities/Resource/Wood.yaml", "- {type: Resource, id: 8000, pickup: Sounds/Chop}\n"
+                                              "- {type: Resource, id: 8001}\n");
+    Write("Data/Entities/Building/Barn.yaml", "type: Building\nid: 10001\nprice: {8000: 4, 8001: 2}\n");
+    Write("Data/Entities/Building/Alpha.yaml", "- {type: Building, id: 10000}\n");
 
     const auto records = engine::DataFiles::ReadAll<engine::Poly<ledger::Record>>("Data/Entities");
     std::vector<int> ids;
     for (const auto& record : records) ids.push_back(record->id);
-    EXPECT_EQ(ids, (std::vector<int>{5000, 5001, 3000, 3001}));
+    EXPECT_EQ(ids, (std::vector<int>{10000, 10001, 8000, 8001}));
     ASSERT_NE(records[1].As<ledger::Building>(), nullptr);
     std::vector<int> priced;
     for (const auto& [resource, count] : records[1].As<ledger::Building>()->price) priced.push_back(resource);
-    EXPECT_EQ(priced, (std::vector<int>{3000, 3001})) << "maps keep their authored order";
+    EXPECT_EQ(priced, (std::vector<int>{8000, 8001})) << "maps keep their authored order";
     EXPECT_EQ(records[2].As<ledger::Resource>()->pickup.Name(), "Sounds/Chop") << "a kind nobody registered passes";
 
-    Write("Data/Entities/Resource/Stone.yaml", "- {type: Resourse, id: 3002}\n- type: Resource\n  pickup: x\n");
+    Write("Data/Entities/Resource/Stone.yaml", "- {type: Resourse, id: 8002}\n- type: Resource\n  pickup: x\n");
     std::vector<engine::ContentError> errors;
     engine::DataFiles::ReadAll<engine::Poly<ledger::Record>>("Data/Entities", &errors);
     ASSERT_EQ(errors.size(), 2u);
