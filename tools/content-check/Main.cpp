@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -64,6 +65,21 @@ void CheckParsed(std::string_view folder, std::string_view extension, Report& re
     }
 }
 
+// A bare scene name finds its file anywhere under Scenes/, so two files of one name make the name ambiguous.
+void CheckSceneNames(Report& report) {
+    engine::OrderedMap<std::string, std::string> byName;
+    for (const std::string& path : engine::Content::List("Scenes")) {
+        const std::string name = std::filesystem::path(path).stem().string();
+        if (const std::string* first = byName.Find(name)) {
+            const engine::SourceSpot spot{std::make_shared<const std::string>(path), 1};
+            report.Add(engine::ContentError(
+                spot, fmt::format("expected a scene name of its own, found {} (also {})", name, *first)));
+        } else {
+            byName[name] = path;
+        }
+    }
+}
+
 std::vector<std::string> UnusedComponentTypes(const std::set<std::string>& used) {
     std::vector<std::string> unused;
     for (const engine::TypeInfo* type : engine::Types::All())
@@ -99,6 +115,7 @@ int main(int argc, char** argv) {
     std::set<std::string> used;
     CheckObjectFiles("Templates", report, used);
     CheckObjectFiles("Scenes", report, used);
+    CheckSceneNames(report);
     CheckParsed("Data", ".yaml", report);
     CheckParsed("", ".json", report);
     for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All()) {

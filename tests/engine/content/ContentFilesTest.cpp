@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "engine/reflect/ContentChecks.h"
 #include "engine/reflect/DataFiles.h"
 
 namespace ledger {
@@ -127,6 +128,38 @@ TEST_F(ContentFilesTest, DataRecordsOfMixedTypesLoadInPathOrder) {
     EXPECT_THAT(errors[1].what(),
                 testing::StartsWith("Data/Entities/Resource/Stone.yaml:2: expected the required field id of Resource"));
     EXPECT_THROW(engine::DataFiles::ReadAll<engine::Poly<ledger::Record>>("Data/Entities"), engine::ContentError);
+}
+
+} // namespace
+
+namespace {
+
+void CheckNothing(std::vector<engine::ContentError>& errors) {
+    errors.emplace_back(engine::SourceSpot{}, "expected nothing, found a test entry");
+}
+void ListColours(std::vector<std::string>& lines) { lines = {"amber", "moss"}; }
+
+} // namespace
+
+ENGINE_CONTENT_LIST("Test colours", &ListColours);
+ENGINE_CONTENT_CHECK("Test always fails", &CheckNothing);
+
+namespace {
+
+TEST(ContentChecksTest, EntriesFromAnyFileAreFoundInNameOrder) {
+    std::vector<const engine::ContentCheckEntry*> ours;
+    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
+        if (std::string_view(entry->name).starts_with("Test ")) ours.push_back(entry);
+    ASSERT_EQ(ours.size(), 2u);
+    EXPECT_STREQ(ours[0]->name, "Test always fails");
+    ASSERT_NE(ours[0]->check, nullptr);
+    std::vector<engine::ContentError> errors;
+    ours[0]->check(errors);
+    EXPECT_EQ(errors.size(), 1u);
+    ASSERT_NE(ours[1]->list, nullptr);
+    std::vector<std::string> lines;
+    ours[1]->list(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"amber", "moss"}));
 }
 
 } // namespace
