@@ -8,6 +8,46 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kCallShape = "Type.Action";
+constexpr std::string_view kObjectType = "Object";
+
+/// What content may call on an object itself rather than on one of its components.
+struct ObjectAction {
+    std::string_view name;
+    bool takesFlag;
+    void (*call)(Object& object, bool flag);
+};
+
+constexpr ObjectAction kObjectActions[] = {
+    {"SetActive", true, [](Object& object, bool active) { object.SetActive(active); }},
+    {"Destroy", false, [](Object& object, bool) { Object::Destroy(object); }},
+};
+
+const ObjectAction* FindObjectAction(std::string_view name) {
+    for (const ObjectAction& action : kObjectActions)
+        if (action.name == name) return &action;
+    return nullptr;
+}
+
+// The object's own actions are checked here, as a described type's are by ReadCall.
+bool ReadObjectCall(const Value& call, const Value* with, SceneEventWiring::Wire& wire, ReadContext& context) {
+    const ObjectAction* action = FindObjectAction(wire.action);
+    if (!action) {
+        std::string names;
+        for (const ObjectAction& known : kObjectActions) names += (names.empty() ? "" : ", ") + std::string(known.name);
+        context.Fail(call, fmt::format("an action of Object ({})", names));
+        return false;
+    }
+    const bool given = with && !with->IsNull();
+    if (given != action->takesFlag) {
+        context.Fail(given ? *with : call, action->takesFlag ? "true or false after with:" : "no argument");
+        return false;
+    }
+    if (!given) return true;
+    bool flag = false;
+    Codec<bool>::Read(*with, flag, context);
+    wire.argument = *with;
+    return true;
+}
 
 Component* FindOfType(Object& object, const TypeInfo& type) {
     for (const auto& component : object.Components()) {
@@ -24,32 +64,33 @@ std::string ActionNames(const TypeInfo& type) {
     return names.empty() ? "it has none" : names;
 }
 
-// Finds the type and action that `call` names and checks the argument against the action's parameter.
-const ActionInfo* ReadCall(const Value& call, const Value* with, SceneEventWiring::Wire& wire, ReadContext& context) {
+// Finds the type and action that `call` names; the argument's conversion waits for the finished tree.
+bool ReadCall(const Value& call, const Value* with, SceneEventWiring::Wire& wire, ReadContext& context) {
     const std::string text = call.IsScalar() ? call.AsText() : std::string();
     const std::size_t dot = text.find('.');
     if (dot == std::string::npos) {
-        context.Fail(call, fmt::format("{} (a component type and one of its actions)", kCallShape));
-        return nullptr;
+        context.Fail(call, fmt::format("{} (a component type, or Object, and one of its actions)", kCallShape));
+        return false;
     }
+    wire.action = text.substr(dot + 1);
+    if (std::string_view(text).substr(0, dot) == kObjectType) return ReadObjectCall(call, with, wire, context);
     wire.type = Types::Find(std::string_view(text).substr(0, dot));
     if (!wire.type || !wire.type->isComponent) {
         context.Fail(call, fmt::format("a registered component type before the dot in {}", kCallShape));
-        return nullptr;
+        return false;
     }
-    wire.action = text.substr(dot + 1);
     const ActionInfo* action = wire.type->FindAction(wire.action);
     if (!action) {
         context.Fail(call, fmt::format("an action of {} ({})", wire.type->name, ActionNames(*wire.type)));
-        return nullptr;
+        return false;
     }
     const bool given = with && !with->IsNull();
     if (given && action->arity == 0) {
         context.Fail(*with, fmt::format("no argument ({} takes none)", text));
-        return nullptr;
+        return false;
     }
     if (given) wire.argument = *with;
-    return action;
+    return true;
 }
 
 } // namespace
@@ -71,18 +112,18 @@ void SceneEventWiring::Read(const Value& value, SceneEventWiring& out, ReadConte
             context.Fail(key, "call, on or with");
         }
         Wire wire;
-        const ActionInfo* action = ReadCall(*call, entry.Find("with"), wire, context);
-        if (!action) continue;
+        if (!ReadCall(*call, entry.Find("with"), wire, context)) continue;
         out.wires_.push_back(std::move(wire));
         const Value* on = entry.Find("on");
         Value path = on && !on->IsNull() ? *on : Value(".");
         if (!on) path.SetSpot(call->Spot());
         const std::size_t index = out.wires_.size() - 1;
-        context.Later([&out, index, path, action, holder = context.holder, &context] {
+        context.Later([&out, index, path, holder = context.holder, &context] {
             Wire& placed = out.wires_.at(index);
             // The argument is converted once the tree exists, so that a wrong one is found without playing and
             // a reference argument can name any object of the tree.
-            if (!placed.argument.IsNull() && action->check) {
+            const ActionInfo* action = placed.type ? placed.type->FindAction(placed.action) : nullptr;
+            if (action && action->check && !placed.argument.IsNull()) {
                 ReadContext check;
                 check.holder = holder;
                 check.errors = context.errors;
@@ -91,6 +132,8 @@ void SceneEventWiring::Read(const Value& value, SceneEventWiring& out, ReadConte
             Object* target = path.GetKind() == Value::Kind::Link ? dynamic_cast<Object*>(Tracked::Find(path.AsLink()))
                                                                  : detail::ReadPathTarget(path, holder, context);
             if (!target) return;
+            placed.object = Ref<Object>(target);
+            if (!placed.type) return;
             Component* component = FindOfType(*target, *placed.type);
             if (!component) return context.Fail(path, fmt::format("an object with a {}", placed.type->name));
             placed.target = Ref<Component>(component);
@@ -101,11 +144,11 @@ void SceneEventWiring::Read(const Value& value, SceneEventWiring& out, ReadConte
 Value SceneEventWiring::Write(const SceneEventWiring& in, WriteContext& context) {
     Value list = Value::MakeList();
     for (const Wire& wire : in.wires_) {
-        Component* target = wire.target.Get();
+        Object* target = wire.type ? (wire.target ? &wire.target->GetObject() : nullptr) : wire.object.Get();
         if (!target) continue;
         Value entry = Value::MakeMap();
-        entry["call"] = wire.type->name + "." + wire.action;
-        entry["on"] = detail::WriteObjectReference(&target->GetObject(), context);
+        entry["call"] = (wire.type ? wire.type->name : std::string(kObjectType)) + "." + wire.action;
+        entry["on"] = detail::WriteObjectReference(target, context);
         if (!wire.argument.IsNull()) entry["with"] = wire.argument;
         list.Append(std::move(entry));
     }
@@ -114,6 +157,10 @@ Value SceneEventWiring::Write(const SceneEventWiring& in, WriteContext& context)
 
 void SceneEventWiring::CallWired() const {
     for (const Wire& wire : wires_) {
+        if (!wire.type) {
+            CallOnObject(wire);
+            continue;
+        }
         Component* component = wire.target.Get();
         if (!component) continue;
         Guarded("scene event", component, [&] {
@@ -124,6 +171,15 @@ void SceneEventWiring::CallWired() const {
             action->invoke(owner, wire.argument.IsNull() ? nullptr : &wire.argument);
         });
     }
+}
+
+void SceneEventWiring::CallOnObject(const Wire& wire) {
+    Object* object = wire.object.Get();
+    if (!object || object->IsDestroying()) return;
+    Guarded("scene event", object, [&] {
+        const ObjectAction* action = FindObjectAction(wire.action);
+        if (action) action->call(*object, !wire.argument.IsNull() && wire.argument.AsBool());
+    });
 }
 
 } // namespace engine

@@ -12,14 +12,19 @@
 namespace engine {
 
 class Component;
+class Object;
 
 /// The authored half of a scene event; SceneEvent adds the code listeners. Written in content as
-/// `[{call: Type.Action, on: path, with: argument}]`; `on` defaults to the holding object, `with` to none.
+/// `[{call: Type.Action, on: path, with: argument}]`; `on` defaults to the holding object, `with` to none. The
+/// object itself answers `Object.SetActive` (with true or false) and `Object.Destroy`.
 class SceneEventWiring {
 public:
     /// One authored call, resolved once its tree was built.
     struct Wire {
+        /// The object that `on` reached, and the component there that the action belongs to.
+        Ref<Object> object;
         Ref<Component> target;
+        /// Null for the object's own actions.
         const TypeInfo* type = nullptr;
         std::string action;
         /// Null when the action is called without one.
@@ -39,6 +44,8 @@ protected:
     void CallWired() const;
 
 private:
+    static void CallOnObject(const Wire& wire);
+
     std::vector<Wire> wires_;
 };
 

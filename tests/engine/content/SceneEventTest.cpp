@@ -62,12 +62,20 @@ TEST_F(SceneEventTest, RaiseCallsAuthoredActionsInOrderThenCodeListenersEachCont
     EXPECT_EQ(watcher.heard, (std::vector<int>{7, 7, 8}));
 }
 
-TEST_F(SceneEventTest, WiresToDestroyedTargetsAreSkipped) {
+TEST_F(SceneEventTest, ObjectActionsAndWiresToDestroyedTargets) {
     Write("Scenes/Lamp.yaml", R"(- name: Lamp
   components:
-    Lamp: {wick: W, onLit: [{call: Wick.Light, on: W}, {call: Lamp.Refuel, with: 1}]}
+    Lamp:
+      wick: W
+      onLit:
+        - {call: Wick.Light, on: W}
+        - {call: Lamp.Refuel, with: 1}
+        - {call: Object.SetActive, on: Shade, with: false}
+        - {call: Object.Destroy, on: Smoke}
   children:
     - {name: W, components: {Wick: {}}}
+    - {name: Shade}
+    - {name: Smoke}
 )");
     engine::Scene& scene = engine::Scenes::CreateEmpty("Lamp");
     engine::Templates::BuildScene(scene, "Scenes/Lamp.yaml");
@@ -77,6 +85,11 @@ TEST_F(SceneEventTest, WiresToDestroyedTargetsAreSkipped) {
 
     lamp.onLit.Raise(1);
     EXPECT_EQ(lamp.fuel, 11);
+    EXPECT_FALSE(scene.Find("Lamp/Shade")->ActiveSelf());
+    EXPECT_TRUE(scene.Find("Lamp/Smoke")->IsDestroying());
+    test::Frames(1);
+    lamp.onLit.Raise(2);
+    EXPECT_EQ(lamp.fuel, 12) << "a destroyed target is skipped, the rest still run";
 }
 
 } // namespace

@@ -88,7 +88,10 @@ TEST_F(TemplatesTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
     Write("Templates/Props/Wired.yaml", R"(use: Props/Lamp
 components:
   Lamp:
-    onLit: [{call: Wick.Light, on: Post/Wick}, {call: Wick.Grow, on: Post/Wick, with: 2}]
+    onLit:
+      - {call: Wick.Light, on: Post/Wick}
+      - {call: Wick.Grow, on: Post/Wick, with: 2}
+      - {call: Object.SetActive, on: Base, with: true}
 )");
     Object& outside = Object::Create("Fence");
     Object& original = Templates::Instantiate("Props/Wired");
@@ -111,6 +114,8 @@ components:
     EXPECT_EQ(copiedWick->lit, 1);
     EXPECT_FLOAT_EQ(copiedWick->size, 3.0f);
     EXPECT_EQ(originalWick->lit, 0) << "the copy's wired event calls into the copy";
+    EXPECT_TRUE(copy.Find("Base")->ActiveSelf());
+    EXPECT_FALSE(original.Find("Base")->ActiveSelf());
 }
 
 TEST_F(TemplatesTest, TemplateThatUsesItselfIsAnErrorAtTheUse) {
