@@ -149,6 +149,24 @@ TEST_F(TemplatesTest, TemplateThatUsesItselfIsAnErrorAtTheUse) {
     }
 }
 
+TEST_F(TemplatesTest, KeysAreDigitsAndEachNamesOneTemplate) {
+    Write("Templates/Props/Other.yaml", "name: Other\nkey: \"3001\"\n");
+    Write("Templates/Props/Worse.yaml", "name: Worse\nkey: x1\n");
+    EXPECT_EQ(Templates::Instantiate("3001").Name(), "Lamp") << "the first template by path keeps its key";
+    const std::pair<const char*, const char*> broken[] = {
+        {"Props/Other", "Templates/Props/Other.yaml:2: expected a key of its own, found 3001 (also Props/Lamp)"},
+        {"Props/Worse", "Templates/Props/Worse.yaml:2: expected a key of digits, found \"x1\""},
+    };
+    for (auto [name, expected] : broken) {
+        try {
+            Templates::Instantiate(name);
+            ADD_FAILURE() << name << " built";
+        } catch (const engine::ContentError& error) {
+            EXPECT_STREQ(error.what(), expected);
+        }
+    }
+}
+
 TEST_F(TemplatesTest, SceneFilesLoadThroughScenesByNameOrStem) {
     Templates::ServeScenes();
     Write("Scenes/Boot.yaml", R"(- name: Lamp one
