@@ -23,6 +23,7 @@ void Lamp::Describe(engine::Type<Lamp>& type) {
     type.Field("icon", &Lamp::icon);
     type.Field("spare", &Lamp::spare);
     type.Field("onLit", &Lamp::onLit);
+    type.Field("lights", &Lamp::lights);
     type.Action("Refuel", &Lamp::Refuel);
 }
 

@@ -43,6 +43,7 @@ public:
     engine::AssetName<"sprite"> icon;
     engine::TemplateRef spare;
     engine::SceneEvent<int> onLit;
+    engine::OrderedMap<std::string, engine::Ref<Wick>> lights;
     bool wickSetWhenCreated = false;
 
 protected:

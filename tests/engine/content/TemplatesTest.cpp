@@ -84,6 +84,21 @@ children:
     EXPECT_FLOAT_EQ(third.GetTransform().Position().z, 9.0f);
 }
 
+TEST_F(TemplatesTest, ReferencesHeldInMapsAndListsResolveInPlace) {
+    Write("Templates/Props/Chandelier.yaml", R"(use: Props/Lamp
+components:
+  Lamp: {lights: {first: Post/Wick, second: Post/Wick, third: Post/Wick, fourth: Post/Wick, fifth: Post/Wick}}
+)");
+    Object& lamp = Templates::Instantiate("Props/Chandelier");
+    Wick* wick = lamp.Find("Post/Wick")->Get<Wick>();
+    std::vector<std::string> names;
+    for (const auto& [name, light] : lamp.Get<Lamp>()->lights) {
+        names.push_back(name);
+        EXPECT_EQ(light.Get(), wick) << name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "third", "fourth", "fifth"}));
+}
+
 TEST_F(TemplatesTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
     Write("Templates/Props/Wired.yaml", R"(use: Props/Lamp
 components:
