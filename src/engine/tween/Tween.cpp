@@ -153,7 +153,7 @@ void Tween::GoTo(float time, bool callbacks) {
         cycle = cycles - 1;
     }
     ApplyCycle(cycle, within);
-    if (!callbacks) return;
+    if (!callbacks || killed_) return;
     Call(onUpdate_);
     for (const int finished = done ? cycles : cycle; stepsDone_ < finished && !killed_;) {
         ++stepsDone_;
