@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../StandIns.h"
+#include "../CoreFixture.h"
 #include "Support.h"
 #include "engine/platform/Platform.h"
 #include "game/core/analytics/Analytics.h"
@@ -27,7 +27,7 @@ class AnalyticsTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        standin::FreshDataFolder();
+        core::FreshDataFolder();
         game::SaveLoadDataManager::Reset();
         AnalyticsCache::Reset();
         from = engine::AnalyticsPort::Sent().size();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../StandIns.h"
+#include "../CoreFixture.h"
 #include "Support.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -31,17 +31,15 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         PrefabsManager::Reset();
+        core::FreshContentFolder();
         for (const Recipe& recipe : {kSpark, kStubborn, kLevelPiece, kRock}) {
-            standin::SetTemplate(recipe.name, [recipe](engine::Object* parent) -> engine::Object& {
-                engine::Object& made = engine::Object::Create(recipe.name, parent);
-                made.GetTransform().SetLocalPosition({0, 1, 0});
-                auto& prefab = made.Add<PrefabComponent>();
-                prefab.UniqueId = recipe.key;
-                prefab.CanPool = recipe.canPool;
-                prefab.NotDisableDestroy = recipe.notDisableDestroy;
-                prefab.DestroyOnLevelChange = recipe.destroyOnLevelChange;
-                return made;
-            });
+            const auto flag = [](bool value) { return value ? "true" : "false"; };
+            core::WriteContent(std::string("Templates/") + recipe.name + ".yaml",
+                               std::string("name: ") + recipe.name + "\nkey: \"" + recipe.key +
+                                   "\"\nat: [0, 1, 0]\ncomponents:\n  PrefabComponent: {UniqueId: \"" + recipe.key +
+                                   "\", CanPool: " + flag(recipe.canPool) +
+                                   ", NotDisableDestroy: " + flag(recipe.notDisableDestroy) +
+                                   ", DestroyOnLevelChange: " + flag(recipe.destroyOnLevelChange) + "}\n");
         }
     }
     void TearDown() override {
