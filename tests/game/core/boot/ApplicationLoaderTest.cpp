@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "../CoreFixture.h"
 #include "BootWorld.h"
 #include "Support.h"
 #include "engine/platform/Platform.h"
 #include "game/Game.h"
-#include "game/core/StandIns.h"
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/ui/windows/WindowManager.h"
@@ -20,7 +20,7 @@ class ApplicationLoaderTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder = standin::FreshDataFolder();
+        folder = core::FreshDataFolder();
         engine::Clock::Hold(kStart);
         test::journal.clear();
         saves = 0;
