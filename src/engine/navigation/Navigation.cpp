@@ -1,0 +1,367 @@
+#include "engine/navigation/Navigation.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <cfloat>
+#include <memory>
+
+#include "engine/navigation/NavCrowd.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/navigation/NavTileMesh.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxWorldTiles = 4096;
+constexpr int kMaxOwnTiles = 256;
+constexpr int kMaxPathPolys = 512;
+constexpr int kMaxCorners = 256;
+constexpr int kMaxVisited = 32;
+constexpr int kSystemOrder = 0;
+// Frames a moving surface must stand still before it joins the world's mesh, so that ground and deck connect.
+constexpr int kSettleFrames = 2;
+// How far from a query point its polygon is looked for, metres (half extents).
+constexpr Vec3 kWalkerReach{0.5f, 1.0f, 0.5f};
+constexpr Vec3 kPathReach{1.0f, 2.0f, 1.0f};
+
+struct SurfaceEntry {
+    Ref<NavSurface> surface;
+    nav::Geometry baked;
+    bool inWorld = false;
+    std::uint64_t version = 0;
+    int stillFrames = 0;
+    std::unique_ptr<nav::TileMesh> own;
+};
+
+struct ObstacleEntry {
+    Ref<NavObstacle> obstacle;
+    nav::Carve carve;
+    std::uint64_t version = 0;
+};
+
+struct State {
+    nav::TileMesh world{kMaxWorldTiles};
+    std::vector<std::unique_ptr<SurfaceEntry>> surfaces;
+    std::vector<std::unique_ptr<ObstacleEntry>> obstacles;
+    std::vector<NavBounds> dirty;
+};
+
+State* state = nullptr;
+
+void WhenSceneChanged(Scene&, LoadMode) { Navigation::Bake(); }
+void WhenSceneGone(std::string_view) { Navigation::Bake(); }
+
+State& S() {
+    if (!state) {
+        state = new State();
+        NavCrowd::Bind(state->world.Mesh(), state->world.Query());
+        Loop::AddSystem(Phase::Frame, kSystemOrder, &Navigation::Step);
+        // A scene's ground is baked while it loads, not in its first frame of play.
+        Scenes::OnLoaded.Add(&WhenSceneChanged);
+        Scenes::OnUnloaded.Add(&WhenSceneGone);
+    }
+    return *state;
+}
+
+nav::Geometry GeometryOf(const NavSurface& surface, const Mat4& toSpace) {
+    nav::Geometry geometry;
+    for (const NavBox& box : surface.Boxes()) geometry.AddBox(toSpace, box, surface.Area(), surface.IsWalkable());
+    return geometry;
+}
+
+void MarkDirty(const NavBounds& bounds) {
+    if (bounds.min.x <= bounds.max.x) S().dirty.push_back(bounds);
+}
+
+void BakeIntoWorld(SurfaceEntry& entry) {
+    const NavSurface& surface = *entry.surface;
+    entry.baked = GeometryOf(surface, surface.GetTransform().LocalToWorld());
+    entry.version = surface.GetTransform().Version();
+    entry.inWorld = true;
+    MarkDirty(entry.baked.bounds);
+}
+
+void Leave(SurfaceEntry& entry) {
+    if (entry.inWorld) MarkDirty(entry.baked.bounds);
+    entry.inWorld = false;
+}
+
+nav::Carve CarveOf(const NavObstacle& obstacle) {
+    const Transform& transform = obstacle.GetTransform();
+    nav::Carve carve;
+    const NavBounds bounds = obstacle.WorldBounds();
+    carve.shape = obstacle.Shape();
+    carve.minY = bounds.min.y;
+    carve.maxY = bounds.max.y;
+    carve.bounds = bounds;
+    if (carve.shape == NavShape::Cylinder) {
+        carve.base = Vec3((bounds.min.x + bounds.max.x) * 0.5f, bounds.min.y, (bounds.min.z + bounds.max.z) * 0.5f);
+        carve.radius = (bounds.max.x - bounds.min.x) * 0.5f;
+        return carve;
+    }
+    NavBox box = obstacle.Box();
+    const Vec3 half = box.size * 0.5f;
+    // Recast wants the footprint wound one way round; these go clockwise seen from above.
+    const Vec3 footprint[4] = {{-half.x, 0, -half.z}, {-half.x, 0, half.z}, {half.x, 0, half.z}, {half.x, 0, -half.z}};
+    for (int i = 0; i < 4; ++i) carve.corners[i] = transform.TransformPoint(box.center + footprint[i]);
+    return carve;
+}
+
+void Flush() {
+    State& s = S();
+    if (s.dirty.empty()) return;
+    std::vector<const nav::Geometry*> geometry;
+    for (const auto& entry : s.surfaces)
+        if (entry->inWorld) geometry.push_back(&entry->baked);
+    std::vector<const nav::Carve*> carves;
+    for (const auto& entry : s.obstacles) carves.push_back(&entry->carve);
+    const std::vector<NavBounds> dirty = std::move(s.dirty);
+    s.dirty.clear();
+    s.world.Rebuild(dirty, geometry, carves);
+    NavCrowd::Reroute();
+}
+
+// Objects moved by anyone are noticed here, once a frame.
+void Sync() {
+    State& s = S();
+    for (const auto& entry : s.surfaces) {
+        const NavSurface& surface = *entry->surface;
+        const bool moved = surface.GetTransform().Version() != entry->version;
+        entry->version = surface.GetTransform().Version();
+        if (!surface.IsMoving()) {
+            if (moved) {
+                Leave(*entry);
+                BakeIntoWorld(*entry);
+            }
+            continue;
+        }
+        // A moving surface leaves the world's mesh while it moves and joins it again once it stands.
+        if (moved) {
+            entry->stillFrames = 0;
+            Leave(*entry);
+        } else if (!entry->inWorld && ++entry->stillFrames >= kSettleFrames) {
+            BakeIntoWorld(*entry);
+        }
+    }
+    for (const auto& entry : s.obstacles) {
+        const NavObstacle& obstacle = *entry->obstacle;
+        if (obstacle.GetTransform().Version() == entry->version) continue;
+        MarkDirty(entry->carve.bounds);
+        entry->carve = CarveOf(obstacle);
+        entry->version = obstacle.GetTransform().Version();
+        MarkDirty(entry->carve.bounds);
+    }
+}
+
+/// One mesh a query may search: the world's, or a moving surface's own, with the frame it lives in.
+struct Space {
+    const nav::TileMesh* mesh = nullptr;
+    const Transform* frame = nullptr;
+    NavSurface* surface = nullptr;
+
+    Vec3 In(Vec3 world) const { return frame ? frame->InverseTransformPoint(world) : world; }
+    Vec3 Out(Vec3 local) const { return frame ? frame->TransformPoint(local) : local; }
+    Vec3 OutDirection(Vec3 local) const { return frame ? frame->TransformDirection(local) : local; }
+    dtNavMeshQuery& Query() const { return mesh->Query(); }
+};
+
+struct Spot {
+    Space space;
+    dtPolyRef polygon = 0;
+    Vec3 local{0};
+    Vec3 world{0};
+    float distance = FLT_MAX;
+};
+
+dtQueryFilter FilterFor(int areaMask) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+    filter.setExcludeFlags(0);
+    return filter;
+}
+
+std::vector<Space> Spaces(bool worldToo) {
+    State& s = S();
+    std::vector<Space> spaces;
+    if (worldToo) spaces.push_back({&s.world, nullptr, nullptr});
+    for (const auto& entry : s.surfaces)
+        if (entry->own && !entry->inWorld)
+            spaces.push_back({entry->own.get(), &entry->surface->GetTransform(), entry->surface.Get()});
+    return spaces;
+}
+
+std::optional<Spot> FindIn(const Space& space, Vec3 point, Vec3 reach, const dtQueryFilter& filter) {
+    Spot spot;
+    spot.space = space;
+    const Vec3 local = space.In(point);
+    float nearest[3];
+    if (dtStatusFailed(space.Query().findNearestPoly(&local.x, &reach.x, &filter, &spot.polygon, nearest)) ||
+        !spot.polygon)
+        return std::nullopt;
+    spot.local = Vec3(nearest[0], nearest[1], nearest[2]);
+    spot.world = space.Out(spot.local);
+    spot.distance = glm::distance(spot.world, point);
+    return spot;
+}
+
+std::optional<Spot> Locate(Vec3 point, Vec3 reach, const dtQueryFilter& filter, bool worldToo = true) {
+    Navigation::Bake();
+    std::optional<Spot> best;
+    for (const Space& space : Spaces(worldToo))
+        if (auto spot = FindIn(space, point, reach, filter); spot && (!best || spot->distance < best->distance))
+            best = spot;
+    return best;
+}
+
+float HeightAt(const Space& space, dtPolyRef polygon, Vec3 local) {
+    float height = local.y;
+    space.Query().getPolyHeight(polygon, &local.x, &height);
+    return height;
+}
+
+} // namespace
+
+void Navigation::AddSurface(NavSurface& surface) {
+    State& s = S();
+    auto entry = std::make_unique<SurfaceEntry>();
+    entry->surface = &surface;
+    BakeIntoWorld(*entry);
+    if (surface.IsMoving()) {
+        entry->own = std::make_unique<nav::TileMesh>(kMaxOwnTiles);
+        const nav::Geometry own = GeometryOf(surface, Mat4(1));
+        const nav::Geometry* pieces[] = {&own};
+        const NavBounds area[] = {own.bounds};
+        entry->own->Rebuild(area, pieces, {});
+    }
+    s.surfaces.push_back(std::move(entry));
+}
+
+void Navigation::RemoveSurface(NavSurface& surface) {
+    State& s = S();
+    std::erase_if(s.surfaces, [&](const std::unique_ptr<SurfaceEntry>& entry) {
+        if (entry->surface.Get() != &surface) return false;
+        Leave(*entry);
+        return true;
+    });
+}
+
+void Navigation::AddObstacle(NavObstacle& obstacle) {
+    auto entry = std::make_unique<ObstacleEntry>();
+    entry->obstacle = &obstacle;
+    entry->carve = CarveOf(obstacle);
+    entry->version = obstacle.GetTransform().Version();
+    MarkDirty(entry->carve.bounds);
+    S().obstacles.push_back(std::move(entry));
+}
+
+void Navigation::RemoveObstacle(NavObstacle& obstacle) {
+    std::erase_if(S().obstacles, [&](const std::unique_ptr<ObstacleEntry>& entry) {
+        if (entry->obstacle.Get() != &obstacle) return false;
+        MarkDirty(entry->carve.bounds);
+        return true;
+    });
+}
+
+void Navigation::Step() {
+    Sync();
+    Flush();
+    NavCrowd::Update(Time::Delta());
+}
+
+void Navigation::Bake() { Flush(); }
+
+float Navigation::LastBakeSeconds() { return S().world.LastBakeSeconds(); }
+
+int Navigation::TileCount() { return S().world.TileCount(); }
+
+std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float radius, int areaMask) {
+    const dtQueryFilter filter = FilterFor(areaMask);
+    const auto spot = Locate(point, Vec3(radius), filter);
+    if (!spot || spot->distance > radius) return std::nullopt;
+    return spot->world;
+}
+
+NavPath Navigation::CalculatePath(Vec3 from, Vec3 to, int areaMask) {
+    const dtQueryFilter filter = FilterFor(areaMask);
+    NavPath path;
+    const auto start = Locate(from, kPathReach, filter);
+    if (!start) return path;
+    const auto end = FindIn(start->space, to, kPathReach, filter);
+    if (!end) return path;
+    dtNavMeshQuery& query = start->space.Query();
+    dtPolyRef polygons[kMaxPathPolys];
+    int count = 0;
+    const dtStatus status = query.findPath(start->polygon, end->polygon, &start->local.x, &end->local.x, &filter,
+                                           polygons, &count, kMaxPathPolys);
+    if (dtStatusFailed(status) || count == 0) return path;
+    Vec3 goal = end->local;
+    const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polygons[count - 1] != end->polygon;
+    if (partial) query.closestPointOnPoly(polygons[count - 1], &end->local.x, &goal.x, nullptr);
+    float corners[kMaxCorners * 3];
+    int cornerCount = 0;
+    if (dtStatusFailed(query.findStraightPath(&start->local.x, &goal.x, polygons, count, corners, nullptr, nullptr,
+                                              &cornerCount, kMaxCorners)))
+        return path;
+    for (int i = 0; i < cornerCount; ++i)
+        path.corners.push_back(start->space.Out(Vec3(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2])));
+    // Start and end on one spot still make a straight path of two corners.
+    if (path.corners.size() == 1) path.corners.push_back(path.corners.front());
+    path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+    return path;
+}
+
+NavRayHit Navigation::Raycast(Vec3 from, Vec3 to, int areaMask) {
+    const dtQueryFilter filter = FilterFor(areaMask);
+    NavRayHit result;
+    const auto start = Locate(from, kWalkerReach, filter);
+    if (!start) {
+        result.hit = true;
+        result.point = from;
+        return result;
+    }
+    const Space& space = start->space;
+    const Vec3 end = space.In(to);
+    float along = 0;
+    Vec3 normal{0};
+    dtPolyRef polygons[kMaxPathPolys];
+    int count = 0;
+    space.Query().raycast(start->polygon, &start->local.x, &end.x, &filter, &along, &normal.x, polygons, &count,
+                          kMaxPathPolys);
+    result.hit = along <= 1.0f;
+    Vec3 point = result.hit ? start->local + (end - start->local) * along : end;
+    if (count > 0) point.y = HeightAt(space, polygons[count - 1], point);
+    result.point = space.Out(point);
+    result.normal = result.hit ? space.OutDirection(normal) : Vec3(0);
+    result.distance = glm::distance(start->world, result.point);
+    return result;
+}
+
+Vec3 Navigation::MoveAlong(Vec3 from, Vec3 to, int areaMask) {
+    const dtQueryFilter filter = FilterFor(areaMask);
+    const auto start = Locate(from, kWalkerReach, filter);
+    if (!start) return from;
+    const Space& space = start->space;
+    const Vec3 target = space.In(to);
+    Vec3 reached = start->local;
+    dtPolyRef visited[kMaxVisited];
+    int count = 0;
+    if (dtStatusFailed(space.Query().moveAlongSurface(start->polygon, &start->local.x, &target.x, &filter, &reached.x,
+                                                      visited, &count, kMaxVisited)) ||
+        count == 0)
+        return from;
+    reached.y = HeightAt(space, visited[count - 1], reached);
+    return space.Out(reached);
+}
+
+NavSurface* Navigation::MovingSurfaceAt(Vec3 point) {
+    const auto spot = Locate(point, kWalkerReach, FilterFor(kAllAreas), false);
+    return spot ? spot->space.surface : nullptr;
+}
+
+} // namespace engine
