@@ -98,6 +98,13 @@ Found Nearest(Vec3 point, Vec3 reach, int filterIndex) {
     return found;
 }
 
+// Halting short of the destination starts braking early enough to come to rest at the stopping distance.
+float StopWithin(const NavAgent& agent, const dtCrowdAgent& crowdAgent) {
+    if (agent.StoppingDistance() <= 0 || agent.Acceleration() <= 0) return kArrivedWithin;
+    const float speed = glm::length(Vec3(crowdAgent.vel[0], crowdAgent.vel[1], crowdAgent.vel[2]));
+    return agent.StoppingDistance() + speed * speed / (2 * agent.Acceleration());
+}
+
 void WriteBack(NavAgent& agent, const dtCrowdAgent& crowdAgent, float seconds) {
     Transform& transform = agent.GetTransform();
     const Vec3 velocity(crowdAgent.vel[0], 0, crowdAgent.vel[2]);
@@ -212,7 +219,7 @@ void NavCrowd::Update(float seconds) {
         WriteBack(*agent, crowdAgent, seconds);
         agent->writtenVersion_ = agent->GetTransform().Version();
         if (agent->hasDestination_ && !agent->arrived_ && crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID &&
-            agent->RemainingDistance() <= std::max(agent->StoppingDistance(), kArrivedWithin)) {
+            agent->RemainingDistance() <= StopWithin(*agent, crowdAgent)) {
             agent->arrived_ = true;
             s.crowd->resetMoveTarget(agent->slot_);
         }

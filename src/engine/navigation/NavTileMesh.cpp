@@ -151,7 +151,10 @@ void TileMesh::BakeTile(int column, int row, std::span<const Geometry* const> ge
         box.max.y = std::max(box.max.y, b.max.y);
     }
     if (touching.empty()) return;
-    box.min.y -= 1.0f;
+    // Every tile shares one vertical lattice, offset by half a cell so that a flat top lands mid-cell and the mesh
+    // sits within half a cell of it, whatever float rounding does.
+    box.min.y =
+        std::floor(box.min.y / BakeSize::kCellHeight) * BakeSize::kCellHeight - 1.0f - BakeSize::kCellHeight * 0.5f;
     box.max.y += kHeightMargin;
 
     rcConfig config{};
