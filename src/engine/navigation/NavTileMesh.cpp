@@ -202,8 +202,8 @@ void TileMesh::BakeTile(int column, int row, std::span<const Geometry* const> ge
         else
             rcMarkConvexPolyArea(&context, &carve->corners[0].x, 4, carve->minY, carve->maxY, RC_NULL_AREA, *compact);
     }
-    if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
-        !rcBuildRegions(&context, *compact, config.borderSize, config.minRegionArea, config.mergeRegionArea))
+    if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
+        !rcBuildRegionsMonotone(&context, *compact, config.borderSize, config.minRegionArea, config.mergeRegionArea))
         throw std::runtime_error("navigation regions could not be built");
 
     Owned<rcContourSet> contours(rcAllocContourSet());

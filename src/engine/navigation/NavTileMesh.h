@@ -18,7 +18,7 @@ namespace engine::nav {
 struct BakeSize {
     static constexpr float kCell = 0.25f;
     static constexpr float kCellHeight = 0.1f;
-    static constexpr float kAgentRadius = 0.4f;
+    static constexpr float kAgentRadius = 0.5f;
     static constexpr float kAgentHeight = 1.8f;
     static constexpr float kAgentClimb = 0.4f;
     static constexpr float kMaxSlopeDegrees = 45.0f;

@@ -65,8 +65,8 @@ TEST_F(QueryTest, SampleWithinRadiusAndAreaMask) {
         {"on the ground", Vec3(1, 0, 2), 0.2f, engine::kAllAreas, true, Vec3(1, 0, 2)},
         {"above it, in reach", Vec3(1, 0.8f, 2), 1.0f, engine::kAllAreas, true, Vec3(1, 0, 2)},
         {"above it, out of reach", Vec3(1, 0.8f, 2), 0.2f, engine::kAllAreas, false, Vec3(0)},
-        // The mesh keeps a walker's radius (0.4 m) from the edge at x = 5.
-        {"beside the edge", Vec3(5.5f, 0, 0), 1.5f, engine::kAllAreas, true, Vec3(4.6f, 0, 0)},
+        // The mesh keeps a walker's radius (0.5 m) from the edge at x = 5.
+        {"beside the edge", Vec3(5.5f, 0, 0), 1.5f, engine::kAllAreas, true, Vec3(4.5f, 0, 0)},
         {"far from anything", Vec3(0, 0, 30), 2.0f, engine::kAllAreas, false, Vec3(0)},
         {"mud, all areas", Vec3(20, 0, 0), 0.5f, engine::kAllAreas, true, Vec3(20, 0, 0)},
         {"mud, its own area", Vec3(20, 0, 0), 0.5f, 1 << 3, true, Vec3(20, 0, 0)},
@@ -96,8 +96,8 @@ TEST_F(QueryTest, RaycastStopsAtWalls) {
     // The blocker's near face is at z = 2.5, and the mesh stops a walker's radius short of it.
     const engine::NavRayHit blocked = Navigation::Raycast(Vec3(0, 0, -3), Vec3(0, 0, 6));
     EXPECT_TRUE(blocked.hit);
-    EXPECT_NEAR(blocked.point.z, 2.1f, 0.3f);
-    EXPECT_NEAR(blocked.distance, 5.1f, 0.3f);
+    EXPECT_NEAR(blocked.point.z, 2.0f, 0.2f);
+    EXPECT_NEAR(blocked.distance, 5.0f, 0.2f);
     EXPECT_LT(blocked.normal.z, -0.9f);
 
     const engine::NavRayHit offMesh = Navigation::Raycast(Vec3(0, 5, -3), Vec3(0, 5, 6));
@@ -113,13 +113,14 @@ TEST_F(QueryTest, WalkerIsStoppedByBlockerAndSlidesAlongIt) {
     // Straight at the blocker: the walker gets to its carved edge and no further.
     Vec3 walker(0, 0, 0);
     for (int i = 0; i < 60; ++i) walker = Navigation::MoveAlong(walker, walker + Vec3(0, 0, kStep));
-    EXPECT_NEAR(walker.z, 2.1f, 0.3f);
+    EXPECT_NEAR(walker.z, 2.0f, 0.2f);
 
     // Slanting at it: the part of each step along the wall survives.
     const Vec3 before = walker;
     for (int i = 0; i < 20; ++i) walker = Navigation::MoveAlong(walker, walker + Vec3(kStep, 0, kStep));
-    EXPECT_NEAR(walker.z, before.z, 0.05f);
-    EXPECT_NEAR(walker.x - before.x, 20 * kStep, 0.1f);
+    // The carved edge is simplified to within a cell or so, so it is not quite straight.
+    EXPECT_NEAR(walker.z, before.z, 0.2f);
+    EXPECT_NEAR(walker.x - before.x, 20 * kStep, 0.15f);
 
     // Lifted, it no longer stops anyone; put back, it does again; so does deactivating its object.
     blocker.SetEnabled(false);
@@ -141,7 +142,7 @@ TEST_F(QueryTest, WallsBlockButAreNotGround) {
     wall.SetWalkable(false);
 
     EXPECT_FALSE(Navigation::SamplePosition(Vec3(0, 3, 3), 0.5f).has_value());
-    EXPECT_NEAR(Navigation::MoveAlong(Vec3(0, 0, 0), Vec3(0, 0, 6)).z, 2.1f, 0.3f);
+    EXPECT_NEAR(Navigation::MoveAlong(Vec3(0, 0, 0), Vec3(0, 0, 6)).z, 2.0f, 0.2f);
 }
 
 TEST_F(QueryTest, ObstacleMovedByItsObjectCarvesWhereItStands) {
