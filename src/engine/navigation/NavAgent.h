@@ -10,6 +10,7 @@ namespace engine {
 
 /// Enabling snaps the object onto the mesh; until it stands on the mesh, or while disabled, every order is
 /// ignored and every reading is empty. A position written to the transform from outside is taken as it is.
+/// Agents walk the world's mesh: on a deck that is rolling they are off the mesh until it stands again.
 class NavAgent final : public Component {
 public:
     static void Describe(Type<NavAgent>& type);

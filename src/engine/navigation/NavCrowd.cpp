@@ -20,6 +20,10 @@ constexpr float kSeparationWeight = 2.0f;
 constexpr int kMiddlePriority = 50;
 constexpr float kCollisionRangeRadii = 12.0f;
 constexpr float kOptimizeRangeRadii = 30.0f;
+constexpr float kAvoidanceVelocityBias = 0.5f;
+constexpr unsigned char kAvoidanceDirections = 7;
+constexpr unsigned char kAvoidanceRings = 2;
+constexpr unsigned char kAvoidanceDepth = 3;
 constexpr float kArrivedWithin = 0.05f;
 // Below this speed an agent keeps its heading.
 constexpr float kTurnSpeed = 0.05f;
@@ -124,12 +128,17 @@ void NavCrowd::Bind(dtNavMesh& mesh, dtNavMeshQuery& query) {
     s.crowd.reset(dtAllocCrowd());
     if (!s.crowd || !s.crowd->init(kMaxAgents, kMaxAgentRadius, &mesh))
         throw std::runtime_error("the navigation crowd could not be set up");
+    // Three refinement passes of seven directions on two rings steer well in a crowd at half the cost of five.
+    dtObstacleAvoidanceParams avoidance = *s.crowd->getObstacleAvoidanceParams(0);
+    avoidance.velBias = kAvoidanceVelocityBias;
+    avoidance.adaptiveDivs = kAvoidanceDirections;
+    avoidance.adaptiveRings = kAvoidanceRings;
+    avoidance.adaptiveDepth = kAvoidanceDepth;
+    s.crowd->setObstacleAvoidanceParams(0, &avoidance);
     s.query = &query;
     s.filterMasks.clear();
     FilterIndex(kAllAreas);
 }
-
-dtNavMeshQuery* NavCrowd::Query() { return S().query; }
 
 bool NavCrowd::Place(NavAgent& agent) {
     Navigation::Bake();

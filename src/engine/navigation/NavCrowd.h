@@ -30,7 +30,6 @@ public:
 
     /// The world mesh and its query; set up by the navigation service.
     static void Bind(dtNavMesh& mesh, dtNavMeshQuery& query);
-    static dtNavMeshQuery* Query();
 };
 
 } // namespace engine

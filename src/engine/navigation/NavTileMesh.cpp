@@ -121,12 +121,6 @@ void TileMesh::Rebuild(std::span<const NavBounds> areas, std::span<const Geometr
     lastBakeSeconds_ = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
 }
 
-void TileMesh::Clear() {
-    std::vector<std::uint64_t> keys;
-    for (const auto& [key, present] : tiles_) keys.push_back(key);
-    for (std::uint64_t key : keys) RemoveTile(ColumnOf(key), RowOf(key));
-}
-
 void TileMesh::RemoveTile(int column, int row) {
     if (dtTileRef ref = mesh_->getTileRefAt(column, row, 0)) mesh_->removeTile(ref, nullptr, nullptr);
     tiles_.Erase(TileKey(column, row));

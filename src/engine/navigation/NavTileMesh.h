@@ -64,8 +64,6 @@ public:
     /// tiles left empty go.
     void Rebuild(std::span<const NavBounds> areas, std::span<const Geometry* const> geometry,
                  std::span<const Carve* const> carves);
-    /// Drops every tile.
-    void Clear();
 
     dtNavMesh& Mesh() const { return *mesh_; }
     dtNavMeshQuery& Query() const { return *query_; }

@@ -131,6 +131,7 @@ void Flush() {
 void Sync() {
     State& s = S();
     for (const auto& entry : s.surfaces) {
+        if (!entry->surface) continue;
         const NavSurface& surface = *entry->surface;
         const bool moved = surface.GetTransform().Version() != entry->version;
         entry->version = surface.GetTransform().Version();
@@ -141,7 +142,9 @@ void Sync() {
             }
             continue;
         }
-        // A moving surface leaves the world's mesh while it moves and joins it again once it stands.
+        // A moving surface leaves the world's mesh while it moves and joins it again once it stands. Baked into
+        // the world, a standing train's deck joins the platform beside it as one floor, with no hand-placed links
+        // to keep in step with where the train happened to stop; while it rolls, its own mesh carries walkers.
         if (moved) {
             entry->stillFrames = 0;
             Leave(*entry);
@@ -150,6 +153,7 @@ void Sync() {
         }
     }
     for (const auto& entry : s.obstacles) {
+        if (!entry->obstacle) continue;
         const NavObstacle& obstacle = *entry->obstacle;
         if (obstacle.GetTransform().Version() == entry->version) continue;
         MarkDirty(entry->carve.bounds);

@@ -12,8 +12,8 @@ class NavObstacle;
 
 /// One world mesh, baked in tiles from every enabled NavSurface of every loaded scene and carved by every
 /// enabled NavObstacle; a scene's ground comes with its load and goes with its unload. Moving surfaces add
-/// meshes of their own, which the queries below search too. Changes are baked by the frame loop, or at once
-/// by the next query, so a query always sees the world as it stands.
+/// meshes of their own, which the queries below search too. Enabling, disabling or reshaping a surface or an
+/// obstacle is baked by the next query or frame; objects moved by their transforms are noticed once a frame.
 class Navigation {
 public:
     /// The mesh point nearest `point` no further than `radius` metres, on the given areas; none when there is no such
