@@ -97,11 +97,12 @@ nav::Carve CarveOf(const NavObstacle& obstacle) {
     nav::Carve carve;
     const NavBounds bounds = obstacle.WorldBounds();
     carve.shape = obstacle.Shape();
-    carve.minY = bounds.min.y;
+    // A floor is lost when the obstacle leaves no head room above it, not only when the obstacle stands on it.
+    carve.minY = bounds.min.y - nav::BakeSize::kAgentHeight;
     carve.maxY = bounds.max.y;
     carve.bounds = bounds;
     if (carve.shape == NavShape::Cylinder) {
-        carve.base = Vec3((bounds.min.x + bounds.max.x) * 0.5f, bounds.min.y, (bounds.min.z + bounds.max.z) * 0.5f);
+        carve.base = Vec3((bounds.min.x + bounds.max.x) * 0.5f, carve.minY, (bounds.min.z + bounds.max.z) * 0.5f);
         carve.radius = (bounds.max.x - bounds.min.x) * 0.5f;
         return carve;
     }
@@ -127,8 +128,9 @@ void Flush() {
     NavCrowd::Reroute();
 }
 
-// Objects moved by anyone are noticed here, once a frame.
-void Sync() {
+// Objects moved by anyone are noticed here, by the frame and by every query; only the frame counts how long a
+// moving surface has stood.
+void Sync(bool frame) {
     State& s = S();
     for (const auto& entry : s.surfaces) {
         if (!entry->surface) continue;
@@ -148,7 +150,7 @@ void Sync() {
         if (moved) {
             entry->stillFrames = 0;
             Leave(*entry);
-        } else if (!entry->inWorld && ++entry->stillFrames >= kSettleFrames) {
+        } else if (frame && !entry->inWorld && ++entry->stillFrames >= kSettleFrames) {
             BakeIntoWorld(*entry);
         }
     }
@@ -273,12 +275,15 @@ void Navigation::RemoveObstacle(NavObstacle& obstacle) {
 }
 
 void Navigation::Step() {
-    Sync();
+    Sync(true);
     Flush();
     NavCrowd::Update(Time::Delta());
 }
 
-void Navigation::Bake() { Flush(); }
+void Navigation::Bake() {
+    Sync(false);
+    Flush();
+}
 
 float Navigation::LastBakeSeconds() { return S().world.LastBakeSeconds(); }
 

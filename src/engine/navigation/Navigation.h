@@ -12,8 +12,8 @@ class NavObstacle;
 
 /// One world mesh, baked in tiles from every enabled NavSurface of every loaded scene and carved by every
 /// enabled NavObstacle; a scene's ground comes with its load and goes with its unload. Moving surfaces add
-/// meshes of their own, which the queries below search too. Enabling, disabling or reshaping a surface or an
-/// obstacle is baked by the next query or frame; objects moved by their transforms are noticed once a frame.
+/// meshes of their own, which the queries below search too. Whatever changed (enabled, disabled, reshaped or
+/// moved) is baked by the next query or frame, so a query sees the world as it stands.
 class Navigation {
 public:
     /// The mesh point nearest `point` no further than `radius` metres, on the given areas; none when there is no such
@@ -32,7 +32,7 @@ public:
     /// then it is part of the world's mesh).
     static NavSurface* MovingSurfaceAt(Vec3 point);
 
-    /// Bakes whatever changed now, instead of waiting for the frame loop.
+    /// Bakes whatever changed now, instead of waiting for the next query or frame.
     static void Bake();
     /// Seconds the last bake of the world's mesh took.
     static float LastBakeSeconds();

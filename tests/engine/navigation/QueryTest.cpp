@@ -145,13 +145,43 @@ TEST_F(QueryTest, WallsBlockButAreNotGround) {
     EXPECT_NEAR(Navigation::MoveAlong(Vec3(0, 0, 0), Vec3(0, 0, 6)).z, 2.0f, 0.2f);
 }
 
+TEST_F(QueryTest, ObstacleShapesCarveTheirFootprints) {
+    Ground(Vec3(0), 40, 40);
+    auto& pillar = Blocker(Vec3(-10, 0, 0), Vec3(1));
+    pillar.SetCylinder(Vec3(0), 1.5f, 2);
+    auto& turned = Blocker(Vec3(10, 0, 0), Vec3(6, 2, 1));
+    turned.GetTransform().SetEulerAngles(Vec3(0, 45, 0));
+    Blocker(Vec3(0, 3, 10), Vec3(4, 1, 4));
+    Blocker(Vec3(0, 1.2f, -10), Vec3(4, 1, 4));
+
+    struct Case {
+        const char* name;
+        Vec3 point;
+        bool walkable;
+    };
+    const Case cases[] = {
+        {"cylinder centre", Vec3(-10, 0, 0), false},
+        {"inside its radius", Vec3(-10, 0, 1.2f), false},
+        {"clear of its radius", Vec3(-10, 0, 2.6f), true},
+        {"turned box, along its length", Vec3(12, 0, -2), false},
+        {"turned box, where it would lie unturned", Vec3(12.5f, 0, 0), true},
+        // A blocker hanging above head height leaves the ground under it alone.
+        {"under a blocker in the air", Vec3(0, 0, 10), true},
+        {"under a blocker at head height", Vec3(0, 0, -10), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Navigation::SamplePosition(c.point, 0.2f).has_value(), c.walkable);
+    }
+}
+
 TEST_F(QueryTest, ObstacleMovedByItsObjectCarvesWhereItStands) {
     Ground(Vec3(0), 20, 20);
     auto& blocker = Blocker(Vec3(-5, 0, 0), Vec3(2, 2, 2));
     EXPECT_FALSE(Navigation::SamplePosition(Vec3(-5, 0, 0), 0.3f).has_value());
 
+    // The next query already sees it moved, without waiting for a frame.
     blocker.GetTransform().SetPosition(Vec3(5, 0, 0));
-    test::Frames(1);
     EXPECT_TRUE(Navigation::SamplePosition(Vec3(-5, 0, 0), 0.3f).has_value());
     EXPECT_FALSE(Navigation::SamplePosition(Vec3(5, 0, 0), 0.3f).has_value());
 }
