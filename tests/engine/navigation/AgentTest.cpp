@@ -60,6 +60,32 @@ TEST_F(AgentTest, ReroutesWhenAnObstacleAppearsOnItsWay) {
     EXPECT_LT(glm::distance(PositionOf(agent), Vec3(0, 0, 8)), 0.3f);
 }
 
+TEST_F(AgentTest, KeepsToTheAreasOfItsMask) {
+    constexpr int kMud = 3;
+    Ground(Vec3(0, 0, -8.5f), 30, 13, "South");
+    Ground(Vec3(0, 0, 8.5f), 30, 13, "North");
+    Ground(Vec3(12, 0, 0), 6, 4, "Bridge");
+    Ground(Vec3(-3, 0, 0), 24, 4, "Mud").SetArea(kMud);
+
+    struct Case {
+        const char* name;
+        int mask;
+        bool roundTheMud;
+    };
+    const Case cases[] = {{"any ground", engine::kAllAreas, false}, {"dry feet", 1 << 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavAgent& agent = Agent(Vec3(0, 0, -8));
+        agent.SetAreaMask(c.mask);
+        ASSERT_TRUE(agent.SetDestination(Vec3(0, 0, 8)));
+        float widest = 0;
+        WalkUntilArrived(agent, 1500, 0.1f, &widest);
+        EXPECT_LT(glm::distance(PositionOf(agent), Vec3(0, 0, 8)), 0.15f);
+        EXPECT_EQ(widest > 9.0f, c.roundTheMud) << "widest " << widest;
+        engine::Object::DestroyImmediate(agent.GetObject());
+    }
+}
+
 TEST_F(AgentTest, EnablingSnapsAndOffMeshOrDisabledAgentsIgnoreOrders) {
     Ground(Vec3(0), 10, 10);
 

@@ -45,6 +45,14 @@ TEST_F(SurfaceTest, WalkerStepsFromTheStationOntoTheStandingTrain) {
     EXPECT_EQ(Navigation::MovingSurfaceAt(aboard + Vec3(0.1f, 0, 0)), &deck);
 }
 
+TEST_F(SurfaceTest, AgentBoardsTheStandingTrain) {
+    Station();
+    engine::NavAgent& agent = Agent(Vec3(-8, 0, 3));
+    ASSERT_TRUE(agent.SetDestination(Vec3(9, kDeckTop, 0)));
+    WalkUntilArrived(agent, 900, 0.1f);
+    EXPECT_LT(glm::distance(PositionOf(agent), Vec3(9, kDeckTop, 0)), 0.15f);
+}
+
 TEST_F(SurfaceTest, WalkerIsCarriedOnTheMovingDeckAndWalksOnIt) {
     auto& deck = Station();
     engine::Object& walker = engine::Object::Create("Hero", &deck.GetObject());
@@ -75,6 +83,42 @@ TEST_F(SurfaceTest, WalkerIsCarriedOnTheMovingDeckAndWalksOnIt) {
     test::Frames(3);
     EXPECT_EQ(Navigation::MovingSurfaceAt(walker.GetTransform().Position()), nullptr);
     EXPECT_TRUE(Navigation::SamplePosition(walker.GetTransform().Position(), 0.2f).has_value());
+}
+
+TEST_F(SurfaceTest, ContentDescribesSurfacesAndObstacles) {
+    using engine::Value;
+    auto list = [](std::initializer_list<float> numbers) {
+        Value value;
+        for (float n : numbers) value.Append(Value(n));
+        return value;
+    };
+    Value ground;
+    for (float x : {0.0f, 10.0f}) {
+        Value box;
+        box["center"] = list({x, -0.25f, 0});
+        box["size"] = list({10, 0.5f, 10});
+        ground["boxes"].Append(box);
+    }
+    ground["area"] = Value(2);
+    Value pillar;
+    pillar["shape"] = Value("Cylinder");
+    pillar["radius"] = Value(1.5f);
+    pillar["height"] = Value(2);
+
+    // As a scene is built: fields are read before the object first becomes active.
+    engine::Object& object = engine::Object::Create("Yard");
+    object.SetActive(false);
+    engine::ReadContext context;
+    engine::Types::Read(engine::Types::Of<engine::NavSurface>(), &object.Add<engine::NavSurface>(), ground, context);
+    engine::Object& post = engine::Object::Create("Post", &object);
+    post.GetTransform().SetLocalPosition(Vec3(10, 0, 0));
+    engine::Types::Read(engine::Types::Of<engine::NavObstacle>(), &post.Add<engine::NavObstacle>(), pillar, context);
+    object.SetActive(true);
+
+    EXPECT_TRUE(Navigation::SamplePosition(Vec3(-3, 0, 0), 0.2f, 1 << 2).has_value());
+    EXPECT_FALSE(Navigation::SamplePosition(Vec3(-3, 0, 0), 0.2f, 1 << 0).has_value());
+    EXPECT_TRUE(Navigation::SamplePosition(Vec3(13, 0, 0), 0.2f).has_value());
+    EXPECT_FALSE(Navigation::SamplePosition(Vec3(10, 0, 1.6f), 0.2f).has_value());
 }
 
 TEST_F(SurfaceTest, SceneMeshComesAndGoesWithItsScene) {
