@@ -197,13 +197,12 @@ void NavCrowd::Halt(NavAgent& agent) {
 const dtCrowdAgent* NavCrowd::AgentAt(int slot) { return slot >= 0 && S().crowd ? S().crowd->getAgent(slot) : nullptr; }
 
 void NavCrowd::Reroute() {
+    // The crowd itself moves an agent whose polygon was baked away onto the nearest one left; here every walking
+    // agent plans afresh, so that a lifted obstacle shortens its way, and any agent that had no ground tries again.
     for (const Ref<NavAgent>& ref : std::vector<Ref<NavAgent>>(S().agents)) {
         NavAgent* agent = ref.Get();
         if (!agent) continue;
-        const dtCrowdAgent* crowdAgent = agent->slot_ >= 0 ? Crowd().getAgent(agent->slot_) : nullptr;
-        // An agent whose polygon was baked away stands anew on what is left.
-        if (!crowdAgent || !S().query->isValidPolyRef(crowdAgent->corridor.getFirstPoly(),
-                                                      Crowd().getFilter(crowdAgent->params.queryFilterType)))
+        if (agent->slot_ < 0)
             Place(*agent);
         else if (agent->hasDestination_ && !agent->arrived_ && !agent->stopped_)
             Request(*agent);
@@ -225,6 +224,12 @@ void NavCrowd::Update(float seconds) {
         NavAgent* agent = ref.Get();
         if (!agent || agent->slot_ < 0) continue;
         const dtCrowdAgent& crowdAgent = *s.crowd->getAgent(agent->slot_);
+        if (crowdAgent.state == DT_CROWDAGENT_STATE_INVALID) {
+            // Its ground went and no other was near: off the mesh until some comes back.
+            s.crowd->removeAgent(agent->slot_);
+            agent->slot_ = -1;
+            continue;
+        }
         WriteBack(*agent, crowdAgent, seconds);
         agent->writtenVersion_ = agent->GetTransform().Version();
         if (agent->hasDestination_ && !agent->arrived_ && crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID &&
