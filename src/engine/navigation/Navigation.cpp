@@ -106,9 +106,9 @@ nav::Carve CarveOf(const NavObstacle& obstacle) {
         carve.radius = (bounds.max.x - bounds.min.x) * 0.5f;
         return carve;
     }
-    NavBox box = obstacle.Box();
+    const NavBox box = obstacle.Box();
     const Vec3 half = box.size * 0.5f;
-    // Recast wants the footprint wound one way round; these go clockwise seen from above.
+    // The footprint turns with the object; the carve's height comes from its world bounds.
     const Vec3 footprint[4] = {{-half.x, 0, -half.z}, {-half.x, 0, half.z}, {half.x, 0, half.z}, {half.x, 0, -half.z}};
     for (int i = 0; i < 4; ++i) carve.corners[i] = transform.TransformPoint(box.center + footprint[i]);
     return carve;
