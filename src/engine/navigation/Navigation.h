@@ -26,7 +26,8 @@ public:
     /// is a hit where it stands.
     static NavRayHit Raycast(Vec3 from, Vec3 to, int areaMask = kAllAreas);
     /// The furthest a walker at `from` gets toward `to` along the surface, sliding along walls, with the
-    /// ground's height; `from` itself when it stands off the mesh.
+    /// ground's height; `from` itself when it stands off the mesh. On a moving deck the walker is carried by
+    /// whoever moves it with the deck (a child of the deck is carried by its transform), and walks in its space.
     static Vec3 MoveAlong(Vec3 from, Vec3 to, int areaMask = kAllAreas);
     /// The moving surface whose own mesh holds `point` while it moves, or null (also while it stands still:
     /// then it is part of the world's mesh).
