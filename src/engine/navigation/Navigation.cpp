@@ -1,13 +1,10 @@
 #include "engine/navigation/Navigation.h"
 
-#include <DetourNavMesh.h>
-#include <DetourNavMeshQuery.h>
-
-#include <cfloat>
 #include <memory>
 
 #include "engine/navigation/NavCrowd.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavSpace.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/NavTileMesh.h"
 #include "engine/scene/Loop.h"
@@ -20,15 +17,9 @@ namespace {
 
 constexpr int kMaxWorldTiles = 4096;
 constexpr int kMaxOwnTiles = 256;
-constexpr int kMaxPathPolys = 512;
-constexpr int kMaxCorners = 256;
-constexpr int kMaxVisited = 32;
 constexpr int kSystemOrder = 0;
 // Frames a moving surface must stand still before it joins the world's mesh, so that ground and deck connect.
 constexpr int kSettleFrames = 2;
-// How far from a query point its polygon is looked for, metres (half extents).
-constexpr Vec3 kWalkerReach{0.5f, 1.0f, 0.5f};
-constexpr Vec3 kPathReach{1.0f, 2.0f, 1.0f};
 
 struct SurfaceEntry {
     Ref<NavSurface> surface;
@@ -165,72 +156,6 @@ void Sync(bool frame) {
     }
 }
 
-/// One mesh a query may search: the world's, or a moving surface's own, with the frame it lives in.
-struct Space {
-    const nav::TileMesh* mesh = nullptr;
-    const Transform* frame = nullptr;
-    NavSurface* surface = nullptr;
-
-    Vec3 In(Vec3 world) const { return frame ? frame->InverseTransformPoint(world) : world; }
-    Vec3 Out(Vec3 local) const { return frame ? frame->TransformPoint(local) : local; }
-    Vec3 OutDirection(Vec3 local) const { return frame ? frame->TransformDirection(local) : local; }
-    dtNavMeshQuery& Query() const { return mesh->Query(); }
-};
-
-struct Spot {
-    Space space;
-    dtPolyRef polygon = 0;
-    Vec3 local{0};
-    Vec3 world{0};
-    float distance = FLT_MAX;
-};
-
-dtQueryFilter FilterFor(int areaMask) {
-    dtQueryFilter filter;
-    filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
-    filter.setExcludeFlags(0);
-    return filter;
-}
-
-std::vector<Space> Spaces(bool worldToo) {
-    State& s = S();
-    std::vector<Space> spaces;
-    if (worldToo) spaces.push_back({&s.world, nullptr, nullptr});
-    for (const auto& entry : s.surfaces)
-        if (entry->own && !entry->inWorld)
-            spaces.push_back({entry->own.get(), &entry->surface->GetTransform(), entry->surface.Get()});
-    return spaces;
-}
-
-std::optional<Spot> FindIn(const Space& space, Vec3 point, Vec3 reach, const dtQueryFilter& filter) {
-    Spot spot;
-    spot.space = space;
-    const Vec3 local = space.In(point);
-    float nearest[3];
-    if (dtStatusFailed(space.Query().findNearestPoly(&local.x, &reach.x, &filter, &spot.polygon, nearest)) ||
-        !spot.polygon)
-        return std::nullopt;
-    spot.local = Vec3(nearest[0], nearest[1], nearest[2]);
-    spot.world = space.Out(spot.local);
-    spot.distance = glm::distance(spot.world, point);
-    return spot;
-}
-
-std::optional<Spot> Locate(Vec3 point, Vec3 reach, const dtQueryFilter& filter, bool worldToo = true) {
-    Navigation::Bake();
-    std::optional<Spot> best;
-    for (const Space& space : Spaces(worldToo))
-        if (auto spot = FindIn(space, point, reach, filter); spot && (!best || spot->distance < best->distance))
-            best = spot;
-    return best;
-}
-
-float HeightAt(const Space& space, dtPolyRef polygon, Vec3 local) {
-    float height = local.y;
-    space.Query().getPolyHeight(polygon, &local.x, &height);
-    return height;
-}
-
 } // namespace
 
 void Navigation::AddSurface(NavSurface& surface) {
@@ -289,88 +214,15 @@ float Navigation::LastBakeSeconds() { return S().world.LastBakeSeconds(); }
 
 int Navigation::TileCount() { return S().world.TileCount(); }
 
-std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float radius, int areaMask) {
-    const dtQueryFilter filter = FilterFor(areaMask);
-    const auto spot = Locate(point, Vec3(radius), filter);
-    if (!spot || spot->distance > radius) return std::nullopt;
-    return spot->world;
-}
-
-NavPath Navigation::CalculatePath(Vec3 from, Vec3 to, int areaMask) {
-    const dtQueryFilter filter = FilterFor(areaMask);
-    NavPath path;
-    const auto start = Locate(from, kPathReach, filter);
-    if (!start) return path;
-    const auto end = FindIn(start->space, to, kPathReach, filter);
-    if (!end) return path;
-    dtNavMeshQuery& query = start->space.Query();
-    dtPolyRef polygons[kMaxPathPolys];
-    int count = 0;
-    const dtStatus status = query.findPath(start->polygon, end->polygon, &start->local.x, &end->local.x, &filter,
-                                           polygons, &count, kMaxPathPolys);
-    if (dtStatusFailed(status) || count == 0) return path;
-    Vec3 goal = end->local;
-    const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polygons[count - 1] != end->polygon;
-    if (partial) query.closestPointOnPoly(polygons[count - 1], &end->local.x, &goal.x, nullptr);
-    float corners[kMaxCorners * 3];
-    int cornerCount = 0;
-    if (dtStatusFailed(query.findStraightPath(&start->local.x, &goal.x, polygons, count, corners, nullptr, nullptr,
-                                              &cornerCount, kMaxCorners)))
-        return path;
-    for (int i = 0; i < cornerCount; ++i)
-        path.corners.push_back(start->space.Out(Vec3(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2])));
-    // Start and end on one spot still make a straight path of two corners.
-    if (path.corners.size() == 1) path.corners.push_back(path.corners.front());
-    path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
-    return path;
-}
-
-NavRayHit Navigation::Raycast(Vec3 from, Vec3 to, int areaMask) {
-    const dtQueryFilter filter = FilterFor(areaMask);
-    NavRayHit result;
-    const auto start = Locate(from, kWalkerReach, filter);
-    if (!start) {
-        result.hit = true;
-        result.point = from;
-        return result;
-    }
-    const Space& space = start->space;
-    const Vec3 end = space.In(to);
-    float along = 0;
-    Vec3 normal{0};
-    dtPolyRef polygons[kMaxPathPolys];
-    int count = 0;
-    space.Query().raycast(start->polygon, &start->local.x, &end.x, &filter, &along, &normal.x, polygons, &count,
-                          kMaxPathPolys);
-    result.hit = along <= 1.0f;
-    Vec3 point = result.hit ? start->local + (end - start->local) * along : end;
-    if (count > 0) point.y = HeightAt(space, polygons[count - 1], point);
-    result.point = space.Out(point);
-    result.normal = result.hit ? space.OutDirection(normal) : Vec3(0);
-    result.distance = glm::distance(start->world, result.point);
-    return result;
-}
-
-Vec3 Navigation::MoveAlong(Vec3 from, Vec3 to, int areaMask) {
-    const dtQueryFilter filter = FilterFor(areaMask);
-    const auto start = Locate(from, kWalkerReach, filter);
-    if (!start) return from;
-    const Space& space = start->space;
-    const Vec3 target = space.In(to);
-    Vec3 reached = start->local;
-    dtPolyRef visited[kMaxVisited];
-    int count = 0;
-    if (dtStatusFailed(space.Query().moveAlongSurface(start->polygon, &start->local.x, &target.x, &filter, &reached.x,
-                                                      visited, &count, kMaxVisited)) ||
-        count == 0)
-        return from;
-    reached.y = HeightAt(space, visited[count - 1], reached);
-    return space.Out(reached);
-}
-
-NavSurface* Navigation::MovingSurfaceAt(Vec3 point) {
-    const auto spot = Locate(point, kWalkerReach, FilterFor(kAllAreas), false);
-    return spot ? spot->space.surface : nullptr;
+std::vector<nav::Space> nav::CurrentSpaces(bool worldToo) {
+    Navigation::Bake();
+    State& s = S();
+    std::vector<nav::Space> spaces;
+    if (worldToo) spaces.push_back({&s.world, nullptr, nullptr});
+    for (const auto& entry : s.surfaces)
+        if (entry->own && !entry->inWorld)
+            spaces.push_back({entry->own.get(), &entry->surface->GetTransform(), entry->surface.Get()});
+    return spaces;
 }
 
 } // namespace engine
