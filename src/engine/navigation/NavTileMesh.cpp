@@ -38,6 +38,9 @@ std::uint64_t TileKey(int column, int row) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) | static_cast<std::uint32_t>(row);
 }
 
+// A box's faces by the bits of their corners (1: +x, 2: +y, 4: +z): -x, +x, -y, +y, -z, +z.
+constexpr int kBoxFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+
 int ColumnOf(std::uint64_t key) { return static_cast<int>(static_cast<std::uint32_t>(key >> 32)); }
 int RowOf(std::uint64_t key) { return static_cast<int>(static_cast<std::uint32_t>(key)); }
 
@@ -61,13 +64,10 @@ void Geometry::AddBox(const Mat4& toSpace, const NavBox& box, int area, bool wal
     }
     const Vec3 centre = Vec3(toSpace * Vec4(box.center, 1.0f));
     const float flatEnough = std::cos(BakeSize::kMaxSlopeDegrees * kDegToRad);
-    // Faces by their corner bits: -x, +x, -y, +y, -z, +z.
-    static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
-                                         {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
-    for (const auto& face : kFaces) {
+    for (const auto& face : kBoxFaces) {
         const Vec3 faceCentre = (corner[face[0]] + corner[face[1]] + corner[face[2]] + corner[face[3]]) * 0.25f;
-        for (int half2 = 0; half2 < 2; ++half2) {
-            int a = face[0], b = face[1 + half2], c = face[2 + half2];
+        for (int triangle = 0; triangle < 2; ++triangle) {
+            int a = face[0], b = face[1 + triangle], c = face[2 + triangle];
             // Recast reads a triangle's up side from (b - a) x (c - a); make it face out of the box.
             Vec3 normal = glm::cross(corner[b] - corner[a], corner[c] - corner[a]);
             if (glm::dot(normal, faceCentre - centre) < 0) {

@@ -145,6 +145,22 @@ TEST_F(QueryTest, WallsBlockButAreNotGround) {
     EXPECT_NEAR(Navigation::MoveAlong(Vec3(0, 0, 0), Vec3(0, 0, 6)).z, 2.0f, 0.2f);
 }
 
+TEST_F(QueryTest, SlopesUpToTheLimitAreGround) {
+    struct Case {
+        float degrees;
+        bool ground;
+    };
+    const Case cases[] = {{0, true}, {30, true}, {40, true}, {55, false}, {70, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        auto& ramp = Ground(Vec3(0), 8, 4, "Ramp");
+        ramp.GetTransform().SetEulerAngles(Vec3(0, 0, c.degrees));
+        const Vec3 onTop = ramp.GetTransform().TransformPoint(Vec3(0, 0, 0));
+        EXPECT_EQ(Navigation::SamplePosition(onTop, 0.3f).has_value(), c.ground);
+        engine::Object::DestroyImmediate(ramp.GetObject());
+    }
+}
+
 TEST_F(QueryTest, ObstacleShapesCarveTheirFootprints) {
     Ground(Vec3(0), 40, 40);
     auto& pillar = Blocker(Vec3(-10, 0, 0), Vec3(1));
