@@ -1,6 +1,8 @@
 #include "game/core/prefabs/PrefabComponent.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 #include "game/core/boot/LevelLoader.h"
 #include "game/core/prefabs/PrefabsManager.h"
 
@@ -31,7 +33,11 @@ void PrefabComponent::Destroy() {
     if (!GetObject().IsDestroying()) PrefabsManager::Destroy(&GetObject());
 }
 
-void PrefabComponent::OnAddToPool() { OnAddToPoolEvent.RaiseGuarded(*this); }
+void PrefabComponent::OnAddToPool() {
+    // A view parked mid-flight must not go on moving in the pool, nor jump to where it was headed.
+    engine::tween::Kill(GetTransform());
+    OnAddToPoolEvent.RaiseGuarded(*this);
+}
 
 void PrefabComponent::WhenDisabled() {
     if (!CanPool || InPoolNow || NotDisableDestroy) return;

@@ -4,6 +4,7 @@
 #include "Support.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/core/boot/LevelLoader.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
@@ -66,9 +67,14 @@ TEST_F(Prefabs, PoolReusesInstancesLastInFirstOut) {
     first.Get<PrefabComponent>()->OnAddToPoolEvent.Add(
         engine::Unowned([count = &resets](PrefabComponent&) { ++*count; }));
 
+    engine::tween::Move(first.GetTransform(), {5, 0, 0}, 1);
+    test::Frames(1);
     PrefabsManager::Destroy(&first);
     PrefabsManager::Destroy(&second);
     PrefabsManager::Destroy(&first);
+    const engine::Vec3 parked = first.GetTransform().Position();
+    test::Frames(3);
+    EXPECT_EQ(first.GetTransform().Position(), parked) << "parking ends the tweens of the instance's transform";
     EXPECT_TRUE(Idle(first));
     EXPECT_TRUE(Idle(second));
     EXPECT_EQ(resets, 1) << "handing back an idle instance does nothing";
