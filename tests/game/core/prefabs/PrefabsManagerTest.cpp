@@ -149,4 +149,14 @@ TEST_F(Prefabs, LevelChangeSweepsMarkedInstancesOnly) {
     EXPECT_EQ(&Make(kLevelPiece), &piece);
 }
 
+TEST(AuthoringKeys, AreARandomPartAndTheTimeInSingleRounding) {
+    EXPECT_EQ(game::MakeAuthoringKey(242, 1687890304.2), "2421687890304");
+    EXPECT_EQ(game::MakeAuthoringKey(0, 1700000000.5), "01700000000");
+    // Single precision keeps 24 bits, so seconds close together make the same key.
+    EXPECT_EQ(game::MakeAuthoringKey(7, 1700000001), "71700000000");
+    const std::string made = game::MakeAuthoringKey();
+    EXPECT_GE(made.size(), 11u);
+    EXPECT_TRUE(std::all_of(made.begin(), made.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 } // namespace
