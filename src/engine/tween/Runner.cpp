@@ -49,6 +49,7 @@ void Runner::Update() {
         if (!Guarded("tween", &tween, [&] {
                 tween.elapsed_ += delta;
                 tween.GoTo(tween.elapsed_, true);
+                tween.KeepPrecision();
             }))
             tween.Kill();
     }

@@ -110,12 +110,12 @@ void ApplicationLoader::Boot() {
         step("PrepareLevel", [] { GameManager::PrepareLevel(false); });
         return;
     }
-    step("CheckFPS", [this] {
-        FPSTest::CheckFPS({this, [](int) { GameManager::PrepareLevel(true); }});
-    });
+    step("CheckFPS", [this] { FPSTest::CheckFPS({this, [](int) { GameManager::PrepareLevel(true); }}); });
 }
 
-void ApplicationLoader::WhenDestroyed() { WorldManager::OnAfterAllInitialization.Remove({this, &ApplicationLoader::RestartDelayedSave}); }
+void ApplicationLoader::WhenDestroyed() {
+    WorldManager::OnAfterAllInitialization.Remove({this, &ApplicationLoader::RestartDelayedSave});
+}
 
 bool ApplicationLoader::LastSaveIsOld() {
     const double now = UnixTime::TimeSeconds();

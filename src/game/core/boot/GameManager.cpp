@@ -26,6 +26,8 @@ struct State {
     double levelStartTime = 0;
     bool isGameStarted = false;
     bool isLoaded = false;
+    // The single scene being loaded: the boot scene's own load completes after its loader asked for the next.
+    std::string awaitedScene;
 };
 
 State* state = nullptr;
@@ -35,7 +37,8 @@ State& S() {
     return *state;
 }
 
-void HookSceneLoaded(engine::Callback<engine::Scene&, engine::LoadMode> handler) {
+void LoadSingle(const std::string& name, engine::Callback<engine::Scene&, engine::LoadMode> handler) {
+    S().awaitedScene = name;
     engine::Scenes::OnLoaded.Remove(handler);
     engine::Scenes::OnLoaded.Add(handler);
 }
@@ -67,13 +70,15 @@ void GameManager::PrepareLevel(bool needLoadScene) {
         Initialize();
         return;
     }
-    HookSceneLoaded(&GameManager::OnSceneLoaded);
-    engine::SceneOperation& operation = engine::Scenes::Load(LevelsManager::GetMainSceneName(), engine::LoadMode::Single);
+    const std::string mainScene = LevelsManager::GetMainSceneName();
+    LoadSingle(mainScene, &GameManager::OnSceneLoaded);
+    engine::SceneOperation& operation = engine::Scenes::Load(mainScene, engine::LoadMode::Single);
     LoadingWindow::OpenWindowData(operation, kFirstLoadMinimumCycles);
 }
 
-void GameManager::OnSceneLoaded(engine::Scene&, engine::LoadMode mode) {
-    if (mode != engine::LoadMode::Single) return;
+void GameManager::OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode) {
+    if (mode != engine::LoadMode::Single || scene.Name() != S().awaitedScene) return;
+    S().awaitedScene.clear();
     DelayCallManager::DelayCall(&GameManager::Initialize, kAfterLoadDelay, false);
 }
 
@@ -90,8 +95,9 @@ void GameManager::LoadScene(int worldId) {
     // they are destroyed, and what was bought there since the last save would be lost.
     ApplicationLoader::CallSaveEvent();
     PauseManager::Pause();
-    HookSceneLoaded(&GameManager::OnSceneLoaded);
-    engine::Scenes::Load("Level" + std::to_string(worldId), engine::LoadMode::Single);
+    const std::string world = "Level" + std::to_string(worldId);
+    LoadSingle(world, &GameManager::OnSceneLoaded);
+    engine::Scenes::Load(world, engine::LoadMode::Single);
 }
 
 void GameManager::OnEndLoadingGame() { OnEndLoadingGameAction.Raise(); }
@@ -131,13 +137,6 @@ void GameManager::LoadSave() {
     if (!stored || stored->Version != engine::Device::ApplicationVersion()) return;
     // A result belongs to the level just played; any other is stale.
     if (LevelsManager::CurrentLevel() == stored->Level + 1) s.levelResult = stored;
-}
-
-void GameManager::ResetForTests() {
-    delete state;
-    state = nullptr;
-    WorldId = 0;
-    BonusLevelType = game::BonusLevelType::None;
 }
 
 } // namespace game

@@ -43,9 +43,6 @@ public:
     static void Save();
     static void LoadSave();
 
-    /// Back to the state of a fresh start; for tests.
-    static void ResetForTests();
-
 private:
     static void OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode);
 };

@@ -20,10 +20,9 @@ constexpr int kEarlyLevels = 10;
 constexpr float kLateSoftCountFactor = 1.5f;
 
 // The level after which a bonus level follows, and that bonus level's scene number.
-constexpr std::array<std::pair<int, int>, 22> kBonusLevels = {{{1, 0},  {4, 6},  {7, 1},  {11, 3}, {14, 5}, {17, 4},
-                                                               {21, 2}, {23, 1}, {25, 6}, {27, 4}, {30, 0}, {33, 2},
-                                                               {36, 5}, {40, 4}, {43, 2}, {46, 6}, {49, 0}, {52, 1},
-                                                               {55, 3}, {58, 4}, {60, 0}, {63, 6}}};
+constexpr std::array<std::pair<int, int>, 22> kBonusLevels = {
+    {{1, 0},  {4, 6},  {7, 1},  {11, 3}, {14, 5}, {17, 4}, {21, 2}, {23, 1}, {25, 6}, {27, 4}, {30, 0},
+     {33, 2}, {36, 5}, {40, 4}, {43, 2}, {46, 6}, {49, 0}, {52, 1}, {55, 3}, {58, 4}, {60, 0}, {63, 6}}};
 constexpr std::array<int, 9> kSoftCountOverrides = {9, 19, 29, 39, 49, 59, 69, 79, 89};
 
 struct State {
@@ -113,11 +112,6 @@ void LevelsManager::Load() {
     State& s = S();
     s.currentLevel = SaveLoadDataManager::LoadValue<int>(CurrentLevelKey);
     s.currentZone = SaveLoadDataManager::LoadValue<int>(CurrentZoneKey);
-}
-
-void LevelsManager::ResetForTests() {
-    delete state;
-    state = nullptr;
 }
 
 } // namespace game

@@ -10,9 +10,9 @@ namespace game {
 namespace {
 
 // Resources first: buildings read the nodes around them, and enemies guard what is already there.
-constexpr std::array<TileUnitType, 6> kLoadOrder = {TileUnitType::Resource,       TileUnitType::Building,
-                                                    TileUnitType::Dungeon,        TileUnitType::PlayerActivity,
-                                                    TileUnitType::Enemy,          TileUnitType::Animal};
+constexpr std::array<TileUnitType, 6> kLoadOrder = {TileUnitType::Resource, TileUnitType::Building,
+                                                    TileUnitType::Dungeon,  TileUnitType::PlayerActivity,
+                                                    TileUnitType::Enemy,    TileUnitType::Animal};
 
 } // namespace
 

@@ -30,21 +30,19 @@ bool WorldManager::IsAvailablePanelResource(int resourceType) const {
 
 void WorldManager::WhenCreated() {
     OnBeforeInitialization.Raise();
-    if (TilesManager* tiles = TilesManager::Instance())
-        tiles->OnInitialize.Add({this, &WorldManager::OnFirstTilesManagerInitialize});
+    tilesManager = TilesManager::Instance();
+    if (tilesManager) tilesManager->OnInitialize.Add({this, &WorldManager::OnFirstTilesManagerInitialize});
     WindowManager::OnCloseWindow.Add({this, &WorldManager::OnCloseWindow});
 }
 
 void WorldManager::WhenDestroyed() {
-    if (TilesManager* tiles = TilesManager::Instance())
-        tiles->OnInitialize.Remove({this, &WorldManager::OnFirstTilesManagerInitialize});
+    if (tilesManager) tilesManager->OnInitialize.Remove({this, &WorldManager::OnFirstTilesManagerInitialize});
     WindowManager::OnCloseWindow.Remove({this, &WorldManager::OnCloseWindow});
 }
 
 void WorldManager::OnFirstTilesManagerInitialize() {
     // Once per world: a level reload through the bed initialises the tiles again but is not a new world.
-    if (TilesManager* tiles = TilesManager::Instance())
-        tiles->OnInitialize.Remove({this, &WorldManager::OnFirstTilesManagerInitialize});
+    if (tilesManager) tilesManager->OnInitialize.Remove({this, &WorldManager::OnFirstTilesManagerInitialize});
     isInitialization = true;
     DelegateExtensions::SafeInvoke(OnInitialization);
     DelegateExtensions::SafeInvoke(OnAfterAllInitialization);

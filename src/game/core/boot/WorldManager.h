@@ -9,6 +9,7 @@
 
 namespace game {
 
+class TilesManager;
 enum class WindowType;
 ENGINE_ENUM(WorldName, int, Level0 = 0, Level1 = 1, Level2 = 2, Level3 = 3, Level4 = 4);
 
@@ -31,6 +32,7 @@ public:
     /// The world component of the loaded scenes, or null.
     static WorldManager* Instance();
 
+    /// True once this world has raised OnInitialization; late components then finish their set-up at once.
     bool IsInitialization() const { return isInitialization; }
     const std::vector<int>& GetAvailableWorldPanelResources() const { return AvailableWorldPanelResources; }
     bool IsAvailablePanelResource(int resourceType) const;
@@ -47,6 +49,7 @@ private:
     void FinishLoading();
 
     bool isInitialization = false;
+    engine::Ref<TilesManager> tilesManager;
 };
 
 } // namespace game

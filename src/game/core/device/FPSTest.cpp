@@ -59,7 +59,7 @@ void FPSTest::CheckFPS(engine::Callback<int> onCheck) {
 void FPSTest::Finish() {
     currentFps = FPSDisplay::GetFPS().mean;
     S().performance.StartTestFPS = currentFps;
-    Analytics::CustomEvent("test_fps", {{"fps", std::to_string(currentFps)}});
+    Analytics::CustomEvent("test_fps", {{"fps", currentFps}});
     Analytics::AppInstallSource();
     onCheckAction(currentFps);
     if (container) engine::Object::Destroy(*container);

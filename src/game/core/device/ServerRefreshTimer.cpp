@@ -71,9 +71,4 @@ void ServerRefreshTimer::OnSecondTick() {
     if (UnixTime::TimeSecondsUtc() >= S().save.NextRefreshTime) RefreshTimer();
 }
 
-void ServerRefreshTimer::ResetForTests() {
-    delete state;
-    state = nullptr;
-}
-
 } // namespace game

@@ -14,6 +14,7 @@ struct ServerRefreshTimeSave {
     double NextRefreshTime = 0;
 };
 
+/// A static service, ready from the boot; its record is saved with every save.
 class ServerRefreshTimer {
 public:
     /// The refresh hour, UTC.
@@ -30,7 +31,6 @@ public:
     static double NextRefreshTime();
     /// The next `atHours`:00:00 UTC strictly after now, in Unix seconds.
     static double GetNextServerRefreshDateTime(int atHours);
-    static void ResetForTests();
 
 private:
     static void LoadSave();

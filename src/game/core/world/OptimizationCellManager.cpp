@@ -133,9 +133,4 @@ std::vector<OptimizationCellZone*> OptimizationCellManager::Zones() {
     return zones;
 }
 
-void OptimizationCellManager::ResetForTests() {
-    delete state;
-    state = nullptr;
-}
-
 } // namespace game

@@ -15,8 +15,10 @@ namespace game {
 class OptimizationCellComponentBase;
 class OptimizationCellZone;
 
+/// A static service; cells are made on demand and never removed, objects come and go with their scenes.
 class OptimizationCellManager {
 public:
+    /// World units along x and z.
     static constexpr float CellSize = 17;
     /// Added to the target's z before its cell is taken: the camera looks ahead of the hero.
     static constexpr float Z_OFFSET = 3;
@@ -41,8 +43,6 @@ public:
     /// The cell's zone, or null when nothing ever registered there.
     static OptimizationCellZone* Zone(engine::IVec2 cell);
     static std::vector<OptimizationCellZone*> Zones();
-
-    static void ResetForTests();
 
 private:
     static void UpdatePosition(bool smooth);

@@ -41,6 +41,4 @@ bool WindowManager::IsOpen(WindowType type) {
     return std::find(open.begin(), open.end(), type) != open.end();
 }
 
-void WindowManager::ResetForTests() { S().open.clear(); }
-
 } // namespace game

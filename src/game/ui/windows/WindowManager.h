@@ -22,7 +22,6 @@ public:
     /// Nothing when the window is not open.
     static void CloseWindow(WindowType type);
     static bool IsOpen(WindowType type);
-    static void ResetForTests();
 };
 
 } // namespace game
