@@ -2,6 +2,7 @@
 
 #include "../CoreFixture.h"
 #include "Support.h"
+#include "engine/reflect/ContentChecks.h"
 #include "game/core/data/EditorLists.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/FrameworkRecords.h"
@@ -102,7 +103,10 @@ TEST_F(EntityRegistry, EditorListsFollowTheFoldersAndIdsCountInTheBlock) {
     EXPECT_EQ(game::EasyAminDataHelper::GetEquipmentsAndResources().size(), 5u);
     EXPECT_EQ(game::EasyAdminDataIdGenerator::GetNextEntityId(), 1003);
     EXPECT_EQ(game::EasyAdminDataIdGenerator::GetNextComponentId(), 1019);
-    EXPECT_NE(game::EditorListsText().find("Next entity id: 1003"), std::string::npos);
+    std::vector<std::string> lines;
+    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
+        if (entry->list && std::string_view(entry->name) == "Resources") entry->list(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"0 ", "25 Gold[25]", "1002 Gem[1002]"})) << "content-check --lists";
 
     core::WriteContent("Data/Entities/Resource/Resources.yaml", "- {Id: 25, Type: Resource, ItemNameShort: Gold}\n");
     EXPECT_EQ(game::EasyAdminDataIdGenerator::GetNextEntityId(), 1001) << "ids outside the block never count";

@@ -4,6 +4,7 @@
 #include "Support.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/core/boot/LevelLoader.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
@@ -66,9 +67,14 @@ TEST_F(Prefabs, PoolReusesInstancesLastInFirstOut) {
     first.Get<PrefabComponent>()->OnAddToPoolEvent.Add(
         engine::Unowned([count = &resets](PrefabComponent&) { ++*count; }));
 
+    engine::tween::Move(first.GetTransform(), {5, 0, 0}, 1);
+    test::Frames(1);
     PrefabsManager::Destroy(&first);
     PrefabsManager::Destroy(&second);
     PrefabsManager::Destroy(&first);
+    const engine::Vec3 parked = first.GetTransform().Position();
+    test::Frames(3);
+    EXPECT_EQ(first.GetTransform().Position(), parked) << "parking ends the tweens of the instance's transform";
     EXPECT_TRUE(Idle(first));
     EXPECT_TRUE(Idle(second));
     EXPECT_EQ(resets, 1) << "handing back an idle instance does nothing";
@@ -141,6 +147,16 @@ TEST_F(Prefabs, LevelChangeSweepsMarkedInstancesOnly) {
     game::LevelLoader::OnBeforeUnloadScene.RaiseGuarded();
     EXPECT_FALSE(Idle(swept));
     EXPECT_EQ(&Make(kLevelPiece), &piece);
+}
+
+TEST(AuthoringKeys, AreARandomPartAndTheTimeInSingleRounding) {
+    EXPECT_EQ(game::MakeAuthoringKey(242, 1687890304.2), "2421687890304");
+    EXPECT_EQ(game::MakeAuthoringKey(0, 1700000000.5), "01700000000");
+    // Single precision keeps 24 bits, so seconds close together make the same key.
+    EXPECT_EQ(game::MakeAuthoringKey(7, 1700000001), "71700000000");
+    const std::string made = game::MakeAuthoringKey();
+    EXPECT_GE(made.size(), 11u);
+    EXPECT_TRUE(std::all_of(made.begin(), made.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 } // namespace
