@@ -49,6 +49,9 @@ void Tile::WhenCreated() {
     if (State == TileState::Open) IsDefaultOpen = true;
 }
 
+// Units learn their tile as soon as the tree is built, so their keys are right before anything starts.
+void Tile::WhenStarted() { GetUnits(); }
+
 void Tile::WhenDestroyed() { disableObstacleDelay.Cancel(); }
 
 int Tile::GetTileId() {

@@ -92,6 +92,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
     void WhenDestroyed() override;
     void OnEnoughResources();
     void PlayOpenAnimation();

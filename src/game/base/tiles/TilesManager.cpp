@@ -112,6 +112,7 @@ void TilesManager::Initialize() {
     }
 
     for (Tile* tile : found) {
+        tile->GetUnits();
         if (tile->IsDefaultOpen && tile->State != TileState::Open) tile->SetState(TileState::Open);
         const TileSaveData* saved = tilesSave.Tiles.Find(TileExtension::GetTileKey(tile));
         if (saved && saved->IsOpen && tile->State != TileState::Open) tile->SetState(TileState::Open);
