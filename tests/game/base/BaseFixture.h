@@ -10,6 +10,7 @@
 #include "Support.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
 #include "game/base/costs/Cost.h"
 #include "game/base/delivery/IPlayerZone.h"
 #include "game/base/stock/Stock.h"
@@ -60,12 +61,15 @@ protected:
         game::Stock::ResetForTests();
         game::Stock::Initialization();
         game::TilesTimerAnalytics::ResetForTests();
+        // Whole-second frames, so that waits of minutes run in a few hundred frames.
+        engine::Time::SetMaxDelta(1);
     }
     void TearDown() override {
         game::DelayCallManager::StopAll();
         game::Stock::ResetForTests();
         game::ApplicationLoader::SaveEvent.Clear();
         engine::Clock::Release();
+        engine::Time::Reset();
         EngineTest::TearDown();
     }
 
