@@ -39,7 +39,10 @@ void TileResource::SetData() {
     const ResourceObjectData data = EntitiesDataManager::GetComponent<ResourceObjectData>(GetID(&GetObject()));
     Tile* tile = parentTile.Get();
     if (data.IgnoreMultiplier || !tile) return;
-    const float scaled = static_cast<float>(defaultCapacity) * tile->GetTileData().ResourceCapacityMultiplier;
+    // A tile without tile data reads a multiplier of 0; emptying every node on it would only hide the mistake.
+    const float multiplier = tile->GetTileData().ResourceCapacityMultiplier;
+    if (multiplier <= 0) return;
+    const float scaled = static_cast<float>(defaultCapacity) * multiplier;
     defaultCapacity = static_cast<int>(std::ceil(scaled));
 }
 
