@@ -9,6 +9,8 @@
 #include "game/base/tiles/TileUnitSaveKey.h"
 #include "game/base/tiles/TilesManager.h"
 #include "game/base/tiles/TilesScaler.h"
+#include "game/base/tiles/TilesTimerAnalytics.h"
+#include "game/core/time/FrameUpdateEvent.h"
 #include "game/quests/QuestEvent.h"
 
 namespace {
@@ -263,6 +265,42 @@ TEST_F(TilesTest, ADefaultOpenTileNeverCountsAndOpensNothing) {
     EXPECT_FALSE(Tree(next).IsCanCollect());
     manager->OpenTile(&platform);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(TilesTest, TheTimeBetweenOpeningsCountsOnlyOffTheTrainAndIsReportedWithEach) {
+    DefineTile(510, 1, 0);
+    DefineTile(511, 1, 0);
+    Tile& first = AddTile(510, 0);
+    Tile& second = AddTile(511, 10);
+    std::vector<float> timers;
+    TilesManager::OnOpenNewTile.Add(
+        engine::Unowned([&timers](const std::string&) { timers.push_back(game::TilesTimerAnalytics::Timer()); }));
+    root->Add<game::TilesTimerAnalytics>();
+    game::FrameUpdateEvent::CheckInstance();
+    StartWorld();
+    game::Stock::Add(kWood, 2);
+    const std::size_t sentBefore = engine::AnalyticsPort::Sent().size();
+
+    Deliver(first, 1);
+    test::Frames(30, 1);
+    game::TilesTimerAnalytics::SetPlayerInTrain(true);
+    test::Frames(30, 1);
+    game::TilesTimerAnalytics::SetPlayerInTrain(false);
+    test::Frames(30, 1);
+    Deliver(second, 1);
+    ASSERT_EQ(timers.size(), 2u);
+    EXPECT_NEAR(timers[1], 60, 1);
+    EXPECT_EQ(game::TilesTimerAnalytics::Timer(), 0);
+
+    std::vector<std::string> names;
+    const auto& sent = engine::AnalyticsPort::Sent();
+    for (std::size_t i = sentBefore; i < sent.size(); ++i) names.push_back(sent[i].name);
+    const auto has = [&names](std::string_view prefix) {
+        return std::any_of(names.begin(), names.end(),
+                           [prefix](const std::string& name) { return name.starts_with(prefix); });
+    };
+    EXPECT_TRUE(has("open_tile:Tile_511_0:2:Tile511")) << "the second opening, named by its object";
+    EXPECT_TRUE(has("TileTimer:Tile_511_0"));
 }
 
 } // namespace
