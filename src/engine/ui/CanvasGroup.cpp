@@ -23,8 +23,7 @@ namespace engine {
 
 bool GroupsAllowInteraction(const Object& object) {
     for (const Object* at = &object; at; at = at->Parent())
-        if (const auto* group = at->Get<CanvasGroup>(); group && group->Enabled() && !group->interactable)
-            return false;
+        if (const auto* group = at->Get<CanvasGroup>(); group && group->Enabled() && !group->interactable) return false;
     return true;
 }
 

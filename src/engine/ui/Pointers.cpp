@@ -57,8 +57,8 @@ void Send(const Ref<Component>& target, const char* where, Call&& call) {
 }
 
 PointerEvent MakeEvent(const Touch& touch, const Finger& finger) {
-    return {touch.id, touch.position, touch.delta, finger.pressPosition, finger.scaleFactor,
-            finger.pressedObject.Get()};
+    return {
+        touch.id, touch.position, touch.delta, finger.pressPosition, finger.scaleFactor, finger.pressedObject.Get()};
 }
 
 void Hover(Finger& finger, Object* hit, const PointerEvent& event) {
@@ -87,7 +87,8 @@ void Press(Finger& finger, const Touch& touch) {
 void Move(Finger& finger, const Touch& touch) {
     const PointerEvent event = MakeEvent(touch, finger);
     Hover(finger, Ui::HitTest(touch.position), event);
-    if (!finger.dragging && finger.drag && glm::length(touch.position - finger.pressPosition) >= Pointers::DragThreshold()) {
+    if (!finger.dragging && finger.drag &&
+        glm::length(touch.position - finger.pressPosition) >= Pointers::DragThreshold()) {
         finger.dragging = true;
         // Dragging a list away from a button under the finger must not press the button.
         if (!finger.click.SameAs(finger.drag.Get())) finger.click.Reset();
@@ -110,7 +111,9 @@ void Release(Finger& finger, const Touch& touch, bool cancelled) {
 
 } // namespace
 
-float Pointers::DragThreshold() { return std::max(4.0f, static_cast<float>(Draw2D::ScreenSize().y) * kDragThresholdShare); }
+float Pointers::DragThreshold() {
+    return std::max(4.0f, static_cast<float>(Draw2D::ScreenSize().y) * kDragThresholdShare);
+}
 
 void Pointers::Update() {
     State& s = S();

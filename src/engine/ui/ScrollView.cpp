@@ -79,7 +79,8 @@ void ScrollView::WhenBeginDrag(const PointerEvent& event) {
     dragging_ = true;
     velocity_ = Vec2(0);
     dragStartContent_ = content->anchoredPosition;
-    dragStartPointer_ = event.position;
+    // From where the finger went down, so the content stays under it through the drag threshold too.
+    dragStartPointer_ = event.pressPosition;
     previousPosition_ = content->anchoredPosition;
 }
 

@@ -88,8 +88,8 @@ Painting PaintPanel(const YAML::Node& panel, Vec4& border) {
     const float lip = ReadNumber(panel["lip"], 0);
     if (radius < 1 || radius > 128 || lip < 0 || lip > 64) throw RecipeError("a radius of 1 to 128 and a lip to 64");
     const Color body = ReadColor(panel["color"], {});
-    const Color lipColor = ReadColor(panel["lipColor"], {body.r * kLipDarkening, body.g * kLipDarkening,
-                                                         body.b * kLipDarkening, body.a});
+    const Color lipColor =
+        ReadColor(panel["lipColor"], {body.r * kLipDarkening, body.g * kLipDarkening, body.b * kLipDarkening, body.a});
     // The middle row and column stay one flat pixel, which nine-slicing stretches.
     const int width = static_cast<int>(radius) * 2 + 2;
     const int height = static_cast<int>(radius) * 2 + static_cast<int>(lip) + 2;
@@ -98,7 +98,8 @@ Painting PaintPanel(const YAML::Node& panel, Vec4& border) {
     if (lip > 0) painting.RoundedRect(0, lip, w, h - lip, radius, lipColor);
     painting.RoundedRect(0, 0, w, h - lip, radius, body);
     if (panel["outline"])
-        painting.RoundedFrame(0, 0, w, h, radius, ReadNumber(panel["outlineWidth"], 3), ReadColor(panel["outline"], {}));
+        painting.RoundedFrame(0, 0, w, h, radius, ReadNumber(panel["outlineWidth"], 3),
+                              ReadColor(panel["outline"], {}));
     border = {radius, radius + lip, radius, radius};
     return painting;
 }

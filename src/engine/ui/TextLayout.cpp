@@ -84,8 +84,8 @@ public:
         float x = 0;
         for (std::size_t i = from; i < to; ++i) {
             const float advance = Advance(i);
-            block.glyphs.push_back({items_[i].codepoint, x, baseline, advance, items_[i].color,
-                                    static_cast<int>(block.lines.size())});
+            block.glyphs.push_back(
+                {items_[i].codepoint, x, baseline, advance, items_[i].color, static_cast<int>(block.lines.size())});
             x += advance;
             if (items_[i].codepoint != ' ') line.width = x;
         }

@@ -82,7 +82,8 @@ void CollectFrom(Object& object, const UiElement& parent, Canvas& canvas, std::v
         element.blocksTouches = element.blocksTouches && group->blocksTouches;
     }
     out.push_back(element);
-    if (auto* mask = object.Get<Mask>(); mask && mask->Enabled()) element.clip = Intersect(element.clip, element.screen);
+    if (auto* mask = object.Get<Mask>(); mask && mask->Enabled())
+        element.clip = Intersect(element.clip, element.screen);
     for (Object* child : object.Children())
         if (child->ActiveInHierarchy()) CollectFrom(*child, element, canvas, out);
 }
