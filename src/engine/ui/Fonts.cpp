@@ -18,6 +18,8 @@ constexpr const char* kLetterFace = "Comfortaa-Bold.ttf";
 constexpr const char* kEmojiFace = "NotoColorEmoji.ttf";
 /// Advances are measured once at this many pixels per em and scaled.
 constexpr int kReferencePixels = 64;
+/// Shown for what neither face has; the letter face has no replacement character of its own.
+constexpr char32_t kStandIn = '?';
 /// What a glyph measures when there is no font at all, as fractions of the size.
 constexpr float kFallbackAdvance = 0.5f, kFallbackLine = 1.2f, kFallbackAscent = 0.9f;
 
@@ -146,8 +148,8 @@ float Fonts::Advance(char32_t codepoint, float size) {
     } else if (IsEmoji(codepoint)) {
         if (FT_Load_Glyph(s.emoji, FT_Get_Char_Index(s.emoji, codepoint), FT_LOAD_COLOR) == 0)
             perUnit = static_cast<float>(s.emoji->glyph->advance.x) / 64.0f / s.emojiPixels;
-    } else if (s.letters) {
-        perUnit = Advance(0xFFFD, 1);
+    } else if (s.letters && codepoint != kStandIn) {
+        perUnit = Advance(kStandIn, 1);
     }
     s.advances.emplace(codepoint, perUnit);
     return perUnit * size;
@@ -169,8 +171,8 @@ std::optional<GlyphBitmap> Fonts::Render(char32_t codepoint, int pixels, float o
     if (HasLetter(codepoint))
         return RenderLetter(s.letters, FT_Get_Char_Index(s.letters, codepoint), pixels, outlinePixels);
     if (!IsEmoji(codepoint)) {
-        if (!s.letters || codepoint == 0xFFFD) return std::nullopt;
-        return RenderLetter(s.letters, FT_Get_Char_Index(s.letters, 0xFFFD), pixels, outlinePixels);
+        if (!s.letters) return std::nullopt;
+        return RenderLetter(s.letters, FT_Get_Char_Index(s.letters, kStandIn), pixels, outlinePixels);
     }
     if (outlinePixels > 0) return std::nullopt;
     if (FT_Load_Glyph(s.emoji, FT_Get_Char_Index(s.emoji, codepoint), FT_LOAD_COLOR) != 0) return std::nullopt;
