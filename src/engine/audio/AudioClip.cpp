@@ -7,7 +7,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
-#include "engine/ui/ProgramFolder.h"
+#include "engine/platform/Platform.h"
+#include "engine/reflect/AssetName.h"
+#include "engine/reflect/Content.h"
 
 namespace engine {
 namespace {
@@ -33,17 +35,18 @@ std::uint16_t Read16(const char* at) {
 State& S() {
     if (state) return *state;
     state = new State();
-    const std::filesystem::path recipes = FolderBesideProgram("content") / "Sounds";
-    const std::filesystem::path built = FolderBesideProgram("sounds");
+    AssetKinds::Register("sound", [](std::string_view name) { return AudioClips::Find(name) != nullptr; });
+    // The build writes the sounds beside the fonts it copies.
+    const std::filesystem::path built = Files::FontFolder().parent_path() / "sounds";
     std::vector<std::string> names;
-    std::error_code failure;
-    for (const auto& entry : std::filesystem::directory_iterator(recipes, failure))
-        if (entry.path().extension() == ".yaml") names.push_back(entry.path().stem().string());
+    for (const std::string& path : Content::List("Sounds"))
+        names.push_back(std::filesystem::path(path).stem().string());
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         auto clip = AudioClips::ReadWav(built / (name + ".wav"), name);
         if (!clip) {
-            Log::Error("Sounds/{}.yaml: its sound was not built; run the build again", name);
+            Log::Error("Sounds/{}.yaml: its sound file {} is missing or not 16-bit PCM; build again", name,
+                       (built / (name + ".wav")).string());
             continue;
         }
         Audio::Upload(*clip);
@@ -86,6 +89,8 @@ std::optional<AudioClip> AudioClips::ReadWav(const std::filesystem::path& path, 
 }
 
 const AudioClip* AudioClips::Find(std::string_view name) { return S().clips.Find(std::string(name)); }
+
+void AudioClips::Load() { S(); }
 
 std::vector<std::string> AudioClips::Names() {
     std::vector<std::string> names;

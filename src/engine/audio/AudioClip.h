@@ -30,6 +30,8 @@ public:
     static const AudioClip* Find(std::string_view name);
     /// Every clip name, sorted.
     static std::vector<std::string> Names();
+    /// Reads the clips now instead of on first use, so content naming them can be checked.
+    static void Load();
     /// Reads a 16-bit PCM WAV file; nothing when it is not one.
     static std::optional<AudioClip> ReadWav(const std::filesystem::path& path, std::string name);
 };

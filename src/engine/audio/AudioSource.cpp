@@ -37,17 +37,17 @@ void AudioSource::Describe(Type<AudioSource>& type) {
 }
 
 float AudioSource::Length() const {
-    const AudioClip* found = resolvedName_ == clip ? resolved_ : AudioClips::Find(clip);
+    const AudioClip* found = resolvedName_ == clip.Name() ? resolved_ : AudioClips::Find(clip.Name());
     return found ? found->length : 0.0f;
 }
 
 void AudioSource::Play(float delaySeconds) {
-    if (resolvedName_ != clip || !resolved_) {
-        resolvedName_ = clip;
-        resolved_ = AudioClips::Find(clip);
+    if (resolvedName_ != clip.Name() || !resolved_) {
+        resolvedName_ = clip.Name();
+        resolved_ = AudioClips::Find(clip.Name());
     }
     if (!resolved_) {
-        Log::Error("{}: no sound clip named \"{}\"", DebugName(), clip);
+        Log::Error("{}: no sound clip named \"{}\"", DebugName(), clip.Name());
         return;
     }
     StopDevice();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/reflect/AssetName.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ public:
     static void Describe(Type<AudioSource>& type);
 
     /// A name from AudioClips.
-    std::string clip;
+    AssetName<"sound"> clip;
     /// 0..1.
     float volume = 1;
     /// Speed of play; 2 is an octave up and twice as fast. Negative plays backwards from where it is.
@@ -32,6 +33,7 @@ public:
     float minDistance = 1;
     float maxDistance = 8;
 
+    void SetClip(std::string name) { clip = AssetName<"sound">(std::move(name)); }
     /// Starts from the current time after `delaySeconds` of real time; IsPlaying is true from the call.
     void Play(float delaySeconds = 0);
     /// Stops and rewinds to the start.

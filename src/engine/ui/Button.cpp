@@ -10,11 +10,12 @@ ENGINE_REGISTER(Toggle);
 
 void Button::Describe(Type<Button>& type) {
     type.Base<Selectable>();
+    type.Field("onClick", &Button::OnClick);
     type.Action("Click", &Button::Click);
 }
 
 void Button::Click() {
-    if (IsInteractable()) OnClick.RaiseGuarded();
+    if (IsInteractable()) OnClick.Raise();
 }
 
 void Button::WhenPointerClick(const PointerEvent&) { Click(); }
@@ -23,6 +24,7 @@ void Toggle::Describe(Type<Toggle>& type) {
     type.Base<Selectable>();
     type.Field("isOn", &Toggle::isOn_);
     type.Field("checkmark", &Toggle::checkmark);
+    type.Field("onValueChanged", &Toggle::OnValueChanged);
 }
 
 void Toggle::WhenCreated() {
@@ -34,7 +36,7 @@ void Toggle::SetOn(bool on, bool notify) {
     if (checkmark) checkmark->SetActive(on);
     if (on == isOn_) return;
     isOn_ = on;
-    if (notify) OnValueChanged.RaiseGuarded(on);
+    if (notify) OnValueChanged.Raise(on);
 }
 
 void Toggle::WhenPointerClick(const PointerEvent&) {

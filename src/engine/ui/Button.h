@@ -1,7 +1,7 @@
 // A tappable element: raises OnClick when a finger goes down and up on it without dragging away.
 #pragma once
 
-#include "engine/base/Event.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -9,12 +9,13 @@ namespace engine {
 template <class T>
 class Type;
 
-/// Listeners run guarded: one that fails is reported and the rest still hear the tap.
+/// Content wires `onClick`; code adds listeners to the same event. Each runs guarded: one that fails is reported
+/// and the rest still hear the tap.
 class Button final : public Selectable, public PointerClickHandler {
 public:
     static void Describe(Type<Button>& type);
 
-    Event<> OnClick;
+    SceneEvent<> OnClick;
 
     /// Raises OnClick as a tap would, when interactable; for code and playtests.
     void Click();
@@ -27,7 +28,7 @@ public:
     static void Describe(Type<Toggle>& type);
 
     Ref<Object> checkmark;
-    Event<bool> OnValueChanged;
+    SceneEvent<bool> OnValueChanged;
 
     bool IsOn() const { return isOn_; }
     /// Sets the state; listeners hear it only when it changes and `notify` is set.

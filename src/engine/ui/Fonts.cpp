@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
-#include "engine/ui/ProgramFolder.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
@@ -34,7 +34,7 @@ struct State {
 State* state = nullptr;
 
 FT_Face OpenFace(FT_Library library, const char* name) {
-    const std::filesystem::path path = FolderBesideProgram("fonts") / name;
+    const std::filesystem::path path = Files::FontFolder() / name;
     FT_Face face = nullptr;
     if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
         Log::Error("the font {} could not be read from {}", name, path.string());

@@ -148,11 +148,11 @@ void Image::Describe(Type<Image>& type) {
 }
 
 const Sprite& Image::Resolved() {
-    if (!sprite.empty())
-        if (const Sprite* found = Sprites::Find(sprite)) return *found;
-    if (!sprite.empty() && !reported_) {
+    if (sprite)
+        if (const Sprite* found = Sprites::Find(sprite.Name())) return *found;
+    if (sprite && !reported_) {
         reported_ = true;
-        Log::Error("{}: no sprite named \"{}\"", DebugName(), sprite);
+        Log::Error("{}: no sprite named \"{}\"", DebugName(), sprite.Name());
     }
     return *Sprites::Find("White");
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/reflect/AssetName.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/Graphic.h"
 
@@ -21,7 +22,7 @@ public:
     static void Describe(Type<Image>& type);
 
     /// A name from Sprites; empty draws flat colour.
-    std::string sprite;
+    AssetName<"sprite"> sprite;
     ImageKind kind = ImageKind::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     /// 0..1 of the image shown.
@@ -37,7 +38,7 @@ public:
     /// Multiplies the nine-slice borders, canvas units per sprite pixel.
     float sliceScale = 1;
 
-    void SetSprite(std::string name) { sprite = std::move(name), reported_ = false; }
+    void SetSprite(std::string name) { sprite = AssetName<"sprite">(std::move(name)), reported_ = false; }
     /// The sprite drawn, or the flat white one when the name is empty or unknown.
     const Sprite& Resolved();
 

@@ -16,6 +16,7 @@ void Slider::Describe(Type<Slider>& type) {
     type.Field("value", &Slider::value_);
     type.Field("fill", &Slider::fill);
     type.Field("handle", &Slider::handle);
+    type.Field("onValueChanged", &Slider::OnValueChanged);
 }
 
 void Slider::WhenCreated() {
@@ -35,7 +36,7 @@ void Slider::SetValue(float value, bool notify) {
     const bool changed = value != value_;
     value_ = value;
     ShowValue();
-    if (changed && notify) OnValueChanged.RaiseGuarded(value_);
+    if (changed && notify) OnValueChanged.Raise(value_);
 }
 
 void Slider::ShowValue() {

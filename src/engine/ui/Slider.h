@@ -1,7 +1,7 @@
 // A value dragged along a track: pressing the track jumps to that point, dragging follows the finger.
 #pragma once
 
-#include "engine/base/Event.h"
+#include "engine/scene/SceneEvent.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ public:
     bool vertical = false;
     Ref<RectTransform> fill;
     Ref<RectTransform> handle;
-    Event<float> OnValueChanged;
+    SceneEvent<float> OnValueChanged;
 
     float Value() const { return value_; }
     /// Clamps (and rounds, for whole numbers); listeners hear it only when it changes and `notify` is set.

@@ -1,25 +1,25 @@
 #include "engine/ui/Sprites.h"
 
-#include <yaml-cpp/yaml.h>
-
-#include <algorithm>
-#include <filesystem>
+#include <cmath>
 #include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/reflect/AssetName.h"
+#include "engine/reflect/Content.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Painting.h"
-#include "engine/ui/ProgramFolder.h"
 
 namespace engine {
 namespace {
 
 constexpr int kAtlasSize = 2048;
 constexpr int kDefaultIconPixels = 128;
-/// How much of a framed icon the emoji itself takes.
-constexpr float kFramedEmojiShare = 0.74f;
+/// How much of an icon the emoji itself takes, bare and framed: emoji glyphs reach past their em square.
+constexpr float kEmojiShare = 0.85f, kFramedEmojiShare = 0.63f;
+/// The see-through fill inside a rarity frame.
+constexpr float kFrameFill = 0.35f;
 constexpr float kFrameThickness = 0.06f, kFrameRadius = 0.2f;
 constexpr float kBadgeRadius = 0.14f;
 /// A panel's lip colour when the recipe gives none: the body darkened by this factor.
@@ -32,24 +32,27 @@ struct State {
 
 State* state = nullptr;
 
-class RecipeError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-Color ReadColor(const YAML::Node& node, Color fallback) {
-    if (!node) return fallback;
-    const std::string text = node.as<std::string>();
-    if (text.size() != 7 && text.size() != 9) throw RecipeError("a colour \"#RRGGBB\"");
-    if (text[0] != '#') throw RecipeError("a colour \"#RRGGBB\"");
+Color ReadColor(const Value* value, Color fallback) {
+    if (!value) return fallback;
+    const std::string text = value->AsText();
     std::size_t used = 0;
-    const std::uint32_t value = std::stoul(text.substr(1), &used, 16);
-    if (used != text.size() - 1) throw RecipeError("a colour \"#RRGGBB\"");
-    if (text.size() == 7) return Color::FromHex(value);
-    return Color::FromHex(value >> 8, static_cast<float>(value & 0xff) / 255.0f);
+    std::uint32_t number = 0;
+    try {
+        if ((text.size() == 7 || text.size() == 9) && text[0] == '#') number = std::stoul(text.substr(1), &used, 16);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() - 1) value->Fail("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    if (text.size() == 7) return Color::FromHex(number);
+    return Color::FromHex(number >> 8, static_cast<float>(number & 0xff) / 255.0f);
 }
 
-float ReadNumber(const YAML::Node& node, float fallback) { return node ? node.as<float>() : fallback; }
+float ReadNumber(const Value* value, float fallback, float low, float high) {
+    if (!value) return fallback;
+    const float number = value->AsFloat();
+    if (!(number >= low && number <= high)) value->Fail(fmt::format("a number from {} to {}", low, high));
+    return number;
+}
 
 /// The first drawable codepoint of an emoji sequence; the face draws single codepoints only.
 char32_t FirstVisible(std::string_view text) {
@@ -58,38 +61,36 @@ char32_t FirstVisible(std::string_view text) {
     return 0;
 }
 
-Painting PaintIcon(const YAML::Node& recipe) {
-    const int size = static_cast<int>(ReadNumber(recipe["size"], kDefaultIconPixels));
-    if (size < 8 || size > 512) throw RecipeError("a size from 8 to 512 pixels");
+Painting PaintIcon(const Value& recipe) {
+    const int size = static_cast<int>(ReadNumber(recipe.Find("size"), kDefaultIconPixels, 8, 512));
     Painting painting(size, size);
     const float s = static_cast<float>(size);
-    const bool framed = bool(recipe["frame"]);
-    if (framed) {
-        const Color frame = ReadColor(recipe["frame"], {});
-        painting.RoundedRect(0, 0, s, s, s * kFrameRadius, frame.WithAlpha(0.35f * frame.a));
-        painting.RoundedFrame(0, 0, s, s, s * kFrameRadius, s * kFrameThickness, frame);
+    const Value* frame = recipe.Find("frame");
+    if (frame) {
+        const Color colour = ReadColor(frame, {});
+        painting.RoundedRect(0, 0, s, s, s * kFrameRadius, colour.WithAlpha(kFrameFill * colour.a));
+        painting.RoundedFrame(0, 0, s, s, s * kFrameRadius, s * kFrameThickness, colour);
     }
-    const char32_t emoji = FirstVisible(recipe["emoji"].as<std::string>());
-    const int pixels = static_cast<int>(s * (framed ? kFramedEmojiShare : 1.0f) * 0.85f);
-    const auto glyph = Fonts::Render(emoji, pixels);
-    if (!glyph) throw RecipeError("an emoji that the emoji font has");
+    const Value& emoji = *recipe.Find("emoji");
+    const int pixels = static_cast<int>(s * (frame ? kFramedEmojiShare : kEmojiShare));
+    const auto glyph = Fonts::Render(FirstVisible(emoji.AsText()), pixels);
+    if (!glyph || !Fonts::IsEmoji(FirstVisible(emoji.AsText()))) emoji.Fail("an emoji that the emoji font has");
     painting.Blend((size - glyph->width) / 2, (size - glyph->height) / 2, glyph->width, glyph->height, glyph->rgba,
-                   ReadColor(recipe["tint"], {}));
-    if (recipe["badge"]) {
+                   ReadColor(recipe.Find("tint"), {}));
+    if (const Value* badge = recipe.Find("badge")) {
         const float r = s * kBadgeRadius;
         painting.Circle(s - r - 2, r + 2, r + 2, Color::FromHex(0xffffff));
-        painting.Circle(s - r - 2, r + 2, r - 1, ReadColor(recipe["badge"], {}));
+        painting.Circle(s - r - 2, r + 2, r - 1, ReadColor(badge, {}));
     }
     return painting;
 }
 
-Painting PaintPanel(const YAML::Node& panel, Vec4& border) {
-    const float radius = ReadNumber(panel["radius"], 24);
-    const float lip = ReadNumber(panel["lip"], 0);
-    if (radius < 1 || radius > 128 || lip < 0 || lip > 64) throw RecipeError("a radius of 1 to 128 and a lip to 64");
-    const Color body = ReadColor(panel["color"], {});
-    const Color lipColor =
-        ReadColor(panel["lipColor"], {body.r * kLipDarkening, body.g * kLipDarkening, body.b * kLipDarkening, body.a});
+Painting PaintPanel(const Value& panel, Vec4& border) {
+    const float radius = std::floor(ReadNumber(panel.Find("radius"), 24, 1, 128));
+    const float lip = std::floor(ReadNumber(panel.Find("lip"), 0, 0, 64));
+    const Color body = ReadColor(panel.Find("color"), {});
+    const Color lipColor = ReadColor(panel.Find("lipColor"),
+                                     {body.r * kLipDarkening, body.g * kLipDarkening, body.b * kLipDarkening, body.a});
     // The middle row and column stay one flat pixel, which nine-slicing stretches.
     const int width = static_cast<int>(radius) * 2 + 2;
     const int height = static_cast<int>(radius) * 2 + static_cast<int>(lip) + 2;
@@ -97,82 +98,69 @@ Painting PaintPanel(const YAML::Node& panel, Vec4& border) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     if (lip > 0) painting.RoundedRect(0, lip, w, h - lip, radius, lipColor);
     painting.RoundedRect(0, 0, w, h - lip, radius, body);
-    if (panel["outline"])
-        painting.RoundedFrame(0, 0, w, h, radius, ReadNumber(panel["outlineWidth"], 3),
-                              ReadColor(panel["outline"], {}));
+    if (const Value* outline = panel.Find("outline"))
+        painting.RoundedFrame(0, 0, w, h, radius, ReadNumber(panel.Find("outlineWidth"), 3, 1, 32),
+                              ReadColor(outline, {}));
     border = {radius, radius + lip, radius, radius};
     return painting;
 }
 
-Painting PaintCircle(const YAML::Node& circle) {
-    const float radius = ReadNumber(circle["radius"], 32);
-    if (radius < 1 || radius > 256) throw RecipeError("a radius of 1 to 256");
+Painting PaintCircle(const Value& circle) {
+    const float radius = ReadNumber(circle.Find("radius"), 32, 1, 256);
     const int size = static_cast<int>(std::ceil(radius * 2));
     Painting painting(size, size);
-    painting.Circle(size * 0.5f, size * 0.5f, radius, ReadColor(circle["color"], {}));
+    painting.Circle(size * 0.5f, size * 0.5f, radius, ReadColor(circle.Find("color"), {}));
     return painting;
 }
 
-void AddSprite(State& s, std::string name, const Painting& painting, Vec4 border) {
+void AddSprite(State& s, std::string name, const Painting& painting, Vec4 border, const Value& at) {
     const auto slot = s.atlas->Add(painting.width, painting.height, painting.pixels);
-    if (!slot) throw RecipeError("room in the sprite atlas");
+    if (!slot) at.Fail("a sprite that still fits in the atlas");
     s.sprites.InsertOrAssign(name, Sprite{name, TextureId{}, slot->uvMin, slot->uvMax, Vec2(slot->size), border});
 }
 
-void LoadRecipe(State& s, const YAML::Node& recipe) {
-    if (!recipe.IsMap() || !recipe["name"]) throw RecipeError("a map with a name");
-    const std::string name = recipe["name"].as<std::string>();
-    if (s.sprites.Contains(name)) throw RecipeError("a name not used by another sprite");
+void LoadRecipe(State& s, const Value& recipe) {
+    const Value* name = recipe.IsMap() ? recipe.Find("name") : nullptr;
+    if (!name) recipe.Fail("a sprite recipe with a name");
+    const std::string text = name->AsText();
+    if (s.sprites.Contains(text)) name->Fail("a name that no other sprite has");
     Vec4 border{0};
-    if (recipe["emoji"])
-        AddSprite(s, name, PaintIcon(recipe), border);
-    else if (recipe["panel"]) {
-        const Painting panel = PaintPanel(recipe["panel"], border);
-        AddSprite(s, name, panel, border);
-    } else if (recipe["circle"])
-        AddSprite(s, name, PaintCircle(recipe["circle"]), border);
+    if (recipe.Find("emoji"))
+        AddSprite(s, text, PaintIcon(recipe), border, recipe);
+    else if (const Value* panel = recipe.Find("panel")) {
+        const Painting painting = PaintPanel(*panel, border);
+        AddSprite(s, text, painting, border, recipe);
+    } else if (const Value* circle = recipe.Find("circle"))
+        AddSprite(s, text, PaintCircle(*circle), border, recipe);
     else
-        throw RecipeError("one of emoji, panel or circle");
+        recipe.Fail("one of emoji, panel or circle");
 }
 
-void LoadFile(State& s, const std::filesystem::path& path, const std::string& shownName) {
-    YAML::Node list;
+void LoadFile(State& s, const std::string& path) {
     try {
-        list = YAML::LoadFile(path.string());
-    } catch (const YAML::Exception& failure) {
-        Log::Error("{}:{}: {}", shownName, failure.mark.line + 1, failure.msg);
-        return;
-    }
-    if (!list.IsSequence()) {
-        Log::Error("{}:1: expected a list of sprite recipes", shownName);
-        return;
-    }
-    for (const YAML::Node& recipe : list) {
-        try {
-            LoadRecipe(s, recipe);
-        } catch (const RecipeError& failure) {
-            Log::Error("{}:{}: expected {}", shownName, recipe.Mark().line + 1, failure.what());
-        } catch (const YAML::Exception& failure) {
-            Log::Error("{}:{}: {}", shownName, recipe.Mark().line + 1, failure.msg);
+        const Value& list = Content::File(path);
+        if (!list.IsList()) list.Fail("a list of sprite recipes");
+        for (const Value& recipe : list.AsList()) {
+            try {
+                LoadRecipe(s, recipe);
+            } catch (const ContentError& failure) {
+                Log::Error("{}", failure.what());
+            }
         }
+    } catch (const ContentError& failure) {
+        Log::Error("{}", failure.what());
     }
 }
 
 State& S() {
     if (state) return *state;
     state = new State();
+    AssetKinds::Register("sprite", [](std::string_view name) { return Sprites::Find(name) != nullptr; });
     state->atlas = std::make_unique<Atlas>(kAtlasSize, kAtlasSize);
     Painting white(4, 4);
     white.RoundedRect(0, 0, 4, 4, 0, {});
-    AddSprite(*state, "White", white, Vec4(0));
-    const std::filesystem::path folder = FolderBesideProgram("content") / "Sprites";
-    std::vector<std::filesystem::path> files;
-    std::error_code failure;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, failure))
-        if (entry.path().extension() == ".yaml") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const auto& file : files)
-        LoadFile(*state, file, "Sprites/" + std::filesystem::relative(file, folder).generic_string());
+    AddSprite(*state, "White", white, Vec4(0), Value());
+    for (const std::string& path : Content::List("Sprites")) LoadFile(*state, path);
     return *state;
 }
 

@@ -32,7 +32,8 @@ public:
     static const Sprite* Find(std::string_view name);
     /// Every sprite name in the order the recipes list them, "White" first.
     static std::vector<std::string> Names();
-    /// Paints the recipes now instead of on first use; the boot does it while the first frame waits anyway.
+    /// Paints the recipes now instead of on first use, so content naming sprites can be checked; the boot does it
+    /// while the first frame waits anyway.
     static void Load();
     /// The atlas's pixels, bottom row first, and its size; for captures and tests.
     static const std::vector<std::uint8_t>& AtlasPixels();

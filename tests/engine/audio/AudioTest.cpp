@@ -20,7 +20,7 @@ protected:
     }
     static AudioSource& Source(std::string clip) {
         auto& source = engine::Object::Create("speaker").Add<AudioSource>();
-        source.clip = std::move(clip);
+        source.SetClip(std::move(clip));
         return source;
     }
 };

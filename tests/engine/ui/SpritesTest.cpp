@@ -67,7 +67,7 @@ TEST_F(SpritesTest, PaintedShapesHaveSoftEdgesAndClearCorners) {
 TEST_F(SpritesTest, AnImageWithAnUnknownSpriteIsReportedOnceAndDrawnFlat) {
     auto& rect = Element(*canvas, "icon", {0.5f, 0.5f}, {0, 0}, {100, 100});
     auto& image = *rect.GetObject().Get<engine::Image>();
-    image.sprite = "Wodo";
+    image.SetSprite("Wodo");
     engine::Log::ExpectErrors(1);
     test::Frames(3);
     EXPECT_EQ(engine::Log::ErrorCount(), 1);
