@@ -1,5 +1,7 @@
 #include "Showcase.h"
 
+#include "engine/base/Log.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -49,6 +51,18 @@ protected:
     void EveryFrame() override {
         const float t = static_cast<float>(engine::Time::Now()) * speed;
         GetTransform().SetLocalPosition({std::cos(t) * radius, height + std::sin(t * 2) * 0.2f, std::sin(t) * radius});
+    }
+};
+
+/// Says where fingers go down and up, so a run under a virtual display shows the mouse arriving.
+class TouchEcho final : public engine::Component {
+protected:
+    void EveryFrame() override {
+        for (const engine::Touch& touch : engine::Input::Touches())
+            if (touch.phase == engine::TouchPhase::Began || touch.phase == engine::TouchPhase::Ended)
+                engine::Log::Info("finger {} {} at {:.0f}, {:.0f}", touch.id,
+                                  touch.phase == engine::TouchPhase::Began ? "down" : "up", touch.position.x,
+                                  touch.position.y);
     }
 };
 
@@ -165,6 +179,7 @@ void Light() {
 } // namespace
 
 void BuildShowcase() {
+    engine::Object::Create("Touches").Add<TouchEcho>();
     Ground();
     Heroes();
     Light();

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr float kGravity = 9.81f;
+constexpr float kCarrySlack = 1e-4f;
 
 } // namespace
 
@@ -106,7 +107,8 @@ void ParticleSystem::EveryFrame() {
     if (playing_) {
         cycleTime_ += dt;
         emitCarry_ += rate * dt;
-        const int steady = FloorToInt(emitCarry_);
+        // A hair over, so that 40 a second for 0.6 s is 24 and not 23 and a rounding error.
+        const int steady = FloorToInt(emitCarry_ + kCarrySlack);
         emitCarry_ -= static_cast<float>(steady);
         int count = steady;
         for (; nextBurst_ < bursts.size() && bursts[nextBurst_].time <= cycleTime_; ++nextBurst_)

@@ -10,15 +10,27 @@ using Face = std::vector<Vec3>;
 
 constexpr float kMaxBevelShare = 0.45f; // of the smallest half extent, so opposite bevels never cross
 constexpr float kJitterGrid = 1000.0f;  // corners closer than a millimetre count as one
+// Jitter beyond these shares of the smallest half extent (or of the bevel) folds small faces inside out.
+constexpr float kMaxJitterShare = 0.2f;
+constexpr float kMaxJitterOfBevel = 0.3f;
 
-// Every solid here is convex around its centre, so a face whose right-hand normal points at the centre is
-// simply wound the wrong way; fixing it here saves getting a hundred loops right by hand.
-void Orient(Face& face) {
-    Vec3 centre{0};
-    for (Vec3 p : face) centre += p;
-    centre /= static_cast<float>(face.size());
-    const Vec3 normal = glm::cross(face[1] - face[0], face[2] - face[0]);
-    if (glm::dot(normal, centre) < 0) std::reverse(face.begin(), face.end());
+Vec3 Average(const std::vector<Vec3>& points) {
+    Vec3 sum{0};
+    for (Vec3 p : points) sum += p;
+    return sum / static_cast<float>(std::max<std::size_t>(points.size(), 1));
+}
+
+// Every solid here is convex, so a face whose right-hand normal points at the solid's inside is simply wound
+// the wrong way; fixing it here saves getting a hundred loops right by hand. The average of all corners is
+// strictly inside, where the middle of the bounds may lie on a face (a wedge's slope passes through it).
+void OrientAll(std::vector<Face>& faces) {
+    std::vector<Vec3> corners;
+    for (const Face& face : faces) corners.insert(corners.end(), face.begin(), face.end());
+    const Vec3 inside = Average(corners);
+    for (Face& face : faces) {
+        const Vec3 normal = glm::cross(face[1] - face[0], face[2] - face[0]);
+        if (glm::dot(normal, Average(face) - inside) < 0) std::reverse(face.begin(), face.end());
+    }
 }
 
 void BoxFaces(Vec3 h, float bevel, std::vector<Face>& faces) {
@@ -125,14 +137,14 @@ Vec3 JitterOffset(Vec3 p, std::uint32_t seed, float amount) {
     return offset;
 }
 
-void Emit(Mesh& mesh, const std::vector<Face>& faces, const Solid& solid, bool mirrored) {
+void Emit(Mesh& mesh, const std::vector<Face>& faces, const Solid& solid, float jitter, bool mirrored) {
     const Mat4 place = glm::translate(Mat4(1), solid.at) * glm::mat4_cast(Euler(solid.rotation));
     const float halfHeight = std::max(solid.size.y * 0.5f, 1e-6f);
     auto shape = [&](Vec3 p) {
         const float up = (p.y / halfHeight + 1) * 0.5f;
         const float share = 1 - Clamp01(solid.taper) * up;
         Vec3 q{p.x * share, p.y, p.z * share};
-        if (solid.jitter > 0) q += JitterOffset(p, solid.seed, solid.jitter);
+        if (jitter > 0) q += JitterOffset(p, solid.seed, jitter);
         q = Vec3(place * Vec4(q, 1));
         if (mirrored) q.x = -q.x;
         return q;
@@ -174,9 +186,11 @@ void AddSolid(Mesh& mesh, const Solid& solid) {
         SphereFaces(h, segments, std::max(solid.rings, 2), faces);
         break;
     }
-    for (Face& face : faces) Orient(face);
-    Emit(mesh, faces, solid, false);
-    if (solid.mirrorX) Emit(mesh, faces, solid, true);
+    OrientAll(faces);
+    float jitter = std::min(solid.jitter, kMaxJitterShare * std::min({h.x, h.y, h.z}));
+    if (solid.shape == SolidShape::Box && solid.bevel > 0) jitter = std::min(jitter, kMaxJitterOfBevel * solid.bevel);
+    Emit(mesh, faces, solid, jitter, false);
+    if (solid.mirrorX) Emit(mesh, faces, solid, jitter, true);
 }
 
 } // namespace engine

@@ -23,7 +23,8 @@ struct Solid {
     float taper = 0;
     /// Adds a copy reflected through the part's x = 0 plane (the other arm, the other wheel).
     bool mirrorX = false;
-    /// Moves each corner by up to this many metres, the same way wherever faces meet, for a hand-cut look.
+    /// Moves each corner by up to this many metres, the same way wherever faces meet, for a hand-cut look;
+    /// capped at a fifth of the smallest half extent (and under a third of a box's bevel) so no face turns over.
     float jitter = 0;
     /// 0 lit, 1 glowing.
     float emission = 0;
