@@ -115,7 +115,7 @@ void Ground() {
 }
 
 void Heroes() {
-    engine::Object& wizard = Character("Wizard", {0, 0, 0}, 20);
+    engine::Object& wizard = Character("Wizard", {0, 0, 0}, 200);
     wizard.Find("Head")->Add<Sway>();
     auto& staffSway = wizard.Find("Staff")->Add<Sway>();
     staffSway.axis = {1, 0, 0};
@@ -155,7 +155,7 @@ void Heroes() {
     auto& marker = ring.Add<engine::SpriteRenderer>();
     marker.billboard = false;
     marker.size = {2.2f, 2.2f};
-    marker.tint = Color::FromHex(0x7FE8FF, 0.35f);
+    marker.tint = Color::FromHex(0xFFD27A, 0.3f);
     marker.arc = 0.7f;
 }
 

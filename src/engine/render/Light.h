@@ -15,11 +15,11 @@ public:
     /// The sun, or null when no light is enabled.
     static Light* Sun();
 
-    Color color = Color::FromHex(0xFFB475);
-    float intensity = 1.15f;
+    Color color = Color::FromHex(0xFFB06A);
+    float intensity = 1.25f;
     bool castShadows = true;
     /// 0 leaves shadowed ground as lit, 1 leaves it to the ambient alone.
-    float shadowStrength = 0.75f;
+    float shadowStrength = 0.7f;
 
     Vec3 Direction() const;
 

@@ -13,13 +13,13 @@ namespace engine {
 
 /// The light that is not the sun: a three-colour sky over the ground, and fog toward the horizon.
 struct Ambient {
-    Color sky = Color::FromHex(0x55618F);
-    Color equator = Color::FromHex(0x5E4E6E);
-    Color ground = Color::FromHex(0x2C2636);
+    Color sky = Color::FromHex(0x6272A8);
+    Color equator = Color::FromHex(0x6E5878);
+    Color ground = Color::FromHex(0x342A3E);
     /// Linear fog by distance from the camera, in metres; fog off when `fogEnd` <= `fogStart`.
     Color fogColor = Color::FromHex(0x8C6A86);
-    float fogStart = 16;
-    float fogEnd = 60;
+    float fogStart = 14;
+    float fogEnd = 48;
 };
 
 /// What a frame may cost.

@@ -82,10 +82,10 @@ float Sunlit(vec3 normal) {
     float slope = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
     p.z -= 0.0015 + 0.004 * slope;
     float sum = 0.0;
-    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * uShadowTexel, p.z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * uShadowTexel, p.z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * uShadowTexel, p.z));
-    sum += texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-1.25, -0.5) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, -1.25) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 1.25) * uShadowTexel, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(1.25, 0.5) * uShadowTexel, p.z));
     return sum * 0.25;
 }
 
@@ -232,17 +232,26 @@ void main() {
 const std::string_view kPostFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
+uniform sampler2D uGlow;
+uniform vec2 uGlowTexel;
 uniform int uPost;
 out vec4 outColor;
 void main() {
     vec3 color = texture(uScene, vUv).rgb;
     if (uPost == 1) {
-        // A cheap glow: the blurred image from the smaller mip levels, only where it is bright.
-        vec3 wide = textureLod(uScene, vUv, 3.0).rgb * 0.6 + textureLod(uScene, vUv, 5.0).rgb * 0.4;
-        color += max(wide - vec3(0.62), vec3(0.0)) * 1.6;
+        // A cheap glow: a blur of the small copy, only where it is bright.
+        vec3 wide = texture(uGlow, vUv).rgb * 0.2;
+        wide += texture(uGlow, vUv + vec2(1.5, 0.5) * uGlowTexel).rgb * 0.2;
+        wide += texture(uGlow, vUv + vec2(-1.5, -0.5) * uGlowTexel).rgb * 0.2;
+        wide += texture(uGlow, vUv + vec2(0.5, -1.5) * uGlowTexel).rgb * 0.2;
+        wide += texture(uGlow, vUv + vec2(-0.5, 1.5) * uGlowTexel).rgb * 0.2;
+        color += max(wide - vec3(0.6), vec3(0.0)) * 1.5;
         float luma = dot(color, vec3(0.299, 0.587, 0.114));
         color = mix(vec3(luma), color, 1.12);
         color = color * (1.0 + color * 0.08) / (1.0 + color * 0.22) * 1.12;
+        // Dusk grading: shade leans violet, light leans amber.
+        luma = dot(color, vec3(0.299, 0.587, 0.114));
+        color *= mix(vec3(0.94, 0.9, 1.1), vec3(1.06, 1.0, 0.9), smoothstep(0.15, 0.75, luma));
         vec2 centred = vUv - 0.5;
         float vignette = smoothstep(0.85, 0.25, length(centred * vec2(1.0, 0.8)));
         color *= mix(0.74, 1.0, vignette);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -11,6 +10,9 @@
 namespace engine::drawing {
 namespace {
 
+// The glow copy is this many times smaller each way than the world.
+constexpr int kGlowDivisor = 4;
+
 struct WorldTarget {
     IVec2 size{0};
     int samples = 0;
@@ -20,6 +22,9 @@ struct WorldTarget {
     GLuint multiColor = 0;
     GLuint multiDepth = 0;
     GLuint multiFbo = 0;
+    IVec2 glowSize{0};
+    GLuint glow = 0;
+    GLuint glowFbo = 0;
 };
 
 struct TextureTarget {
@@ -51,6 +56,8 @@ void Free(WorldTarget& t) {
     glDeleteRenderbuffers(1, &t.multiColor);
     glDeleteRenderbuffers(1, &t.multiDepth);
     glDeleteFramebuffers(1, &t.multiFbo);
+    glDeleteTextures(1, &t.glow);
+    glDeleteFramebuffers(1, &t.glowFbo);
     t = {};
 }
 
@@ -65,16 +72,27 @@ GLuint Renderbuffer(GLenum format, IVec2 size, int samples) {
     return id;
 }
 
-void Make(WorldTarget& t, IVec2 size, int samples) {
-    t.size = size;
-    t.samples = samples;
-    const int levels = 1 + static_cast<int>(std::floor(std::log2(static_cast<float>(std::max(size.x, size.y)))));
-    glGenTextures(1, &t.texture);
-    glBindTexture(GL_TEXTURE_2D, t.texture);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+GLuint ColourTexture(IVec2 size) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+void Make(WorldTarget& t, IVec2 size, int samples) {
+    t.size = size;
+    t.samples = samples;
+    t.texture = ColourTexture(size);
+    t.glowSize = glm::max(size / kGlowDivisor, IVec2(1));
+    t.glow = ColourTexture(t.glowSize);
+    glGenFramebuffers(1, &t.glowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.glowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.glow, 0);
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
@@ -142,9 +160,13 @@ void FinishWorldTarget(IVec2 window) {
         glBlitFramebuffer(0, 0, t.size.x, t.size.y, 0, 0, t.size.x, t.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     const bool post = RenderSettings::PostProcessing();
-    glBindTexture(GL_TEXTURE_2D, t.texture);
-    if (post) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, post ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (post) {
+        // The glow is read from a small copy: a mip chain of the whole picture costs a software rasteriser
+        // more than the rest of the pass.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.glowFbo);
+        glBlitFramebuffer(0, 0, t.size.x, t.size.y, 0, 0, t.glowSize.x, t.glowSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, window.x, window.y);
     glDisable(GL_DEPTH_TEST);
@@ -152,8 +174,13 @@ void FinishWorldTarget(IVec2 window) {
     glDisable(GL_CULL_FACE);
     s.post.Use();
     s.post.Set("uScene", 0);
+    s.post.Set("uGlow", 1);
+    s.post.Set("uGlowTexel", Vec2(1.0f) / Vec2(t.glowSize));
     s.post.Set("uPost", post ? 1 : 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, t.glow);
     glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
     glBindVertexArray(s.emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     CountDraw(1);
