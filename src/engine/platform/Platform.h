@@ -96,6 +96,9 @@ public:
     static void PlayContinuous(float strength, float seconds);
     /// How many haptics were asked for since the start; for tests.
     static int PlayedCount();
+    /// Binds the device's rumble: `strength` 0..1 for `seconds`. The window binds it; unbound, haptics are only
+    /// counted.
+    static void SetRumble(std::function<void(float strength, float seconds)> rumble);
 };
 
 /// One analytics record: a name and text parameters, with an optional value.
