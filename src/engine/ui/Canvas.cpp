@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/reflect/Type.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -14,7 +15,6 @@ namespace {
 
 struct State {
     std::optional<PixelRect> safeArea;
-    std::function<std::optional<Vec2>(Vec3)> worldToScreen;
 };
 
 State* state = nullptr;
@@ -51,10 +51,13 @@ Vec2 Canvas::Size() const {
 
 std::optional<Vec2> Canvas::ToScreen(Vec2 canvasPoint) const {
     if (space == CanvasSpace::Screen) return canvasPoint * ScaleFactor();
-    if (!S().worldToScreen) return std::nullopt;
-    // The canvas is centred on its object, facing along the object's forward axis.
+    const Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    // The canvas is centred on its object, in the object's own x-y plane.
     const Vec2 centred = (canvasPoint - worldSize * 0.5f) * metresPerUnit;
-    return S().worldToScreen(GetTransform().TransformPoint(Vec3(centred, 0)));
+    const Vec3 screen = camera->WorldToScreenPoint(GetTransform().TransformPoint(Vec3(centred, 0)));
+    if (screen.z <= 0) return std::nullopt;
+    return Vec2(screen.x, screen.y);
 }
 
 PixelRect Canvas::SafeArea() {
@@ -63,10 +66,6 @@ PixelRect Canvas::SafeArea() {
 }
 
 void Canvas::SetSafeArea(std::optional<PixelRect> area) { S().safeArea = area; }
-
-void Canvas::SetWorldToScreen(std::function<std::optional<Vec2>(Vec3)> project) {
-    S().worldToScreen = std::move(project);
-}
 
 void Canvas::WhenEnabled() { Ui::AddCanvas(*this); }
 void Canvas::WhenDisabled() { Ui::RemoveCanvas(*this); }

@@ -1,7 +1,6 @@
 // The root of an interface tree: how canvas units become screen pixels, and in which order canvases are drawn.
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "engine/base/Math.h"
@@ -33,17 +32,14 @@ public:
     float ScaleFactor() const;
     /// The canvas's own size in canvas units: the screen divided by the scale factor, or `worldSize`.
     Vec2 Size() const;
-    /// A canvas point (from its bottom left) in screen pixels; nothing for a world canvas with no camera or a point
-    /// behind it.
+    /// A canvas point (from its bottom left) in screen pixels. A world canvas is seen through the main camera;
+    /// with none, or for a point behind it, nothing: such canvases are laid out but neither drawn nor tapped.
     std::optional<Vec2> ToScreen(Vec2 canvasPoint) const;
 
     /// The safe area of the screen in pixels (all of it, until the platform reports a notch).
     static PixelRect SafeArea();
     /// Sets the safe area; nothing restores the whole screen.
     static void SetSafeArea(std::optional<PixelRect> area);
-    /// How world points reach the screen; the camera sets it. Without it world canvases are laid out but neither
-    /// drawn nor tapped.
-    static void SetWorldToScreen(std::function<std::optional<Vec2>(Vec3)> project);
 
 protected:
     void WhenEnabled() override;

@@ -94,9 +94,8 @@ protected:
         scroll.content = &content;
 
         const std::pair<const char*, const char*> goods[] = {
-            {"Wood", "Деревина"}, {"Rock", "Камінь"}, {"Gem", "Самоцвіт"}, {"Coin", "Монети"},
-            {"Herb", "Трава"},    {"Potion", "Зілля"}, {"Scroll", "Сувій"}, {"Hat", "Капелюх"},
-            {"Boot", "Чобіт"},    {"Ticket", "Квиток"},
+            {"Wood", "Деревина"}, {"Rock", "Камінь"},  {"Gem", "Самоцвіт"}, {"Coin", "Монети"}, {"Herb", "Трава"},
+            {"Potion", "Зілля"},  {"Scroll", "Сувій"}, {"Hat", "Капелюх"},  {"Boot", "Чобіт"},  {"Ticket", "Квиток"},
         };
         int price = 5;
         for (const auto& [icon, name] : goods) {
@@ -106,7 +105,10 @@ protected:
             line.paddingLeft = 24;
             line.spacing = {24, 0};
             line.childAlignment = engine::UiAlignment::MiddleLeft;
-            Element(row.GetObject(), "Icon", {0, 0}, {0, 0}, {128, 128}).GetObject().Get<engine::Image>()->SetSprite(icon);
+            Element(row.GetObject(), "Icon", {0, 0}, {0, 0}, {128, 128})
+                .GetObject()
+                .Get<engine::Image>()
+                ->SetSprite(icon);
             auto& text = Label(Element(row.GetObject(), "Name", {0, 0}, {0, 0}, {380, 120}, false), name, 54,
                                engine::UiAlignment::MiddleLeft);
             text.shrinkToFit = true;

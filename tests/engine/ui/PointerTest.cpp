@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -263,6 +264,33 @@ TEST_F(PointerTest, TheToolQueriesSeeWhatAPlayerSees) {
     EXPECT_EQ(Hit({540, 960}), &panel.GetObject());
     panel.GetObject().Add<engine::CanvasGroup>().alpha = 0;
     EXPECT_TRUE(engine::Ui::VisibleTexts().empty());
+}
+
+} // namespace
+
+namespace {
+
+class WorldCanvasTest : public test::UiTest {};
+
+TEST_F(WorldCanvasTest, AWorldCanvasIsTappedWhereTheMainCameraSeesIt) {
+    engine::Object& eye = engine::Object::Create("Camera");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    eye.Add<engine::Camera>();
+    engine::Object& board = engine::Object::Create("Board");
+    board.Add<engine::RectTransform>();
+    auto& sign = board.Add<engine::Canvas>();
+    sign.space = engine::CanvasSpace::World;
+    sign.worldSize = {200, 100};
+    sign.metresPerUnit = 0.01f;
+    auto& plate = Element(board, "plate", {0.5f, 0.5f}, {0, 0}, {200, 100});
+    // A two-metre plate at the middle of the view, ten metres ahead.
+    const engine::PixelRect rect = plate.ScreenRect();
+    EXPECT_NEAR((rect.min.x + rect.max.x) * 0.5f, 540, 0.5f);
+    EXPECT_NEAR((rect.min.y + rect.max.y) * 0.5f, 960, 0.5f);
+    EXPECT_GT(rect.max.x - rect.min.x, 50);
+    EXPECT_EQ(Hit({540, 960}), &plate.GetObject());
+    eye.GetTransform().SetPosition({0, 0, 10});
+    EXPECT_EQ(Hit({540, 960}), nullptr);
 }
 
 } // namespace
