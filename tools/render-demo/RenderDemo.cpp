@@ -6,7 +6,6 @@
 
 #include "Labels.h"
 #include "Showcase.h"
-#include "YamlValue.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderSettings.h"
@@ -32,7 +31,6 @@ int main(int argc, char** argv) {
     app.add_option("--measure", measure, "draw this many more frames and say how long one took");
     CLI11_PARSE(app, argc, argv);
 
-    engine::Models::SetFileReader(&demo::ReadContentFile);
     engine::RenderSettings::SetQuality({renderWidth, samples, shadowDistance});
     engine::RenderSettings::SetPostProcessing(!noPost);
     engine::Scenes::CreateEmpty("Showcase");

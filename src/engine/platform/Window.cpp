@@ -20,6 +20,7 @@ struct State {
     std::string failure;
     bool fingerDown = false;
     bool minimised = false;
+    bool libraryHeld = false;
 };
 
 State* state = nullptr;
@@ -36,6 +37,7 @@ bool Fail(std::string reason) {
     if (s.window) SDL_DestroyWindow(s.window);
     s.context = nullptr;
     s.window = nullptr;
+    s.libraryHeld = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
 }
@@ -108,6 +110,8 @@ bool Window::Open(std::string_view title, IVec2 size, bool offscreen) {
     if (!offscreen && !(asked && *asked) && ShowsNothing(SDL_GetCurrentVideoDriver()))
         return Fail("no display to open a window on");
 
+    // Held for the whole run: unloading the driver with the window would strand what it keeps for itself.
+    if (!s.libraryHeld) s.libraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -137,7 +141,6 @@ void Window::Close() {
     SDL_DestroyWindow(s.window);
     s.context = nullptr;
     s.window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool Window::IsOpen() { return S().window != nullptr; }

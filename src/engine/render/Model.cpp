@@ -4,6 +4,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/reflect/Content.h"
 #include "engine/render/Solids.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ struct State {
     // Boxed so that a pointer handed out stays put when more models arrive.
     OrderedMap<std::string, std::unique_ptr<Model>> models;
     std::vector<std::string> failed;
-    ModelFileReader reader = nullptr;
+    ModelFileReader reader = &Content::File;
 };
 
 State* state = nullptr;

@@ -27,7 +27,7 @@ struct Model {
     int TriangleCount() const;
 };
 
-/// Reads a parsed content file into its models' parts; the file is read for the content, not through it.
+/// Gives the parsed file at a path under the content folder; throws ContentError when it cannot.
 using ModelFileReader = const Value& (*)(std::string_view path);
 
 /// The registry of models by name ("Wizard" is Models/Wizard.yaml).
@@ -40,7 +40,7 @@ public:
     static Model Read(std::string_view name, const Value& value);
     /// Adds or replaces a model made in code; renderers that use the old one see the new one at their next frame.
     static const Model& Register(Model model);
-    /// Where files come from; without one only registered models exist.
+    /// Where files come from: Content::File unless a test says otherwise; null leaves only registered models.
     static void SetFileReader(ModelFileReader reader);
     /// Forgets every model; for tests.
     static void Clear();

@@ -1,5 +1,6 @@
 #include "engine/render/Model.h"
 #include "Support.h"
+#include "engine/reflect/Content.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 
@@ -34,7 +35,7 @@ class ModelTest : public test::EngineTest {
 protected:
     void TearDown() override {
         engine::Models::Clear();
-        engine::Models::SetFileReader(nullptr);
+        engine::Models::SetFileReader(&engine::Content::File);
         test::EngineTest::TearDown();
     }
 };

@@ -80,13 +80,17 @@ protected:
         Place("Pillar", {0, 0, 0});
         engine::Object& sun = engine::Object::Create("Sun");
         sun.GetTransform().SetForward({1, -1, 0});
-        sun.Add<engine::Light>().shadowStrength = 1;
+        auto& light = sun.Add<engine::Light>();
+        light.shadowStrength = 1;
+        light.color = Color{};
         engine::Object& eye = engine::Object::Create("Camera");
         eye.GetTransform().SetPosition({0, 16, 0});
         eye.GetTransform().LookAt({0, 0, 0}, {0, 0, 1});
         auto& camera = eye.Add<engine::Camera>();
         camera.fieldOfView = 40;
         camera.clearColor = Color::FromHex(0x202040);
+        // Colours are checked as the world draws them, before the grading of the post pass.
+        engine::RenderSettings::SetPostProcessing(false);
         engine::RenderSettings::SetAmbient({Color::FromHex(0x404858), Color::FromHex(0x404858),
                                             Color::FromHex(0x202020), Color::FromHex(0x202040), 100, 200});
         return camera;
@@ -172,15 +176,20 @@ TEST_F(RenderTest, QualityScalesTheWorldNotTheWindow) {
 }
 
 TEST_F(RenderTest, PostPassSwitchesOff) {
-    LitScene();
+    engine::Camera& camera = LitScene();
     test::Frames(1);
     engine::RenderSettings::SetPostProcessing(true);
     const Picture on = Take("on.png");
     engine::RenderSettings::SetPostProcessing(false);
     const Picture off = Take("off.png");
-    // The vignette darkens the corners only when the pass is on.
-    const Vec3 cornerOn = on.At(1, 1), cornerOff = off.At(1, 1);
-    EXPECT_LT(cornerOn.x + cornerOn.y + cornerOn.z, cornerOff.x + cornerOff.y + cornerOff.z);
+    // Both points are sunlit floor; the vignette darkens the corner against the middle only when the pass is on.
+    const Vec3 middle = camera.WorldToScreenPoint({-2, 0, 0});
+    const int mx = static_cast<int>(middle.x), my = kScreen.y - 1 - static_cast<int>(middle.y);
+    auto share = [&](const Picture& picture) {
+        const Vec3 corner = picture.At(1, 1), centre = picture.At(mx, my);
+        return (corner.x + corner.y + corner.z) / (centre.x + centre.y + centre.z);
+    };
+    EXPECT_LT(share(on), share(off) - 0.05f);
 }
 
 TEST_F(RenderTest, TheInterfaceIsDrawnOverTheWorldAndClipped) {
