@@ -31,7 +31,8 @@ public:
     /// True for marks that join or vary emoji and take no room of their own.
     static bool IsInvisible(char32_t codepoint);
     /// The glyph at `pixels` per em. Letters come white (so colour tints them), with `outlinePixels` > 0 the
-    /// outline alone; emoji keep their colours and have no outline. Nothing for blank glyphs.
+    /// outline alone; emoji keep their colours and have no outline. What neither face has is drawn (and measured)
+    /// as '?'. Nothing for blank glyphs.
     static std::optional<GlyphBitmap> Render(char32_t codepoint, int pixels, float outlinePixels = 0);
 };
 

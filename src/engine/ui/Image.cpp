@@ -178,7 +178,10 @@ void Image::Draw(const UiElement& element) {
             const Vec2 shown = picture.size * fit;
             rect = {rect.Center() - shown * 0.5f, rect.Center() + shown * 0.5f};
         }
-        DrawScrolled(mesh, rect, uvScroll * static_cast<float>(Time::RealNow()));
+        // Wrapped in double first, so the picture still slides smoothly after hours of play.
+        DrawScrolled(mesh, rect,
+                     {static_cast<float>(std::fmod(uvScroll.x * Time::RealNow(), 1.0)),
+                      static_cast<float>(std::fmod(uvScroll.y * Time::RealNow(), 1.0))});
         break;
     }
     mesh.Submit();

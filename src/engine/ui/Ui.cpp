@@ -129,8 +129,10 @@ Object* Ui::HitTest(Vec2 point) {
         const bool visible = it->screen.max.x > it->screen.min.x && it->screen.max.y > it->screen.min.y;
         if (!visible || !it->blocksTouches || !it->screen.Contains(point)) continue;
         if (it->clip && !it->clip->Contains(point)) continue;
-        auto* graphic = it->object->Get<Graphic>();
-        if (graphic && graphic->Enabled() && graphic->raycastTarget) return it->object;
+        for (const auto& component : it->object->Components())
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+                graphic && graphic->Enabled() && graphic->raycastTarget)
+                return it->object;
     }
     return nullptr;
 }
@@ -152,10 +154,13 @@ std::vector<Ui::VisibleText> Ui::VisibleTexts() {
 
 void Ui::Draw() {
     for (const UiElement& element : Collect()) {
-        auto* graphic = element.object->Get<Graphic>();
-        if (!graphic || !graphic->Enabled() || element.alpha <= 0) continue;
-        if (element.screen.max.x <= element.screen.min.x && element.screen.max.y <= element.screen.min.y) continue;
-        Guarded("drawing", graphic, [&] { graphic->Draw(element); });
+        if (element.alpha <= 0 || element.screen.max.x <= element.screen.min.x ||
+            element.screen.max.y <= element.screen.min.y)
+            continue;
+        // Every graphic of the element, in the order they were added: a panel's image, then its label.
+        for (const auto& component : element.object->Components())
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
+                Guarded("drawing", graphic, [&] { graphic->Draw(element); });
     }
 }
 
