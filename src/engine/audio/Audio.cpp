@@ -20,6 +20,7 @@ namespace {
 struct State {
     bool silent = false;
     bool tried = false;
+    bool wasPaused = false;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::vector<Ref<AudioSource>> sources;
@@ -90,10 +91,16 @@ Vec3 Audio::ListenerPosition() {
 
 void Audio::Update() {
     State& s = S();
-    const float seconds = Loop::Paused() ? 0.0f : Time::UnscaledDelta();
+    const bool paused = Loop::Paused();
+    const float seconds = paused ? 0.0f : Time::UnscaledDelta();
     std::erase_if(s.sources, [](const Ref<AudioSource>& source) { return !source; });
     // A copy: a source that ends may start another through game code.
     const std::vector<Ref<AudioSource>> sources = s.sources;
+    if (paused != s.wasPaused) {
+        s.wasPaused = paused;
+        for (const Ref<AudioSource>& source : sources)
+            if (source) source->HoldDevice(paused);
+    }
     for (const Ref<AudioSource>& source : sources)
         if (source && source->IsActiveAndEnabled()) source->Advance(seconds);
 }

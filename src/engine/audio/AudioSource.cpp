@@ -120,6 +120,14 @@ void AudioSource::Advance(float seconds) {
     StopDevice();
 }
 
+void AudioSource::HoldDevice(bool held) {
+    if (!device_ || paused_) return;
+    if (held)
+        alSourcePause(device_);
+    else
+        alSourcePlay(device_);
+}
+
 void AudioSource::StartDevice() {
     if (!resolved_ || !resolved_->buffer) return;
     if (!device_) device_ = Audio::DeviceSource(*this);

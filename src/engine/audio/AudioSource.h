@@ -63,6 +63,9 @@ protected:
     void WhenDestroyed() override;
 
 private:
+    friend class Audio;
+    /// Holds the device's playback while the application is in the background, without touching the state.
+    void HoldDevice(bool held);
     void StartDevice();
     void StopDevice();
     void SyncDevice();

@@ -6,11 +6,11 @@
 #include <fstream>
 
 #include "Support.h"
-#include "engine/reflect/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/reflect/Content.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
