@@ -19,6 +19,8 @@ namespace {
 constexpr int kGlyphAtlasSize = 1024;
 /// Steps of the search for the largest size that fits; each halves the remaining range.
 constexpr int kShrinkSteps = 10;
+constexpr int kExactPixelsUpTo = 24;
+constexpr int kRungsPerSize = 16;
 
 struct Glyph {
     std::size_t atlas = 0;
@@ -58,6 +60,16 @@ const Glyph& FindGlyph(char32_t codepoint, int pixels, int outlineQuarters) {
         if (slot) glyph = {s.atlases.size() - 1, *slot, bitmap->left, bitmap->top, false};
     }
     return s.glyphs.emplace(key, glyph).first->second;
+}
+
+/// The size glyphs are rasterised at for `exact` pixels. Small text gets its exact size; larger sizes share a rung
+/// of a ladder about 6% apart and are drawn stretched by at most half that, which no eye sees, so a label that
+/// grows in a tween does not fill the atlas with every size it passes through.
+int RasterPixels(float exact) {
+    const int pixels = RoundToInt(exact);
+    if (pixels <= kExactPixelsUpTo) return pixels;
+    const int rung = std::max(1, pixels / kRungsPerSize);
+    return RoundToInt(exact / static_cast<float>(rung)) * rung;
 }
 
 /// Quads gathered per atlas and sent in as few batches as the 16-bit indices allow.
@@ -174,10 +186,17 @@ void Text::Draw(const UiElement& element) {
     const auto origin = element.canvas->ToScreen(place.ToCanvas({0, 0}));
     const auto above = element.canvas->ToScreen(place.ToCanvas({0, 1}));
     if (!origin || !above) return;
-    // Glyphs are rasterised at the pixel size they cover on screen, so they stay sharp at any scale.
-    const float pixelsPerUnit = glm::length(*above - *origin);
-    const int pixels = RoundToInt(laid.usedSize * pixelsPerUnit);
+    // Glyphs are rasterised at the pixel size their font size covers on this screen, so they are sharp at any
+    // resolution. An element's own scale (a pop-in tween, a pulse) only stretches them, or every size the tween
+    // passed through would be rasterised; a world canvas, whose size on screen is its distance, takes the ladder.
+    const float exact = laid.usedSize * glm::length(*above - *origin);
+    const int pixels = element.canvas->space == CanvasSpace::Screen
+                           ? RoundToInt(laid.usedSize * element.canvas->ScaleFactor())
+                           : RasterPixels(exact);
     if (pixels < 1) return;
+    // At its own size a glyph lands on whole pixels, unstretched.
+    const float stretch =
+        std::abs(exact - static_cast<float>(pixels)) <= 0.5f ? 1.0f : exact / static_cast<float>(pixels);
     const TextStyle& look = TextStyles::Find(style);
     const int outlineQuarters = RoundToInt(look.outline * static_cast<float>(pixels) * 4);
     const float alpha = element.alpha * color.a;
@@ -199,8 +218,11 @@ void Text::Draw(const UiElement& element) {
             if (pass == 0 && emoji) continue;
             const Glyph& shape = FindGlyph(glyph.codepoint, pixels, pass == 0 ? outlineQuarters : 0);
             if (shape.blank) continue;
-            const Vec2 corner = glm::round(*at) + Vec2(shape.left, shape.top - shape.slot.size.y);
-            const PixelRect rect{corner, corner + Vec2(shape.slot.size)};
+            const Vec2 size = Vec2(shape.slot.size) * stretch;
+            const Vec2 corner = (stretch == 1 ? glm::round(*at) : *at) +
+                                Vec2(static_cast<float>(shape.left), static_cast<float>(shape.top)) * stretch -
+                                Vec2(0, size.y);
+            const PixelRect rect{corner, corner + size};
             Color tint = pass == 0 ? look.outlineColor : emoji ? Color{} : glyph.color.value_or(color);
             tint.a = (pass == 0 ? look.outlineColor.a : emoji ? 1.0f : glyph.color ? glyph.color->a : 1.0f) * alpha;
             batch.Add(shape.atlas, rect, shape.slot, tint);
