@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Selectable);
-
 void Selectable::Describe(Type<Selectable>& type) {
     type.Field("interactable", &Selectable::interactable);
     type.Field("pressedTint", &Selectable::pressedTint);

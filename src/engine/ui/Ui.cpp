@@ -14,13 +14,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Graphic);
-
-void Graphic::Describe(Type<Graphic>& type) {
-    type.Field("color", &Graphic::color);
-    type.Field("raycastTarget", &Graphic::raycastTarget);
-}
-
 namespace {
 
 /// A parent that sets its children's widths changes the heights they fit to, which changes its own: the second

@@ -94,8 +94,9 @@ protected:
         scroll.content = &content;
 
         const std::pair<const char*, const char*> goods[] = {
-            {"Wood", "Деревина"}, {"Rock", "Камінь"},  {"Gem", "Самоцвіт"}, {"Coin", "Монети"}, {"Herb", "Трава"},
-            {"Potion", "Зілля"},  {"Scroll", "Сувій"}, {"Hat", "Капелюх"},  {"Boot", "Чобіт"},  {"Ticket", "Квиток"},
+            {"Wood", "Деревина"},    {"Rock", "Камінь"},       {"GemEpic", "Самоцвіт"}, {"Coin", "Монети"},
+            {"Herb", "Трава"},       {"PotionMagic", "Зілля"}, {"ScrollRare", "Сувій"}, {"HatLegendary", "Капелюх"},
+            {"BootCommon", "Чобіт"}, {"Ticket", "Квиток"},
         };
         int price = 5;
         for (const auto& [icon, name] : goods) {
