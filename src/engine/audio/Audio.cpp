@@ -67,7 +67,9 @@ void Audio::UseSilence() {
 bool Audio::HasDevice() { return Open(); }
 
 void Audio::Upload(AudioClip& clip) {
-    if (!Open() || clip.samples.empty()) return;
+    // In silence nothing will ever read the samples.
+    if (!Open()) clip.samples = {};
+    if (clip.samples.empty()) return;
     alGenBuffers(1, &clip.buffer);
     alBufferData(clip.buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.samples.data(),
                  static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.sampleRate);

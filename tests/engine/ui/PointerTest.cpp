@@ -234,6 +234,14 @@ TEST_F(PointerTest, PullingPastTheEdgeResistsAndSpringsBack) {
     EXPECT_LT(content.anchoredPosition.x, 300);
     EXPECT_LT(content.anchoredPosition.y, 0);
     EXPECT_GT(content.anchoredPosition.y, -300);
+    // A second finger on the same list does not take it over.
+    const float held = content.anchoredPosition.x;
+    Input::PressFinger(1, {400, 900});
+    test::Frames(1);
+    Input::MoveFinger(1, {100, 900});
+    test::Frames(1);
+    EXPECT_FLOAT_EQ(content.anchoredPosition.x, held);
+    Input::ReleaseFinger(1, {100, 900});
     Input::ReleaseFinger(0, {840, 660});
     test::Frames(120);
     EXPECT_NEAR(content.anchoredPosition.x, 0, 0.01f);
