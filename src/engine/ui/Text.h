@@ -39,10 +39,15 @@ public:
     static void Describe(Type<Text>& type);
     Text() { raycastTarget = false; }
 
+    /// UTF-8; malformed bytes show as replacement marks rather than failing.
     std::string text;
+    /// Canvas units from line to line before the style's spacing; the size shrinking starts from.
     float fontSize = 48;
+    /// A name from TextStyles; an unknown one draws as "Outlined".
     std::string style = "Outlined";
+    /// Where the block sits in the rectangle, each line aligned the same way.
     UiAlignment alignment = UiAlignment::MiddleCenter;
+    /// Breaks lines to the rectangle's width; otherwise only newlines break them.
     bool wrap = true;
     /// Shrinks the size, down to `minFontSize`, until the text fits its rectangle.
     bool shrinkToFit = false;
@@ -52,6 +57,7 @@ public:
     /// Reads `<color=#RRGGBB>` spans; otherwise tags are shown as written.
     bool richText = true;
 
+    /// Takes effect at the next measurement or draw.
     void SetText(std::string value) { text = std::move(value); }
     /// The text without colour tags, as a player reads it.
     std::string PlainText() const;

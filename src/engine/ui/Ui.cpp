@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
-
 namespace {
 
 /// A parent that sets its children's widths changes the heights they fit to, which changes its own: the second

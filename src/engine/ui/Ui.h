@@ -32,6 +32,7 @@ public:
     /// True when a tap at this point would stop on the interface.
     static bool IsOverInterface(Vec2 screenPoint) { return HitTest(screenPoint) != nullptr; }
 
+    /// A text a player can read now: without its colour tags, and the part of its rectangle masks leave.
     struct VisibleText {
         std::string text;
         PixelRect rect;
