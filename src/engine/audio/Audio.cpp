@@ -17,6 +17,9 @@
 namespace engine {
 namespace {
 
+/// Clips up to this long also get a reversed copy on the device.
+constexpr float kReversibleSeconds = 3;
+
 struct State {
     bool silent = false;
     bool tried = false;
@@ -70,12 +73,24 @@ void Audio::Upload(AudioClip& clip) {
     // In silence nothing will ever read the samples.
     if (!Open()) clip.samples = {};
     if (clip.samples.empty()) return;
+    const auto format = clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    const auto bytes = static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t));
     alGenBuffers(1, &clip.buffer);
-    alBufferData(clip.buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.samples.data(),
-                 static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.sampleRate);
+    alBufferData(clip.buffer, format, clip.samples.data(), bytes, clip.sampleRate);
+    if (clip.length <= kReversibleSeconds) {
+        // Whole frames backwards, so stereo keeps its sides.
+        std::vector<std::int16_t> reversed(clip.samples.size());
+        const std::size_t frames = clip.samples.size() / clip.channels;
+        for (std::size_t frame = 0; frame < frames; ++frame)
+            for (int channel = 0; channel < clip.channels; ++channel)
+                reversed[frame * clip.channels + channel] =
+                    clip.samples[(frames - 1 - frame) * clip.channels + channel];
+        alGenBuffers(1, &clip.reversedBuffer);
+        alBufferData(clip.reversedBuffer, format, reversed.data(), bytes, clip.sampleRate);
+    }
     if (alGetError() != AL_NO_ERROR) {
         Log::Warning("the sound device refused the clip {}; it will be silent", clip.name);
-        clip.buffer = 0;
+        clip.buffer = clip.reversedBuffer = 0;
     }
     clip.samples = {};
 }

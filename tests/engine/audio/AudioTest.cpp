@@ -72,6 +72,16 @@ TEST_F(AudioTest, PlayStateFollowsTheClockInSilence) {
     music.Stop();
     EXPECT_FALSE(music.IsPlaying());
     EXPECT_EQ(music.Time(), 0);
+
+    // Backwards from the end, to the start.
+    music.loop = false;
+    music.pitch = -1;
+    music.Play();
+    EXPECT_FLOAT_EQ(music.Time(), 8.0f);
+    test::Frames(20, 0.1f);
+    EXPECT_NEAR(music.Time(), 6.0f, 0.01f);
+    test::Frames(61, 0.1f);
+    EXPECT_FALSE(music.IsPlaying());
 }
 
 TEST_F(AudioTest, ADelayedStartIsPlayingFromTheCallButHoldsItsTime) {
