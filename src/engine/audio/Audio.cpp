@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -40,6 +41,16 @@ State& S() {
     return *state;
 }
 
+/// Hands the device back when the program ends; the sources and buffers go with the context.
+void Close() {
+    State& s = *state;
+    alcMakeContextCurrent(nullptr);
+    if (s.context) alcDestroyContext(s.context);
+    if (s.device) alcCloseDevice(s.device);
+    s.context = nullptr;
+    s.device = nullptr;
+}
+
 bool Open() {
     State& s = S();
     if (s.tried) return s.context != nullptr;
@@ -57,6 +68,7 @@ bool Open() {
     }
     // Roll-off is worked out by the sources themselves, so it is the same with and without a device.
     alDistanceModel(AL_NONE);
+    std::atexit(&Close);
     return true;
 }
 
