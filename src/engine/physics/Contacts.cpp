@@ -54,6 +54,7 @@ void Physics::FindTriggerPairs() {
     PhysicsState& s = PhysicsData();
     World& world = *s.world;
     std::vector<ContactPair> fresh;
+    std::vector<ContactPair> crossed;
     for (Collider* collider : s.colliders) {
         ColliderBody& body = *collider->body_;
         const btTransform now = body.object->getWorldTransform();
@@ -69,10 +70,13 @@ void Physics::FindTriggerPairs() {
                 return (collider->IsTrigger() || other.IsTrigger()) && MayMeet(*collider, other);
             });
             world.dynamics.convexSweepTest(body.shape.get(), body.lastStep, now, swept);
-            for (const SweepHit& hit : swept.hits) fresh.push_back(MakePair(*collider, *hit.collider));
+            for (const SweepHit& hit : swept.hits) crossed.push_back(MakePair(*collider, *hit.collider));
         }
         body.lastStep = now;
     }
+    // Crossing counts only for what was not touched before: a shape that leaves in one long step has left.
+    for (const ContactPair& pair : crossed)
+        if (!std::binary_search(s.triggerPairs.begin(), s.triggerPairs.end(), pair)) fresh.push_back(pair);
     SortUnique(fresh);
     const std::vector<ContactPair> old = std::exchange(s.triggerPairs, fresh);
 
