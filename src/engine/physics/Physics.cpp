@@ -168,8 +168,9 @@ void Physics::Rebuild(Collider& collider) {
         body->object = std::move(rigid);
         body->object->setUserPointer(&collider);
         owner->ApplyTo(*body->rigid);
-        if (collider.IsTrigger()) body->object->setCollisionFlags(body->object->getCollisionFlags() |
-                                                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (collider.IsTrigger())
+            body->object->setCollisionFlags(body->object->getCollisionFlags() |
+                                            btCollisionObject::CF_NO_CONTACT_RESPONSE);
         world.dynamics.addRigidBody(body->rigid);
         // Adding a body resets its gravity to the world's; the body's own switch wins.
         owner->ApplyTo(*body->rigid);

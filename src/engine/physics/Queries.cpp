@@ -31,9 +31,13 @@ private:
     std::function<bool(const Collider&)> accept_;
 };
 
+// Bullet's ray against a box is iterative and lands a few millionths off; surfaces level to this are level.
+constexpr float kLevelDistance = 1e-4f;
+
 void SortHits(std::vector<RaycastHit>& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
+    auto level = [](float distance) { return std::llround(distance / kLevelDistance); };
+    std::stable_sort(hits.begin(), hits.end(), [&](const RaycastHit& a, const RaycastHit& b) {
+        if (level(a.distance) != level(b.distance)) return level(a.distance) < level(b.distance);
         return a.collider->Order() < b.collider->Order();
     });
 }
@@ -51,8 +55,8 @@ bool TouchCollector::needsCollision(btBroadphaseProxy* proxy) const {
 btScalar TouchCollector::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                                          const btCollisionObjectWrapper* b, int, int) {
     if (point.getDistance() > 0) return 0;
-    const btCollisionObject* other = a->getCollisionObject() == &probe_ ? b->getCollisionObject()
-                                                                          : a->getCollisionObject();
+    const btCollisionObject* other =
+        a->getCollisionObject() == &probe_ ? b->getCollisionObject() : a->getCollisionObject();
     Collider* collider = ColliderOf(other);
     if (collider && std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
     return 0;
@@ -67,9 +71,9 @@ bool SweepCollector::needsCollision(btBroadphaseProxy* proxy) const {
 
 btScalar SweepCollector::addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) {
     Collider* collider = ColliderOf(result.m_hitCollisionObject);
-    const btVector3 normal = normalInWorldSpace
-                                 ? result.m_hitNormalLocal
-                                 : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    const btVector3 normal =
+        normalInWorldSpace ? result.m_hitNormalLocal
+                           : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     hits.push_back({collider, result.m_hitFraction, FromBullet(result.m_hitPointLocal), FromBullet(normal)});
     // Leaving the closest fraction alone keeps every later hit coming, not only nearer ones.
     return m_closestHitFraction;

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "Support.h"
+#include "engine/base/Value.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+using engine::LayerMask;
+using engine::Object;
+using engine::Physics;
+using engine::Vec3;
+
+class QueryTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Physics::SetLayerName(8, "Enemy");
+        Physics::SetLayerName(9, "Ground");
+    }
+    static Object& Box(const std::string& name, Vec3 at, int layer = 0) {
+        Object& object = Object::Create(name);
+        object.GetTransform().SetPosition(at);
+        object.SetLayer(layer);
+        object.Add<engine::BoxCollider>();
+        return object;
+    }
+    static std::vector<std::string> Names(const std::vector<engine::Collider*>& colliders) {
+        std::vector<std::string> names;
+        for (const engine::Collider* collider : colliders) names.push_back(collider->GetObject().Name());
+        return names;
+    }
+};
+
+TEST_F(QueryTest, QueriesSeePositionsSetEarlierInTheSameFrame) {
+    Object& box = Box("Box", {0, 0, 5});
+    test::Frames(1);
+    box.GetTransform().SetPosition({0, 0, 20});
+    const auto hit = Physics::Raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 19.5f, 1e-3f);
+    EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 5}, 1).empty());
+
+    box.GetTransform().SetLocalScale(Vec3(4));
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 18.5f}, 0.1f)), (std::vector<std::string>{"Box"}));
+}
+
+TEST_F(QueryTest, LayerMasksAndTriggersFilterAndResultsComeInARepeatableOrder) {
+    Box("Far enemy", {0, 0, 9}, 8);
+    Box("Wall", {0, 0, 3});
+    Box("Near enemy", {0, 0, 6}, 8);
+    Box("Side by side", {0.4f, 0, 6}, 8);
+    Object& zone = Box("Zone", {0, 0, 1.5f});
+    zone.Get<engine::Collider>()->SetTrigger(true);
+
+    std::vector<std::string> order;
+    for (const engine::RaycastHit& hit : Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100, LayerMask::Get("Enemy")))
+        order.push_back(hit.collider->GetObject().Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Near enemy", "Side by side", "Far enemy"}));
+
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1})->collider->GetObject().Name(), "Zone");
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::All(), false)->collider->GetObject().Name(),
+              "Wall");
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 2.5f, LayerMask::Get("Ground"), true));
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 7}, 2, LayerMask::Get("Enemy"))),
+              (std::vector<std::string>{"Far enemy", "Near enemy", "Side by side"}));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0})) << "a ray with no direction hits nothing";
+
+    const auto cast = Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 100, LayerMask::Get("Enemy"));
+    ASSERT_TRUE(cast);
+    EXPECT_NEAR(cast->distance, 5.0f, 0.02f);
+}
+
+TEST_F(QueryTest, ShapesFollowScaleCentreAndSettingsChangedAtRunTime) {
+    Object& pillar = Object::Create("Pillar");
+    pillar.GetTransform().SetLocalScale({1, 2, 1});
+    auto& capsule = pillar.Add<engine::CapsuleCollider>();
+    capsule.SetHeight(2);
+    capsule.SetRadius(0.5f);
+    // Scaled twice along its axis, the capsule reaches 2 up.
+    EXPECT_NEAR(Physics::Raycast({0, 10, 0}, {0, -1, 0})->distance, 8.0f, 1e-3f);
+    capsule.SetDirection(engine::CapsuleAxis::X);
+    EXPECT_NEAR(Physics::Raycast({10, 0, 0}, {-1, 0, 0})->distance, 9.0f, 1e-3f);
+    capsule.SetCenter({0, 1, 0});
+    EXPECT_NEAR(Physics::Raycast({0, 10, 0}, {0, -1, 0})->distance, 7.0f, 1e-3f);
+
+    Object& ball = Object::Create("Ball");
+    ball.GetTransform().SetPosition({0, 0, 10});
+    ball.Add<engine::SphereCollider>().SetRadius(1);
+    ball.GetTransform().SetLocalScale({1, 3, 1});
+    EXPECT_NEAR(Physics::Raycast({0, 0, 0}, {0, 0, 1})->distance, 7.0f, 1e-3f) << "a sphere takes its largest scale";
+}
+
+TEST_F(QueryTest, LayersAndTheirMatrixAreReadFromSettings) {
+    auto pairOf = [](const char* a, const char* b) { return engine::Value(engine::Value::List{a, b}); };
+    engine::Value settings;
+    settings["layers"]["10"] = "Loot";
+    settings["ignore"].Append(pairOf("Loot", "Enemy"));
+    Physics::Configure(settings);
+    EXPECT_EQ(LayerMask::NameToLayer("Loot"), 10);
+    EXPECT_FALSE(Physics::LayersCollide(8, 10));
+    EXPECT_FALSE(Physics::LayersCollide(10, 8));
+    EXPECT_TRUE(Physics::LayersCollide(10, 10));
+    engine::Value wrong;
+    wrong["ignore"].Append(pairOf("Loot", "Nothing"));
+    EXPECT_THROW(Physics::Configure(wrong), engine::ContentError);
+}
+
+} // namespace
