@@ -1,0 +1,32 @@
+// The library of clips and controllers, by the names that content gives them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AnimationClip;
+class AnimatorController;
+class Value;
+
+/// Clips and controllers are read once and shared by every animator that plays them.
+class Animations {
+public:
+    /// The clip named "Zombie/Attack", read from content/Animations/Zombie/Attack.yaml on first use; throws
+    /// ContentError when there is none or it is malformed.
+    static std::shared_ptr<const AnimationClip> Clip(std::string_view name);
+    /// The controller of that name, from the same folder.
+    static std::shared_ptr<const AnimatorController> Controller(std::string_view name);
+
+    /// Reads a clip from parsed text and keeps it under `name`, replacing any before it.
+    static std::shared_ptr<const AnimationClip> AddClip(std::string name, const Value& value);
+    static void AddClip(std::shared_ptr<const AnimationClip> clip);
+    static std::shared_ptr<const AnimatorController> AddController(std::string name, const Value& value);
+    static void AddController(std::shared_ptr<const AnimatorController> controller);
+    /// Forgets everything read; for tests that author their own.
+    static void Forget();
+};
+
+} // namespace engine
