@@ -11,13 +11,13 @@ class AnimationClip;
 class AnimatorController;
 class Value;
 
-/// Clips and controllers are read once and shared by every animator that plays them.
+/// Clips and controllers are read once, from the parsed text of their files, and shared by every animator that
+/// plays them. Controllers name clips, so clips go in first.
 class Animations {
 public:
-    /// The clip named "Zombie/Attack", read from content/Animations/Zombie/Attack.yaml on first use; throws
-    /// ContentError when there is none or it is malformed.
+    /// The clip added under this name ("Zombie/Attack"); throws ContentError when there is none.
     static std::shared_ptr<const AnimationClip> Clip(std::string_view name);
-    /// The controller of that name, from the same folder.
+    /// The controller added under this name; throws ContentError when there is none.
     static std::shared_ptr<const AnimatorController> Controller(std::string_view name);
 
     /// Reads a clip from parsed text and keeps it under `name`, replacing any before it.

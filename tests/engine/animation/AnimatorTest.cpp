@@ -32,6 +32,8 @@ parameters:
   Dead: bool
   Combo: {type: int, default: 2}
   AttackSpeed: {type: float, default: 1}
+  X: float
+  Y: float
 layers:
   - name: Base
     default: Idle
@@ -40,6 +42,7 @@ layers:
       Move: {blend: Speed, clips: [[Walk, 0], [Run, 1]]}
       Strike: {clip: Strike, speedParameter: AttackSpeed}
       Down: {}
+      Aim: {blend: [X, Y], clips: [[Idle, 0, 0], [Run, 1, 0], [Wave, 0, 1]]}
     transitions:
       - {from: Any, to: Down, when: [Dead]}
       - {from: Idle, to: Strike, when: [Attack, Combo == 2]}
@@ -77,7 +80,8 @@ protected:
 
 TEST_F(AnimatorTest, ParametersDriveTransitionsAndATriggerWaitsUntilUsed) {
     EXPECT_TRUE(animator->IsInState("Idle"));
-    EXPECT_EQ(animator->Parameters().size(), 5u);
+    EXPECT_EQ(animator->Parameters().size(), 7u);
+    EXPECT_EQ(animator->Parameters()[1].type, engine::ParameterType::Trigger);
     EXPECT_EQ(animator->GetInt("Combo"), 2);
 
     animator->SetFloat("Speed", 1);
@@ -120,7 +124,18 @@ TEST_F(AnimatorTest, BlendsFadesAndMaskedLayersMixThePose) {
     EXPECT_NEAR(ArmX(), 0.75f * 2 + 0.25f * 8, 1e-4f);
     EXPECT_NEAR(leg->LocalPosition().x, 0.75f * 1, 1e-4f) << "a joint only one clip moves blends with its rest";
 
+    // On a child's own spot of a two-way blend that child plays alone; between two, both count.
     animator->SetFloat("Speed", 0);
+    animator->Play("Aim");
+    animator->SetFloat("X", 1);
+    test::Frames(1, 0.01f);
+    EXPECT_NEAR(ArmX(), 8, 1e-4f);
+    animator->SetFloat("X", 0.5f);
+    animator->SetFloat("Y", 0.5f);
+    test::Frames(1, 0.01f);
+    EXPECT_GT(ArmX(), 8);
+    EXPECT_LT(ArmX(), 20);
+
     animator->Play("Idle");
     animator->CrossFade("Strike", 1.0f);
     test::Frames(5, 0.1f);

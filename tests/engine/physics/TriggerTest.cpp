@@ -118,6 +118,7 @@ TEST_F(TriggerTest, DisablingOrDestroyingGivesNoExit) {
         SCOPED_TRACE(c.name);
         Object& zone = Sphere("Zone", {0, 0, 0}, 1, true);
         Object& visitor = Sphere("Visitor", {0, 0, 0}, 0.5f, false);
+        const engine::Ref<Object> survivor = &visitor;
         auto& zoneJournal = zone.Add<Journal>();
         Step();
         c.remove(visitor);
@@ -125,7 +126,7 @@ TEST_F(TriggerTest, DisablingOrDestroyingGivesNoExit) {
         Step();
         EXPECT_EQ(zoneJournal.lines, (Lines{"entered Visitor"}));
         Object::DestroyImmediate(zone);
-        Object::DestroyImmediate(visitor);
+        if (Object* left = survivor.Get()) Object::DestroyImmediate(*left);
         Step();
         EXPECT_EQ(engine::Physics::ColliderCount(), 0u);
     }
