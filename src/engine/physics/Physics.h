@@ -79,7 +79,8 @@ public:
     /// Colliders touching the sphere, in the order they were made.
     static std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, LayerMask mask = LayerMask::All(),
                                                 bool hitTriggers = true);
-    /// The nearest collider that a sphere moved along `direction` meets; one it starts inside is not reported.
+    /// The nearest collider that a sphere moved along `direction` meets, within 1000 metres at most; one it starts
+    /// inside is not reported.
     static std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = 1e6f,
                                                 LayerMask mask = LayerMask::All(), bool hitTriggers = true);
 

@@ -33,6 +33,8 @@ private:
 
 // Bullet's ray against a box is iterative and lands a few millionths off; surfaces level to this are level.
 constexpr float kLevelDistance = 1e-4f;
+// A sweep reports the share of its length travelled; over a longer one that share loses centimetres.
+constexpr float kLongestCast = 1000.0f;
 
 void SortHits(std::vector<RaycastHit>& hits) {
     auto level = [](float distance) { return std::llround(distance / kLevelDistance); };
@@ -126,6 +128,7 @@ std::optional<RaycastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 di
     const Vec3 heading = SafeNormalize(direction);
     if (!PhysicsData().world || heading == Vec3(0) || !(maxDistance > 0) || !(radius > 0)) return std::nullopt;
     SyncTransforms();
+    maxDistance = std::min(maxDistance, kLongestCast);
     btSphereShape shape(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBullet(origin + heading * maxDistance));
