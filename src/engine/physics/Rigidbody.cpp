@@ -5,6 +5,7 @@
 #include "engine/physics/World.h"
 
 namespace engine {
+
 ENGINE_REGISTER(Rigidbody);
 
 void Rigidbody::Describe(Type<Rigidbody>& type) {
@@ -45,7 +46,12 @@ void Rigidbody::ApplyTo(btRigidBody& body) const {
 }
 
 void Rigidbody::ApplySettings() {
-    if (btRigidBody* body = Body()) ApplyTo(*body);
+    btRigidBody* body = Body();
+    if (!body) return;
+    // The body's own speeds are newer than the ones held for a body yet to be made.
+    velocity_ = FromBullet(body->getLinearVelocity());
+    angularVelocity_ = FromBullet(body->getAngularVelocity());
+    ApplyTo(*body);
 }
 
 void Rigidbody::SetMass(float kilograms) {

@@ -97,6 +97,9 @@ TEST_F(BodyTest, SwitchesAndPushesTakeEffectAtRunTime) {
     body.SetUseGravity(true);
     Seconds(0.5f);
     EXPECT_LT(object.GetTransform().Position().y, 9.0f);
+    const float falling = body.Velocity().y;
+    body.SetDrag(0.01f);
+    EXPECT_EQ(body.Velocity().y, falling) << "changing a setting in flight keeps the speed";
 
     body.SetUseGravity(false);
     body.SetVelocity({0, 0, 0});
