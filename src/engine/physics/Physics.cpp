@@ -23,6 +23,17 @@ btTransform PoseOf(const Collider& collider) {
     return btTransform(ToBullet(transform.Rotation()), ToBullet(transform.TransformPoint(collider.Center())));
 }
 
+/// Wakes every body whose bounds meet the box, so that nothing sleeps in the air when the ground moves away.
+class Waker final : public btBroadphaseAabbCallback {
+public:
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (btRigidBody* rigid = btRigidBody::upcast(object); rigid && !rigid->isStaticOrKinematicObject())
+            rigid->activate(true);
+        return true;
+    }
+};
+
 void InsertByOrder(std::vector<Collider*>& list, Collider& collider) {
     auto at = std::lower_bound(list.begin(), list.end(), &collider,
                                [](const Collider* x, const Collider* y) { return x->Order() < y->Order(); });
@@ -173,12 +184,21 @@ void Physics::SyncTransforms() {
             continue;
         }
         const btTransform pose = PoseOf(*collider);
+        const btBroadphaseProxy& before = *body.object->getBroadphaseHandle();
+        btVector3 low = before.m_aabbMin, high = before.m_aabbMax;
         body.object->setWorldTransform(pose);
         if (body.rigid && !body.rigid->isKinematicObject()) {
             body.rigid->setInterpolationWorldTransform(pose);
             body.rigid->activate(true);
         }
         s.world->dynamics.updateSingleAabb(body.object.get());
+        if (!body.rigid && !collider->IsTrigger()) {
+            const btBroadphaseProxy& after = *body.object->getBroadphaseHandle();
+            low.setMin(after.m_aabbMin);
+            high.setMax(after.m_aabbMax);
+            Waker waker;
+            s.world->broadphase.aabbTest(low, high, waker);
+        }
         body.syncedVersion = transform.Version();
     }
 }
@@ -198,10 +218,12 @@ void Physics::PullBodies() {
     for (Collider* collider : PhysicsData().colliders) {
         ColliderBody& body = *collider->body_;
         if (!body.rigid || body.rigid->isStaticOrKinematicObject() || !body.rigid->isActive()) continue;
-        const Rigidbody& owner = *collider->AttachedRigidbody();
-        const btVector3 spin = body.rigid->getAngularVelocity();
-        if (spin.length() > owner.MaxAngularVelocity())
-            body.rigid->setAngularVelocity(spin.normalized() * owner.MaxAngularVelocity());
+        // Null for a body whose removal is queued for the end of the frame; it still moves until then.
+        if (const Rigidbody* owner = collider->AttachedRigidbody()) {
+            const btVector3 spin = body.rigid->getAngularVelocity();
+            if (spin.length() > owner->MaxAngularVelocity())
+                body.rigid->setAngularVelocity(spin.normalized() * owner->MaxAngularVelocity());
+        }
 
         Transform& transform = collider->GetTransform();
         const btTransform& pose = body.rigid->getWorldTransform();

@@ -51,6 +51,14 @@ TEST_F(BodyTest, ADroppedBoxComesToRestOnTheGroundAndSleeps) {
     Seconds(1);
     EXPECT_EQ(crate.GetTransform().Version(), version) << "a sleeping body still writes its transform";
 
+    Object& floor = *engine::Object::FindByName("Ground");
+    floor.GetTransform().Translate({0, -1, 0});
+    Seconds(0.5f);
+    EXPECT_LT(crate.GetTransform().Position().y, 0.0f) << "a sleeping body falls when its ground moves away";
+    floor.GetTransform().Translate({0, 1, 0});
+    crate.GetTransform().SetPosition({0, 0.25f, 0});
+    Seconds(3);
+
     crate.AddImpulse({0, 3, 0});
     EXPECT_FALSE(crate.IsSleeping());
     Seconds(0.1f);
