@@ -12,8 +12,6 @@ std::uint64_t nextOrder = 1;
 
 } // namespace
 
-ENGINE_REGISTER(Collider);
-
 Collider::Collider() : order_(nextOrder++) {}
 
 Collider::~Collider() = default;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Support.h"
+#include "engine/animation/Authoring.h"
 #include "engine/base/Value.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/reflect/Type.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -109,6 +111,38 @@ TEST_F(QueryTest, LayersAndTheirMatrixAreReadFromSettings) {
     engine::Value wrong;
     wrong["ignore"].Append(pairOf("Loot", "Nothing"));
     EXPECT_THROW(Physics::Configure(wrong), engine::ContentError);
+}
+
+// Content names the shapes and their fields; a ray from above finds the top each one describes.
+TEST_F(QueryTest, ContentPlacesShapesByTheirFieldNames) {
+    struct Case {
+        const char* type;
+        const char* fields;
+        float top;
+    };
+    const Case cases[] = {
+        {"BoxCollider", "{size: [1, 3, 1], center: [0, 1, 0]}", 2.5f},
+        {"SphereCollider", "{radius: 2}", 2.0f},
+        {"CapsuleCollider", "{radius: 0.5, height: 5, direction: Y}", 2.5f},
+        {"CapsuleCollider", "{radius: 0.5, height: 5, direction: X}", 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type + std::string(" ") + c.fields);
+        Object& object = Object::Create(c.type);
+        object.SetActive(false);
+        const engine::TypeInfo* type = engine::Types::Find(c.type);
+        ASSERT_TRUE(type);
+        engine::Component& component = object.Add(*type);
+        engine::ReadContext context;
+        context.holder = &object;
+        engine::Types::Read(*type, dynamic_cast<void*>(&component), test::Yaml(c.fields), context);
+        object.SetActive(true);
+        const auto hit = Physics::Raycast({0, 10, 0}, {0, -1, 0});
+        ASSERT_TRUE(hit);
+        // Rays meet round shapes by iteration, to within a few millimetres.
+        EXPECT_NEAR(10 - hit->distance, c.top, 0.01f);
+        Object::DestroyImmediate(object);
+    }
 }
 
 } // namespace
