@@ -23,7 +23,9 @@ public:
     /// Points the data folder elsewhere: tests and playtests use their own.
     static void SetDataFolder(std::filesystem::path folder);
     /// The content folder beside the running program, found from any working directory.
+    /// DUSKHOLD_CONTENT names another.
     static const std::filesystem::path& ContentFolder();
+    /// Points the content folder elsewhere: tools and tests of content.
     static void SetContentFolder(std::filesystem::path folder);
     /// The fonts copied beside the content by the build.
     static const std::filesystem::path& FontFolder();
@@ -43,9 +45,11 @@ public:
     static void SimulateWriteFailure(bool failing);
 };
 
-/// Small key-value settings kept in the data folder, written at once.
+/// Small key-value settings kept in the data folder, written at once. They follow the data folder: pointing it
+/// elsewhere reads that folder's preferences.
 class Preferences {
 public:
+    /// `fallback` when the key is missing or its text is not wholly a number of that kind.
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -68,15 +72,18 @@ public:
     static void Hold(double utcSeconds, double utcOffsetSeconds = 0);
     /// Moves a held clock, or offsets the real one, by `seconds` (negative goes back).
     static void Shift(double seconds);
+    /// Back to the real clock, without any shift.
     static void Release();
 };
 
 /// Facts about the device.
 class Device {
 public:
+    /// "major.minor.patch", as the build was made.
     static std::string ApplicationVersion();
     /// 0 to 1; 1 on a machine without a battery.
     static float BatteryLevel();
+    /// True on mains power, and so on a machine without a battery.
     static bool IsCharging();
     /// The name of whatever installed the game; empty when not known.
     static std::string InstallerName();
@@ -96,6 +103,9 @@ public:
     static void PlayContinuous(float strength, float seconds);
     /// How many haptics were asked for since the start; for tests.
     static int PlayedCount();
+    /// Binds the device's rumble: `strength` 0..1 for `seconds`. The window binds it; unbound, haptics are only
+    /// counted.
+    static void SetRumble(std::function<void(float strength, float seconds)> rumble);
 };
 
 /// One analytics record: a name and text parameters, with an optional value.
@@ -120,9 +130,10 @@ enum class AdResult { Completed, Skipped, Failed };
 class AdPort {
 public:
     static bool IsRewardedReady(std::string_view placement);
-    /// Shows a rewarded ad; `done` hears the result in a later frame.
+    /// Shows a rewarded ad; `done` hears the result in a later frame, Failed when none was ready.
     static void ShowRewarded(std::string_view placement, Callback<AdResult> done);
     static bool IsInterstitialReady();
+    /// Shows an interstitial when one is ready; the caller goes on at once.
     static void ShowInterstitial();
     /// What the developer stand-in answers next (Completed by default).
     static void SetStandInResult(AdResult result);
@@ -137,6 +148,7 @@ public:
     static std::string PriceText(std::string_view productId);
     /// Starts a purchase; `done` hears the result in a later frame.
     static void Purchase(std::string_view productId, Callback<PurchaseResult> done);
+    /// What the developer stand-in answers next (Purchased by default).
     static void SetStandInResult(PurchaseResult result);
 };
 

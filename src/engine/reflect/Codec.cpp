@@ -6,6 +6,7 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -143,10 +144,16 @@ std::string RelativePath(const Object& from, const Object& to) {
 
 Object* ResolvePath(Object& from, std::string_view path) {
     Object* at = &from;
-    while (at && !path.empty()) {
+    // Climbing above a root reaches the scene, where the next name picks one of its roots.
+    bool sceneLevel = false;
+    while ((at || sceneLevel) && !path.empty()) {
         const std::size_t slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
-        if (part == "..") {
+        if (sceneLevel) {
+            at = part == ".." ? nullptr : from.GetScene().Find(part);
+            sceneLevel = false;
+        } else if (part == "..") {
+            sceneLevel = !at->Parent();
             at = at->Parent();
         } else if (part.size() > 1 && part[0] == '#' && std::isdigit(static_cast<unsigned char>(part[1]))) {
             std::size_t index = 0;

@@ -217,6 +217,9 @@ struct Codec<OrderedMap<K, V, H>> {
     static void Read(const Value& v, OrderedMap<K, V, H>& out, ReadContext& context) {
         out.Clear();
         if (v.IsNull()) return;
+        // Every key goes in before any value is read: a value read later (a reference) keeps its address, and
+        // inserting would move the values already placed.
+        std::vector<std::pair<K, const Value*>> entries;
         if (v.IsList()) {
             for (const Value& entry : v.AsList()) {
                 const Value* key = entry.Find("Key");
@@ -224,18 +227,21 @@ struct Codec<OrderedMap<K, V, H>> {
                 if (!key || !value) return context.Fail(entry, "{Key: ..., Value: ...}");
                 K k{};
                 Codec<K>::Read(*key, k, context);
-                Codec<V>::Read(*value, out[k], context);
+                entries.emplace_back(std::move(k), value);
             }
-            return;
+        } else if (v.IsMap()) {
+            for (const Value::Entry& entry : v.AsMap()) {
+                Value keyText(entry.key);
+                keyText.SetSpot(entry.value.Spot());
+                K k{};
+                Codec<K>::Read(keyText, k, context);
+                entries.emplace_back(std::move(k), &entry.value);
+            }
+        } else {
+            return context.Fail(v, Name());
         }
-        if (!v.IsMap()) return context.Fail(v, Name());
-        for (const Value::Entry& entry : v.AsMap()) {
-            Value keyText(entry.key);
-            keyText.SetSpot(entry.value.Spot());
-            K k{};
-            Codec<K>::Read(keyText, k, context);
-            Codec<V>::Read(entry.value, out[k], context);
-        }
+        for (const auto& entry : entries) out[entry.first];
+        for (const auto& [key, value] : entries) Codec<V>::Read(*value, *out.Find(key), context);
     }
     static Value Write(const OrderedMap<K, V, H>& in, WriteContext& context) {
         constexpr bool textKeys = std::is_integral_v<K> || std::is_same_v<K, std::string> || std::is_enum_v<K>;

@@ -1,6 +1,7 @@
 // Authored files: YAML under the content folder, parsed once each, with the line of every value kept.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,8 @@ namespace engine {
 /// Paths are relative to the content folder and use '/': "Data/Entities/Resource/Wood.yaml".
 class Content {
 public:
-    /// The parsed file; throws ContentError naming the file (and line) when it is missing or malformed.
+    /// The parsed file; throws ContentError naming the file (and line) when it is missing or malformed. The
+    /// reference stays valid until Forget.
     static const Value& File(std::string_view path);
     /// True when the file exists.
     static bool Exists(std::string_view path);
@@ -24,6 +26,17 @@ public:
     static const Value& JsonFile(std::string_view path);
     /// Forgets every parsed file; for tests that write content.
     static void Forget();
+
+    /// The folder every path is relative to: Files::ContentFolder(). Files parsed from another folder are
+    /// forgotten when it changes.
+    static std::string Folder();
+    /// Points Files::ContentFolder() elsewhere; for tests and tools.
+    static void SetFolder(std::string folder);
+    /// Changes whenever parsed files are forgotten, so that indexes built from them know to rebuild.
+    static std::uint64_t Generation();
+
+    /// One error listing all of `errors`, one a line, at the first one's file and line; `errors` is not empty.
+    static ContentError Combine(const std::vector<ContentError>& errors);
 };
 
 } // namespace engine

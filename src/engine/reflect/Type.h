@@ -33,6 +33,8 @@ struct ActionInfo {
     std::string argumentType;
     /// Calls the action on `owner`; `argument` is converted to the parameter's type and may be null for none.
     std::function<void(void* owner, const Value* argument)> invoke;
+    /// Converts `argument` as a call would, reporting through `context` what is wrong; null for no argument.
+    std::function<void(const Value& argument, ReadContext& context)> check;
 };
 
 /// One described type. Fields and actions of described bases are found through `base`.
@@ -169,6 +171,10 @@ public:
                 Codec<Param>::Read(*argument, parameter, context);
             }
             (static_cast<T*>(owner)->*method)(parameter);
+        };
+        action.check = [](const Value& argument, ReadContext& context) {
+            Param parameter{};
+            Codec<Param>::Read(argument, parameter, context);
         };
         info_.actions.push_back(std::move(action));
         return *this;

@@ -36,6 +36,7 @@ private:
     friend class Scenes;
     friend class Object;
     friend class Lifecycle;
+    friend class Instantiator;
     Scene(std::string name, bool lasting);
 
     void Adopt(std::unique_ptr<Object> object);

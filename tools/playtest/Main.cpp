@@ -1,0 +1,37 @@
+// playtest SCRIPT [--data DIR] [--seed N] [--shots DIR]: plays a script against the real game.
+#include <CLI/CLI.hpp>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Runner.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays a script of touches and checks against the real game, on a simulated clock."};
+    playtest::Options options;
+    std::string script, data, shots;
+    std::size_t resume = 0;
+    double clock = 0;
+    app.add_option("script", script, "The script to play")->required();
+    app.add_option("--data", data, "The data folder (saves, preferences); a fresh one by default");
+    app.add_option("--seed", options.seed, "The seed of the game's random numbers");
+    app.add_option("--shots", shots, "Where pictures go; without it, shot lines take none");
+    auto* resumeOption = app.add_option("--resume", resume, "Go on from this command (after a restart)");
+    auto* clockOption = app.add_option("--clock", clock, "The wall clock to start from, in Unix seconds");
+    resumeOption->group("");
+    clockOption->group("");
+    CLI11_PARSE(app, argc, argv);
+
+    options.script = script;
+    options.shots = shots;
+    options.resumeAt = resume;
+    if (clockOption->count() > 0) options.clock = clock;
+    if (data.empty()) {
+        const auto folder = std::filesystem::temp_directory_path() / ("duskhold-playtest-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        data = folder.string();
+    }
+    options.data = data;
+    return playtest::Runner(std::move(options)).Run();
+}

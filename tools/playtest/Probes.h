@@ -1,0 +1,38 @@
+// What a playtest can see of the game and do to it beyond touches: texts, objects, saves, pictures and the
+// set-up commands that a player could not do.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace playtest {
+
+class Probes {
+public:
+    static void Start();
+    static void AfterFrame();
+
+    static bool TextVisible(const std::string& text);
+    /// Every visible text, one to a line, with where it stands.
+    static std::string VisibleTexts();
+    /// "active", "inactive", "exists" or "gone", for an object named by path ("Player", "Train/Cab") or name.
+    static bool ObjectIs(const std::string& path, const std::string& state);
+    /// True when the save document holds `key` (and, when given, `contains` inside its text).
+    static bool SavedValueHas(const std::string& key, const std::string& contains);
+    /// The screen point of a visible text or an interface element or a world object; empty with a reason.
+    static std::optional<engine::Vec2> TapPoint(const std::string& name, std::string& why);
+    static engine::IVec2 ScreenSize();
+    static bool Capture(const std::filesystem::path& path, std::string& why);
+    static std::string SceneTree();
+    static std::string StockText();
+
+    /// Set-up commands: clearly not a player's actions (grant, teleport, load).
+    static bool HasSetUp(const std::string& verb);
+    static bool RunSetUp(const std::vector<std::string>& words, std::string& error);
+};
+
+} // namespace playtest

@@ -1,0 +1,331 @@
+#include "Runner.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "Probes.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "game/Game.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr double kDefaultTimeout = 30.0;
+// The interface is laid out for 1080 x 1920 units; scripts give points in those units.
+constexpr engine::Vec2 kLayoutSize{1080, 1920};
+
+double ParseSeconds(const Line& line, const std::string& word, bool& ok) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    ok = end && *end == '\0' && !word.empty();
+    (void)line;
+    return value;
+}
+
+} // namespace
+
+Runner::Runner(Options options) : options_(std::move(options)) {
+    commands_ = {
+        {"wait", &Runner::Wait},           {"expect", &Runner::Expect},   {"tap", &Runner::Tap},
+        {"hold", &Runner::Hold},           {"drag", &Runner::Drag},       {"background", &Runner::Background},
+        {"restart", &Runner::Restart},     {"clock", &Runner::ClockCommand}, {"shot", &Runner::Shot},
+        {"print", &Runner::Print},         {"random", &Runner::RandomTouches},
+    };
+}
+
+int Runner::Run() {
+    try {
+        lines_ = Load(options_.script);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+    // Every command must be known before anything runs: a typo should not cost a long playtest.
+    for (const Line& line : lines_) {
+        if (commands_.contains(line.Verb()) || Probes::HasSetUp(line.Verb())) continue;
+        std::fprintf(stderr, "%s: unknown command \"%s\"\n", line.Where().c_str(), line.Verb().c_str());
+        return 2;
+    }
+
+    engine::Files::SetDataFolder(options_.data);
+    engine::Random::Global().Seed(options_.seed);
+    engine::Clock::Hold(options_.clock.value_or(1.8e9));
+    Probes::Start();
+    game::Install();
+
+    try {
+        for (current_ = options_.resumeAt; current_ < lines_.size(); ++current_) Execute(lines_[current_]);
+        // Let the last command's consequences reach the log before judging.
+        Frames(0.1);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "%s\n", failure.message.c_str());
+        return 1;
+    }
+    std::printf("playtest %s: %zu commands passed\n", options_.script.string().c_str(), lines_.size());
+    return 0;
+}
+
+void Runner::Execute(const Line& line) {
+    if (auto found = commands_.find(line.Verb()); found != commands_.end()) {
+        (this->*found->second)(line);
+        return;
+    }
+    std::string error;
+    if (!Probes::RunSetUp(line.words, error)) Fail(line, error);
+    Frame();
+}
+
+void Runner::Frame() {
+    engine::Loop::Frame(kFrameSeconds);
+    engine::Clock::Shift(kFrameSeconds);
+    Probes::AfterFrame();
+    if (engine::Log::UnexpectedErrors() > 0)
+        Fail(lines_.at(std::min(current_, lines_.size() - 1)), "contained error: " + engine::Log::LastError());
+}
+
+void Runner::Frames(double seconds) {
+    const int count = std::max(1, static_cast<int>(seconds / kFrameSeconds + 0.5));
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void Runner::WaitFor(const Line& line, const std::function<bool()>& condition, double timeout,
+                     const std::string& what) {
+    const int frames = static_cast<int>(timeout / kFrameSeconds);
+    for (int i = 0; i <= frames; ++i) {
+        if (condition()) return;
+        Frame();
+    }
+    Fail(line, fmt::format("waited {} s for {}", timeout, what));
+}
+
+void Runner::Fail(const Line& line, const std::string& message) {
+    throw Failure{fmt::format("{}: {} (in: {})", line.Where(), message, line.text)};
+}
+
+std::function<bool()> Runner::Condition(const Line& line, std::size_t first, std::string& description) {
+    const std::string kind = line.Word(first);
+    const std::string subject = line.Word(first + 1);
+    const std::string state = line.Word(first + 2);
+    if (subject.empty()) Fail(line, "expected text, object, scene or saved, and what");
+    const bool negated = state == "gone" || state == "hidden" || state == "inactive" || state == "unloaded";
+    if (kind == "text") {
+        description = fmt::format("the text \"{}\" {}", subject, negated ? "to go" : "on screen");
+        return [subject, negated] { return Probes::TextVisible(subject) != negated; };
+    }
+    if (kind == "object") {
+        description = fmt::format("the object \"{}\" {}", subject, state.empty() ? "active" : state);
+        return [subject, state] { return Probes::ObjectIs(subject, state.empty() ? "active" : state); };
+    }
+    if (kind == "scene") {
+        description = fmt::format("the scene \"{}\" {}", subject, negated ? "unloaded" : "loaded");
+        return [subject, negated] { return engine::Scenes::IsLoaded(subject) != negated; };
+    }
+    if (kind == "saved") {
+        const std::string contains = line.Word(first + 2) == "contains" ? line.Word(first + 3) : std::string();
+        description = fmt::format("the saved value \"{}\"{}", subject, contains.empty() ? "" : " with " + contains);
+        return [subject, contains] { return Probes::SavedValueHas(subject, contains); };
+    }
+    Fail(line, "expected text, object, scene or saved after the command, found \"" + kind + "\"");
+}
+
+void Runner::Wait(const Line& line) {
+    if (line.Word(1) != "until") {
+        bool ok = false;
+        const double seconds = ParseSeconds(line, line.Word(1), ok);
+        if (!ok || seconds < 0) Fail(line, "wait takes seconds, or until a condition");
+        Frames(seconds);
+        return;
+    }
+    std::string what;
+    auto condition = Condition(line, 2, what);
+    double timeout = kDefaultTimeout;
+    for (std::size_t i = 2; i + 1 < line.words.size(); ++i) {
+        if (line.words[i] != "within") continue;
+        bool ok = false;
+        timeout = ParseSeconds(line, line.words[i + 1], ok);
+        if (!ok) Fail(line, "within takes seconds");
+    }
+    WaitFor(line, condition, timeout, what);
+}
+
+void Runner::Expect(const Line& line) {
+    std::string what;
+    auto condition = Condition(line, 1, what);
+    if (!condition()) Fail(line, "expected " + what);
+}
+
+std::optional<engine::Vec2> Runner::PointOf(const Line& line, std::size_t first, std::size_t* used) {
+    const std::string word = line.Word(first);
+    if (word == "at") {
+        bool okX = false, okY = false;
+        const double x = ParseSeconds(line, line.Word(first + 1), okX);
+        const double y = ParseSeconds(line, line.Word(first + 2), okY);
+        if (!okX || !okY) Fail(line, "a point is written \"at X Y\" in interface units (1080 x 1920)");
+        if (used) *used = 3;
+        const engine::IVec2 screen = Probes::ScreenSize();
+        return engine::Vec2(float(x) / kLayoutSize.x * float(screen.x), float(y) / kLayoutSize.y * float(screen.y));
+    }
+    if (word.empty()) Fail(line, "expected a text or an object to touch, or \"at X Y\"");
+    if (used) *used = 1;
+    std::string why;
+    std::optional<engine::Vec2> point = Probes::TapPoint(word, why);
+    if (!point) Fail(line, why);
+    return point;
+}
+
+void Runner::Tap(const Line& line) {
+    const engine::Vec2 point = *PointOf(line, 1);
+    engine::Input::PressFinger(0, point);
+    Frame();
+    engine::Input::ReleaseFinger(0, point);
+    Frame();
+    Frame();
+}
+
+void Runner::Hold(const Line& line) {
+    std::size_t used = 0;
+    const engine::Vec2 point = *PointOf(line, 1, &used);
+    bool ok = false;
+    const double seconds = ParseSeconds(line, line.Word(1 + used), ok);
+    if (!ok) Fail(line, "hold takes a place and seconds");
+    engine::Input::PressFinger(0, point);
+    Frames(seconds);
+    engine::Input::ReleaseFinger(0, point);
+    Frame();
+}
+
+void Runner::Drag(const Line& line) {
+    std::size_t used = 0;
+    const engine::Vec2 from = *PointOf(line, 1, &used);
+    std::size_t next = 1 + used;
+    if (line.Word(next) != "to") Fail(line, "drag is written \"drag PLACE to PLACE [over SECONDS]\"");
+    std::size_t usedTo = 0;
+    const engine::Vec2 to = *PointOf(line, next + 1, &usedTo);
+    double seconds = 0.5;
+    if (line.Word(next + 1 + usedTo) == "over") {
+        bool ok = false;
+        seconds = ParseSeconds(line, line.Word(next + 2 + usedTo), ok);
+        if (!ok) Fail(line, "over takes seconds");
+    }
+    const int steps = std::max(2, static_cast<int>(seconds / kFrameSeconds));
+    engine::Input::PressFinger(0, from);
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+        engine::Input::MoveFinger(0, from + (to - from) * (float(i) / float(steps)));
+        Frame();
+    }
+    engine::Input::ReleaseFinger(0, to);
+    Frame();
+}
+
+void Runner::Background(const Line& line) {
+    bool ok = true;
+    const double seconds = line.words.size() > 1 ? ParseSeconds(line, line.Word(1), ok) : 1.0;
+    if (!ok) Fail(line, "background takes seconds away");
+    engine::Input::CancelAll();
+    engine::Loop::SetFocused(false);
+    engine::Loop::SetPaused(true);
+    Frame();
+    // Away from the game only the wall clock moves.
+    engine::Clock::Shift(seconds);
+    engine::Loop::SetPaused(false);
+    engine::Loop::SetFocused(true);
+    Frame();
+}
+
+void Runner::Restart(const Line& line) {
+    // Closing the window reaches the game as a phone's pause does, so it saves as a player's quit would.
+    engine::Loop::SetFocused(false);
+    engine::Loop::SetPaused(true);
+    Frame();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const std::string resume = std::to_string(current_ + 1);
+    const std::string clock = fmt::format("{:.3f}", engine::Clock::UtcSeconds());
+    const std::string seed = std::to_string(options_.seed + 1);
+    std::vector<std::string> args = {"playtest",        options_.script.string(), "--data",  options_.data.string(),
+                                     "--seed",          seed,                     "--resume", resume,
+                                     "--clock",         clock};
+    if (!options_.shots.empty()) {
+        args.push_back("--shots");
+        args.push_back(options_.shots.string());
+    }
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
+    Fail(line, "could not start the game again");
+}
+
+void Runner::ClockCommand(const Line& line) {
+    const std::string word = line.Word(1);
+    bool ok = false;
+    const double seconds = ParseSeconds(line, word, ok);
+    if (!ok || (word[0] != '+' && word[0] != '-')) Fail(line, "clock takes +SECONDS or -SECONDS");
+    engine::Clock::Shift(seconds);
+    Frame();
+}
+
+void Runner::Shot(const Line& line) {
+    if (line.Word(1).empty()) Fail(line, "shot takes a name");
+    if (options_.shots.empty()) return;
+    std::filesystem::create_directories(options_.shots);
+    const std::filesystem::path path = options_.shots / (line.Word(1) + ".png");
+    std::string why;
+    if (!Probes::Capture(path, why)) Fail(line, why);
+    std::printf("shot %s\n", path.string().c_str());
+}
+
+void Runner::Print(const Line& line) {
+    const std::string what = line.Word(1);
+    std::string text;
+    if (what == "tree") text = Probes::SceneTree();
+    else if (what == "texts") text = Probes::VisibleTexts();
+    else if (what == "stock") text = Probes::StockText();
+    else Fail(line, "print takes tree, texts or stock");
+    std::printf("%s\n", text.c_str());
+}
+
+void Runner::RandomTouches(const Line& line) {
+    if (line.Word(1) != "touches") Fail(line, "random is written \"random touches SECONDS\"");
+    bool ok = false;
+    const double seconds = ParseSeconds(line, line.Word(2), ok);
+    if (!ok) Fail(line, "random touches takes seconds");
+    engine::Random random(options_.seed * 7919 + current_);
+    const engine::IVec2 screen = Probes::ScreenSize();
+    const int frames = static_cast<int>(seconds / kFrameSeconds);
+    bool down = false;
+    engine::Vec2 at{0};
+    for (int i = 0; i < frames; ++i) {
+        const int roll = random.Range(0, 10);
+        if (!down && roll < 3) {
+            at = {random.Range(0.0f, float(screen.x)), random.Range(0.0f, float(screen.y))};
+            engine::Input::PressFinger(0, at);
+            down = true;
+        } else if (down && roll < 6) {
+            at += engine::Vec2(random.Range(-40.0f, 40.0f), random.Range(-40.0f, 40.0f));
+            engine::Input::MoveFinger(0, at);
+        } else if (down) {
+            engine::Input::ReleaseFinger(0, at);
+            down = false;
+        }
+        Frame();
+    }
+    if (down) engine::Input::ReleaseFinger(0, at);
+    Frame();
+}
+
+} // namespace playtest
