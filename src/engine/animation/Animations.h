@@ -11,13 +11,15 @@ class AnimationClip;
 class AnimatorController;
 class Value;
 
-/// Clips and controllers are read once, from the parsed text of their files, and shared by every animator that
-/// plays them. Controllers name clips, so clips go in first.
+/// Clips and controllers are read once and shared by every animator that plays them.
 class Animations {
 public:
-    /// The clip added under this name ("Zombie/Attack"); throws ContentError when there is none.
+    /// The clip "Zombie/Attack": added under that name, or read from Animations/Zombie/Attack.yaml on first use.
+    /// Throws ContentError when there is none or the file is malformed.
     static std::shared_ptr<const AnimationClip> Clip(std::string_view name);
-    /// The controller added under this name; throws ContentError when there is none.
+    /// True when the clip was added or has a file, read or not.
+    static bool HasClip(std::string_view name);
+    /// The controller "Zombie": added under that name, or read from Animations/Controllers/Zombie.yaml.
     static std::shared_ptr<const AnimatorController> Controller(std::string_view name);
 
     /// Reads a clip from parsed text and keeps it under `name`, replacing any before it.

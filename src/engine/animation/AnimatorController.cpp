@@ -33,6 +33,12 @@ ParameterInfo ReadParameter(const std::string& name, const Value& value) {
     return parameter;
 }
 
+std::shared_ptr<const AnimationClip> ClipOf(const Value& value) {
+    const std::string name = value.AsText();
+    if (!Animations::HasClip(name)) value.Fail("the name of a clip under Animations");
+    return Animations::Clip(name);
+}
+
 int ParameterOf(const AnimatorController& controller, const Value& value) {
     const int index = controller.FindParameter(value.AsText());
     if (index < 0) value.Fail("the name of one of the controller's parameters");
@@ -75,7 +81,7 @@ StateInfo ReadState(const AnimatorController& controller, const std::string& nam
     StateInfo state;
     state.name = name;
     if (!value.IsMap()) value.Fail("a state {clip} or {blend, clips}");
-    if (const Value* clip = value.Find("clip")) state.clip = Animations::Clip(clip->AsText());
+    if (const Value* clip = value.Find("clip")) state.clip = ClipOf(*clip);
     if (const Value* speed = value.Find("speed")) state.speed = speed->AsFloat();
     if (const Value* speed = value.Find("speedParameter")) state.speedParameter = ParameterOf(controller, *speed);
     if (const Value* blend = value.Find("blend")) {
@@ -89,8 +95,7 @@ StateInfo ReadState(const AnimatorController& controller, const std::string& nam
             const std::size_t expected = twoAxes ? 3 : 2;
             if (!child.IsList() || child.Size() != expected) child.Fail(twoAxes ? "[clip, x, y]" : "[clip, x]");
             const Value::List& parts = child.AsList();
-            state.blend.push_back(
-                {Animations::Clip(parts[0].AsText()), {parts[1].AsFloat(), twoAxes ? parts[2].AsFloat() : 0.0f}});
+            state.blend.push_back({ClipOf(parts[0]), {parts[1].AsFloat(), twoAxes ? parts[2].AsFloat() : 0.0f}});
         }
         state.clip = state.blend.front().clip;
     }

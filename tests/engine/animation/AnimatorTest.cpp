@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Authoring.h"
 #include "Support.h"
 #include "engine/animation/AimConstraint.h"
 #include "engine/animation/Animations.h"
 #include "engine/animation/Animator.h"
+#include "engine/reflect/Content.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -61,8 +61,8 @@ class AnimatorTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        for (const auto& [name, text] : kClips) Animations::AddClip(name, test::Yaml(text));
-        Animations::AddController("Fighter", test::Yaml(kController));
+        for (const auto& [name, text] : kClips) Animations::AddClip(name, engine::Content::Parse(text, "test"));
+        Animations::AddController("Fighter", engine::Content::Parse(kController, "test"));
         root = &Object::Create("Fighter");
         Object& body = Object::Create("Body", root);
         arm = &Object::Create("Arm", &body).GetTransform();
@@ -196,12 +196,14 @@ TEST_F(AnimatorTest, MistakesInControllersAndClipsAreContentErrors) {
     };
     for (const char* text : wrong) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(engine::AnimatorController::Read("Wrong", test::Yaml(text)), engine::ContentError);
+        EXPECT_THROW(engine::AnimatorController::Read("Wrong", engine::Content::Parse(text, "test")),
+                     engine::ContentError);
     }
-    EXPECT_THROW(
-        engine::AnimationClip::Read("Wrong", test::Yaml("tracks: {A: {position: [[1, 0, 0, 0], [0, 1, 1, 1]]}}")),
-        engine::ContentError);
-    EXPECT_THROW(engine::AnimationClip::Read("Wrong", test::Yaml("length: 1\nevents: [{time: 2, name: Late}]")),
+    EXPECT_THROW(engine::AnimationClip::Read(
+                     "Wrong", engine::Content::Parse("tracks: {A: {position: [[1, 0, 0, 0], [0, 1, 1, 1]]}}", "test")),
+                 engine::ContentError);
+    EXPECT_THROW(engine::AnimationClip::Read(
+                     "Wrong", engine::Content::Parse("length: 1\nevents: [{time: 2, name: Late}]", "test")),
                  engine::ContentError);
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Authoring.h"
 #include "Support.h"
 #include "engine/animation/Animations.h"
 #include "engine/animation/Animator.h"
+#include "engine/reflect/Content.h"
 #include "engine/reflect/Type.h"
 
 namespace {
@@ -29,10 +29,11 @@ namespace {
 class ClipEventTest : public test::EngineTest {
 protected:
     Animator& Animated(const std::string& clip) {
-        Animations::AddController("Swing", test::Yaml("layers:\n"
-                                                      "  - states:\n"
-                                                      "      Swing: {clip: " +
-                                                      clip + "}\n"));
+        Animations::AddController("Swing", engine::Content::Parse("layers:\n"
+                                                                  "  - states:\n"
+                                                                  "      Swing: {clip: " +
+                                                                      clip + "}\n",
+                                                                  "test"));
         Object& object = Object::Create("Swinger");
         auto& animator = object.Add<Animator>();
         animator.SetController(Animations::Controller("Swing"));
@@ -44,14 +45,16 @@ protected:
 
 // Every event once a pass, whatever the frame length: slow frames span several events, fast ones none.
 TEST_F(ClipEventTest, EventsFireExactlyOnceAPassAtAnyFrameRate) {
-    Animations::AddClip("Swing/Loop", test::Yaml("length: 1\n"
-                                                 "events:\n"
-                                                 "  - {time: 0, name: Start}\n"
-                                                 "  - {time: 0.3, name: Hit}\n"
-                                                 "  - {time: 0.3, call: Tally.Count, with: Hit}\n"
-                                                 "  - {time: 0.7, name: Late}\n"));
-    Animations::AddClip("Swing/Quick", test::Yaml("length: 0.04\n"
-                                                  "events: [{time: 0.01, name: Hit}]\n"));
+    Animations::AddClip("Swing/Loop", engine::Content::Parse("length: 1\n"
+                                                             "events:\n"
+                                                             "  - {time: 0, name: Start}\n"
+                                                             "  - {time: 0.3, name: Hit}\n"
+                                                             "  - {time: 0.3, call: Tally.Count, with: Hit}\n"
+                                                             "  - {time: 0.7, name: Late}\n",
+                                                             "test"));
+    Animations::AddClip("Swing/Quick", engine::Content::Parse("length: 0.04\n"
+                                                              "events: [{time: 0.01, name: Hit}]\n",
+                                                              "test"));
     struct Case {
         const char* clip;
         int framesPerSecond;
@@ -79,9 +82,11 @@ TEST_F(ClipEventTest, EventsFireExactlyOnceAPassAtAnyFrameRate) {
 }
 
 TEST_F(ClipEventTest, AClipThatDoesNotLoopFiresItsEndOnceAndNothingAfter) {
-    Animations::AddClip("Swing/Once", test::Yaml("length: 0.5\n"
-                                                 "loop: false\n"
-                                                 "events: [{time: 0.2, name: Hit}, {time: 0.5, name: End}]\n"));
+    Animations::AddClip("Swing/Once",
+                        engine::Content::Parse("length: 0.5\n"
+                                               "loop: false\n"
+                                               "events: [{time: 0.2, name: Hit}, {time: 0.5, name: End}]\n",
+                                               "test"));
     Animator& animator = Animated("Swing/Once");
     test::Frames(60, 1.0f / 30);
     EXPECT_EQ(heard, (std::map<std::string, int>{{"Hit", 1}, {"End", 1}}));
@@ -89,8 +94,9 @@ TEST_F(ClipEventTest, AClipThatDoesNotLoopFiresItsEndOnceAndNothingAfter) {
 }
 
 TEST_F(ClipEventTest, AListenerMaySwitchTheAnimatorOffAndHearsNothingMore) {
-    Animations::AddClip("Swing/Loop", test::Yaml("length: 1\n"
-                                                 "events: [{time: 0.1, name: A}, {time: 0.2, name: B}]\n"));
+    Animations::AddClip("Swing/Loop", engine::Content::Parse("length: 1\n"
+                                                             "events: [{time: 0.1, name: A}, {time: 0.2, name: B}]\n",
+                                                             "test"));
     Animator& animator = Animated("Swing/Loop");
     animator.ClipEvents().Add({&animator, [&](const std::string&) { animator.SetEnabled(false); }});
     test::Frames(1, 0.3f);
@@ -98,8 +104,9 @@ TEST_F(ClipEventTest, AListenerMaySwitchTheAnimatorOffAndHearsNothingMore) {
 }
 
 TEST_F(ClipEventTest, AnEventCallingAnActionNoComponentHasIsReported) {
-    Animations::AddClip("Swing/Wrong", test::Yaml("length: 1\n"
-                                                  "events: [{time: 0.1, call: Nobody.Count}]\n"));
+    Animations::AddClip("Swing/Wrong", engine::Content::Parse("length: 1\n"
+                                                              "events: [{time: 0.1, call: Nobody.Count}]\n",
+                                                              "test"));
     Animated("Swing/Wrong");
     engine::Log::ExpectErrors(1);
     test::Frames(1, 0.2f);

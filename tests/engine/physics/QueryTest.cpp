@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "Support.h"
-#include "engine/animation/Authoring.h"
 #include "engine/base/Value.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/reflect/Content.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Transform.h"
 
@@ -135,7 +135,7 @@ TEST_F(QueryTest, ContentPlacesShapesByTheirFieldNames) {
         engine::Component& component = object.Add(*type);
         engine::ReadContext context;
         context.holder = &object;
-        engine::Types::Read(*type, dynamic_cast<void*>(&component), test::Yaml(c.fields), context);
+        engine::Types::Read(*type, dynamic_cast<void*>(&component), engine::Content::Parse(c.fields, "test"), context);
         object.SetActive(true);
         const auto hit = Physics::Raycast({0, 10, 0}, {0, -1, 0});
         ASSERT_TRUE(hit);
