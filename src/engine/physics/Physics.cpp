@@ -1,8 +1,11 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/base/Guarded.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/World.h"
+#include "engine/reflect/Content.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -12,6 +15,9 @@ namespace engine {
 namespace {
 
 PhysicsState* state = nullptr;
+
+// Layer names and which layers meet, for the whole game.
+constexpr std::string_view kSettingsFile = "Data/Physics.yaml";
 
 // Below this a body's mass is taken as this, so that a careless zero does not make it immovable.
 constexpr float kMinimumMass = 0.001f;
@@ -43,7 +49,11 @@ void InsertByOrder(std::vector<Collider*>& list, Collider& collider) {
 } // namespace
 
 PhysicsState& PhysicsData() {
-    if (!state) state = new PhysicsState();
+    if (state) return *state;
+    // Made before the settings are read, as reading them names layers in it.
+    state = new PhysicsState();
+    if (Content::Exists(kSettingsFile))
+        Guarded("physics settings", [] { Physics::Configure(Content::File(kSettingsFile)); });
     return *state;
 }
 

@@ -53,7 +53,8 @@ struct RaycastHit {
     float distance = 0;
 };
 
-/// The physics service: built on first use, stepped on every fixed step.
+/// The physics service: built on first use, when it reads Data/Physics.yaml if there is one; stepped on every
+/// fixed step.
 class Physics {
 public:
     static constexpr int kLayerCount = 32;

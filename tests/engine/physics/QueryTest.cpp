@@ -2,6 +2,7 @@
 
 #include "Support.h"
 #include "engine/base/Value.h"
+#include "engine/content/ContentFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -143,6 +144,17 @@ TEST_F(QueryTest, ContentPlacesShapesByTheirFieldNames) {
         EXPECT_NEAR(10 - hit->distance, c.top, 0.01f);
         Object::DestroyImmediate(object);
     }
+}
+
+using PhysicsSettingsTest = test::ContentTest;
+
+TEST_F(PhysicsSettingsTest, TheGamesLayersComeFromItsSettingsFile) {
+    Write("Data/Physics.yaml", "layers: {8: Enemy, 9: Loot}\n"
+                               "ignore: [[Loot, Enemy], [Loot, Loot]]\n");
+    EXPECT_EQ(LayerMask::Get("Enemy", "Loot").bits, (1u << 8) | (1u << 9));
+    EXPECT_FALSE(Physics::LayersCollide(8, 9));
+    EXPECT_FALSE(Physics::LayersCollide(9, 9));
+    EXPECT_TRUE(Physics::LayersCollide(8, 8));
 }
 
 } // namespace
