@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/base/Guarded.h"
-
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/World.h"
