@@ -71,6 +71,14 @@ TEST_F(TriggerTest, TriggersMeetEachOtherAndAnOverlapThatExistsIsReportedOnEnabl
     b.Get<engine::Collider>()->SetEnabled(true);
     Step();
     EXPECT_EQ(journal.lines, (Lines{"entered B"}));
+
+    // Switched at run time: one trigger is enough to keep the pair; two solids are no trigger pair at all.
+    b.Get<engine::Collider>()->SetTrigger(false);
+    Step();
+    EXPECT_EQ(journal.lines, (Lines{"entered B"}));
+    a.Get<engine::Collider>()->SetTrigger(false);
+    Step();
+    EXPECT_EQ(journal.lines, (Lines{"entered B", "exited B"}));
 }
 
 // Each way of changing what overlaps must pair every enter with one exit.
