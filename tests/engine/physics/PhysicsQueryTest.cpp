@@ -18,7 +18,7 @@ using engine::Object;
 using engine::Physics;
 using engine::Vec3;
 
-class QueryTest : public test::EngineTest {
+class PhysicsQueryTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(QueryTest, QueriesSeePositionsSetEarlierInTheSameFrame) {
+TEST_F(PhysicsQueryTest, QueriesSeePositionsSetEarlierInTheSameFrame) {
     Object& box = Box("Box", {0, 0, 5});
     test::Frames(1);
     box.GetTransform().SetPosition({0, 0, 20});
@@ -53,7 +53,7 @@ TEST_F(QueryTest, QueriesSeePositionsSetEarlierInTheSameFrame) {
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 18.5f}, 0.1f)), (std::vector<std::string>{"Box"}));
 }
 
-TEST_F(QueryTest, LayerMasksAndTriggersFilterAndResultsComeInARepeatableOrder) {
+TEST_F(PhysicsQueryTest, LayerMasksAndTriggersFilterAndResultsComeInARepeatableOrder) {
     Box("Far enemy", {0, 0, 9}, 8);
     Box("Wall", {0, 0, 3});
     Box("Near enemy", {0, 0, 6}, 8);
@@ -79,7 +79,7 @@ TEST_F(QueryTest, LayerMasksAndTriggersFilterAndResultsComeInARepeatableOrder) {
     EXPECT_NEAR(cast->distance, 5.0f, 0.02f);
 }
 
-TEST_F(QueryTest, ShapesFollowScaleCentreAndSettingsChangedAtRunTime) {
+TEST_F(PhysicsQueryTest, ShapesFollowScaleCentreAndSettingsChangedAtRunTime) {
     Object& pillar = Object::Create("Pillar");
     pillar.GetTransform().SetLocalScale({1, 2, 1});
     auto& capsule = pillar.Add<engine::CapsuleCollider>();
@@ -99,7 +99,7 @@ TEST_F(QueryTest, ShapesFollowScaleCentreAndSettingsChangedAtRunTime) {
     EXPECT_NEAR(Physics::Raycast({0, 0, 0}, {0, 0, 1})->distance, 7.0f, 1e-3f) << "a sphere takes its largest scale";
 }
 
-TEST_F(QueryTest, LayersAndTheirMatrixAreReadFromSettings) {
+TEST_F(PhysicsQueryTest, LayersAndTheirMatrixAreReadFromSettings) {
     auto pairOf = [](const char* a, const char* b) { return engine::Value(engine::Value::List{a, b}); };
     engine::Value settings;
     settings["layers"]["10"] = "Loot";
@@ -115,7 +115,7 @@ TEST_F(QueryTest, LayersAndTheirMatrixAreReadFromSettings) {
 }
 
 // Content names the shapes and their fields; a ray from above finds the top each one describes.
-TEST_F(QueryTest, ContentPlacesShapesByTheirFieldNames) {
+TEST_F(PhysicsQueryTest, ContentPlacesShapesByTheirFieldNames) {
     struct Case {
         const char* type;
         const char* fields;
