@@ -21,7 +21,7 @@ protected:
     void WhenCollisionEntered(engine::Collider& other) override { names.push_back(other.GetObject().Name()); }
 };
 
-class BodyTest : public test::EngineTest {
+class RigidbodyTest : public test::EngineTest {
 protected:
     static Object& Ground() {
         Object& ground = Object::Create("Ground");
@@ -38,7 +38,7 @@ protected:
     static void Seconds(float seconds) { test::Frames(engine::RoundToInt(seconds * 60), 1.0f / 60); }
 };
 
-TEST_F(BodyTest, ADroppedBoxComesToRestOnTheGroundAndSleeps) {
+TEST_F(RigidbodyTest, ADroppedBoxComesToRestOnTheGroundAndSleeps) {
     Ground();
     Rigidbody& crate = Crate({0, 3, 0});
     crate.AddTorque({0, 0, 2});
@@ -65,7 +65,7 @@ TEST_F(BodyTest, ADroppedBoxComesToRestOnTheGroundAndSleeps) {
     EXPECT_GT(crate.GetTransform().Position().y, 0.3f);
 }
 
-TEST_F(BodyTest, AFastSphereHitsAThinTargetInsteadOfPassingThrough) {
+TEST_F(RigidbodyTest, AFastSphereHitsAThinTargetInsteadOfPassingThrough) {
     Object& wall = Object::Create("Wall");
     wall.GetTransform().SetPosition({0, 0, 5});
     wall.Add<engine::BoxCollider>().SetSize({3, 3, 0.05f});
@@ -81,7 +81,7 @@ TEST_F(BodyTest, AFastSphereHitsAThinTargetInsteadOfPassingThrough) {
     EXPECT_EQ(hits.names, (std::vector<std::string>{"Wall"}));
 }
 
-TEST_F(BodyTest, SwitchesAndPushesTakeEffectAtRunTime) {
+TEST_F(RigidbodyTest, SwitchesAndPushesTakeEffectAtRunTime) {
     Object& object = Object::Create("Loot");
     object.GetTransform().SetPosition({0, 10, 0});
     object.Add<engine::SphereCollider>();
@@ -120,7 +120,7 @@ TEST_F(BodyTest, SwitchesAndPushesTakeEffectAtRunTime) {
 }
 
 // One scene played twice from a fresh start must end in the same place, bit for bit.
-TEST_F(BodyTest, TwoRunsFromOneStartEndInIdenticalPositions) {
+TEST_F(RigidbodyTest, TwoRunsFromOneStartEndInIdenticalPositions) {
     auto run = [] {
         engine::Scenes::CreateEmpty("Run");
         Ground();

@@ -29,7 +29,7 @@ protected:
 
 using Lines = std::vector<std::string>;
 
-class TriggerTest : public test::EngineTest {
+class TriggerContactTest : public test::EngineTest {
 protected:
     static Object& Sphere(const std::string& name, Vec3 at, float radius, bool trigger) {
         Object& object = Object::Create(name);
@@ -42,7 +42,7 @@ protected:
     static void Step() { test::Frames(1, engine::Time::FixedDelta()); }
 };
 
-TEST_F(TriggerTest, EnterStayExitBetweenObjectsMovedByTheirTransforms) {
+TEST_F(TriggerContactTest, EnterStayExitBetweenObjectsMovedByTheirTransforms) {
     Object& zone = Sphere("Zone", {0, 0, 0}, 1, true);
     Object& walker = Sphere("Walker", {5, 0, 0}, 0.5f, false);
     auto& zoneJournal = zone.Add<Journal>();
@@ -61,7 +61,7 @@ TEST_F(TriggerTest, EnterStayExitBetweenObjectsMovedByTheirTransforms) {
     EXPECT_EQ(zoneJournal.stays, 2);
 }
 
-TEST_F(TriggerTest, TriggersMeetEachOtherAndAnOverlapThatExistsIsReportedOnEnable) {
+TEST_F(TriggerContactTest, TriggersMeetEachOtherAndAnOverlapThatExistsIsReportedOnEnable) {
     Object& a = Sphere("A", {0, 0, 0}, 1, true);
     Object& b = Sphere("B", {0.5f, 0, 0}, 1, true);
     b.Get<engine::Collider>()->SetEnabled(false);
@@ -82,7 +82,7 @@ TEST_F(TriggerTest, TriggersMeetEachOtherAndAnOverlapThatExistsIsReportedOnEnabl
 }
 
 // Each way of changing what overlaps must pair every enter with one exit.
-TEST_F(TriggerTest, TeleportReparentAndResizeGiveBalancedEntersAndExits) {
+TEST_F(TriggerContactTest, TeleportReparentAndResizeGiveBalancedEntersAndExits) {
     struct Case {
         const char* name;
         std::function<void(Object& mover, Object& far)> change;
@@ -112,7 +112,7 @@ TEST_F(TriggerTest, TeleportReparentAndResizeGiveBalancedEntersAndExits) {
     }
 }
 
-TEST_F(TriggerTest, DisablingOrDestroyingGivesNoExit) {
+TEST_F(TriggerContactTest, DisablingOrDestroyingGivesNoExit) {
     struct Case {
         const char* name;
         std::function<void(Object&)> remove;
@@ -140,7 +140,7 @@ TEST_F(TriggerTest, DisablingOrDestroyingGivesNoExit) {
     }
 }
 
-TEST_F(TriggerTest, NoContactReachesAnObjectDeactivatedEarlierInTheSameStep) {
+TEST_F(TriggerContactTest, NoContactReachesAnObjectDeactivatedEarlierInTheSameStep) {
     Object& zone = Sphere("Zone", {0, 0, 0}, 1, true);
     Object& first = Sphere("First", {0.2f, 0, 0}, 0.2f, false);
     Object& second = Sphere("Second", {-0.2f, 0, 0}, 0.2f, false);
@@ -154,7 +154,7 @@ TEST_F(TriggerTest, NoContactReachesAnObjectDeactivatedEarlierInTheSameStep) {
     (void)first;
 }
 
-TEST_F(TriggerTest, AFastProjectileMovedByItsTransformDoesNotPassThroughAThinTarget) {
+TEST_F(TriggerContactTest, AFastProjectileMovedByItsTransformDoesNotPassThroughAThinTarget) {
     Object& target = Object::Create("Target");
     target.Add<engine::BoxCollider>().SetSize({2, 2, 0.05f});
     auto& targetJournal = target.Add<Journal>();
@@ -167,7 +167,7 @@ TEST_F(TriggerTest, AFastProjectileMovedByItsTransformDoesNotPassThroughAThinTar
     EXPECT_EQ(targetJournal.lines, (Lines{"entered Arrow", "exited Arrow"}));
 }
 
-TEST_F(TriggerTest, LayersThatDoNotCollideNeverMeet) {
+TEST_F(TriggerContactTest, LayersThatDoNotCollideNeverMeet) {
     engine::Physics::SetLayerName(8, "Ghost");
     engine::Physics::SetCollision(8, 0, false);
     Object& zone = Sphere("Zone", {0, 0, 0}, 1, true);
