@@ -67,6 +67,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> next) {
 void Animator::SetControllerByName(const std::string& name) { SetController(Animations::Controller(name)); }
 
 void Animator::OverrideClip(std::string_view original, std::shared_ptr<const AnimationClip> replacement) {
+    // A clip let go may be followed by another at the same address; joints are found again by path.
+    tracksOf_.clear();
     if (replacement)
         overrideClips_.InsertOrAssign(std::string(original), std::move(replacement));
     else
