@@ -8,6 +8,8 @@ namespace {
 // Bullet cannot take a flat box; a sheet of paper is this thick.
 constexpr float kThinnestHalfEdge = 0.005f;
 
+Vec3 HalfEdges(Vec3 size, Vec3 scale) { return glm::max(glm::abs(size) * scale * 0.5f, Vec3(kThinnestHalfEdge)); }
+
 } // namespace
 
 ENGINE_REGISTER(BoxCollider);
@@ -24,12 +26,17 @@ void BoxCollider::SetSize(Vec3 edges) {
 }
 
 std::unique_ptr<btConvexShape> BoxCollider::MakeShape(Vec3 scale) const {
-    return std::make_unique<btBoxShape>(ToBullet(glm::max(glm::abs(size) * scale * 0.5f, Vec3(kThinnestHalfEdge))));
+    return std::make_unique<btBoxShape>(ToBullet(HalfEdges(size, scale)));
 }
 
 float BoxCollider::Thickness(Vec3 scale) const {
-    const Vec3 half = glm::max(glm::abs(size) * scale * 0.5f, Vec3(kThinnestHalfEdge));
+    const Vec3 half = HalfEdges(size, scale);
     return std::min({half.x, half.y, half.z});
+}
+
+Vec3 BoxCollider::LocalClosestPoint(Vec3 local, Vec3 scale) const {
+    const Vec3 half = HalfEdges(size, scale);
+    return glm::clamp(local, -half, half);
 }
 
 } // namespace engine

@@ -16,6 +16,7 @@ public:
 protected:
     std::unique_ptr<btConvexShape> MakeShape(Vec3 scale) const override;
     float Thickness(Vec3 scale) const override;
+    Vec3 LocalClosestPoint(Vec3 local, Vec3 scale) const override;
 
 private:
     Vec3 size{1};

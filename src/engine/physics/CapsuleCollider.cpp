@@ -64,4 +64,15 @@ std::unique_ptr<btConvexShape> CapsuleCollider::MakeShape(Vec3 scale) const {
 
 float CapsuleCollider::Thickness(Vec3 scale) const { return Scaled(radius, height, direction, scale).radius; }
 
+Vec3 CapsuleCollider::LocalClosestPoint(Vec3 local, Vec3 scale) const {
+    const Proportions p = Scaled(radius, height, direction, scale);
+    const int along = static_cast<int>(direction);
+    // The nearest point of the capsule's spine, then out to its skin.
+    Vec3 spine(0);
+    spine[along] = std::clamp(local[along], -p.straight / 2, p.straight / 2);
+    const Vec3 out = local - spine;
+    const float distance = glm::length(out);
+    return distance <= p.radius ? local : spine + out * (p.radius / distance);
+}
+
 } // namespace engine

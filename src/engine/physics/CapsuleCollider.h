@@ -22,6 +22,7 @@ public:
 protected:
     std::unique_ptr<btConvexShape> MakeShape(Vec3 scale) const override;
     float Thickness(Vec3 scale) const override;
+    Vec3 LocalClosestPoint(Vec3 local, Vec3 scale) const override;
 
 private:
     float radius = 0.5f;

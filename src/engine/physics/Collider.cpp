@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/World.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,14 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 bool Collider::HasTag(std::string_view tag) const { return GetObject().HasTag(tag); }
+
+Vec3 Collider::ClosestPoint(Vec3 point) const {
+    const Transform& transform = GetTransform();
+    const Vec3 origin = transform.TransformPoint(center);
+    const Quat rotation = transform.Rotation();
+    const Vec3 local = glm::inverse(rotation) * (point - origin);
+    return origin + rotation * LocalClosestPoint(local, glm::abs(transform.LossyScale()));
+}
 
 void Collider::ShapeChanged() {
     if (body_) body_->shapeStale = true;

@@ -33,6 +33,8 @@ public:
     /// The enabled body on the same object, or null for a collider that only follows its transform.
     Rigidbody* AttachedRigidbody() const;
     bool HasTag(std::string_view tag) const;
+    /// The point of the shape nearest to `point`, both in world space; `point` itself when it lies inside.
+    Vec3 ClosestPoint(Vec3 point) const;
     /// Rises with every collider made; sorts contacts and query results the same way on every run.
     std::uint64_t Order() const { return order_; }
 
@@ -41,6 +43,8 @@ protected:
     virtual std::unique_ptr<btConvexShape> MakeShape(Vec3 scale) const = 0;
     /// Half the thinnest size of the shape at this scale, in metres: moving further than this in one step sweeps.
     virtual float Thickness(Vec3 scale) const = 0;
+    /// The same in the shape's own frame: origin at its centre, axes turned with the object, lengths in metres.
+    virtual Vec3 LocalClosestPoint(Vec3 local, Vec3 scale) const = 0;
     /// Settings changed: the world gets a new shape before its next step or query.
     void ShapeChanged();
 

@@ -32,4 +32,10 @@ std::unique_ptr<btConvexShape> SphereCollider::MakeShape(Vec3 scale) const {
 
 float SphereCollider::Thickness(Vec3 scale) const { return ScaledRadius(radius, scale); }
 
+Vec3 SphereCollider::LocalClosestPoint(Vec3 local, Vec3 scale) const {
+    const float r = ScaledRadius(radius, scale);
+    const float distance = glm::length(local);
+    return distance <= r ? local : local * (r / distance);
+}
+
 } // namespace engine

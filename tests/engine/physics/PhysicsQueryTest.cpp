@@ -146,6 +146,45 @@ TEST_F(PhysicsQueryTest, ContentPlacesShapesByTheirFieldNames) {
     }
 }
 
+// The nearest point of each shape, turned and scaled with its object; a point inside is its own answer.
+TEST_F(PhysicsQueryTest, ClosestPointsFollowTheShapeTurnedAndScaled) {
+    struct Case {
+        const char* shape;
+        Vec3 point;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"box", {5, 0, 0}, {1, 0, 0}}, // the object is turned 90 degrees: the box's 4 long side lies on z
+        {"box", {0, 0, 9}, {0, 0, 2}},        {"box", {0.5f, 0.1f, 1}, {0.5f, 0.1f, 1}},
+        {"sphere", {0, 9, 0}, {0, 3, 0}},                                        // radius 1.5 at scale 2
+        {"sphere", {1, 1, 1}, {1, 1, 1}},     {"capsule", {0, 9, 0}, {0, 2, 0}}, // 4 end to end, radius 0.5
+        {"capsule", {3, 1, 0}, {0.5f, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shape << " from " << c.point.x << ", " << c.point.y << ", " << c.point.z);
+        Object& object = Object::Create(c.shape);
+        engine::Collider* collider = nullptr;
+        if (c.shape == std::string("box")) {
+            object.GetTransform().SetEulerAngles({0, 90, 0});
+            auto& box = object.Add<engine::BoxCollider>();
+            box.SetSize({4, 1, 2});
+            collider = &box;
+        } else if (c.shape == std::string("sphere")) {
+            object.GetTransform().SetLocalScale(Vec3(2));
+            auto& sphere = object.Add<engine::SphereCollider>();
+            sphere.SetRadius(1.5f);
+            collider = &sphere;
+        } else {
+            auto& capsule = object.Add<engine::CapsuleCollider>();
+            capsule.SetHeight(4);
+            collider = &capsule;
+        }
+        const Vec3 found = collider->ClosestPoint(c.point);
+        EXPECT_NEAR(glm::length(found - c.expected), 0.0f, 1e-4f) << found.x << ", " << found.y << ", " << found.z;
+        Object::DestroyImmediate(object);
+    }
+}
+
 using PhysicsSettingsTest = test::ContentTest;
 
 TEST_F(PhysicsSettingsTest, TheGamesLayersComeFromItsSettingsFile) {
