@@ -39,10 +39,17 @@ double ParseSeconds(const Line& line, const std::string& word, bool& ok) {
 
 Runner::Runner(Options options) : options_(std::move(options)) {
     commands_ = {
-        {"wait", &Runner::Wait},           {"expect", &Runner::Expect},   {"tap", &Runner::Tap},
-        {"hold", &Runner::Hold},           {"drag", &Runner::Drag},       {"background", &Runner::Background},
-        {"restart", &Runner::Restart},     {"clock", &Runner::ClockCommand}, {"shot", &Runner::Shot},
-        {"print", &Runner::Print},         {"random", &Runner::RandomTouches},
+        {"wait", &Runner::Wait},
+        {"expect", &Runner::Expect},
+        {"tap", &Runner::Tap},
+        {"hold", &Runner::Hold},
+        {"drag", &Runner::Drag},
+        {"background", &Runner::Background},
+        {"restart", &Runner::Restart},
+        {"clock", &Runner::ClockCommand},
+        {"shot", &Runner::Shot},
+        {"print", &Runner::Print},
+        {"random", &Runner::RandomTouches},
     };
 }
 
@@ -256,9 +263,11 @@ void Runner::Restart(const Line& line) {
     const std::string resume = std::to_string(current_ + 1);
     const std::string clock = fmt::format("{:.3f}", engine::Clock::UtcSeconds());
     const std::string seed = std::to_string(options_.seed + 1);
-    std::vector<std::string> args = {"playtest",        options_.script.string(), "--data",  options_.data.string(),
-                                     "--seed",          seed,                     "--resume", resume,
-                                     "--clock",         clock};
+    std::vector<std::string> args = {"playtest", options_.script.string(),
+                                     "--data",   options_.data.string(),
+                                     "--seed",   seed,
+                                     "--resume", resume,
+                                     "--clock",  clock};
     if (!options_.shots.empty()) {
         args.push_back("--shots");
         args.push_back(options_.shots.string());
@@ -292,10 +301,14 @@ void Runner::Shot(const Line& line) {
 void Runner::Print(const Line& line) {
     const std::string what = line.Word(1);
     std::string text;
-    if (what == "tree") text = Probes::SceneTree();
-    else if (what == "texts") text = Probes::VisibleTexts();
-    else if (what == "stock") text = Probes::StockText();
-    else Fail(line, "print takes tree, texts or stock");
+    if (what == "tree")
+        text = Probes::SceneTree();
+    else if (what == "texts")
+        text = Probes::VisibleTexts();
+    else if (what == "stock")
+        text = Probes::StockText();
+    else
+        Fail(line, "print takes tree, texts or stock");
     std::printf("%s\n", text.c_str());
 }
 
