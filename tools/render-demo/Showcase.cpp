@@ -190,6 +190,13 @@ void Light() {
 
 } // namespace
 
+void AddCrowd(int count) {
+    for (int i = 0; i < count; ++i) {
+        const Vec3 at{static_cast<float>(i % 9) * 0.9f - 3.6f, 0, 9.0f + static_cast<float>(i / 9) * 0.9f};
+        Character("Zombie", at, 180);
+    }
+}
+
 void BuildShowcase() {
     engine::Object::Create("Touches").Add<TouchEcho>();
     Ground();
