@@ -31,7 +31,8 @@ int RoundToInt(float value) { return ToIntClamped(std::nearbyint(static_cast<dou
 int FloorToInt(float value) { return ToIntClamped(std::floor(static_cast<double>(value))); }
 int CeilToInt(float value) { return ToIntClamped(std::ceil(static_cast<double>(value))); }
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+// NaN gives 0, so a progress of 0/0 leaves a blend at its start instead of poisoning a position.
+float Clamp01(float value) { return value > 0.0f ? std::min(value, 1.0f) : 0.0f; }
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
 Color Lerp(const Color& a, const Color& b, float t) {
@@ -180,7 +181,8 @@ Curve Curve::Constant(float value) { return Curve({{0, value, 0, 0}}); }
 
 float Curve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
-    if (time <= keys_.front().time) return keys_.front().value;
+    // Written so that NaN lands here too: past this line the search needs a time inside the keys.
+    if (!(time > keys_.front().time)) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
     const auto next =
         std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const CurveKey& key) { return t < key.time; });

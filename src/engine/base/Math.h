@@ -41,6 +41,7 @@ int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 
+/// 0 for NaN.
 float Clamp01(float value);
 /// Linear blend with `t` clamped to 0..1.
 float Lerp(float a, float b, float t);
@@ -92,7 +93,8 @@ struct CurveKey {
     float outTangent = 0;
 };
 
-/// A value over time through Hermite keys; before the first key and after the last it holds their values.
+/// A value over time through Hermite keys; before the first key and after the last it holds their values, and a NaN
+/// time gives the first key's.
 class Curve {
 public:
     Curve() = default;

@@ -18,12 +18,15 @@ namespace engine {
 /// Files in the user's data folder and the read-only content folder.
 class Files {
 public:
-    /// The folder of saves, preferences and logs: $XDG_DATA_HOME/duskhold (or as set); made on first use.
+    /// The folder of saves, preferences and logs: $DUSKHOLD_DATA, else $XDG_DATA_HOME/duskhold, else
+    /// ~/.local/share/duskhold, unless set; made on first use.
     static const std::filesystem::path& DataFolder();
     /// Points the data folder elsewhere: tests and playtests use their own.
     static void SetDataFolder(std::filesystem::path folder);
     /// The content folder beside the running program, found from any working directory.
+    /// DUSKHOLD_CONTENT names another.
     static const std::filesystem::path& ContentFolder();
+    /// Points the content folder elsewhere: tools and tests of content.
     static void SetContentFolder(std::filesystem::path folder);
     /// The fonts copied beside the content by the build.
     static const std::filesystem::path& FontFolder();
@@ -43,9 +46,11 @@ public:
     static void SimulateWriteFailure(bool failing);
 };
 
-/// Small key-value settings kept in the data folder, written at once.
+/// Small key-value settings kept in the data folder, written at once. They follow the data folder: pointing it
+/// elsewhere reads that folder's preferences.
 class Preferences {
 public:
+    /// `fallback` when the key is missing or its text is not wholly a number of that kind.
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -68,15 +73,18 @@ public:
     static void Hold(double utcSeconds, double utcOffsetSeconds = 0);
     /// Moves a held clock, or offsets the real one, by `seconds` (negative goes back).
     static void Shift(double seconds);
+    /// Back to the real clock, without any shift.
     static void Release();
 };
 
 /// Facts about the device.
 class Device {
 public:
+    /// "major.minor.patch", as the build was made.
     static std::string ApplicationVersion();
     /// 0 to 1; 1 on a machine without a battery.
     static float BatteryLevel();
+    /// True on mains power, and so on a machine without a battery.
     static bool IsCharging();
     /// The name of whatever installed the game; empty when not known.
     static std::string InstallerName();
@@ -123,9 +131,10 @@ enum class AdResult { Completed, Skipped, Failed };
 class AdPort {
 public:
     static bool IsRewardedReady(std::string_view placement);
-    /// Shows a rewarded ad; `done` hears the result in a later frame.
+    /// Shows a rewarded ad; `done` hears the result in a later frame, Failed when none was ready.
     static void ShowRewarded(std::string_view placement, Callback<AdResult> done);
     static bool IsInterstitialReady();
+    /// Shows an interstitial when one is ready; the caller goes on at once.
     static void ShowInterstitial();
     /// What the developer stand-in answers next (Completed by default).
     static void SetStandInResult(AdResult result);
@@ -140,6 +149,7 @@ public:
     static std::string PriceText(std::string_view productId);
     /// Starts a purchase; `done` hears the result in a later frame.
     static void Purchase(std::string_view productId, Callback<PurchaseResult> done);
+    /// What the developer stand-in answers next (Purchased by default).
     static void SetStandInResult(PurchaseResult result);
 };
 

@@ -1,6 +1,5 @@
 #include "engine/reflect/Content.h"
 
-#include <SDL.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -10,14 +9,16 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/platform/Platform.h"
+
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
 struct State {
+    /// The folder the cached files came from; another folder means they are forgotten.
     fs::path folder;
-    bool folderChosen = false;
     std::unordered_map<std::string, std::unique_ptr<Value>> yaml;
     std::unordered_map<std::string, std::unique_ptr<Value>> json;
     std::uint64_t generation = 1;
@@ -30,21 +31,14 @@ State& S() {
     return *state;
 }
 
-// The build links the content folder beside the folder of the programs, so this holds wherever they are run from.
-fs::path DefaultFolder() {
-    char* base = SDL_GetBasePath();
-    fs::path folder = base ? fs::path(base) : fs::current_path();
-    SDL_free(base);
-    return (folder / ".." / "content").lexically_normal();
-}
-
 const fs::path& Root() {
     State& s = S();
-    if (!s.folderChosen) {
-        s.folderChosen = true;
-        s.folder = DefaultFolder();
+    const fs::path& folder = Files::ContentFolder();
+    if (folder != s.folder) {
+        s.folder = folder;
+        Content::Forget();
     }
-    return s.folder;
+    return folder;
 }
 
 SourceSpot SpotAt(const std::shared_ptr<const std::string>& file, int line) { return SourceSpot{file, line}; }
@@ -197,10 +191,8 @@ void Content::Forget() {
 std::string Content::Folder() { return Root().string(); }
 
 void Content::SetFolder(std::string folder) {
-    State& s = S();
-    s.folder = fs::path(std::move(folder));
-    s.folderChosen = true;
-    Forget();
+    Files::SetContentFolder(std::move(folder));
+    Root();
 }
 
 std::uint64_t Content::Generation() { return S().generation; }

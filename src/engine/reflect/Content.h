@@ -27,9 +27,10 @@ public:
     /// Forgets every parsed file; for tests that write content.
     static void Forget();
 
-    /// The folder every path is relative to: the content folder beside the program unless set.
+    /// The folder every path is relative to: Files::ContentFolder(). Files parsed from another folder are
+    /// forgotten when it changes.
     static std::string Folder();
-    /// Reads content from another folder from now on, forgetting what was parsed; for tests and tools.
+    /// Points Files::ContentFolder() elsewhere; for tests and tools.
     static void SetFolder(std::string folder);
     /// Changes whenever parsed files are forgotten, so that indexes built from them know to rebuild.
     static std::uint64_t Generation();

@@ -55,6 +55,7 @@ class SceneEvent : public SceneEventWiring {
 public:
     using Listener = Callback<Args...>;
 
+    /// Appends a code listener; it is skipped once its owner is gone.
     void Add(Listener listener) { listeners_.Add(std::move(listener)); }
     /// Removes the most recently added equal listener.
     void Remove(const Listener& listener) { listeners_.Remove(listener); }
@@ -62,6 +63,7 @@ public:
     /// Code listeners only; the authored calls are in Wires().
     std::size_t ListenerCount() const { return listeners_.Count(); }
 
+    /// Never throws: each failing call or listener is logged with where it happened.
     void Raise(Args... args) {
         CallWired();
         listeners_.RaiseGuarded(args...);

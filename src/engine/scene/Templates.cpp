@@ -116,9 +116,9 @@ const ObjectNode& ResolveUse(const Value& use, std::vector<ContentError>& errors
 const Resolved& Resolve(const std::string& name, const Value& use) {
     State& s = Indexed();
     if (auto found = s.resolved.find(name); found != s.resolved.end()) return *found->second;
-    if (std::find(s.resolving.begin(), s.resolving.end(), name) != s.resolving.end()) {
+    if (auto first = std::find(s.resolving.begin(), s.resolving.end(), name); first != s.resolving.end()) {
         std::string chain;
-        for (const std::string& at : s.resolving) chain += at + " uses ";
+        for (auto at = first; at != s.resolving.end(); ++at) chain += *at + " uses ";
         throw ContentError(use.Spot(),
                            fmt::format("expected a template that does not use itself, found {}{}", chain, name));
     }

@@ -34,7 +34,9 @@ SequenceTween& SequenceTween::AppendInterval(float seconds) {
     return *this;
 }
 
-SequenceTween& SequenceTween::AppendCallback(Callback<> callback) { return InsertCallback(Duration(), callback); }
+SequenceTween& SequenceTween::AppendCallback(Callback<> callback) {
+    return InsertCallback(Duration(), std::move(callback));
+}
 
 SequenceTween& SequenceTween::InsertCallback(float seconds, Callback<> callback) {
     if (HasBegun()) throw std::logic_error("a sequence cannot grow once it has started");
@@ -62,6 +64,7 @@ void SequenceTween::ApplyCycle(int cycle, float within) {
     PlaceAll(EasedAt(backward ? 1.0f - within : within) * Duration(), !backward);
 }
 
+// By index, and stopping once killed: a part's callback may kill this sequence.
 void SequenceTween::PlaceAll(float time, bool forward) {
     if (forward) {
         for (std::size_t i = 0; i < parts_.size() && IsActive(); ++i) Place(parts_[i], time, true);
@@ -70,11 +73,11 @@ void SequenceTween::PlaceAll(float time, bool forward) {
     for (std::size_t i = parts_.size(); i-- > 0;) Place(parts_[i], time, false);
 }
 
-// By index, and through a copy of what the part needs: a callback may kill this sequence or start others.
 void SequenceTween::Place(Part& part, float time, bool forward) {
     if (part.isCallback) {
         if (!forward || part.called || time < part.at) return;
         part.called = true;
+        // A copy, so that the call may do anything to this sequence.
         const Callback<> callback = part.callback;
         if (callback) Guarded("sequence callback", Tracked::Find(callback.Owner()), [&] { callback(); });
         return;

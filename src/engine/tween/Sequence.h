@@ -32,6 +32,7 @@ protected:
     void Apply(float) override {}
     void WhenKilled() override;
     void WhenRewound() override;
+    void WhenLoopsRecounted(int cycles) override { shownCycle_ -= cycles; }
 
 private:
     struct Part {

@@ -12,6 +12,9 @@ namespace {
 
 // Frame times summed in float miss a round end by a few ulps; a tween this close to its end has ended.
 constexpr float kEndTolerance = 1e-5f;
+// An endless tween's clock is wound back by whole pairs of loops once it passes this many, long before a float
+// of seconds grows too coarse to tell one frame from the next.
+constexpr float kLoopsBeforeRewinding = 256;
 
 TrackedId ObjectOf(const Tracked* target) {
     if (const auto* component = dynamic_cast<const Component*>(target)) return component->GetObject().TrackingId();
@@ -153,7 +156,7 @@ void Tween::GoTo(float time, bool callbacks) {
         cycle = cycles - 1;
     }
     ApplyCycle(cycle, within);
-    if (!callbacks) return;
+    if (!callbacks || killed_) return;
     Call(onUpdate_);
     for (const int finished = done ? cycles : cycle; stepsDone_ < finished && !killed_;) {
         ++stepsDone_;
@@ -162,6 +165,19 @@ void Tween::GoTo(float time, bool callbacks) {
     if (!done || killed_) return;
     complete_ = true;
     Call(onComplete_);
+}
+
+// Whole pairs, so that a yoyo keeps its direction. Incremental loops move on for good and cannot be wound back.
+void Tween::KeepPrecision() {
+    if (loops_ >= 0 || loopType_ == LoopType::Incremental || !(duration_ > 0)) return;
+    const float pair = 2.0f * duration_;
+    const float played = elapsed_ - delay_;
+    if (played < pair * kLoopsBeforeRewinding) return;
+    const float pairs = std::floor(played / pair);
+    elapsed_ -= pairs * pair;
+    const int cycles = 2 * static_cast<int>(pairs);
+    stepsDone_ -= cycles;
+    WhenLoopsRecounted(cycles);
 }
 
 void Tween::Call(const Callback<>& callback) {

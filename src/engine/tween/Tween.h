@@ -76,6 +76,8 @@ protected:
     virtual void WhenKilled() {}
     /// Forgets the progress of what this tween owns; sequences rewind their parts.
     virtual void WhenRewound() {}
+    /// The count of loops played went down by `cycles` while everything stayed where it is; see KeepPrecision.
+    virtual void WhenLoopsRecounted(int cycles) { (void)cycles; }
 
     float EasedAt(float t) const;
     void SetDuration(float seconds) { duration_ = seconds; }
@@ -91,6 +93,7 @@ private:
     friend class SequenceTween;
 
     void Call(const Callback<>& callback);
+    void KeepPrecision();
     bool TargetGone() const;
 
     float duration_ = 0;

@@ -98,6 +98,7 @@ TEST(MathTest, BlendsClampAndMovesDoNotOvershoot) {
     EXPECT_EQ(Lerp(2.0f, 4.0f, 1.5f), 4.0f);
     EXPECT_EQ(Lerp(2.0f, 4.0f, -1.0f), 2.0f);
     EXPECT_EQ(Lerp(Color{0, 0, 0, 0}, Color{1, 1, 1, 1}, 2.0f), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(Lerp(2.0f, 4.0f, std::nanf("")), 2.0f);
     EXPECT_EQ(InverseLerp(3, 3, 5), 0.0f);
     EXPECT_EQ(InverseLerp(0, 10, 15), 1.0f);
     const Quat turned = AngleAxis(90, axis::Up);
@@ -146,6 +147,7 @@ TEST(MathTest, CurvesHoldAtTheirEndsAndFollowTheirTangents) {
         float time, value;
     } cases[] = {{-1, 10}, {1, 10}, {1.5f, 12.5f}, {2, 15}, {3, 20}, {9, 20}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(line.Evaluate(c.time), c.value) << c.time;
+    EXPECT_EQ(line.Evaluate(std::nanf("")), 10.0f);
     // Keys come sorted whatever order they were given in; flat tangents ease in and out.
     const Curve hill({{1, 0, 0, 0}, {0, 0, 0, 0}, {0.5f, 1, 0, 0}});
     EXPECT_FLOAT_EQ(hill.Evaluate(0.5f), 1);

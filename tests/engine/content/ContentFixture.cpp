@@ -11,9 +11,11 @@ namespace lamps {
 
 void Wick::Describe(engine::Type<Wick>& type) {
     type.Field("size", &Wick::size);
+    type.Field("onSnuffed", &Wick::onSnuffed);
     type.Action("Grow", &Wick::Grow);
     type.Action("Light", &Wick::Light);
     type.Action("Snap", &Wick::Snap);
+    type.Action("Snuff", &Wick::Snuff);
 }
 
 void Lamp::Describe(engine::Type<Lamp>& type) {

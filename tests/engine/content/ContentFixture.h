@@ -25,9 +25,11 @@ public:
     void Grow(float by) { size += by; }
     void Light() { ++lit; }
     void Snap() { throw std::runtime_error("the wick snapped"); }
+    void Snuff() { onSnuffed.Raise(); }
 
     float size = 1;
     int lit = 0;
+    engine::SceneEvent<> onSnuffed;
 };
 
 /// Holds references inward (its wick), outward (its post) and a wired event.

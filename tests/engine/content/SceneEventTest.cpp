@@ -30,7 +30,8 @@ constexpr const char* kWiredLamp = R"(- name: Lamp
         - {call: Lamp.Refuel, with: 5}
   children:
     - name: W
-      components: {Wick: {}}
+      components:
+        Wick: {onSnuffed: [{call: Lamp.Refuel, on: .., with: 100}]}
 )";
 
 TEST_F(SceneEventTest, RaiseCallsAuthoredActionsInOrderThenCodeListenersEachContained) {
@@ -55,6 +56,9 @@ TEST_F(SceneEventTest, RaiseCallsAuthoredActionsInOrderThenCodeListenersEachCont
     EXPECT_EQ(lamp.fuel, 15) << "`on` defaults to the holding object";
     EXPECT_EQ(watcher.heard, (std::vector<int>{7, 7}));
     EXPECT_EQ(watcher.litWhenHeard, 1) << "code listeners hear the event after the authored calls";
+
+    wick.Snuff();
+    EXPECT_EQ(lamp.fuel, 115) << "an event without arguments calls upward through a path";
 
     lamp.onLit.Remove({&watcher, &Watcher::Heard});
     engine::Log::ExpectErrors(2);

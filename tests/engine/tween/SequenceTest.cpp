@@ -109,6 +109,25 @@ TEST_F(SequenceTest, RestartPutsEveryPartBack) {
     EXPECT_EQ(gauge->heard.size(), 2u);
 }
 
+TEST_F(SequenceTest, SequencesNestAndLoopAsParts) {
+    auto& inner = tween::Sequence();
+    inner.Append(tween::MoveX(Transform(), 1, 0.5f).Ease(Easing::Linear)).AppendCallback({gauge, [this] {
+                                                                                              gauge->Note("inner");
+                                                                                          }});
+    inner.Loops(2, tween::LoopType::Restart);
+    auto& outer = tween::Sequence();
+    outer.Append(inner).Append(tween::MoveY(Transform(), 2, 1).Ease(Easing::Linear).Delay(0.5f));
+    EXPECT_FLOAT_EQ(outer.Duration(), 2.5f);
+    Quarters(3);
+    EXPECT_FLOAT_EQ(Transform().Position().x, 0.5f);
+    Quarters(3);
+    EXPECT_EQ(Transform().Position(), Vec3(1, 0, 0));
+    Quarters(4);
+    EXPECT_EQ(Transform().Position(), Vec3(1, 2, 0));
+    EXPECT_EQ(gauge->heard, (std::vector<std::string>{"inner@0.500000", "inner@1.000000"}));
+    EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
 TEST_F(SequenceTest, ATweenGoesInOneSequenceOnly) {
     auto& part = gauge->To(1, 1);
     auto& first = tween::Sequence().Append(part);

@@ -65,6 +65,26 @@ TEST_F(TweenTest, LoopTypesAtChosenTimes) {
     EXPECT_EQ(tween::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, EndlessLoopsStaySmoothAfterADayAndMore) {
+    tween::Sequence().Append(gauge->To(1, 0.5f).Ease(Easing::Linear)).Loops(-1, tween::LoopType::Yoyo);
+    Ref<tween::Tween> alone = &tween::MoveX(Transform(), 1, 0.5f).Ease(Easing::Linear).Loops(-1, tween::LoopType::Yoyo);
+    alone->OnStep({gauge, &Gauge::Stepped});
+    // Forty hours in long frames, each a whole number of loop pairs; then frames as the game has them.
+    Time::SetMaxDelta(10);
+    test::Frames(40 * 360, 10);
+    gauge->heard.clear();
+    int even = 0;
+    for (int frame = 0; frame < 61; ++frame) {
+        const float before = gauge->value;
+        test::Frames(1, 1.0f / 60);
+        // Frames where the yoyo turns move less; every other one moves by a frame's worth.
+        even += std::abs(std::abs(gauge->value - before) - 2.0f / 60) < 1e-4f;
+    }
+    EXPECT_GE(even, 57);
+    EXPECT_LT(alone->Elapsed(), 1000.0f);
+    EXPECT_EQ(gauge->heard.size(), 2u);
+}
+
 TEST_F(TweenTest, DefaultEaseIsOutQuadAndCallbacksComeInOrder) {
     gauge->To(4, 1).OnUpdate({gauge, &Gauge::Updated}).OnComplete({gauge, &Gauge::Completed});
     Quarters(2);
