@@ -32,6 +32,7 @@ struct View {
     IVec2 size{1};
 };
 
+/// `size` is what the view is drawn into; its shape is the camera's own (the screen's or its image's).
 View MakeView(const Camera& camera, IVec2 size);
 
 /// The sun's view for this frame; `active` false when nothing casts shadows.
