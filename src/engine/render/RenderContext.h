@@ -105,6 +105,8 @@ IVec2 BeginWorldTarget(IVec2 window);
 void FinishWorldTarget(IVec2 window);
 /// Binds the framebuffer of a camera's image; false when it cannot be made.
 bool BeginTextureTarget(TextureId texture, IVec2 size);
+/// Frees the framebuffer drawn into a texture that is going away.
+void ForgetTextureTarget(TextureId texture);
 
 } // namespace drawing
 } // namespace engine
