@@ -12,6 +12,7 @@
 #include "Probes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Loop.h"
@@ -71,7 +72,7 @@ int Runner::Run() {
     engine::Random::Global().Seed(options_.seed);
     engine::Clock::Hold(options_.clock.value_or(1.8e9));
     Probes::Start();
-    game::Install();
+    if (!game::Install()) return 2;
 
     try {
         for (current_ = options_.resumeAt; current_ < lines_.size(); ++current_) Execute(lines_[current_]);
@@ -96,7 +97,7 @@ void Runner::Execute(const Line& line) {
 }
 
 void Runner::Frame() {
-    engine::Loop::Frame(kFrameSeconds);
+    engine::Application::RunFrames(1, kFrameSeconds);
     engine::Clock::Shift(kFrameSeconds);
     Probes::AfterFrame();
     if (engine::Log::UnexpectedErrors() > 0)
