@@ -45,6 +45,14 @@ public:
         return false;
     }
 
+    /// The listeners in the list now, in order, copied; for a raise spread over several frames.
+    std::vector<Listener> Snapshot() const {
+        std::vector<Listener> listeners;
+        for (const auto& entry : entries_)
+            if (entry->removedAt == kLive) listeners.push_back(entry->listener);
+        return listeners;
+    }
+
     /// The number of listeners in the list, counting duplicates and listeners whose owner is gone.
     std::size_t Count() const { return entries_.size() - removed_; }
     bool Empty() const { return Count() == 0; }

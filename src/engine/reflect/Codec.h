@@ -136,7 +136,14 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
         out = static_cast<E>(static_cast<Under>(v.AsInt()));
     }
-    static Value Write(E in, WriteContext&) { return static_cast<std::int64_t>(static_cast<Under>(in)); }
+    /// A named enumeration writes its member's name (saves show names); any other value writes its number.
+    static Value Write(E in, WriteContext&) {
+        if constexpr (detail::NamedEnum<E>) {
+            for (auto& [name, value] : detail::EnumValues(typeid(E), EngineEnumText(E{})))
+                if (value == static_cast<std::int64_t>(static_cast<Under>(in))) return name;
+        }
+        return static_cast<std::int64_t>(static_cast<Under>(in));
+    }
 };
 
 template <>
@@ -210,7 +217,8 @@ struct Codec<std::vector<T>> {
     }
 };
 
-/// A map in authored order; keys are read from their text. Also takes a list of {Key, Value} entries.
+/// A map in authored order; keys are read from their text. Also takes a list of {Key, Value} entries, which is how
+/// a map with keys other than text is written.
 template <class K, class V, class H>
 struct Codec<OrderedMap<K, V, H>> {
     static std::string Name() { return "map of " + Codec<K>::Name() + " to " + Codec<V>::Name(); }
@@ -244,7 +252,7 @@ struct Codec<OrderedMap<K, V, H>> {
         for (const auto& [key, value] : entries) Codec<V>::Read(*value, *out.Find(key), context);
     }
     static Value Write(const OrderedMap<K, V, H>& in, WriteContext& context) {
-        constexpr bool textKeys = std::is_integral_v<K> || std::is_same_v<K, std::string> || std::is_enum_v<K>;
+        constexpr bool textKeys = std::is_same_v<K, std::string>;
         Value result = textKeys ? Value::MakeMap() : Value::MakeList();
         for (const auto& [key, value] : in) {
             Value written = Codec<V>::Write(value, context);

@@ -1,0 +1,218 @@
+#include "game/core/analytics/Analytics.h"
+
+#include <charconv>
+#include <exception>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/core/analytics/AnalyticsCache.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/device/FPSDisplay.h"
+#include "game/core/time/DelayCallManager.h"
+#include "game/core/time/FrameUpdateEvent.h"
+#include "game/quests/QuestManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBatteryPercent = 100.0f;
+constexpr double kSecondsPerMinute = 60.0;
+constexpr float kFpsSampleSeconds = 5;
+constexpr std::string_view kMinuteFpsName = "CheckFpsPerMin";
+
+struct State {
+    float leftMinutesToSendCachedAnalytics = Analytics::SEND_CACHED_ANALYTICS_DELAY_MINUTES;
+    float startBattery = 0;
+    double startSessionTime = 0;
+    float leftMin = Analytics::SendCheckBatteryMinutesNeedLeft;
+    std::string qualitySetting;
+};
+
+State* state = nullptr;
+
+State& GetState() {
+    if (!state) state = new State();
+    return *state;
+}
+
+std::string ShortDecimal(double number, int decimals) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr - buffer);
+    if (text.find('.') == std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// Step three of the route: both services hear an immediate event in this order.
+void SendNow(const std::string& eventId, float value) {
+    engine::AnalyticsRecord publisher{eventId, {{"service", "publisher"}}, std::nullopt};
+    if (value != 0) publisher.value = value;
+    engine::AnalyticsPort::Send(publisher);
+    engine::AnalyticsPort::Send({eventId, {{"service", "game"}}, value});
+}
+
+void SendPublisher(std::string name, std::vector<std::pair<std::string, std::string>> parameters) {
+    try {
+        parameters.insert(parameters.begin(), {"service", "publisher"});
+        engine::AnalyticsPort::Send({std::move(name), std::move(parameters), std::nullopt});
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("analytics: {}", failure.what());
+    }
+}
+
+void CheckFpsPerMinute() { Analytics::CheckDeviceFps(kMinuteFpsName, FPSDisplay::GetFPS().mean); }
+
+} // namespace
+
+AnalyticsValue::AnalyticsValue(float number) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    text_ = std::string(buffer, result.ptr - buffer);
+}
+
+void Analytics::Initialization() {
+    State& s = GetState();
+    s.startBattery = engine::Device::BatteryLevel() * kBatteryPercent;
+    s.startSessionTime = engine::Clock::UtcSeconds();
+    s.leftMin = SendCheckBatteryMinutesNeedLeft;
+    s.leftMinutesToSendCachedAnalytics = SEND_CACHED_ANALYTICS_DELAY_MINUTES;
+    // The quest manager starts here at the latest, so that every save holds its record.
+    QuestManager::Initialization();
+    FrameUpdateEvent::OnMinuteTick.Remove(&Analytics::OnMinuteTick);
+    FrameUpdateEvent::OnMinuteTick.Add(&Analytics::OnMinuteTick);
+    SendCachedEvents();
+}
+
+std::string Analytics::EventId(std::string_view eventName, const AnalyticsParameters& data) {
+    std::string id(eventName);
+    for (const auto& [name, value] : data) {
+        id += ':';
+        if (value.Text()) id += *value.Text();
+    }
+    return id;
+}
+
+void Analytics::CustomEvent(const std::string& eventName, const AnalyticsParameters& data, float value,
+                            AnalyticsCacheMergeType mergeType) {
+    try {
+        const std::string id = EventId(eventName, data);
+        if (mergeType != AnalyticsCacheMergeType::None)
+            AnalyticsCache::AddEvent(id, value == 0 ? 1.0f : value, mergeType);
+        else
+            SendNow(id, value);
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("analytics event {} was not sent: {}", eventName, failure.what());
+    }
+}
+
+void Analytics::SendCachedEvents() {
+    try {
+        for (const auto& [id, value] : AnalyticsCache::GetAll()) SendNow(id, value);
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("cached analytics were not sent: {}", failure.what());
+    }
+}
+
+void Analytics::OnMinuteTick() {
+    State& s = GetState();
+    s.leftMinutesToSendCachedAnalytics -= 1;
+    if (s.leftMinutesToSendCachedAnalytics <= 0) {
+        s.leftMinutesToSendCachedAnalytics = SEND_CACHED_ANALYTICS_DELAY_MINUTES;
+        SendCachedEvents();
+    }
+    s.leftMin -= 1;
+    if (s.leftMin <= 0) {
+        CheckDeviceBattery();
+        s.leftMin = SendCheckBatteryMinutesNeedLeft;
+    }
+    FPSDisplay::StartWriteFPS();
+    DelayCallManager::DelayCall(&CheckFpsPerMinute, kFpsSampleSeconds);
+}
+
+float Analytics::MinutesToCacheFlush() { return GetState().leftMinutesToSendCachedAnalytics; }
+
+void Analytics::CheckDeviceBattery() {
+    State& s = GetState();
+    if (engine::Device::IsCharging()) return;
+    const float level = engine::Device::BatteryLevel() * kBatteryPercent;
+    if (level > s.startBattery) {
+        s.startBattery = level;
+        return;
+    }
+    const double minutes = (engine::Clock::UtcSeconds() - s.startSessionTime) / kSecondsPerMinute;
+    if (minutes <= 0) return;
+    CustomEvent("CheckDeviceBattery", {{"QualitySetting", s.qualitySetting},
+                                       {"BatteryPerMin", ShortDecimal((s.startBattery - level) / minutes, 2)}});
+}
+
+void Analytics::CheckDeviceFps(std::string_view triggerName, int meanFramesPerSecond) {
+    if (meanFramesPerSecond == 0) return;
+    CustomEvent("CheckDeviceFps", {{"QualitySetting", GetState().qualitySetting}, {"TriggerName", triggerName}},
+                static_cast<float>(meanFramesPerSecond), AnalyticsCacheMergeType::Average);
+}
+
+void Analytics::SetQualitySetting(std::string setting) { GetState().qualitySetting = std::move(setting); }
+
+const std::string& Analytics::QualitySetting() { return GetState().qualitySetting; }
+
+void Analytics::OnStartNewQuest(int worldId, int questId, int questIndex) {
+    CustomEvent("quest_start", {{"worldId", worldId}, {"questId", questId}, {"questIndex", questIndex}});
+}
+
+void Analytics::OnCompleteQuest(int worldId, int questId, int questIndex) {
+    CustomEvent("quest_complete", {{"worldId", worldId}, {"questId", questId}, {"questIndex", questIndex}});
+}
+
+void Analytics::OnPlayerUpgrade(int characteristicId) {
+    const EntityData* characteristic = EntitiesDataManager::GetEntity(characteristicId);
+    CustomEvent("Upgrade", {{"Upgrade_name", characteristic ? characteristic->ItemNameShort : std::string()}}, 1,
+                AnalyticsCacheMergeType::Sum);
+}
+
+void Analytics::OpenNewTile(const std::string& tileId, int openTileNumber, const std::string& tileZoneName,
+                            int /*tileConditionCount*/, float tileTimer) {
+    CustomEvent(
+        "open_tile",
+        {{"tileId", tileId}, {"openTileNumber", openTileNumber}, {"tileName", tileZoneName}, {"tileTimer", tileTimer}});
+}
+
+void Analytics::CreateBuilding(const std::string& buildingId, int resourceType, int worldId) {
+    CustomEvent("create_building", {{"buildingId", buildingId}, {"resourceType", resourceType}, {"worldId", worldId}});
+}
+
+void Analytics::Travel(int travelWorldId, int worldId) {
+    CustomEvent("travel", {{"travelWorldId", travelWorldId}, {"worldId", worldId}});
+}
+
+void Analytics::Teleport(const std::string& teleportType, const std::string& checkPointName) {
+    AnalyticsParameters data{{"TeleportType", teleportType}};
+    if (!checkPointName.empty()) data.emplace_back("CheckPointName", checkPointName);
+    CustomEvent("Teleport", data);
+}
+
+void Analytics::OnWatchRewardedAd(const std::string& placement, const std::string& id, const std::string& uid,
+                                  const std::string& additional) {
+    CustomEvent("RewardedVideo", {{"Name", placement}, {"Id", id}, {"Uid", uid}, {"Additional", additional}});
+}
+
+void Analytics::OnShowRewardedAd(const std::string& placement) {
+    SendPublisher("rewarded_suggested", {{"placement", placement}, {"type", "default"}});
+}
+
+void Analytics::AppInstallSource() { CustomEvent("app_install", {{"source", engine::Device::InstallerName()}}); }
+
+void Analytics::OnStartLevel(int level) { SendPublisher("level_started", {{"level", std::to_string(level)}}); }
+
+void Analytics::OnCompleteLevel(int level) { SendPublisher("level_completed", {{"level", std::to_string(level)}}); }
+
+std::string Analytics::KillerName(std::string_view objectName) {
+    const std::size_t bracket = objectName.find('(');
+    if (bracket == std::string_view::npos) return std::string(objectName);
+    if (bracket == 0) return {};
+    return std::string(objectName.substr(0, bracket - 1));
+}
+
+} // namespace game
