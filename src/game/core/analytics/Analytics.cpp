@@ -208,6 +208,31 @@ void Analytics::OnStartLevel(int level) { SendPublisher("level_started", {{"leve
 
 void Analytics::OnCompleteLevel(int level) { SendPublisher("level_completed", {{"level", std::to_string(level)}}); }
 
+void Analytics::PlayerOnDeath(const PlayerDeathReport& report) {
+    AnalyticsParameters data{{"killerUniqueId", report.killerUniqueId}};
+    std::string name = KillerName(report.killerObjectName);
+    if (report.killerId) {
+        data.emplace_back("KillerId", *report.killerId);
+        const EntityData* killer = EntitiesDataManager::GetEntity(*report.killerId);
+        name = killer ? killer->ItemNameShort : std::string();
+    }
+    data.emplace_back("killerName", name);
+    data.emplace_back("QuestIndex", report.questIndex);
+    CustomEvent("player_death", data);
+}
+
+void Analytics::OnEquipedItemsCheck(int questId, const std::vector<int>& equippedItemIds,
+                                    const std::vector<std::pair<int, float>>& characteristics) {
+    constexpr int kCheckedQuests[] = {99, 106, 180, 259, 288, 311, 325};
+    if (std::find(std::begin(kCheckedQuests), std::end(kCheckedQuests), questId) == std::end(kCheckedQuests)) return;
+    std::string ids;
+    for (int id : equippedItemIds) ids += std::to_string(id) + ",";
+    std::string values;
+    for (const auto& [id, value] : characteristics)
+        values += std::to_string(id) + "_" + *AnalyticsValue(value).Text() + ",";
+    CustomEvent("InventoryItemsCheck", {{"QuestId", questId}, {"Ids", ids}, {"Characteristics", values}});
+}
+
 std::string Analytics::KillerName(std::string_view objectName) {
     const std::size_t bracket = objectName.find('(');
     if (bracket == std::string_view::npos) return std::string(objectName);

@@ -37,6 +37,17 @@ private:
 /// Parameters in insertion order, which is the order of their values in the event id.
 using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
+/// What the hero's death report needs from the fight: who dealt the last hit.
+struct PlayerDeathReport {
+    /// Tile id + "A" + unit id for a tile enemy ("12A3"), else "0".
+    std::string killerUniqueId = "0";
+    /// The hitter's entity id, when it has one.
+    std::optional<int> killerId;
+    /// The hitter object's name, used when it has no entity id.
+    std::string killerObjectName;
+    int questIndex = 0;
+};
+
 /// Static facade over the analytics port. Every report is a custom event whose id is its name and its parameter
 /// values joined by ":". Reports go to two services: the publisher's (tagged "service" = "publisher", and only
 /// carrying a value when it is not 0) and the general one ("service" = "game", always with the value).
@@ -82,6 +93,11 @@ public:
     static void OnCompleteLevel(int level);
     /// The killer's name for death reports: a copy suffix such as " (3)" is dropped.
     static std::string KillerName(std::string_view objectName);
+    static void PlayerOnDeath(const PlayerDeathReport& report);
+    /// Only for the quests that mark a stage of the journey: the equipped item ids (0 for an empty slot), in slot
+    /// order, and the hero's characteristics (id, value).
+    static void OnEquipedItemsCheck(int questId, const std::vector<int>& equippedItemIds,
+                                    const std::vector<std::pair<int, float>>& characteristics);
 
     /// Minute ticks left until the next flush of the cache.
     static float MinutesToCacheFlush();

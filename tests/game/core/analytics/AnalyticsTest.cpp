@@ -7,6 +7,7 @@
 #include "game/core/analytics/AnalyticsCache.h"
 #include "game/core/analytics/ResourceAnalytic.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
 #include "game/core/save/SaveLoadDataManager.h"
 
@@ -136,6 +137,25 @@ TEST_F(AnalyticsTest, ResourceFlowsMergeBetweenSaves) {
     from = engine::AnalyticsPort::Sent().size();
     game::ApplicationLoader::SaveEvent.RaiseGuarded();
     for (const Sent& sent : Take()) EXPECT_NE(sent.name, "resource") << "an empty queue sends nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnalyticsTest, DeathAndEquipmentReports) {
+    game::EntitiesDataManager::Reset(true);
+    game::EntityData zombie;
+    zombie.Id = 3001;
+    zombie.ItemNameShort = "Zombie";
+    game::EntitiesDataManager::AddEntity(zombie);
+    Analytics::PlayerOnDeath({"12A3", 3001, "Zombie (2)", 7});
+    Analytics::PlayerOnDeath({"0", std::nullopt, "Falling rock (1)", 7});
+    Analytics::OnEquipedItemsCheck(100, {5}, {});
+    Analytics::OnEquipedItemsCheck(311, {5, 0}, {{1, 3}, {3, 1.5f}});
+    EXPECT_EQ(TakeGame(), (std::vector<Sent>{{"game", "player_death:12A3:3001:Zombie:7", 0.0},
+                                             {"game", "player_death:0:Falling rock:7", 0.0},
+                                             {"game", "InventoryItemsCheck:311:5,0,:1_3,3_1.5,", 0.0}}));
 }
 
 } // namespace
