@@ -12,6 +12,8 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr char32_t kReplacement = 0xFFFD;
+// Every whole number below 2^53 is exact in a double.
+constexpr double kExactWholeLimit = 9007199254740992.0;
 
 void AppendUnit(std::string& out, unsigned unit) {
     out += "\\u";
@@ -113,13 +115,19 @@ void AppendNumber(std::string& out, double number) {
         out += "null";
         return;
     }
+    // Values do not say whether they came from a float or a double field. Whole numbers print exactly (a double
+    // of clock seconds must not lose its last digits); others that a float holds print as that float's shortest
+    // form, so 0.1f is "0.1".
+    if (number == std::trunc(number) && std::abs(number) < kExactWholeLimit) {
+        out += std::to_string(static_cast<std::int64_t>(number));
+        out += ".0";
+        return;
+    }
     char buffer[64];
-    const float single = std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : 0.0f;
-    const bool fitsSingle =
-        std::abs(number) <= std::numeric_limits<float>::max() && static_cast<double>(single) == number;
-    const auto result = fitsSingle
-                            ? std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::general, 7)
-                            : std::to_chars(buffer, buffer + sizeof buffer, number);
+    const bool fitsSingle = std::abs(number) <= std::numeric_limits<float>::max() &&
+                            static_cast<double>(static_cast<float>(number)) == number;
+    const auto result = fitsSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number))
+                                   : std::to_chars(buffer, buffer + sizeof buffer, number);
     const std::string_view text(buffer, result.ptr - buffer);
     out += text;
     if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
