@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 
 namespace game {
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::size_t kLinearMembers = 16;
 // Every whole number below 2^53 is exact in a double.
 constexpr double kExactWholeLimit = 9007199254740992.0;
 
@@ -236,23 +238,42 @@ private:
 
     bool ReadObject(engine::Value& out, int depth) {
         ++at_;
-        out = engine::Value::MakeMap();
+        engine::Value::Map members;
+        // Groups of a save hold thousands of members: past a few, repeated names are found through an index.
+        std::unordered_map<std::string, std::size_t> index;
         SkipSpace();
-        if (Take('}')) return true;
-        for (;;) {
-            SkipSpace();
-            std::string key;
-            if (!ReadString(key)) return false;
-            SkipSpace();
-            if (!Take(':')) return false;
-            engine::Value item;
-            if (!ReadValue(item, depth + 1)) return false;
-            // A repeated member keeps the later value, as a map does.
-            out[key] = std::move(item);
-            SkipSpace();
-            if (Take('}')) return true;
-            if (!Take(',')) return false;
+        if (!Take('}')) {
+            for (;;) {
+                SkipSpace();
+                std::string key;
+                if (!ReadString(key)) return false;
+                SkipSpace();
+                if (!Take(':')) return false;
+                engine::Value item;
+                if (!ReadValue(item, depth + 1)) return false;
+                Place(members, index, std::move(key), std::move(item));
+                SkipSpace();
+                if (Take('}')) break;
+                if (!Take(',')) return false;
+            }
         }
+        out = engine::Value(std::move(members));
+        return true;
+    }
+
+    // A repeated member keeps the later value, in the place of the first, as a map does.
+    static void Place(engine::Value::Map& members, std::unordered_map<std::string, std::size_t>& index, std::string key,
+                      engine::Value item) {
+        if (members.size() < kLinearMembers) {
+            for (engine::Value::Entry& member : members)
+                if (member.key == key) return void(member.value = std::move(item));
+        } else {
+            if (index.empty())
+                for (std::size_t i = 0; i < members.size(); ++i) index.emplace(members[i].key, i);
+            const auto [found, fresh] = index.emplace(key, members.size());
+            if (!fresh) return void(members[found->second].value = std::move(item));
+        }
+        members.push_back({std::move(key), std::move(item)});
     }
 
     bool ReadArray(engine::Value& out, int depth) {

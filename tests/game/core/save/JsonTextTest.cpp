@@ -164,6 +164,17 @@ TEST(JsonText, SurvivesHostileInput) {
     ASSERT_TRUE(marked);
     EXPECT_EQ(JsonText::Print(*marked), R"({"a":[1,2.5]})");
 
+    // A repeated member keeps the later value in the place of the first, in small objects and in large ones.
+    std::string large = "{";
+    for (int i = 0; i < 40; ++i) large += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    large += R"("k3":"again","k30":"again"})";
+    const auto repeated = JsonText::Parse(large);
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->Size(), 40u);
+    EXPECT_EQ(repeated->AsMap().at(3).value.AsText(), "again");
+    EXPECT_EQ(repeated->AsMap().at(30).value.AsText(), "again");
+    EXPECT_EQ(JsonText::Print(*JsonText::Parse(R"({"a":1,"b":2,"a":3})")), R"({"a":3,"b":2})");
+
     // Lone surrogates and broken UTF-8 become the replacement character instead of failing the document.
     EXPECT_EQ(JsonText::Parse(R"("\ud800x")")->AsText(), "\xEF\xBF\xBDx");
     EXPECT_EQ(JsonText::Quote("\xFF"), R"("\ufffd")");
