@@ -74,25 +74,37 @@ public:
     static void CheckDeviceFps(std::string_view triggerName, int meanFramesPerSecond);
     /// The quality setting text that the start-up frame-rate probe settled on; sent with the device checks.
     static void SetQualitySetting(std::string setting);
+    /// Empty until the probe has run.
     static const std::string& QualitySetting();
 
+    /// "quest_start:world:quest:index".
     static void OnStartNewQuest(int worldId, int questId, int questIndex);
+    /// "quest_complete:world:quest:index".
     static void OnCompleteQuest(int worldId, int questId, int questIndex);
     /// Summed per upgrade name.
     static void OnPlayerUpgrade(int characteristicId);
+    /// "open_tile"; the condition count is not reported.
     static void OpenNewTile(const std::string& tileId, int openTileNumber, const std::string& tileZoneName,
                             int tileConditionCount, float tileTimer);
+    /// "create_building:building:resource:world".
     static void CreateBuilding(const std::string& buildingId, int resourceType, int worldId);
+    /// "travel:to:from".
     static void Travel(int travelWorldId, int worldId);
+    /// "Teleport:type", with ":checkpoint" only when it has a name.
     static void Teleport(const std::string& teleportType, const std::string& checkPointName);
+    /// "RewardedVideo:placement:id:uid:additional".
     static void OnWatchRewardedAd(const std::string& placement, const std::string& id, const std::string& uid,
                                   const std::string& additional);
+    /// Tells the publisher an ad was offered; nothing goes to the general service.
     static void OnShowRewardedAd(const std::string& placement);
+    /// "app_install:installer", once the start-up probe has run.
     static void AppInstallSource();
+    /// The publisher's level reports.
     static void OnStartLevel(int level);
     static void OnCompleteLevel(int level);
     /// The killer's name for death reports: a copy suffix such as " (3)" is dropped.
     static std::string KillerName(std::string_view objectName);
+    /// "player_death:killer unique id[:killer id]:killer name:quest index".
     static void PlayerOnDeath(const PlayerDeathReport& report);
     /// Only for the quests that mark a stage of the journey: the equipped item ids (0 for an empty slot), in slot
     /// order, and the hero's characteristics (id, value).
