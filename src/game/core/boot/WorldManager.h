@@ -43,7 +43,9 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
     void WhenDestroyed() override;
+    void HookTilesManager();
     void OnFirstTilesManagerInitialize();
     void OnCloseWindow(WindowType windowType);
     void FinishLoading();
