@@ -77,19 +77,19 @@ public:
     /// Empty until the probe has run.
     static const std::string& QualitySetting();
 
-    /// "quest_start:world:quest:index".
-    static void OnStartNewQuest(int worldId, int questId, int questIndex);
-    /// "quest_complete:world:quest:index".
-    static void OnCompleteQuest(int worldId, int questId, int questIndex);
+    /// "quest_start:world:quest:index", in the current world.
+    static void OnStartNewQuest(int questId, int questIndex);
+    /// "quest_complete:world:quest:index", in the current world.
+    static void OnCompleteQuest(int questId, int questIndex);
     /// Summed per upgrade name.
     static void OnPlayerUpgrade(int characteristicId);
     /// "open_tile"; the condition count is not reported.
     static void OpenNewTile(const std::string& tileId, int openTileNumber, const std::string& tileZoneName,
                             int tileConditionCount, float tileTimer);
     /// "create_building:building:resource:world".
-    static void CreateBuilding(const std::string& buildingId, int resourceType, int worldId);
-    /// "travel:to:from".
-    static void Travel(int travelWorldId, int worldId);
+    static void CreateBuilding(const std::string& buildingId, int resourceType);
+    /// "travel:to:from", sent as travel starts.
+    static void Travel(int travelWorldId);
     /// "Teleport:type", with ":checkpoint" only when it has a name.
     static void Teleport(const std::string& teleportType, const std::string& checkPointName);
     /// "RewardedVideo:placement:id:uid:additional".

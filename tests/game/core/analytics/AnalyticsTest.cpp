@@ -7,6 +7,7 @@
 #include "game/core/analytics/AnalyticsCache.h"
 #include "game/core/analytics/ResourceAnalytic.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/core/boot/GameManager.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
 #include "game/core/save/SaveLoadDataManager.h"
@@ -53,12 +54,13 @@ protected:
 };
 
 TEST_F(AnalyticsTest, EventIdsJoinParameterValuesAndImmediateEventsReachBothServices) {
-    Analytics::CustomEvent("quest_complete", {{"worldId", 0}, {"questId", 12}, {"questIndex", 3}});
+    game::GameManager::WorldId = 2;
+    Analytics::OnCompleteQuest(12, 3);
     Analytics::CustomEvent("bare");
     Analytics::CustomEvent("gap", {{"a", "x"}, {"missing", std::nullopt}}, 2.5f);
     Analytics::Teleport("TeleportBase", "");
-    EXPECT_EQ(Take(), (std::vector<Sent>{{"publisher", "quest_complete:0:12:3", std::nullopt},
-                                         {"game", "quest_complete:0:12:3", 0.0},
+    EXPECT_EQ(Take(), (std::vector<Sent>{{"publisher", "quest_complete:2:12:3", std::nullopt},
+                                         {"game", "quest_complete:2:12:3", 0.0},
                                          {"publisher", "bare", std::nullopt},
                                          {"game", "bare", 0.0},
                                          {"publisher", "gap:x:", 2.5},
