@@ -146,8 +146,10 @@ void Analytics::CheckDeviceBattery() {
     const double minutes = (engine::Clock::UtcSeconds() - s.startSessionTime) / kSecondsPerMinute;
     if (minutes <= 0) return;
     CustomEvent("CheckDeviceBattery", {{"QualitySetting", s.qualitySetting},
-                                       {"BatteryPerMin", ShortDecimal((s.startBattery - level) / minutes, 2)}});
+                                       {"BatteryPerMin", BatteryPerMinute(s.startBattery - level, minutes)}});
 }
+
+std::string Analytics::BatteryPerMinute(float drop, double minutes) { return ShortDecimal(drop / minutes, 2); }
 
 void Analytics::CheckDeviceFps(std::string_view triggerName, int meanFramesPerSecond) {
     if (meanFramesPerSecond == 0) return;

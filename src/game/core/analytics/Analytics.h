@@ -70,6 +70,8 @@ public:
     static void SendCachedEvents();
     /// Reports the battery drain per minute since initialisation, unless charging or above the baseline.
     static void CheckDeviceBattery();
+    /// Percent per minute with at most two decimals and a point, trailing zeros dropped: 1 over 3 minutes is "0.33".
+    static std::string BatteryPerMinute(float drop, double minutes);
     /// Reports a mean frame rate (merged as an average); nothing while it is 0.
     static void CheckDeviceFps(std::string_view triggerName, int meanFramesPerSecond);
     /// The quality setting text that the start-up frame-rate probe settled on; sent with the device checks.

@@ -67,6 +67,9 @@ TEST_F(AnalyticsTest, EventIdsJoinParameterValuesAndImmediateEventsReachBothServ
                                          {"game", "gap:x:", 2.5},
                                          {"publisher", "Teleport:TeleportBase", std::nullopt},
                                          {"game", "Teleport:TeleportBase", 0.0}}));
+    const std::tuple<float, double, const char*> drains[] = {{1, 3, "0.33"}, {10, 4, "2.5"}, {6, 3, "2"},
+                                                             {0, 5, "0"},    {2, 3, "0.67"}, {0.004f, 1, "0"}};
+    for (const auto& [drop, minutes, text] : drains) EXPECT_EQ(Analytics::BatteryPerMinute(drop, minutes), text);
     EXPECT_EQ(Analytics::KillerName("Zombie (3)"), "Zombie");
     EXPECT_EQ(Analytics::KillerName("(Clone)"), "");
     EXPECT_EQ(Analytics::KillerName("Boss"), "Boss");
