@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -51,11 +52,24 @@ void Close() {
     s.device = nullptr;
 }
 
+// A machine with neither a sound card nor a sound server has nothing to open; asking anyway fills the log with
+// the sound library's own complaints.
+bool MayHaveSound() {
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored) || std::getenv("PULSE_SERVER")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ignored);
+}
+
 bool Open() {
     State& s = S();
     if (s.tried) return s.context != nullptr;
     s.tried = true;
     if (s.silent) return false;
+    if (!MayHaveSound()) {
+        Log::Info("no sound device on this machine; playing on in silence");
+        return false;
+    }
     s.device = alcOpenDevice(nullptr);
     if (s.device) s.context = alcCreateContext(s.device, nullptr);
     if (!s.context || !alcMakeContextCurrent(s.context)) {
