@@ -12,7 +12,8 @@
 
 namespace game {
 
-ENGINE_REGISTER(Resource);
+// Authored as ResourceNode: a bare "Resource" reads like the resource definitions of Data/Entities/Resource.
+ENGINE_REGISTER_AS(Resource, "ResourceNode");
 
 void Resource::Describe(engine::Type<Resource>& type) {
     type.Field("RecoveryTime", &Resource::RecoveryTime);
