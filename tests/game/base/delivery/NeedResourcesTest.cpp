@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../BaseFixture.h"
+#include "game/base/delivery/NeedOneResourcesView.h"
 #include "game/base/delivery/NeedResources.h"
 #include "game/quests/QuestEvent.h"
 
@@ -160,6 +161,26 @@ TEST_F(NeedResourcesTest, TheHeroAtTheSiteIsAnnouncedToTheBackpackAndTheCounter)
     NeedResources::OnPlayerReached.Clear();
     NeedResources::OnPlayerLeft.Clear();
     NeedResources::OnCheckResource.Clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST(NeedOneResourcesViewTest, TheLabelShowsDeliveredOutOfNeededOrWhatIsMissing) {
+    using game::NeedOneResourcesView;
+    // No definition has this id, so the label carries no name.
+    constexpr int kUnnamed = 7777;
+    struct Case {
+        CostData needed, delivered;
+        bool separate;
+        std::string text;
+    };
+    for (const Case& c : {Case{CostData({{kUnnamed, 100}}), CostData({{kUnnamed, 30}}), false, "70"},
+                          Case{CostData({{kUnnamed, 100}}), CostData{}, true, "0/100"},
+                          Case{CostData({{kUnnamed, 2500}}), CostData({{kUnnamed, 1000}}), true, "1K/2.5K"},
+                          Case{CostData{}, CostData{}, true, ""}})
+        EXPECT_EQ(NeedOneResourcesView::LabelText(c.needed, c.delivered, c.separate), c.text);
 }
 
 } // namespace
