@@ -99,6 +99,14 @@ TEST_F(NeedResourcesTest, ADefinitionsPriceIsScaledIntoACopyAndAnOwnPriceIsNot) 
     own.GetObject().Add<game::IDComponent>().ID = 40;
     own.Initialization(kKey, {}, GameAnalResType::OpenTile, false, nullptr, nullptr, 3);
     EXPECT_EQ(own.GetCost(), CostData({{kWood, 4}}));
+
+    // A payment spot under the thing it sells takes that thing's price, rather than opening for nothing.
+    engine::Object& sold = engine::Object::Create("Sold");
+    sold.Add<game::IDComponent>().ID = 40;
+    NeedResources& spot = engine::Object::Create("Spot", &sold).Add<NeedResources>();
+    spot.Initialization(kKey, {}, GameAnalResType::OpenTile, false);
+    EXPECT_EQ(spot.GetCost(), CostData({{kWood, 10}}));
+    EXPECT_FALSE(spot.IsOpened());
 }
 
 TEST_F(NeedResourcesTest, AQuestWaitHoldsTheSiteUntilTheQuestAllowsIt) {
