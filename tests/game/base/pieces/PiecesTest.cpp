@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "../BaseFixture.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/base/nodes/TileResource.h"
 #include "game/base/pieces/DropResourcesAnimation.h"
 #include "game/base/pieces/ResourcePiece.h"
+#include "game/base/pieces/ResourceView.h"
 #include "game/base/pieces/ResourceViewAnimation.h"
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
@@ -30,6 +33,11 @@ protected:
                            std::string("name: Props/Resources/TestPiece\nkey: \"") + kPieceKey +
                                "\"\ncomponents:\n  PrefabComponent: {UniqueId: \"" + kPieceKey +
                                "\", CanPool: true}\n");
+        core::WriteContent("Templates/Props/ResourceView.yaml",
+                           "name: ResourceView\nkey: \"2321687890944\"\ncomponents:\n"
+                           "  PrefabComponent: {UniqueId: \"2321687890944\", CanPool: true}\n"
+                           "  ResourceView: {countText: Count}\nchildren:\n"
+                           "  - {name: Count, components: {WorldText: {size: 0.5}}}\n");
         game::PrefabData piece;
         piece.PrefabComponent = "Props/Resources/TestPiece";
         Define(kWood, game::EntityType::Resource, piece);
@@ -76,13 +84,19 @@ TEST_F(PiecesTest, PiecesSpilledByAHitGoHomeEvenWhenTheNodeIsGoneFirst) {
     node.Initialize();
 
     EXPECT_EQ(node.OnHit(12, hero, nullptr).collected, 12);
+    auto counts = [] { return engine::FindAll<game::ResourceView>(); };
     EXPECT_EQ(ResourcePiece::InFlight(), 5);
     // The station unloads within the second the pieces wait before they fly.
     engine::Object::DestroyImmediate(tileObject);
-    test::Frames(120);
+    test::Frames(45);
+    ASSERT_EQ(counts().size(), 1u) << "the count rises once the pieces have arrived, node or no node";
+    EXPECT_EQ(counts().front()->countText->text, "+12");
+    test::Frames(75);
     EXPECT_EQ(ResourcePiece::InFlight(), 0);
     test::Frames(12);
     EXPECT_EQ(Idle(), 5);
+    test::Frames(150);
+    EXPECT_TRUE(counts().empty()) << "the faded count went back to its pool";
 }
 
 TEST_F(PiecesTest, AFarHitSpillsNothing) {
@@ -116,6 +130,12 @@ TEST_F(PiecesTest, AOneByOneDropEndsWhenTheStockOfTheShownResourceRunsOut) {
     EXPECT_EQ(ResourcePiece::InFlight(), 5);
     test::Frames(120);
     EXPECT_EQ(ResourcePiece::InFlight(), 0);
+}
+
+TEST_F(PiecesTest, CountsNearbyTakeTheSidewaysSlotsInTurn) {
+    std::vector<int> slots;
+    for (int i = 0; i < 4; ++i) slots.push_back(game::ResourceView::NextSideSlot());
+    EXPECT_EQ(slots, (std::vector<int>{1, -1, 0, 1}));
 }
 
 } // namespace
