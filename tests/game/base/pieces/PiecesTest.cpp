@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "../BaseFixture.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/base/nodes/TileResource.h"
 #include "game/base/pieces/DropResourcesAnimation.h"
+#include "game/base/pieces/ResorceCapacityShowTrigger.h"
+#include "game/base/pieces/ResourceCapacityView.h"
 #include "game/base/pieces/ResourcePiece.h"
 #include "game/base/pieces/ResourceView.h"
 #include "game/base/pieces/ResourceViewAnimation.h"
@@ -38,6 +42,11 @@ protected:
                            "  PrefabComponent: {UniqueId: \"2321687890944\", CanPool: true}\n"
                            "  ResourceView: {countText: Count}\nchildren:\n"
                            "  - {name: Count, components: {WorldText: {size: 0.5}}}\n");
+        core::WriteContent("Templates/Props/CapacityBar.yaml",
+                           "name: CapacityBar\nkey: \"651708963200\"\ncomponents:\n"
+                           "  PrefabComponent: {UniqueId: \"651708963200\", CanPool: true}\n"
+                           "  ResourceCapacityView: {resourceCountText: Count}\nchildren:\n"
+                           "  - {name: Count, components: {WorldText: {size: 0.4}}}\n");
         game::PrefabData piece;
         piece.PrefabComponent = "Props/Resources/TestPiece";
         Define(kWood, game::EntityType::Resource, piece);
@@ -111,7 +120,7 @@ TEST_F(PiecesTest, AFarHitSpillsNothing) {
     node.Initialize();
     engine::Object& farMiner = engine::Object::Create("Worker");
     farMiner.GetTransform().SetPosition({10, 0, 0});
-    node.OnHit(2, &farMiner, nullptr);
+    EXPECT_EQ(node.OnHit(2, &farMiner, nullptr).collected, 2) << "a node without a record starts full";
     EXPECT_EQ(ResourcePiece::InFlight(), 0);
 }
 
@@ -130,6 +139,48 @@ TEST_F(PiecesTest, AOneByOneDropEndsWhenTheStockOfTheShownResourceRunsOut) {
     EXPECT_EQ(ResourcePiece::InFlight(), 5);
     test::Frames(120);
     EXPECT_EQ(ResourcePiece::InFlight(), 0);
+}
+
+TEST_F(PiecesTest, TheHeroNearANodeSeesItsBarUntilItLeavesOrTheNodeIsEmptied) {
+    engine::Physics::SetLayerName(9, "Resource");
+    game::ResourceObjectData rock;
+    rock.CollectResourceID = kStone;
+    rock.Capacity = 3;
+    rock.ResourcesPerCapacity = 2;
+    Define(622, game::EntityType::ResourceObject, rock);
+    engine::Object& object = engine::Object::Create("Rock");
+    object.SetLayer(9);
+    object.Add<engine::SphereCollider>();
+    object.Add<game::IDComponent>().ID = 622;
+    game::Resource& node = object.Add<game::Resource>();
+    node.capacityView = &engine::Object::Create("Bar", &object).Add<game::ResourceCapacityViewContaier>();
+    hero->GetTransform().SetPosition({2, 0, 0});
+    hero->Add<game::ResorceCapacityShowTrigger>();
+    const auto bars = [] { return engine::FindAll<game::ResourceCapacityView>(); };
+
+    test::Frames(70);
+    EXPECT_TRUE(bars().empty()) << "a node that has not started shows no bar";
+    node.Initialize();
+    hero->GetTransform().SetPosition({10, 0, 0});
+    test::Frames(70);
+    hero->GetTransform().SetPosition({2, 0, 0});
+    test::Frames(70);
+    ASSERT_EQ(bars().size(), 1u);
+    EXPECT_EQ(bars().front()->resourceCountText->text, "6");
+    node.OnHit(1, nullptr, nullptr);
+    EXPECT_EQ(bars().front()->resourceCountText->text, "4");
+
+    hero->GetTransform().SetPosition({10, 0, 0});
+    test::Frames(70);
+    test::Frames(60);
+    EXPECT_TRUE(bars().empty()) << "out of range: faded and handed back";
+
+    hero->GetTransform().SetPosition({2, 0, 0});
+    test::Frames(70);
+    ASSERT_EQ(bars().size(), 1u);
+    node.OnHit(5, nullptr, nullptr);
+    test::Frames(60);
+    EXPECT_TRUE(bars().empty()) << "an emptied node hides its bar";
 }
 
 TEST_F(PiecesTest, CountsNearbyTakeTheSidewaysSlotsInTurn) {
