@@ -13,6 +13,7 @@
 #include "game/base/pieces/ResourcePiece.h"
 #include "game/base/pieces/ResourceView.h"
 #include "game/base/pieces/ResourceViewAnimation.h"
+#include "game/base/pieces/ResourcesPool.h"
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 
@@ -181,6 +182,30 @@ TEST_F(PiecesTest, TheHeroNearANodeSeesItsBarUntilItLeavesOrTheNodeIsEmptied) {
     node.OnHit(5, nullptr, nullptr);
     test::Frames(60);
     EXPECT_TRUE(bars().empty()) << "an emptied node hides its bar";
+}
+
+TEST_F(PiecesTest, TheResourcesPoolHandsBackWhatWasParkedBeforeMakingCopies) {
+    engine::Object& holder = engine::Object::Create("Hidden");
+    holder.SetActive(false);
+    engine::Object& wood = engine::Object::Create("WoodTemplate", &holder);
+    wood.Add<game::ResourcePoolObject>().type = kWood;
+    game::ResourcesPool* pool = nullptr;
+    {
+        engine::Object& object = engine::Object::Create("Pool");
+        object.SetActive(false);
+        pool = &object.Add<game::ResourcesPool>();
+        pool->templates = {&wood};
+        pool->hidedTransform = &holder;
+        object.SetActive(true);
+    }
+    engine::Object* made = game::ResourcesPool::GetObject(kWood);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, &wood);
+    game::ResourcesPool::AddToPool(*made);
+    EXPECT_EQ(made->Parent(), &holder);
+    EXPECT_EQ(game::ResourcesPool::GetObject(kWood), made);
+    EXPECT_NE(game::ResourcesPool::GetObject(kWood, true), made);
+    EXPECT_EQ(game::ResourcesPool::GetObject(kStone), nullptr);
 }
 
 TEST_F(PiecesTest, CountsNearbyTakeTheSidewaysSlotsInTurn) {
