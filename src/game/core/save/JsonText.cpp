@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -113,8 +114,9 @@ void AppendNumber(std::string& out, double number) {
         return;
     }
     char buffer[64];
-    const auto single = static_cast<float>(number);
-    const bool fitsSingle = static_cast<double>(single) == number;
+    const float single = std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : 0.0f;
+    const bool fitsSingle =
+        std::abs(number) <= std::numeric_limits<float>::max() && static_cast<double>(single) == number;
     const auto result = fitsSingle
                             ? std::to_chars(buffer, buffer + sizeof buffer, single, std::chars_format::general, 7)
                             : std::to_chars(buffer, buffer + sizeof buffer, number);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Support.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Type.h"
@@ -127,6 +129,39 @@ TEST(JsonText, SurvivesHostileInput) {
     // Lone surrogates and broken UTF-8 become the replacement character instead of failing the document.
     EXPECT_EQ(JsonText::Parse(R"("\ud800x")")->AsText(), "\xEF\xBF\xBDx");
     EXPECT_EQ(JsonText::Quote("\xFF"), R"("\ufffd")");
+}
+
+TEST(JsonText, MutatedDocumentsNeverBreakTheReader) {
+    const std::string document = R"({"QuestManagerSave":"[{\"Key\":0,\"Value\":{\"Quests\":[]}}]","Gold":"1.5e3",)"
+                                 R"("Name":"\u0416\ud83e\udeb5\a\0","List":[true,false,null,-0.25,12]})";
+    ASSERT_TRUE(JsonText::Parse(document));
+    std::mt19937 random(7);
+    const std::string alphabet = "{}[]\":,\\u0123456789abcdefe+-.tfn \x01\xff";
+    for (int round = 0; round < 5000; ++round) {
+        std::string mutated = document;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < edits; ++i) {
+            const std::size_t at = random() % mutated.size();
+            switch (random() % 3) {
+            case 0:
+                mutated[at] = alphabet[random() % alphabet.size()];
+                break;
+            case 1:
+                mutated.erase(at, 1 + random() % 8);
+                break;
+            default:
+                mutated.insert(at, 1, alphabet[random() % alphabet.size()]);
+            }
+            if (mutated.empty()) mutated = "x";
+        }
+        const std::optional<engine::Value> parsed = JsonText::Parse(mutated);
+        if (!parsed) continue;
+        // Whatever the reader accepts, the printer writes back in a form the reader takes to the same value.
+        const std::string printed = JsonText::Print(*parsed);
+        const std::optional<engine::Value> again = JsonText::Parse(printed);
+        ASSERT_TRUE(again) << mutated;
+        EXPECT_EQ(JsonText::Print(*again), printed);
+    }
 }
 
 } // namespace
