@@ -25,7 +25,13 @@ Health* EffectReceiver::HolderHealth() const { return GetObject().GetInParent<He
 Mana* EffectReceiver::HolderMana() const { return GetObject().GetInParent<Mana>(true); }
 Shield* EffectReceiver::HolderShield() const { return GetObject().GetInParent<Shield>(true); }
 
-void EffectReceiver::WhenCreated() {
+void EffectReceiver::WhenCreated() { SubscribeToHolder(); }
+
+// A receiver added in code before its health is only wired once the health is there.
+void EffectReceiver::WhenStarted() { SubscribeToHolder(); }
+
+void EffectReceiver::SubscribeToHolder() {
+    if (subscribedHealth) return;
     subscribedHealth = HolderHealth();
     if (subscribedHealth) subscribedHealth->OnDeath.Add({this, &EffectReceiver::OnHolderDeath});
 }

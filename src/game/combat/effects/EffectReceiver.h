@@ -53,7 +53,9 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
     void WhenDestroyed() override;
+    void SubscribeToHolder();
     void OnHolderDeath(Health& health);
     void CountViewUp(const std::string& templateName);
     void CountViewDown(const std::string& templateName);

@@ -248,6 +248,7 @@ void Health::SetDeathState(bool dead) {
 }
 
 void Health::SetColliderEnabled(bool enabled) {
+    if (!effectReceiver) effectReceiver = GetObject().GetInChildren<EffectReceiver>(true);
     EffectReceiver* receiver = effectReceiver.Get();
     if (!receiver) return;
     if (enabled)
