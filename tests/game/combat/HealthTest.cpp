@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "game/combat/health/RevivePopUp.h"
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 
@@ -174,6 +175,76 @@ TEST_F(HealthTest, SourcePowerComesFromTheAuthorsStats) {
         EXPECT_FLOAT_EQ(source.Power, c.power) << c.what << " (read twice)";
         EXPECT_FLOAT_EQ(source.CritChance, c.critChance) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+/// The HUD's offer, answered by the test.
+class Offer final : public engine::Component, public game::IRevivePopUp {
+public:
+    static void Describe(engine::Type<Offer>&) {}
+    bool CanRevive() override { return allowed; }
+    bool IsReviveNow() const override { return bool(pending); }
+    void OpenReward(engine::Callback<bool> onAnswer) override { pending = std::move(onAnswer); }
+    void Answer(bool revived) {
+        auto answer = std::move(pending);
+        pending = {};
+        allowed = false;
+        answer(revived);
+    }
+    bool allowed = true;
+    engine::Callback<bool> pending;
+};
+
+class ReviveTest : public HealthTest {};
+
+TEST_F(ReviveTest, TheHeroWaitsAtZeroForTheOfferAndARevivedHeroIsImmuneForTwoSeconds) {
+    auto& offer = engine::Object::Create("HUD").Add<Offer>();
+    game::Health::SetRevivePopUp(&offer);
+    test::Fighter hero = Hero();
+    int starts = 0;
+    int ends = 0;
+    hero.health->OnStartNonTarget.Add(engine::Unowned([&starts](game::Health&) { ++starts; }));
+    hero.health->OnEndNonTarget.Add(engine::Unowned([&ends](game::Health&) { ++ends; }));
+    int deaths = 0;
+    hero.health->OnDeath.Add(engine::Unowned([&deaths](game::Health&) { ++deaths; }));
+
+    for (int hit = 0; hit < 5; ++hit) {
+        hero.health->ChangeHealth(-1, nullptr);
+        test::Frames(4, 1.0f);
+    }
+    EXPECT_EQ(hero.health->CurrentHealth(), 0);
+    EXPECT_FALSE(hero.health->IsDeath()) << "alive at 0 while the offer is open";
+    offer.Answer(true);
+    EXPECT_EQ(hero.health->CurrentHealth(), 5);
+    EXPECT_EQ(starts, 1);
+    hero.health->ChangeHealth(-1, nullptr);
+    EXPECT_EQ(hero.health->CurrentHealth(), 5) << "immune after the revive";
+    test::Frames(3, 1.0f);
+    EXPECT_EQ(ends, 1);
+
+    for (int hit = 0; hit < 5; ++hit) {
+        hero.health->ChangeHealth(-1, nullptr);
+        test::Frames(4, 1.0f);
+    }
+    EXPECT_TRUE(hero.health->IsDeath()) << "the offer refuses a second time and the death goes on";
+    EXPECT_EQ(deaths, 1);
+    game::Health::SetRevivePopUp(nullptr);
+}
+
+TEST_F(ReviveTest, DecliningTheOfferIsADeath) {
+    auto& offer = engine::Object::Create("HUD").Add<Offer>();
+    game::Health::SetRevivePopUp(&offer);
+    test::Fighter hero = Hero();
+    for (int hit = 0; hit < 5; ++hit) {
+        hero.health->ChangeHealth(-1, nullptr);
+        test::Frames(4, 1.0f);
+    }
+    offer.Answer(false);
+    EXPECT_TRUE(hero.health->IsKilled());
+    game::Health::SetRevivePopUp(nullptr);
 }
 
 } // namespace
