@@ -141,9 +141,13 @@ TEST_F(EffectsTest, BoostsOfAnEffectStackAndLeaveWithItWhateverEndsIt) {
          }},
         {"its holder dies", [](test::Fighter& t, test::Fighter&) { t.health->ChangeHealth(-1000, nullptr); }},
     };
+    engine::Ref<engine::Object> casterObject = caster.object;
     for (const Case& c : cases) {
         target = CombatTest::Make(kUnit);
-        if (!caster.object || caster.object->IsDestroying()) caster = CombatTest::Make(kCaster, game::HealthType::Ally);
+        if (!casterObject || casterObject->IsDestroying()) {
+            caster = CombatTest::Make(kCaster, game::HealthType::Ally);
+            casterObject = caster.object;
+        }
         for (int i = 0; i < 3; ++i) target.receiver->AddEffects({Slow(-0.1f, 5)}, Source("frost"), false);
         game::EffectData stacked = Slow(-0.1f, 5);
         stacked.StackingType = StackingType::AddValue;
