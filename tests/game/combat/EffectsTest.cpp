@@ -8,6 +8,7 @@
 #include "CombatFixture.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Content.h"
+#include "game/combat/effects/EffectHandlers.h"
 #include "game/combat/spells/SpellData.h"
 
 namespace {
@@ -239,6 +240,45 @@ TEST_F(EffectsTest, EffectsSharingAViewShowOneUntilTheLastEnds) {
     Seconds(2);
     EXPECT_EQ(glows(), 0u);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(EffectsTest, ADeathInsideATickMayDestroyTheUnitAndCastAgainAtOnce) {
+    test::Fighter other = CombatTest::Make(kUnit, game::HealthType::Enemy, "Other");
+    // What a summon's or a spawner's death listener does: the unit goes at once, and its death sets off a cast.
+    target.health->OnDeath.Add(engine::Unowned([other](game::Health& dead) {
+        engine::Object::DestroyImmediate(dead.GetObject());
+        other.receiver->AddEffects({Data(EffectType::Damage, 50, 3), Slow(-0.5f, 3)},
+                                   game::SourceData("blast", nullptr), false);
+    }));
+    target.health->ChangeHealth(-97, nullptr);
+    target.receiver->AddEffects({Data(EffectType::Damage, 0, 5), Data(EffectType::Damage, 4, 5), Slow(-0.5f, 5)},
+                                Source("rot"), false);
+    // Still readable in this frame although destroyed: the death cleared the effect kept before the fatal one, and
+    // nothing after it was applied.
+    EXPECT_TRUE(target.health->IsDeath());
+    EXPECT_TRUE(target.receiver->GetAllEffects().empty());
+    EXPECT_EQ(game::EffectsManager::ListedCount("rot"), 0);
+    EXPECT_EQ(other.health->CurrentHealth(), 50);
+    Seconds(3);
+    EXPECT_EQ(other.stats->GetCharacteristic(kSpeed), 10) << "the blast's slow ran out";
+    EXPECT_TRUE(other.receiver->GetAllEffects().empty());
+}
+
+TEST_F(EffectsTest, SummonsNeedAnAuthorAndAreDismissedWithTheirEffect) {
+    int summoned = 0;
+    int dismissed = 0;
+    game::SummonEffect::OnSummon.Add(engine::Unowned([&summoned](game::Effect&) { ++summoned; }));
+    game::SummonEffect::OnDismiss.Add(engine::Unowned([&dismissed](game::Effect&) { ++dismissed; }));
+    const EffectData call = Data(EffectType::Summon, 2, 4);
+    caster.receiver->AddEffects({call}, game::SourceData("lost", nullptr), false);
+    caster.receiver->AddEffects({call}, Source("call"), false);
+    caster.receiver->AddEffects({call}, Source("call"), false);
+    EXPECT_EQ(summoned, 2) << "none without an author; a second call replaces the first";
+    EXPECT_EQ(dismissed, 1);
+    Seconds(5);
+    EXPECT_EQ(dismissed, 2);
+    game::SummonEffect::OnSummon.Clear();
+    game::SummonEffect::OnDismiss.Clear();
 }
 
 TEST_F(EffectsTest, EffectsWithoutAHandlerAreReported) {
