@@ -164,6 +164,16 @@ TEST_F(EffectsTest, BoostsOfAnEffectStackAndLeaveWithItWhateverEndsIt) {
     }
 }
 
+TEST_F(EffectsTest, EffectsStillEndAfterAWorldChangeDropsEveryDelayedCall) {
+    target.receiver->AddEffects({Slow(-0.5f, 3), Data(EffectType::Damage, 1, 3)}, Source("mire"), false);
+    Seconds(1);
+    game::DelayCallManager::StopAll();
+    Seconds(2.5f);
+    EXPECT_TRUE(target.receiver->GetAllEffects().empty());
+    EXPECT_EQ(target.stats->GetCharacteristic(kSpeed), 10);
+    EXPECT_EQ(game::EffectsManager::ListedCount("mire"), 0);
+}
+
 TEST_F(EffectsTest, AnEffectWhoseFirstTickKillsIsNotKept) {
     target.health->ChangeHealth(-95, nullptr);
     target.receiver->AddEffects({Data(EffectType::Damage, 10, 5), Slow(-0.5f, 5)}, Source("venom"), false);
