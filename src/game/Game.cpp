@@ -1,5 +1,8 @@
 #include "game/Game.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/base/Log.h"
 #include "engine/reflect/Content.h"
 #include "engine/scene/Scene.h"
@@ -10,38 +13,47 @@ namespace game {
 namespace {
 
 constexpr std::string_view kBootScene = "Boot";
-constexpr std::string_view kSceneFolder = "Scenes";
-
-// Scenes are named by their file's name wherever they sit under Scenes/ ("Level0" is Stations/Level0.yaml).
-std::optional<std::string> ScenePath(std::string_view name) {
-    for (const std::string& path : engine::Content::List(kSceneFolder)) {
-        const std::size_t slash = path.rfind('/');
-        const std::string_view file = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
-        if (file.substr(0, file.rfind('.')) == name) return path;
-    }
-    return std::nullopt;
-}
-
-void BuildScene(engine::Scene& scene) {
-    const std::optional<std::string> path = ScenePath(scene.Name());
-    if (!path) throw std::runtime_error("no scene file for \"" + scene.Name() + "\"");
-    engine::Templates::BuildScene(scene, *path);
-}
-
-engine::SceneBuilder SceneFor(std::string_view name) { return ScenePath(name) ? &BuildScene : nullptr; }
 
 void CheckBootScene() {
     // Without its loader the boot scene would sit there for ever: say so instead.
     if (!engine::FindAny<ApplicationLoader>()) engine::Log::Error("the boot scene has no ApplicationLoader");
 }
 
+void BootSceneLoaded(engine::SceneOperation& operation) {
+    if (!operation.Failed()) return;
+    // The reason, with its file and line, is already in the log; a game without its boot scene cannot go on.
+    std::fprintf(stderr, "the game cannot start without its boot scene\n");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Every file is parsed here once and kept, so a broken one stops the start instead of a later moment of play.
+bool ReadAllContent() {
+    for (const char* extension : {".yaml", ".json"}) {
+        for (const std::string& path : engine::Content::List("", extension)) {
+            try {
+                if (std::string_view(extension) == ".yaml")
+                    engine::Content::File(path);
+                else
+                    engine::Content::JsonFile(path);
+            } catch (const engine::ContentError& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-void Install() {
-    engine::Scenes::SetSource(&SceneFor);
+bool Install() {
+    if (!ReadAllContent()) return false;
+    engine::Templates::ServeScenes();
     engine::Scenes::OnBeforeFirstScene.Add(&ApplicationLoader::CheckSave);
     engine::Scenes::OnAfterFirstScene.Add(&CheckBootScene);
-    engine::Scenes::Load(kBootScene, engine::LoadMode::Single);
+    engine::Scenes::Load(kBootScene, engine::LoadMode::Single).OnCompleted.Add(&BootSceneLoaded);
+    return true;
 }
 
 } // namespace game

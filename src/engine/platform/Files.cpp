@@ -34,7 +34,9 @@ State& S() {
     return *state;
 }
 
+// DUSKHOLD_DATA names the folder itself, so a test run or a playtest keeps its saves away from the player's.
 fs::path DefaultDataFolder() {
+    if (const char* own = std::getenv("DUSKHOLD_DATA"); own && *own) return fs::path(own);
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / kFolderName;
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share" / kFolderName;
     return fs::current_path() / kFolderName;

@@ -11,6 +11,7 @@ struct Pulse {
 
 struct State {
     int played = 0;
+    bool told = false;
     std::function<void(float, float)> rumble;
 };
 
@@ -46,7 +47,10 @@ void Rumble(float strength, float seconds) {
     State& s = S();
     ++s.played;
     if (!s.rumble) {
-        if (Device::DeveloperMode()) Log::Info("haptic {:.2f} for {:.2f} s", strength, seconds);
+        // Once: the game buzzes on every shot, and a line each time would drown the log.
+        if (!s.told)
+            Log::Info("no rumble on this device: haptics are counted only ({:.2f} for {:.2f} s)", strength, seconds);
+        s.told = true;
         return;
     }
     // A device without a motor may fail here; a missed buzz never stops the game.

@@ -18,7 +18,8 @@ namespace engine {
 /// Files in the user's data folder and the read-only content folder.
 class Files {
 public:
-    /// The folder of saves, preferences and logs: $XDG_DATA_HOME/duskhold (or as set); made on first use.
+    /// The folder of saves, preferences and logs: $DUSKHOLD_DATA, else $XDG_DATA_HOME/duskhold, else
+    /// ~/.local/share/duskhold, unless set; made on first use.
     static const std::filesystem::path& DataFolder();
     /// Points the data folder elsewhere: tests and playtests use their own.
     static void SetDataFolder(std::filesystem::path folder);

@@ -85,6 +85,8 @@ protected:
 private:
     friend class Object;
     friend class Lifecycle;
+    // Contacts reach the trigger and collision hooks through the physics step.
+    friend class Physics;
 
     Object* object_ = nullptr;
     bool enabled_ = true;

@@ -46,7 +46,8 @@ void Runner::Update() {
         if (tween.paused_ || tween.complete_) continue;
         const float delta = tween.realTime_ ? Time::UnscaledDelta() : Time::Delta();
         // A tween that fails once would fail every frame: it ends with its first failure.
-        if (!Guarded("tween", &tween, [&] {
+        const Tracked* where = tween.hasTarget_ ? Tracked::Find(tween.target_) : &tween;
+        if (!Guarded("tween", where, [&] {
                 tween.elapsed_ += delta;
                 tween.GoTo(tween.elapsed_, true);
                 tween.KeepPrecision();

@@ -60,11 +60,16 @@ TEST_F(FilesTest, ContentFolderCanBeNamedByTheEnvironment) {
     EXPECT_EQ(Files::ContentFolder(), folder);
 }
 
-TEST_F(FilesTest, DataFolderFollowsXdgWhenNotSet) {
+TEST_F(FilesTest, DataFolderFollowsTheEnvironmentWhenNotSet) {
+    ::unsetenv("DUSKHOLD_DATA");
     ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
     Files::SetDataFolder({});
     EXPECT_EQ(Files::DataFolder(), folder / "duskhold");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "duskhold"));
+
+    ::setenv("DUSKHOLD_DATA", (folder / "own").c_str(), 1);
+    Files::SetDataFolder({});
+    EXPECT_EQ(Files::DataFolder(), folder / "own");
 }
 
 } // namespace

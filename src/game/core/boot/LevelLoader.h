@@ -6,6 +6,7 @@
 
 namespace game {
 
+/// A static service; only one level scene is loaded at a time, always above the main scene.
 class LevelLoader {
 public:
     /// Raised, each listener on its own, before the level scene is unloaded; pools and level panels let go.

@@ -15,6 +15,7 @@ public:
     /// The highest level with a scene of its own; later levels loop over the last few.
     static constexpr int maxLevel = 4;
 
+    /// Counts from 0; loaded from the save on first use.
     static int CurrentLevel();
     static int CurrentZone();
     static int MaxLevel() { return maxLevel; }
@@ -34,6 +35,7 @@ public:
     static int GetSoftCount();
     static std::string GetLevelNameIndex();
 
+    /// Handlers of the level result and of the save event.
     static void OnLevelResultReady(const LevelResult& result);
     static void OnSave();
     static void Load();

@@ -7,6 +7,7 @@ namespace game {
 
 class Tile;
 
+/// A static service with no state: each call initialises exactly the tiles it is given.
 class WorldLoader {
 public:
     /// Resources, then buildings, dungeons, player activities, enemies and animals, across all the given tiles.

@@ -30,9 +30,18 @@ bool WorldManager::IsAvailablePanelResource(int resourceType) const {
 
 void WorldManager::WhenCreated() {
     OnBeforeInitialization.Raise();
-    tilesManager = TilesManager::Instance();
-    if (tilesManager) tilesManager->OnInitialize.Add({this, &WorldManager::OnFirstTilesManagerInitialize});
+    HookTilesManager();
     WindowManager::OnCloseWindow.Add({this, &WorldManager::OnCloseWindow});
+}
+
+// The scene wakes object by object and the tiles manager may wake after this one; it reports its first pass a second
+// after it starts, so looking again at the start is still in time.
+void WorldManager::WhenStarted() { HookTilesManager(); }
+
+void WorldManager::HookTilesManager() {
+    if (tilesManager || isInitialization) return;
+    tilesManager = engine::FindAny<TilesManager>(true);
+    if (tilesManager) tilesManager->OnInitialize.Add({this, &WorldManager::OnFirstTilesManagerInitialize});
 }
 
 void WorldManager::WhenDestroyed() {

@@ -32,6 +32,7 @@ public:
     /// The world component of the loaded scenes, or null.
     static WorldManager* Instance();
 
+    /// True once this world has raised OnInitialization; late components then finish their set-up at once.
     bool IsInitialization() const { return isInitialization; }
     const std::vector<int>& GetAvailableWorldPanelResources() const { return AvailableWorldPanelResources; }
     bool IsAvailablePanelResource(int resourceType) const;
@@ -42,7 +43,9 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
     void WhenDestroyed() override;
+    void HookTilesManager();
     void OnFirstTilesManagerInitialize();
     void OnCloseWindow(WindowType windowType);
     void FinishLoading();

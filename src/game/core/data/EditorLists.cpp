@@ -4,6 +4,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
+#include "engine/reflect/ContentChecks.h"
 #include "game/core/data/FrameworkRecords.h"
 
 namespace game {
@@ -26,13 +27,6 @@ void ForEachDefinition(std::string_view folder, Visit&& visit) {
 }
 
 void Append(ValueList& to, const ValueList& from) { to.insert(to.end(), from.begin(), from.end()); }
-
-void AppendList(std::string& out, std::string_view title, const ValueList& list) {
-    out += title;
-    out += ':';
-    for (const auto& [label, id] : list) out += "\n  " + std::to_string(id) + " " + label;
-    out += '\n';
-}
 
 } // namespace
 
@@ -78,30 +72,36 @@ std::string EasyAdminDataBaseConnectionConfig::Password() {
     return engine::Preferences::GetString("EasyAdminPassword");
 }
 
-std::string EditorListsText() {
-    std::string out;
-    const std::pair<std::string_view, ValueList (*)()> lists[] = {
-        {"Characteristics", &EasyAminDataHelper::GetAllCharacteristics},
-        {"Resources", &EasyAminDataHelper::GetAllResources},
-        {"Spells", &EasyAminDataHelper::GetAllSpells},
-        {"DropLoots", &EasyAminDataHelper::GetAllDropLoots},
-        {"Equipments", &EasyAminDataHelper::GetAllEquipments},
-        {"TestSaves", &EasyAminDataHelper::GetAllTestSaves},
-        {"Tiles", &EasyAminDataHelper::GetAllTiles},
-        {"Quests", &EasyAminDataHelper::GetAllQuests},
-        {"Dungeons", &EasyAminDataHelper::GetAllDungeons},
-        {"Events", &EasyAminDataHelper::GetAllEvents},
-        {"DropContainers", &EasyAminDataHelper::GetAllDropContainers},
-        {"Buildings", &EasyAminDataHelper::GetAllBuildings},
-        {"Classes", &EasyAminDataHelper::GetAllClasses},
-        {"Enemies", &EasyAminDataHelper::GetAllEnemies},
-        {"DefensiveTypes", &EasyAminDataHelper::GetAllDefensiveTypes},
-        {"ItemsForShop", &EasyAminDataHelper::GetItemsForShop},
-    };
-    for (const auto& [title, list] : lists) AppendList(out, title, list());
-    out += "Next entity id: " + std::to_string(EasyAdminDataIdGenerator::GetNextEntityId()) + "\n";
-    out += "Next component id: " + std::to_string(EasyAdminDataIdGenerator::GetNextComponentId()) + "\n";
-    return out;
+namespace {
+
+template <ValueList (*Make)()>
+void ListLines(std::vector<std::string>& lines) {
+    for (const auto& [label, id] : Make()) lines.push_back(std::to_string(id) + " " + label);
 }
+
+void NextIds(std::vector<std::string>& lines) {
+    lines.push_back("entity " + std::to_string(EasyAdminDataIdGenerator::GetNextEntityId()));
+    lines.push_back("component " + std::to_string(EasyAdminDataIdGenerator::GetNextComponentId()));
+}
+
+} // namespace
+
+ENGINE_CONTENT_LIST("Characteristics", &ListLines<&EasyAminDataHelper::GetAllCharacteristics>);
+ENGINE_CONTENT_LIST("Resources", &ListLines<&EasyAminDataHelper::GetAllResources>);
+ENGINE_CONTENT_LIST("Spells", &ListLines<&EasyAminDataHelper::GetAllSpells>);
+ENGINE_CONTENT_LIST("DropLoots", &ListLines<&EasyAminDataHelper::GetAllDropLoots>);
+ENGINE_CONTENT_LIST("Equipments", &ListLines<&EasyAminDataHelper::GetAllEquipments>);
+ENGINE_CONTENT_LIST("TestSaves", &ListLines<&EasyAminDataHelper::GetAllTestSaves>);
+ENGINE_CONTENT_LIST("Tiles", &ListLines<&EasyAminDataHelper::GetAllTiles>);
+ENGINE_CONTENT_LIST("Quests", &ListLines<&EasyAminDataHelper::GetAllQuests>);
+ENGINE_CONTENT_LIST("Dungeons", &ListLines<&EasyAminDataHelper::GetAllDungeons>);
+ENGINE_CONTENT_LIST("Events", &ListLines<&EasyAminDataHelper::GetAllEvents>);
+ENGINE_CONTENT_LIST("DropContainers", &ListLines<&EasyAminDataHelper::GetAllDropContainers>);
+ENGINE_CONTENT_LIST("Buildings", &ListLines<&EasyAminDataHelper::GetAllBuildings>);
+ENGINE_CONTENT_LIST("Classes", &ListLines<&EasyAminDataHelper::GetAllClasses>);
+ENGINE_CONTENT_LIST("Enemies", &ListLines<&EasyAminDataHelper::GetAllEnemies>);
+ENGINE_CONTENT_LIST("DefensiveTypes", &ListLines<&EasyAminDataHelper::GetAllDefensiveTypes>);
+ENGINE_CONTENT_LIST("ItemsForShop", &ListLines<&EasyAminDataHelper::GetItemsForShop>);
+ENGINE_CONTENT_LIST("Next ids", &NextIds);
 
 } // namespace game

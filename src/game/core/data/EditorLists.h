@@ -1,5 +1,5 @@
 // Value lists for authoring id fields, and the next free entity and component ids; `content-check --lists`
-// prints them through EditorListsText.
+// prints each of them.
 #pragma once
 
 #include <string>
@@ -57,12 +57,10 @@ struct EasyAdminDataBaseConnectionConfig {
     static constexpr std::string_view ComponentIdKey = "MaxComponentId";
     static constexpr std::string_view EntityIdKey = "MaxEntityId";
 
+    /// The preferences "EasyAdminUrl", "EasyAdminEmail" and "EasyAdminPassword"; empty when not set.
     static std::string Url();
     static std::string Email();
     static std::string Password();
 };
-
-/// Every value list and the two next ids, one per line, for `content-check --lists`.
-std::string EditorListsText();
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/reflect/Content.h"
+#include "engine/reflect/ContentChecks.h"
 
 namespace game {
 
@@ -59,6 +60,49 @@ void LoadFile(const engine::Value& file, std::vector<engine::Poly<IEManagerData>
         }
     }
 }
+
+// For content-check: every problem in every definition file, without registering anything.
+void CheckDefinitions(std::vector<engine::ContentError>& errors) {
+    engine::OrderedMap<std::string, engine::SourceSpot> settingsTypes;
+    for (const std::string& path : engine::Content::List(EntitiesDataManager::SCRIPTABLE_OBJECTS_PATH)) {
+        try {
+            const engine::Value& file = engine::Content::File(path);
+            if (!file.IsList()) file.Fail("a list of definitions");
+            for (const engine::Value& entry : file.AsList()) {
+                engine::ReadContext context;
+                context.errors = &errors;
+                if (entry.Find(kManagerDataKey)) {
+                    ManagerDataEntry data;
+                    engine::Types::Read(engine::Types::Of<ManagerDataEntry>(), &data, entry, context);
+                    if (!data.ManagerData) continue;
+                    const IEManagerData& record = *data.ManagerData;
+                    const std::string type = engine::Types::ReadableName(typeid(record));
+                    if (const engine::SourceSpot* first = settingsTypes.Find(type))
+                        errors.emplace_back(entry.Spot(),
+                                            "settings " + type + " given only once, also at " + first->Describe());
+                    else
+                        settingsTypes[type] = entry.Spot();
+                    continue;
+                }
+                EntityData entity;
+                engine::Types::Read(engine::Types::Of<EntityData>(), &entity, entry, context);
+                std::vector<std::type_index> seen;
+                for (const auto& component : entity.Components) {
+                    if (!component) continue;
+                    const IEntityComponent& record = *component;
+                    if (std::find(seen.begin(), seen.end(), typeid(record)) != seen.end())
+                        errors.emplace_back(entry.Spot(), "one component of each type, found two of " +
+                                                              engine::Types::ReadableName(typeid(record)));
+                    seen.emplace_back(typeid(record));
+                }
+            }
+        } catch (const engine::ContentError& error) {
+            errors.push_back(error);
+        }
+    }
+}
+
+ENGINE_CONTENT_CHECK("Definitions", &CheckDefinitions);
 
 } // namespace
 

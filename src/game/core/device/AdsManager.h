@@ -14,6 +14,7 @@ public:
     /// The placement asked about when a caller names none.
     static constexpr std::string_view kDefaultPlacement = "Rewarded";
 
+    /// Callers ask first and take their not-ready path on false.
     static bool CanShowRewardedAd(std::string_view placement = kDefaultPlacement);
     /// `onComplete` hears true when the ad was watched to the end, false otherwise; never when no ad was ready.
     static void ShowRewardedAd(engine::Callback<bool> onComplete, std::string_view placement);

@@ -18,6 +18,7 @@ enum class VibrationType {
     None = 9,
 };
 
+/// Never fails: a device without rumble plays nothing.
 class EasyVibration {
 public:
     /// A preset; nothing while vibration is off in the settings.
@@ -27,6 +28,7 @@ public:
     /// A continuous rumble of 0..1 intensity for `duration` seconds; ignores the setting.
     static void Vibrate(VibrationType type, float continuousIntensity, float continuousSharpness,
                         float continuousDuration);
+    /// Nothing to stop on this platform: a continuous rumble replaces the one before it.
     static void StopContinues();
     static void Cancel();
 };

@@ -13,6 +13,7 @@ struct FpsFigures {
     friend bool operator==(const FpsFigures&, const FpsFigures&) = default;
 };
 
+/// A static sampler; one measurement at a time, counted on game time, so nothing is sampled while paused.
 class FPSDisplay {
 public:
     /// Starts over with no samples; the first comes about 0.5 s later. The smoothed frame time carries over.

@@ -43,7 +43,8 @@ const std::string& FPSTest::QualitySetting() { return S().qualitySetting; }
 
 void FPSTest::CheckFPS(engine::Callback<int> onCheck) {
     State& s = S();
-    if (!s.instance) s.instance = engine::FindAny<FPSTest>();
+    // Asked while the boot scene is still waking, before the probe's own object is active.
+    if (!s.instance) s.instance = engine::FindAny<FPSTest>(true);
     if (!s.instance) {
         onCheck(kDefaultFps);
         return;

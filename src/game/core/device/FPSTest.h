@@ -9,6 +9,7 @@
 
 namespace game {
 
+/// What the device was found able to draw; read by the camera and by analytics.
 struct PerformanceInfo {
     bool NeedShadows = true;
     int StartTestFPS = 30;
@@ -35,6 +36,7 @@ public:
     engine::Ref<engine::Object> objectsParent;
     engine::Ref<engine::Object> UI;
 
+    /// The probe panel's toggles.
     void OnUI(bool on);
     void OnObjects(bool on);
 

@@ -14,6 +14,7 @@ struct ServerRefreshTimeSave {
     double NextRefreshTime = 0;
 };
 
+/// A static service, ready from the boot; its record is saved with every save.
 class ServerRefreshTimer {
 public:
     /// The refresh hour, UTC.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/reflect/Content.h"
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/save/JsonText.h"
@@ -47,7 +48,7 @@ void LocalesManager::Initialization() {
 }
 
 void LocalesManager::LoadLocalesFromFile() {
-    const auto path = engine::Files::ContentFolder() / (std::string(Path) + ".json");
+    const auto path = std::filesystem::path(engine::Content::Folder()) / (std::string(Path) + ".json");
     const std::optional<std::string> text = engine::Files::Read(path);
     if (!text || !LoadLocales(*text)) engine::Log::Warning("the language table {} could not be read", path.string());
 }

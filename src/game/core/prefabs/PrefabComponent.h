@@ -10,6 +10,12 @@
 
 namespace game {
 
+/// A new authoring key: the digits of `randomPart` (0 to 254) and then those of the Unix time in seconds, taken
+/// as a single-precision float and rounded up. So 242 at 1687890304 s gives "2421687890304".
+std::string MakeAuthoringKey(int randomPart, double unixSeconds);
+/// The same with a random part and the current time.
+std::string MakeAuthoringKey();
+
 /// On each template and on each instance made from it. A poolable instance goes back to the pool 0.1 s of game
 /// time after it is deactivated (also when reactivated meanwhile) unless NotDisableDestroy is set.
 class PrefabComponent final : public engine::Component {
@@ -40,6 +46,8 @@ public:
     void Destroy();
     /// Called by the pool as the instance enters it.
     void OnAddToPool();
+    /// Authoring command: gives the template a new key.
+    void SetUniqueId() { UniqueId = MakeAuthoringKey(); }
 
 private:
     void WhenDisabled() override;

@@ -1,6 +1,7 @@
 #include "game/core/registry/ObjectRegistry.h"
 
 #include "engine/base/OrderedMap.h"
+#include "game/core/prefabs/PrefabComponent.h"
 
 namespace game {
 
@@ -48,9 +49,12 @@ void ObjectRegistryBase::Describe(engine::Type<ObjectRegistryBase>& type) {
     type.Field("ID", &ObjectRegistryBase::ID);
     type.Field("registryOnAwake", &ObjectRegistryBase::registryOnAwake);
     type.Field("description", &ObjectRegistryBase::description);
+    type.Action("SetId", &ObjectRegistryBase::SetId);
 }
 
 void ObjectRegistryBase::Registry() { ObjectRegistry::AddObject(ID, RegisteredObjects()); }
+
+void ObjectRegistryBase::SetId() { ID = MakeAuthoringKey(); }
 
 void ObjectRegistryBase::WhenCreated() {
     if (registryOnAwake) Registry();

@@ -44,6 +44,8 @@ public:
 
     /// Stores RegisteredObjects() under ID.
     virtual void Registry();
+    /// Authoring command: gives the component a new id, made like a template key.
+    void SetId();
     /// What to register.
     virtual std::vector<engine::Ref<engine::Object>> RegisteredObjects() const = 0;
 

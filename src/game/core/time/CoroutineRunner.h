@@ -6,6 +6,7 @@
 
 namespace game {
 
+/// Routines started here end only when stopped; the runner itself lives for the run.
 class CoroutineRunner final : public engine::Component {
 public:
     static void Describe(engine::Type<CoroutineRunner>& type);
@@ -13,6 +14,7 @@ public:
     /// Made on first use as "CoroutineRunner", kept across loads, and lives for the run.
     static CoroutineRunner& Instance();
 
+    /// Runs at once up to the routine's first wait.
     engine::RoutineId StartCoro(engine::Routine routine) { return StartRoutine(std::move(routine)); }
     void StopCoro(engine::RoutineId id) { StopRoutine(id); }
     void StopAllCoro() { StopAllRoutines(); }

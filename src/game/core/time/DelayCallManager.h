@@ -9,6 +9,7 @@ namespace game {
 
 /// The handle of one delayed call; 0 is no call, so a default one is safe to cancel.
 struct DelayCallData {
+    /// Never reused within a run.
     int Id = 0;
     /// Cancels the call unless the id is 0; the id itself stays.
     void Cancel() const;

@@ -7,6 +7,7 @@
 
 namespace game {
 
+/// For lists whose listeners must not depend on one another.
 class DelegateExtensions {
 public:
     /// Calls every listener on its own; a failure becomes one "SafeInvokeError" and the next listener runs.

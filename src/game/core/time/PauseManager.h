@@ -5,6 +5,8 @@
 
 namespace game {
 
+/// Only this service sets the time scale to 0 for a pause; whatever else sets the scale meanwhile is undone by
+/// Unpause.
 class PauseManager {
 public:
     /// Raised after the pause is set; a failing listener stops the rest, the pause stands.

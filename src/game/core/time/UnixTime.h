@@ -3,6 +3,7 @@
 
 namespace game {
 
+/// Reads the platform clock, which tests and playtests may hold or move.
 class UnixTime {
 public:
     /// The local date and time counted as if it were UTC: UTC plus the offset, daylight saving included.

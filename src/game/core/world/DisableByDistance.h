@@ -19,6 +19,7 @@ public:
     /// This component's own object when not set.
     engine::Ref<engine::Object> objectToDisable;
 
+    /// For authored events.
     void SetForceEnable() { SetForceState(DisableByDistanceForceState::ForceEnable); }
     /// ForceEnable and ForceDisable apply at once; Default waits for the next check.
     void SetForceState(DisableByDistanceForceState state);

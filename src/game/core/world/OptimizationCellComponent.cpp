@@ -9,6 +9,8 @@ namespace game {
 ENGINE_REGISTER(OptimizationCellComponentBase);
 
 void OptimizationCellComponentBase::Describe(engine::Type<OptimizationCellComponentBase>& type) {
+    type.Field("onHide", &OptimizationCellComponentBase::onHide);
+    type.Field("onShow", &OptimizationCellComponentBase::onShow);
     type.Field("onlyEvents", &OptimizationCellComponentBase::onlyEvents);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneEvent.h"
 
 namespace game {
 
@@ -24,8 +25,8 @@ public:
     engine::IVec2 Cell() const { return pos; }
     bool InList = false;
 
-    engine::Event<> onHide;
-    engine::Event<> onShow;
+    engine::SceneEvent<> onHide;
+    engine::SceneEvent<> onShow;
     /// Leaves the object on or off as it is and only raises the events.
     bool onlyEvents = false;
 

@@ -15,8 +15,10 @@ namespace game {
 class OptimizationCellComponentBase;
 class OptimizationCellZone;
 
+/// A static service; cells are made on demand and never removed, objects come and go with their scenes.
 class OptimizationCellManager {
 public:
+    /// World units along x and z.
     static constexpr float CellSize = 17;
     /// Added to the target's z before its cell is taken: the camera looks ahead of the hero.
     static constexpr float Z_OFFSET = 3;

@@ -17,6 +17,7 @@ public:
     explicit OptimizationCellZone(engine::IVec2 position) : position(position) {}
     ~OptimizationCellZone() override;
 
+    /// At once, or one object a frame with `smooth`; nothing when the zone is already in that state.
     void Show(bool smooth);
     void Hide(bool smooth);
     /// A new object takes the zone's state; during a pass the pass starts over so that it is covered.

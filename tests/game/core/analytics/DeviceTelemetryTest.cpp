@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../StandIns.h"
+#include "../CoreFixture.h"
 #include "Support.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -14,7 +14,7 @@ class DeviceTelemetry : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        standin::FreshDataFolder();
+        core::FreshDataFolder();
         game::SaveLoadDataManager::Reset();
         game::AnalyticsCache::Reset();
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../StandIns.h"
+#include "../CoreFixture.h"
 #include "Support.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Object.h"
@@ -30,7 +30,7 @@ class Progress : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        standin::FreshDataFolder();
+        core::FreshDataFolder();
         game::SaveLoadDataManager::Reset();
         game::LevelsManager::SetLevel(3);
         ProgressTrackerEvent::BindKind(ProgressTrackerType::TrainSleep, trainSleep);

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../CoreFixture.h"
 #include "BootWorld.h"
 #include "Support.h"
 #include "engine/platform/Platform.h"
 #include "game/Game.h"
-#include "game/core/StandIns.h"
 #include "game/core/boot/LevelsManager.h"
+#include "game/core/device/FPSTest.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/ui/windows/WindowManager.h"
 
@@ -20,7 +21,7 @@ class ApplicationLoaderTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder = standin::FreshDataFolder();
+        folder = core::FreshDataFolder();
         engine::Clock::Hold(kStart);
         test::journal.clear();
         saves = 0;
@@ -77,6 +78,24 @@ TEST_F(ApplicationLoaderTest, FirstLaunchRunsTheDocumentedOrderThroughToTheFirst
     ApplicationLoader::CheckSave();
     EXPECT_FALSE(ApplicationLoader::IsFirstLaunch());
     EXPECT_TRUE(SaveLoadDataManager::Contains("ServerRefreshTime"));
+}
+
+TEST(ShippedScenesTest, TheAuthoredBootMainAndFirstStationStartTheGame) {
+    core::FreshDataFolder();
+    game::Install();
+    test::Frames(15 * 30, 1.0f / 30); // the four-second probe, the loads and the first tile pass
+    std::vector<std::string> names;
+    for (engine::Scene* scene : engine::Scenes::Loaded()) names.push_back(scene->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"DuskholdTest2", "Level0"}));
+    ASSERT_NE(game::WorldManager::Instance(), nullptr);
+    EXPECT_TRUE(game::WorldManager::Instance()->IsInitialization());
+    EXPECT_FALSE(game::WindowManager::IsOpen(game::WindowType::LoadingWindow));
+    EXPECT_EQ(engine::FindAny<game::FPSTest>(), nullptr); // the probe ran, and went with the boot scene
+    const auto& sent = engine::AnalyticsPort::Sent();
+    EXPECT_TRUE(
+        std::any_of(sent.begin(), sent.end(), [](const auto& record) { return record.name.starts_with("test_fps"); }));
+    EXPECT_TRUE(engine::Files::Exists(engine::Files::DataFolder() / "QVDSave.json"));
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
 }
 
 TEST_F(ApplicationLoaderTest, VersionCheckWipesOnlyAMissingOrOtherVersion) {

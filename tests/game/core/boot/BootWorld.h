@@ -56,9 +56,8 @@ inline game::Tile& AddTile(engine::Scene& scene, int id, std::vector<game::TileU
 
 /// The main scene: the world, its tiles manager and the hero.
 inline void BuildMainScene(engine::Scene& scene) {
-    // Built in code, each object wakes as it is made: the tiles manager must be there before the world.
-    engine::Object::CreateIn(scene, "Tiles").Add<game::TilesManager>();
     engine::Object::CreateIn(scene, "World").Add<game::WorldManager>();
+    engine::Object::CreateIn(scene, "Tiles").Add<game::TilesManager>();
     engine::Object::CreateIn(scene, "Player").Add<game::PlayerBackPack>();
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../CoreFixture.h"
 #include "BootWorld.h"
 #include "Support.h"
 #include "engine/platform/Platform.h"
-#include "game/core/StandIns.h"
 #include "game/core/boot/GameManager.h"
 #include "game/core/boot/LevelLoader.h"
 #include "game/core/boot/LevelsManager.h"
@@ -21,7 +21,7 @@ class LevelFlowTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        standin::FreshDataFolder();
+        core::FreshDataFolder();
         test::RegisterScenes();
         test::journal.clear();
         game::ApplicationLoader::SaveEvent.Add([] { test::journal.push_back("save"); });

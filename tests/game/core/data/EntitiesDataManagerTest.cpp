@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "../StandIns.h"
+#include "../CoreFixture.h"
 #include "Support.h"
+#include "engine/reflect/ContentChecks.h"
 #include "game/core/data/EditorLists.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/data/SerializedDictionary.h"
+#include "game/core/data/StaticIds.h"
 
 namespace game {
 
@@ -27,46 +29,32 @@ using engine::Value;
 using game::EntitiesDataManager;
 using game::EntityType;
 
-Value Entity(int id, const char* type, const char* name, Value components = Value::MakeList()) {
-    Value entity = Value::MakeMap();
-    entity["Id"] = id;
-    entity["Type"] = type;
-    entity["ItemNameShort"] = name;
-    entity["Components"] = std::move(components);
-    return entity;
-}
-
-Value Record(const char* type, std::vector<std::pair<const char*, Value>> fields = {}) {
-    Value record = Value::MakeMap();
-    record["type"] = type;
-    for (auto& [name, value] : fields) record[name] = std::move(value);
-    return record;
-}
-
-Value Settings(int rounds) {
-    Value entry = Value::MakeMap();
-    entry["ManagerData"] = Record("ArenaSettings", {{"Rounds", rounds}});
-    return entry;
-}
-
-Value List(std::vector<Value> items) { return Value(Value::List(std::move(items))); }
-
 class EntityRegistry : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        core::FreshContentFolder();
         EntitiesDataManager::Reset();
     }
 };
 
 TEST_F(EntityRegistry, RegistersByIdAndKindWithLaterDefinitionsWinning) {
-    standin::SetContentFile("Data/Entities/Resource/Resources.yaml",
-                            List({Entity(25, "Resource", "Gold",
-                                         List({Record("ResourceObjectData", {{"CollectResourceID", 7}}), Value(),
-                                               Record("DefensiveBuildingDataComponent", {{"TypeId", 3}})})),
-                                  Entity(7, "Resource", "Wood"), Entity(18, "Resource", "Crystal")}));
-    standin::SetContentFile("Data/Entities/Tile/Tiles.yaml", List({Entity(7, "Resource", "Wood again"),
-                                                                   Entity(18, "Tile", "Crystal tile"), Settings(5)}));
+    core::WriteContent("Data/Entities/Resource/Resources.yaml", R"(
+- Id: 25
+  Type: Resource
+  ItemNameShort: Gold
+  Components:
+    - {type: ResourceObjectData, CollectResourceID: 7}
+    - null
+    - {type: DefensiveBuildingDataComponent, TypeId: 3}
+- {Id: 7, Type: Resource, ItemNameShort: Wood}
+- {Id: 18, Type: Resource, ItemNameShort: Crystal}
+)");
+    core::WriteContent("Data/Entities/Tile/Tiles.yaml", R"(
+- {Id: 7, Type: Resource, ItemNameShort: Wood again}
+- {Id: 18, Type: Tile, ItemNameShort: Crystal tile}
+- ManagerData: {type: ArenaSettings, Rounds: 5}
+)");
 
     EXPECT_EQ(*EntitiesDataManager::GetEntitiesByTypeIds(EntityType::Resource), (std::vector<int>{25, 7, 18}));
     EXPECT_EQ(*EntitiesDataManager::GetEntitiesByTypeIds(EntityType::Tile), (std::vector<int>{18}));
@@ -92,10 +80,12 @@ TEST_F(EntityRegistry, RegistersByIdAndKindWithLaterDefinitionsWinning) {
 }
 
 TEST_F(EntityRegistry, TwoRecordsOfOneTypeStopTheLoadThere) {
-    standin::SetContentFile("Data/Entities/Resource/Resources.yaml",
-                            List({Entity(25, "Resource", "Gold"),
-                                  Entity(7, "Resource", "Wood", List({Record("SpellsList"), Record("SpellsList")})),
-                                  Entity(18, "Resource", "Crystal"), Settings(5)}));
+    core::WriteContent("Data/Entities/Resource/Resources.yaml", R"(
+- {Id: 25, Type: Resource, ItemNameShort: Gold}
+- {Id: 7, Type: Resource, ItemNameShort: Wood, Components: [{type: SpellsList}, {type: SpellsList}]}
+- {Id: 18, Type: Resource, ItemNameShort: Crystal}
+- ManagerData: {type: ArenaSettings, Rounds: 5}
+)");
     EXPECT_THROW(EntitiesDataManager::GetEntity(25), engine::ContentError);
     EXPECT_TRUE(EntitiesDataManager::GetEntity(25)) << "what came before the error stays";
     EXPECT_FALSE(EntitiesDataManager::GetEntity(18));
@@ -103,18 +93,22 @@ TEST_F(EntityRegistry, TwoRecordsOfOneTypeStopTheLoadThere) {
 }
 
 TEST_F(EntityRegistry, EditorListsFollowTheFoldersAndIdsCountInTheBlock) {
-    standin::SetContentFile("Data/Entities/Resource/Resources.yaml",
-                            List({Entity(25, "Resource", "Gold"), Entity(1002, "Resource", "Gem")}));
-    standin::SetContentFile("Data/Entities/Equipment/Hats.yaml", List({Entity(2500, "Equipment", "Hat")}));
+    core::WriteContent(
+        "Data/Entities/Resource/Resources.yaml",
+        "- {Id: 25, Type: Resource, ItemNameShort: Gold}\n- {Id: 1002, Type: Resource, ItemNameShort: Gem}\n");
+    core::WriteContent("Data/Entities/Equipment/Hats.yaml", "- {Id: 2500, Type: Equipment, ItemNameShort: Hat}\n");
     EXPECT_EQ(game::EasyAminDataHelper::GetAllResources(),
               (game::ValueList{{"", 0}, {"Gold[25]", 25}, {"Gem[1002]", 1002}}));
     EXPECT_EQ(game::EasyAminDataHelper::GetAllSpells(), (game::ValueList{{"", 0}}));
     EXPECT_EQ(game::EasyAminDataHelper::GetEquipmentsAndResources().size(), 5u);
     EXPECT_EQ(game::EasyAdminDataIdGenerator::GetNextEntityId(), 1003);
     EXPECT_EQ(game::EasyAdminDataIdGenerator::GetNextComponentId(), 1019);
-    EXPECT_NE(game::EditorListsText().find("Next entity id: 1003"), std::string::npos);
+    std::vector<std::string> lines;
+    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
+        if (entry->list && std::string_view(entry->name) == "Resources") entry->list(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"0 ", "25 Gold[25]", "1002 Gem[1002]"})) << "content-check --lists";
 
-    standin::SetContentFile("Data/Entities/Resource/Resources.yaml", List({Entity(25, "Resource", "Gold")}));
+    core::WriteContent("Data/Entities/Resource/Resources.yaml", "- {Id: 25, Type: Resource, ItemNameShort: Gold}\n");
     EXPECT_EQ(game::EasyAdminDataIdGenerator::GetNextEntityId(), 1001) << "ids outside the block never count";
 }
 
@@ -142,8 +136,8 @@ TEST(FrameworkRecords, UpgradeCostsAndStoredDictionaries) {
     };
     for (const auto& c : cases) {
         Value stored = Value::MakeMap();
-        stored["keyData"] = List(c.keys);
-        stored["valueData"] = List(c.values);
+        stored["keyData"] = Value(Value::List(c.keys));
+        stored["valueData"] = Value(Value::List(c.values));
         game::IntStringSerializableDictionary dictionary;
         engine::ReadContext read;
         engine::Codec<game::IntStringSerializableDictionary>::Read(stored, dictionary, read);
@@ -153,6 +147,23 @@ TEST(FrameworkRecords, UpgradeCostsAndStoredDictionaries) {
         EXPECT_EQ(engine::Codec<game::IntStringSerializableDictionary>::Write(dictionary, write)["keyData"].Size(),
                   c.expected.size());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The shipped definitions load, and every id the code names resolves to a resource.
+TEST(ShippedDefinitions, NamedResourcesExist) {
+    game::EntitiesDataManager::Reset();
+    for (int id : {game::StaticIds::Gold, game::StaticIds::Gem, game::StaticIds::Ticket, game::StaticIds::Wood,
+                   game::StaticIds::Crystal}) {
+        const game::EntityData* resource = game::EntitiesDataManager::GetEntity(id);
+        ASSERT_TRUE(resource) << id;
+        EXPECT_EQ(resource->Type, game::EntityType::Resource);
+        EXPECT_TRUE(game::EntitiesDataManager::HasComponent<game::PrefabData>(resource)) << id;
+    }
+    EXPECT_EQ(game::StaticIds::Ticket, game::StaticIds::WeaponBlueprint);
 }
 
 } // namespace

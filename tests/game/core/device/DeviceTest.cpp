@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "../CoreFixture.h"
 #include "Support.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Object.h"
-#include "game/core/StandIns.h"
 #include "game/core/device/AdsManager.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/core/device/FPSDisplay.h"
@@ -22,7 +22,7 @@ class DeviceTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        standin::FreshDataFolder();
+        core::FreshDataFolder();
     }
     void TearDown() override {
         engine::Clock::Release();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../StandIns.h"
+#include "../CoreFixture.h"
 #include "Support.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/locale/LocalesManager.h"
@@ -15,7 +15,7 @@ class Locales : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        standin::FreshDataFolder();
+        core::FreshDataFolder();
         game::SaveLoadDataManager::Reset();
         ASSERT_TRUE(LocalesManager::LoadLocales(
             R"({"En":{"Hi":"Hello","Of":"A&B&C","Plain":"Plain text"},"Ua":{"Hi":"\u041f\u0440\u0438\u0432\u0456\u0442"}})"));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../StandIns.h"
+#include "../CoreFixture.h"
 #include "Support.h"
 #include "engine/scene/Object.h"
 #include "game/core/prefabs/ViewPoolObject.h"
@@ -9,19 +9,18 @@ namespace {
 
 class DamageNumber final : public game::ViewPoolObject {
 public:
-    DamageNumber() { type = game::ViewObjectType::Damage; }
+    static void Describe(engine::Type<DamageNumber>& type) { type.Base<game::ViewPoolObject>(); }
     void ResetComponent() override { ++resets; }
     int resets = 0;
 };
+ENGINE_REGISTER(DamageNumber);
 
 using OldObjectPool = test::EngineTest;
 
 TEST_F(OldObjectPool, TakesAFreshCopyFromAnEmptyStackAndTheParkedViewAfterwards) {
-    standin::SetTemplate("Ui/DamageNumber", [](engine::Object* parent) -> engine::Object& {
-        engine::Object& made = engine::Object::Create("DamageNumber", parent);
-        made.Add<DamageNumber>();
-        return made;
-    });
+    core::FreshContentFolder();
+    core::WriteContent("Templates/Ui/DamageNumber.yaml",
+                       "name: DamageNumber\ncomponents:\n  DamageNumber: {type: Damage}\n");
     engine::Object& holder = engine::Object::Create("Hidden");
     holder.SetActive(false);
     engine::Object& poolObject = engine::Object::Create("Pool");

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../StandIns.h"
+#include "../CoreFixture.h"
 #include "Support.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/core/boot/LevelLoader.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
@@ -31,17 +32,15 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         PrefabsManager::Reset();
+        core::FreshContentFolder();
         for (const Recipe& recipe : {kSpark, kStubborn, kLevelPiece, kRock}) {
-            standin::SetTemplate(recipe.name, [recipe](engine::Object* parent) -> engine::Object& {
-                engine::Object& made = engine::Object::Create(recipe.name, parent);
-                made.GetTransform().SetLocalPosition({0, 1, 0});
-                auto& prefab = made.Add<PrefabComponent>();
-                prefab.UniqueId = recipe.key;
-                prefab.CanPool = recipe.canPool;
-                prefab.NotDisableDestroy = recipe.notDisableDestroy;
-                prefab.DestroyOnLevelChange = recipe.destroyOnLevelChange;
-                return made;
-            });
+            const auto flag = [](bool value) { return value ? "true" : "false"; };
+            core::WriteContent(std::string("Templates/") + recipe.name + ".yaml",
+                               std::string("name: ") + recipe.name + "\nkey: \"" + recipe.key +
+                                   "\"\nat: [0, 1, 0]\ncomponents:\n  PrefabComponent: {UniqueId: \"" + recipe.key +
+                                   "\", CanPool: " + flag(recipe.canPool) +
+                                   ", NotDisableDestroy: " + flag(recipe.notDisableDestroy) +
+                                   ", DestroyOnLevelChange: " + flag(recipe.destroyOnLevelChange) + "}\n");
         }
     }
     void TearDown() override {
@@ -68,9 +67,14 @@ TEST_F(Prefabs, PoolReusesInstancesLastInFirstOut) {
     first.Get<PrefabComponent>()->OnAddToPoolEvent.Add(
         engine::Unowned([count = &resets](PrefabComponent&) { ++*count; }));
 
+    engine::tween::Move(first.GetTransform(), {5, 0, 0}, 1);
+    test::Frames(1);
     PrefabsManager::Destroy(&first);
     PrefabsManager::Destroy(&second);
     PrefabsManager::Destroy(&first);
+    const engine::Vec3 parked = first.GetTransform().Position();
+    test::Frames(3);
+    EXPECT_EQ(first.GetTransform().Position(), parked) << "parking ends the tweens of the instance's transform";
     EXPECT_TRUE(Idle(first));
     EXPECT_TRUE(Idle(second));
     EXPECT_EQ(resets, 1) << "handing back an idle instance does nothing";
@@ -82,6 +86,7 @@ TEST_F(Prefabs, PoolReusesInstancesLastInFirstOut) {
     EXPECT_EQ(second.Parent(), &parent);
     EXPECT_FALSE(second.Get<PrefabComponent>()->InPoolNow);
     EXPECT_TRUE(first.ActiveInHierarchy());
+    EXPECT_EQ(&first.GetScene(), &engine::Scenes::Active()) << "out of the lasting holder, into the playing scene";
     EXPECT_NE(&Make(kSpark), &first) << "an empty stack makes a fresh copy";
     test::Frames(1);
     EXPECT_FALSE(first.IsDestroying());
@@ -143,6 +148,16 @@ TEST_F(Prefabs, LevelChangeSweepsMarkedInstancesOnly) {
     game::LevelLoader::OnBeforeUnloadScene.RaiseGuarded();
     EXPECT_FALSE(Idle(swept));
     EXPECT_EQ(&Make(kLevelPiece), &piece);
+}
+
+TEST(AuthoringKeys, AreARandomPartAndTheTimeInSingleRounding) {
+    EXPECT_EQ(game::MakeAuthoringKey(242, 1687890304.2), "2421687890304");
+    EXPECT_EQ(game::MakeAuthoringKey(0, 1700000000.5), "01700000000");
+    // Single precision keeps 24 bits, so seconds close together make the same key.
+    EXPECT_EQ(game::MakeAuthoringKey(7, 1700000001), "71700000000");
+    const std::string made = game::MakeAuthoringKey();
+    EXPECT_GE(made.size(), 11u);
+    EXPECT_TRUE(std::all_of(made.begin(), made.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 } // namespace

@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "../StandIns.h"
+#include "../CoreFixture.h"
+#include "Support.h"
 #include "engine/platform/Platform.h"
 #include "game/core/save/FileSaveLoadDataManagerOneData.h"
-#include "Support.h"
 
 namespace {
 
 TEST(AlternativeBackEnds, KeepTextsWithoutGroups) {
-    standin::FreshDataFolder();
+    core::FreshDataFolder();
     engine::Preferences::Clear();
     engine::Preferences::SetString("Volume", "0.5");
 
     game::FileSaveLoadDataManagerOneData file;
     game::PrefsSaveLoadDataManager prefs;
     game::PrefsSaveLoadDataManagerOneData onePref;
-    for (game::ISaveLoadDataManager* backEnd : std::initializer_list<game::ISaveLoadDataManager*>{&file, &prefs, &onePref}) {
+    for (game::ISaveLoadDataManager* backEnd :
+         std::initializer_list<game::ISaveLoadDataManager*>{&file, &prefs, &onePref}) {
         backEnd->Save("Gold", "5");
         backEnd->SaveAll(false);
         EXPECT_EQ(backEnd->Load("Gold"), "5");

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "../StandIns.h"
+#include "../CoreFixture.h"
 #include "Support.h"
 #include "engine/platform/Platform.h"
 #include "game/core/save/FileSaveLoadDataManagerOneDataWithBackup.h"
@@ -20,7 +20,7 @@ class SaveDocument : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder = standin::FreshDataFolder();
+        folder = core::FreshDataFolder();
         engine::Clock::Hold(kNow);
         engine::Files::SimulateWriteFailure(false);
         SaveLoadDataManager::Reset();
