@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
+#include "../core/CoreFixture.h"
 #include "CombatFixture.h"
 #include "engine/base/Log.h"
-#include "engine/reflect/Content.h"
 #include "game/combat/effects/EffectHandlers.h"
 #include "game/combat/spells/SpellData.h"
 
@@ -229,10 +224,8 @@ TEST_F(EffectsTest, SourcesAreIndependentAndLetEffectsRunOutWhenAsked) {
 }
 
 TEST_F(EffectsTest, EffectsSharingAViewShowOneUntilTheLastEnds) {
-    const auto folder = std::filesystem::temp_directory_path() / ("duskhold-glow-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "Templates/Effects");
-    std::ofstream(folder / "Templates/Effects/Glow.yaml") << "name: Glow\n";
-    engine::Content::SetFolder(folder.string());
+    core::FreshContentFolder();
+    core::WriteContent("Templates/Effects/Glow.yaml", "name: Glow\n");
     EffectData shortGlow = Data(EffectType::Damage, 0, 2);
     shortGlow.ParticleEffect = "Effects/Glow";
     EffectData longGlow = shortGlow;
@@ -249,7 +242,6 @@ TEST_F(EffectsTest, EffectsSharingAViewShowOneUntilTheLastEnds) {
     EXPECT_EQ(glows(), 1u) << "the second effect still uses it";
     Seconds(2);
     EXPECT_EQ(glows(), 0u);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(EffectsTest, ADeathInsideATickMayDestroyTheUnitAndCastAgainAtOnce) {

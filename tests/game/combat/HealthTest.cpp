@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../core/StandIns.h"
+#include "../core/CoreFixture.h"
 #include "CombatFixture.h"
 #include "game/combat/health/RevivePopUp.h"
 #include "game/core/prefabs/PrefabsManager.h"
@@ -257,8 +257,7 @@ class HealthSaveTest : public HealthTest {
 protected:
     void SetUp() override {
         HealthTest::SetUp();
-        standin::FreshDataFolder();
-        game::SaveLoadDataManager::Reset();
+        core::FreshDataFolder();
     }
 };
 
