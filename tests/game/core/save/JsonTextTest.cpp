@@ -44,6 +44,28 @@ struct Camp {
     }
 };
 
+struct Reward {
+    virtual ~Reward() = default;
+    static void Describe(engine::Type<Reward>&) {}
+};
+struct ChestReward final : Reward {
+    int Amount = 0;
+    static void Describe(engine::Type<ChestReward>& type) {
+        type.Base<Reward>();
+        type.Field("Amount", &ChestReward::Amount);
+    }
+};
+struct RewardSave {
+    engine::Poly<Reward> Reward;
+    static void Describe(engine::Type<RewardSave>& type) { type.Field("Reward", &RewardSave::Reward); }
+};
+
+} // namespace
+
+ENGINE_REGISTER(ChestReward);
+
+namespace {
+
 using game::EasyDeserializer;
 using game::EasySerializer;
 using game::JsonText;
@@ -95,6 +117,18 @@ TEST(JsonText, RecordsAndMapsRoundTrip) {
     EXPECT_EQ(back.Drops.At(12).Chance, 0.25f);
     EXPECT_EQ(back.Drops.begin()->first, 12);
     EXPECT_EQ(EasySerializer::Serialize(back), text);
+}
+
+TEST(JsonText, ARecordOfADerivedTypeNamesItWithDollarType) {
+    RewardSave save;
+    auto reward = std::make_unique<ChestReward>();
+    reward->Amount = 5;
+    save.Reward.Reset(std::move(reward));
+    const std::string text = EasySerializer::Serialize(save);
+    EXPECT_EQ(text, R"({"Reward":{"$type":"ChestReward","Amount":5}})");
+    const RewardSave back = EasyDeserializer::Deserialize<RewardSave>(text);
+    ASSERT_TRUE(back.Reward.As<ChestReward>());
+    EXPECT_EQ(back.Reward.As<ChestReward>()->Amount, 5);
 }
 
 TEST(JsonText, ReadingIsLenientAboutMembersAndStrictAboutText) {
