@@ -19,7 +19,7 @@ game::QuestData Quest(int id, game::QuestEvents events, int count) {
     return quest;
 }
 
-void Author(std::initializer_list<game::QuestData> chain) {
+void Author(const std::vector<game::QuestData>& chain) {
     auto holder = std::make_unique<game::QuestManagerData>();
     holder->QuestsHolders.push_back({0, {}});
     for (const game::QuestData& quest : chain) {

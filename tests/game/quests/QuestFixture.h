@@ -2,8 +2,8 @@
 // manager on world 0.
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "Support.h"
 #include "engine/scene/Object.h"
@@ -17,7 +17,7 @@ namespace quests {
 game::QuestData Quest(int id, game::QuestEvents events = {"Stock", "7", "", "Collect"}, int count = 5);
 
 /// Registers the quests and the chain of world 0 in their order.
-void Author(std::initializer_list<game::QuestData> chain);
+void Author(const std::vector<game::QuestData>& chain);
 
 /// Forgets the definitions and the manager, for a test that runs one case after another.
 void ForgetAll();
