@@ -1,5 +1,6 @@
 #include "game/quests/panel/QuestPanel.h"
 
+#include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/boot/WorldManager.h"
@@ -177,6 +178,8 @@ void QuestPanel::SkipQuest() {
 }
 
 void QuestPanel::EveryFrame() {
+    // Keys reach the game only in developer mode.
+    if (engine::Input::KeyPressedThisFrame(kSkipKey)) SkipQuest();
     if (!needUpdateQuest) return;
     updateTime -= engine::Time::Delta();
     if (updateTime >= 0) return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
@@ -57,6 +58,9 @@ public:
     static constexpr float kUpdatePeriod = 1;
     /// Game-time seconds from a world's initialisation, or the last change of targets, to the next check.
     static constexpr float kCheckDelay = 1;
+
+    /// The developer key that completes the current quest.
+    static constexpr std::string_view kSkipKey = "Q";
 
     /// True only while a developer tool forces a completion; story content ignores such completions.
     static inline bool LastQuestSkipped = false;
