@@ -10,6 +10,7 @@
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/core/time/DelegateExtensions.h"
+#include "game/quests/QuestEvent.h"
 #include "game/quests/events/QuestTarget.h"
 #include "game/quests/events/QuestTargets.h"
 
@@ -39,6 +40,20 @@ State& Ready() {
     return *state;
 }
 
+// World objects report through the seam in QuestEvent, which knows nothing of the manager.
+void OnWorldEvent(const QuestEventData& data) {
+    QuestEvents e{
+        .FirstName = data.FirstName, .SecondName = data.SecondName, .UniqueName = {}, .EventName = data.EventName};
+    QuestManager::Event(e, data.Source, data.Count);
+}
+
+bool IsCurrentQuest(int questId) { return questId != 0 && QuestManager::GetCurrentQuestId() == questId; }
+
+void AnnounceStart(const QuestData& quest, int index) {
+    DelegateExtensions::SafeInvoke<const QuestData&, int>(QuestManager::OnStartNewQuest, quest, index);
+    QuestEvent::OnNewQuest.RaiseGuarded(quest.QuestId);
+}
+
 const QuestsHolder* Chain() { return Ready().questsData.Find(GameManager::WorldId); }
 
 QuestsSave& WorldSave() { return Ready().save[GameManager::WorldId]; }
@@ -66,13 +81,16 @@ void QuestManager::Initialization() {
     ApplicationLoader::SaveEvent.Add(&QuestManager::Save);
     s.questTargets = std::make_unique<QuestTargets>();
     s.firstStart = DelayCallManager::DelayCall(&QuestManager::FirstStartCheck, kFirstStartDelay);
+    QuestEvent::OnEvent.Add(&OnWorldEvent);
+    QuestEvent::IsComplete = &QuestManager::IsCompleteQuest;
+    QuestEvent::IsCurrent = &IsCurrentQuest;
 }
 
 void QuestManager::FirstStartCheck() {
     if (!Ready().save.Empty()) return;
     const QuestData* quest = GetCurrentQuestData();
     const int index = GetCurrentQuestIndex();
-    if (quest) DelegateExtensions::SafeInvoke<const QuestData&, int>(OnStartNewQuest, *quest, index);
+    if (quest) AnnounceStart(*quest, index);
 }
 
 const QuestData* QuestManager::GetCurrentQuestData() {
@@ -202,7 +220,9 @@ void QuestManager::OnTakeReward() {
     QuestSaveData* record = GetCurrentQuestSave();
     if (!record) return;
     record->IsGetReward = true;
-    DelegateExtensions::SafeInvoke<int>(OnTakeQuestReward, record->QuestId);
+    const int questId = record->QuestId;
+    DelegateExtensions::SafeInvoke<int>(OnTakeQuestReward, questId);
+    QuestEvent::OnRewardTaken.RaiseGuarded(questId);
 }
 
 void QuestManager::MoveToNextQuest() {
@@ -211,7 +231,7 @@ void QuestManager::MoveToNextQuest() {
     const QuestData* quest = GetCurrentQuestData();
     const int index = GetCurrentQuestIndex();
     // An entry that is not a quest has no definition to announce; the panel moves past it.
-    if (quest) DelegateExtensions::SafeInvoke<const QuestData&, int>(OnStartNewQuest, *quest, index);
+    if (quest) AnnounceStart(*quest, index);
 }
 
 void QuestManager::AddQuestTarget(QuestTarget& target) {
@@ -231,6 +251,9 @@ engine::OrderedMap<int, QuestsSave>& QuestManager::SaveData() { return Ready().s
 void QuestManager::Reset() {
     ApplicationLoader::SaveEvent.Remove(&QuestManager::Save);
     if (state) state->firstStart.Cancel();
+    QuestEvent::OnEvent.Remove(&OnWorldEvent);
+    QuestEvent::IsComplete = nullptr;
+    QuestEvent::IsCurrent = nullptr;
     delete state;
     state = nullptr;
 }

@@ -7,8 +7,8 @@
 
 #include "Support.h"
 #include "engine/scene/Object.h"
+#include "game/quests/IQuestTarget.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/events/IQuestTarget.h"
 #include "game/quests/events/QuestTarget.h"
 
 namespace quests {
@@ -25,8 +25,8 @@ void ForgetAll();
 /// A goal in the world with a value and a can-complete answer that tests set.
 class Goal final : public engine::Component, public game::IQuestTarget {
 public:
-    int GetEventValue(const std::string&) override { return value; }
-    bool CanComplete(const std::string&) override { return canComplete; }
+    int GetEventValue(std::string_view) override { return value; }
+    bool CanComplete(std::string_view) override { return canComplete; }
     int value = 0;
     bool canComplete = true;
 };

@@ -4,6 +4,7 @@
 #include "game/base/stock/Stock.h"
 #include "game/core/boot/GameManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/quests/QuestEvent.h"
 #include "game/quests/events/QuestTargets.h"
 
 namespace {
@@ -186,6 +187,21 @@ TEST_F(QuestEngine, OnlyAFreshGameHearsOfItsFirstQuest) {
         EXPECT_EQ(started, saved ? std::vector<int>{} : std::vector<int>{860}) << saved;
         if (saved) EXPECT_EQ(QuestManager::GetCurrentQuestId(), 87);
     }
+}
+
+TEST_F(QuestEngine, WorldObjectsReportThroughTheSeamAndHearWhereTheChainStands) {
+    quests::Author({quests::Quest(86, {"Tile", "0", "", "Open"}, 1), quests::Quest(87)});
+    std::vector<int> heard;
+    game::QuestEvent::OnRewardTaken.Add(engine::Unowned([&heard](int id) { heard.push_back(-id); }));
+    game::QuestEvent::OnNewQuest.Add(engine::Unowned([&heard](int id) { heard.push_back(id); }));
+    EXPECT_TRUE(game::QuestEvent::Current(86));
+    game::QuestEvent::Report("Tile", "Tile_3001_0", "Open", 1, nullptr);
+    EXPECT_TRUE(game::QuestEvent::Complete(86));
+    QuestManager::OnTakeReward();
+    QuestManager::MoveToNextQuest();
+    EXPECT_EQ(heard, (std::vector<int>{-86, 87}));
+    EXPECT_FALSE(game::QuestEvent::Current(86));
+    EXPECT_TRUE(game::QuestEvent::Current(87));
 }
 
 TEST_F(QuestEngine, ProgressSurvivesARestart) {

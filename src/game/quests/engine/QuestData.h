@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "game/base/stock/Cost.h"
+#include "game/base/costs/Cost.h"
 #include "game/core/data/EntityData.h"
 #include "game/quests/events/QuestEvents.h"
 

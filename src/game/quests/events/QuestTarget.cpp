@@ -2,8 +2,8 @@
 
 #include "game/base/tiles/Tile.h"
 #include "game/core/registry/IDComponent.h"
+#include "game/quests/IQuestTarget.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/events/IQuestTarget.h"
 #include "game/travel/areas/DungeonArea.h"
 
 namespace game {

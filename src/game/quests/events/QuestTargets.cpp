@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "game/base/stock/Stock.h"
+#include "game/quests/IQuestTarget.h"
 #include "game/quests/QuestManager.h"
-#include "game/quests/events/IQuestTarget.h"
 #include "game/quests/events/QuestTarget.h"
 
 namespace game {

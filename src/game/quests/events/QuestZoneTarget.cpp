@@ -45,9 +45,9 @@ void QuestZoneTarget::WhenDestroyed() {
     QuestManager::OnStartNewQuest.Remove({this, &QuestZoneTarget::OnQuestChanged});
 }
 
-int QuestZoneTarget::GetEventValue(const std::string&) { return 0; }
+int QuestZoneTarget::GetEventValue(std::string_view) { return 0; }
 
-bool QuestZoneTarget::CanComplete(const std::string&) { return true; }
+bool QuestZoneTarget::CanComplete(std::string_view) { return true; }
 
 void QuestZoneTarget::OnQuestChanged(const QuestData&, int) { CheckStatus(); }
 

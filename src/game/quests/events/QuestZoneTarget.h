@@ -5,7 +5,7 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
-#include "game/quests/events/IQuestTarget.h"
+#include "game/quests/IQuestTarget.h"
 
 namespace game {
 
@@ -27,8 +27,8 @@ public:
     /// Counts the hero also while attacking.
     bool ignoreAttack = false;
 
-    int GetEventValue(const std::string& eventName) override;
-    bool CanComplete(const std::string& eventName) override;
+    int GetEventValue(std::string_view eventName) override;
+    bool CanComplete(std::string_view eventName) override;
     /// Reports the event for this object.
     void Complete();
     /// Starts or stops the poll for the current quest.

@@ -131,7 +131,7 @@ void QuestPanel::OnGetRewardButtonClick() {
     // while the chain moves, must not pay again.
     if (GetQuestStatus() != QuestStatus::Reward) return;
     const QuestData* quest = QuestManager::GetCurrentQuestData();
-    for (const Cost& entry : quest->Reward.Cost) Stock::Add(entry.ResourceType, entry.Count);
+    Stock::Add(quest->Reward, GameAnalResType::QuestComplete);
     QuestManager::OnTakeReward();
     Hide();
     UpdateQuest();

@@ -8,7 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
-#include "game/base/stock/Cost.h"
+#include "game/base/costs/Cost.h"
 
 namespace game {
 
