@@ -2,6 +2,9 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/boot/WorldManager.h"
 #include "game/player/teleport/PlayerTeleport.h"
@@ -22,6 +25,18 @@ void AddOnce(engine::Event<Args...>& list, engine::Callback<Args...> listener) {
 } // namespace
 
 void QuestPanel::Describe(engine::Type<QuestPanel>& type) {
+    type.Field("canvasGroup", &QuestPanel::canvasGroup);
+    type.Field("questInfo", &QuestPanel::questInfo);
+    type.Field("title", &QuestPanel::title);
+    type.Field("description", &QuestPanel::description);
+    type.Field("iconImage", &QuestPanel::iconImage);
+    type.Field("barImage", &QuestPanel::barImage);
+    type.Field("barText", &QuestPanel::barText);
+    type.Field("getRewardButton", &QuestPanel::getRewardButton);
+    type.Field("rewardHand", &QuestPanel::rewardHand);
+    type.Field("clickToHideTextGo", &QuestPanel::clickToHideTextGo);
+    type.Field("clickToHideHandGo", &QuestPanel::clickToHideHandGo);
+    type.Field("glowImage", &QuestPanel::glowImage);
     type.Field("questRewardInfo", &QuestPanel::questRewardInfo);
     type.Field("questRewardButton", &QuestPanel::questRewardButton);
     type.Action("OnGetRewardButtonClick", &QuestPanel::OnGetRewardButtonClick);
@@ -124,6 +139,7 @@ void QuestPanel::UpdateQuest() {
     view.compactReward = false;
     view.questInfo = true;
     if (!needUpdateQuest) PlayGlowAnim();
+    Present();
 }
 
 void QuestPanel::OnGetRewardButtonClick() {
@@ -145,6 +161,7 @@ void QuestPanel::StartNewQuest() {
     UpdateQuest();
     QuestManager::CheckQuestComplete();
     if (QuestManager::GetCurrentQuestId() == CLICK_TUTORIAL_START_QUEST_ID) view.clickHint = true;
+    Present();
 }
 
 void QuestPanel::PlayGlowAnim() {
@@ -158,6 +175,7 @@ void QuestPanel::Show() {
     if (isShow || GetQuestStatus() == QuestStatus::NoQuests) return;
     isShow = true;
     view.alpha = 1;
+    Present();
 }
 
 void QuestPanel::Hide() {
@@ -165,6 +183,29 @@ void QuestPanel::Hide() {
     StopClickTutorial();
     isShow = false;
     view.alpha = 0;
+    Present();
+}
+
+void QuestPanel::Present() {
+    const auto activate = [](const engine::Ref<engine::Object>& object, bool active) {
+        if (object) object->SetActive(active);
+    };
+    if (canvasGroup) {
+        canvasGroup->alpha = view.alpha;
+        canvasGroup->interactable = isShow;
+    }
+    if (title) title->SetText(view.title);
+    if (description) description->SetText(view.description);
+    if (iconImage) iconImage->SetSprite(view.icon);
+    if (barImage) barImage->fillAmount = view.barFill;
+    if (barText) barText->SetText(view.barText);
+    activate(questInfo, view.questInfo);
+    activate(getRewardButton, view.getRewardButton);
+    activate(rewardHand, view.rewardHand);
+    if (questRewardButton) questRewardButton->GetObject().SetActive(view.compactReward);
+    activate(clickToHideTextGo, view.clickHint);
+    activate(clickToHideHandGo, view.clickHint);
+    if (glowImage) glowImage->alpha = view.glow == QuestGlow::None ? 0.0f : 1.0f;
 }
 
 void QuestPanel::ToggleRewardList() {

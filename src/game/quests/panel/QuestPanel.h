@@ -12,6 +12,12 @@
 #include "game/core/time/DelayCallManager.h"
 #include "game/quests/guidance/QuestGuidance.h"
 
+namespace engine {
+class CanvasGroup;
+class Image;
+class Text;
+} // namespace engine
+
 namespace game {
 
 struct QuestData;
@@ -65,6 +71,19 @@ public:
     /// True only while a developer tool forces a completion; story content ignores such completions.
     static inline bool LastQuestSkipped = false;
 
+    // What the panel draws into; any of them may be left empty.
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<engine::Object> questInfo;
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::Text> description;
+    engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Image> barImage;
+    engine::Ref<engine::Text> barText;
+    engine::Ref<engine::Object> getRewardButton;
+    engine::Ref<engine::Object> rewardHand;
+    engine::Ref<engine::Object> clickToHideTextGo;
+    engine::Ref<engine::Object> clickToHideHandGo;
+    engine::Ref<engine::CanvasGroup> glowImage;
     engine::Ref<QuestReward> questRewardInfo;
     engine::Ref<QuestRewardButton> questRewardButton;
 
@@ -101,6 +120,8 @@ private:
     void EvaluateNeedUpdate();
     void PlayGlowAnim();
     void StopClickTutorial();
+    /// Hands the view to the scene's texts, images and groups.
+    void Present();
 
     QuestGuidance guidance;
     QuestPanelView view;

@@ -1,5 +1,7 @@
 #include "game/quests/rewards/QuestReward.h"
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/quests/rewards/QuestRewardItem.h"
 
 namespace game {
@@ -31,7 +33,16 @@ void QuestRewardButton::Initialization() { row.Collect(GetObject()); }
 
 void QuestRewardButton::UpdateData(const CostData& reward) { row.Fill(reward); }
 
-void QuestReward::Describe(engine::Type<QuestReward>& type) { (void)type; }
+void QuestReward::Describe(engine::Type<QuestReward>& type) {
+    type.Field("canvasGroup", &QuestReward::canvasGroup);
+    type.Field("backImage", &QuestReward::backImage);
+    type.Action("Toggle", &QuestReward::Toggle);
+}
+
+void QuestReward::SetAlpha(float value) {
+    alpha = value;
+    if (canvasGroup) canvasGroup->alpha = value;
+}
 
 engine::Vec2 QuestReward::BackSize(int shown) {
     // Two items to a row, and an odd count rounds its half to the even number of rows.
@@ -42,13 +53,20 @@ engine::Vec2 QuestReward::BackSize(int shown) {
 
 void QuestReward::Initialization() { row.Collect(GetObject()); }
 
-void QuestReward::UpdateData(const CostData& reward) { back = BackSize(row.Fill(reward)); }
+void QuestReward::UpdateData(const CostData& reward) {
+    back = BackSize(row.Fill(reward));
+    if (backImage) {
+        // The background keeps its width.
+        backImage->sizeDelta.y = back.x;
+        backImage->anchoredPosition = {0, back.y};
+    }
+}
 
 void QuestReward::Show() {
     if (isShow) return;
     isShow = true;
     StopRoutine(fade);
-    alpha = 1;
+    SetAlpha(1);
     fade = StartRoutine(ShowFor());
 }
 
@@ -72,7 +90,7 @@ engine::Routine QuestReward::ShowFor() {
 
 engine::Routine QuestReward::HideAfter(float delay) {
     if (delay > 0) co_await engine::Seconds(delay);
-    alpha = 0;
+    SetAlpha(0);
     co_await engine::Seconds(kFadeOutTime);
     isShow = false;
 }

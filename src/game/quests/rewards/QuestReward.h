@@ -10,6 +10,11 @@
 #include "engine/scene/Component.h"
 #include "game/base/costs/Cost.h"
 
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+} // namespace engine
+
 namespace game {
 
 class QuestRewardItem;
@@ -57,6 +62,11 @@ public:
     /// The background's height and vertical place for `shown` items, two to a row (halves round to even).
     static engine::Vec2 BackSize(int shown);
 
+    /// Fades the list; may be left empty.
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    /// The background, sized to the rows; may be left empty.
+    engine::Ref<engine::RectTransform> backImage;
+
     void Initialization();
     void UpdateData(const CostData& reward);
     void Show();
@@ -71,6 +81,7 @@ public:
     const QuestRewardRow& Row() const { return row; }
 
 private:
+    void SetAlpha(float value);
     engine::Routine ShowFor();
     engine::Routine HideAfter(float delay);
 

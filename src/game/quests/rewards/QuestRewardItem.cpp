@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/data/EntitiesDataManager.h"
 
 namespace game {
@@ -14,7 +16,10 @@ constexpr int kThousand = 1000;
 
 } // namespace
 
-void QuestRewardItem::Describe(engine::Type<QuestRewardItem>& type) { (void)type; }
+void QuestRewardItem::Describe(engine::Type<QuestRewardItem>& type) {
+    type.Field("iconImage", &QuestRewardItem::iconImage);
+    type.Field("countText", &QuestRewardItem::countText);
+}
 
 std::string QuestRewardItem::CountText(int count) {
     if (count < kThousand) return std::to_string(count);
@@ -29,6 +34,8 @@ void QuestRewardItem::UpdateItem(int id, int count) {
     const EntityData* entity = EntitiesDataManager::GetEntity(id);
     icon = entity ? entity->Sprite : std::string();
     text = CountText(count);
+    if (iconImage) iconImage->SetSprite(icon);
+    if (countText) countText->SetText(text);
 }
 
 void QuestRewardItem::Show() {

@@ -3,8 +3,14 @@
 
 #include <string>
 
+#include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
 
 namespace game {
 
@@ -16,6 +22,10 @@ public:
     /// The count as the reward shows it: the plain number below 1000, else thousands with one decimal cut off
     /// ("1.2K" for 1234, "1K" for 1000).
     static std::string CountText(int count);
+
+    /// Where the icon and count are drawn; either may be left empty.
+    engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Text> countText;
 
     void UpdateItem(int resourceId, int count);
     void Show();
