@@ -5,6 +5,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/base/delivery/NeedResources.h"
 #include "game/base/stock/Stock.h"
 
 namespace game {
@@ -16,9 +17,6 @@ int Doubled(int perTick) {
     return perTick > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max() : perTick * 2;
 }
 
-// The stock has no withdrawal of its own yet; taking is a negative addition, kept in this one place.
-void TakeFromStock(int resourceId, int count) { Stock::Add(resourceId, -count); }
-
 } // namespace
 
 ENGINE_REGISTER(PlayerBackPack);
@@ -28,18 +26,28 @@ void PlayerBackPack::Describe(engine::Type<PlayerBackPack>&) {}
 // The hero belongs to the main scene and a world load makes a new one, so nothing is cached.
 PlayerBackPack* PlayerBackPack::GetPlayerBackPack() { return engine::FindAny<PlayerBackPack>(); }
 
-void PlayerBackPack::WhenCreated() { currentResourceGiveDelay = kChooseDelay; }
+void PlayerBackPack::WhenCreated() {
+    currentResourceGiveDelay = kChooseDelay;
+    NeedResources::OnPlayerReached.Add({this, &PlayerBackPack::OnReachNeedResourcesZone});
+    NeedResources::OnPlayerLeft.Add({this, &PlayerBackPack::RemoveNeedResourcesZone});
+}
 
-void PlayerBackPack::WhenDestroyed() { StopDelivery(); }
+void PlayerBackPack::WhenDestroyed() {
+    NeedResources::OnPlayerReached.Remove({this, &PlayerBackPack::OnReachNeedResourcesZone});
+    NeedResources::OnPlayerLeft.Remove({this, &PlayerBackPack::RemoveNeedResourcesZone});
+    StopDelivery();
+}
 
-void PlayerBackPack::OnReachNeedResourcesZone(DeliverySite& site) {
-    const engine::Ref<DeliverySite> ref(&site);
+void PlayerBackPack::OnReachNeedResourcesZone(NeedResources* site) {
+    if (!site) return;
+    const engine::Ref<NeedResources> ref(site);
     if (std::find(reachedNeedResources.begin(), reachedNeedResources.end(), ref) != reachedNeedResources.end()) return;
     reachedNeedResources.push_back(ref);
 }
 
-void PlayerBackPack::RemoveNeedResourcesZone(DeliverySite& site) {
-    const engine::Ref<DeliverySite> ref(&site);
+void PlayerBackPack::RemoveNeedResourcesZone(NeedResources* site) {
+    if (!site) return;
+    const engine::Ref<NeedResources> ref(site);
     const auto found = std::find(reachedNeedResources.begin(), reachedNeedResources.end(), ref);
     if (found == reachedNeedResources.end()) return;
     reachedNeedResources.erase(found);
@@ -50,15 +58,15 @@ void PlayerBackPack::EveryFrame() { CheckDelivery(); }
 
 void PlayerBackPack::CheckDelivery() {
     // A site fed to the end is cleared by the routine; one destroyed mid-delivery is cleared here.
-    if (currentNeedResources.Get() == nullptr && !resourcesToDrop.empty()) StopDelivery();
+    if (currentNeedResources.Get() == nullptr && !resourcesToDrop.Cost.empty()) StopDelivery();
     if (currentNeedResources || reachedNeedResources.empty()) {
         currentResourceGiveDelay = kChooseDelay;
     } else if (currentResourceGiveDelay <= 0) {
         currentResourceGiveDelay = kChooseDelay;
-        DeliverySite* site = ChooseSite();
+        NeedResources* site = ChooseSite();
         if (!site) return;
         if (!site->Initialized() || site->IsOpened()) {
-            RemoveNeedResourcesZone(*site);
+            RemoveNeedResourcesZone(site);
             return;
         }
         currentNeedResources = site;
@@ -67,23 +75,24 @@ void PlayerBackPack::CheckDelivery() {
     currentResourceGiveDelay -= engine::Time::Delta();
 }
 
-DeliverySite* PlayerBackPack::ChooseSite() {
+NeedResources* PlayerBackPack::ChooseSite() {
     // A finished building keeps its registration after its station is unloaded: the dead go before choosing.
-    std::erase_if(reachedNeedResources, [](const engine::Ref<DeliverySite>& site) { return !site; });
-    for (const engine::Ref<DeliverySite>& site : reachedNeedResources) {
-        for (const auto& [resourceId, left] : site->GetLeftResources())
-            if (Stock::GetCount(resourceId) >= 1) return site.Get();
+    std::erase_if(reachedNeedResources, [](const engine::Ref<NeedResources>& site) { return !site; });
+    // The entry's own amount is not looked at: a paid entry still listed counts while the stock holds some.
+    for (const engine::Ref<NeedResources>& site : reachedNeedResources) {
+        for (const Cost& entry : site->GetLeftResources().Cost)
+            if (Stock::GetCount(entry.ResourceType) >= 1) return site.Get();
     }
     return nullptr;
 }
 
-engine::Routine PlayerBackPack::Deliver(engine::Ref<DeliverySite> site) {
-    resourcesToDrop.clear();
-    for (const auto& [resourceId, left] : site->GetLeftResources()) {
-        const int n = std::min(left, Stock::GetCount(resourceId));
-        if (n > 0) resourcesToDrop.emplace_back(resourceId, n);
+engine::Routine PlayerBackPack::Deliver(engine::Ref<NeedResources> site) {
+    resourcesToDrop.Cost.clear();
+    for (const Cost& entry : site->GetLeftResources().Cost) {
+        const int n = std::min(entry.Count, Stock::GetCount(entry.ResourceType));
+        if (n > 0) resourcesToDrop.Cost.emplace_back(entry.ResourceType, n);
     }
-    if (resourcesToDrop.empty()) {
+    if (resourcesToDrop.Cost.empty()) {
         currentNeedResources = nullptr;
         co_return;
     }
@@ -92,10 +101,10 @@ engine::Routine PlayerBackPack::Deliver(engine::Ref<DeliverySite> site) {
         if (!site) co_return;
         PayTick(*site);
         currentResourcePerTick = Doubled(currentResourcePerTick);
-        const bool paid = std::all_of(resourcesToDrop.begin(), resourcesToDrop.end(),
-                                      [](const ResourceAmount& entry) { return entry.second <= 0; });
+        const bool paid = std::all_of(resourcesToDrop.Cost.begin(), resourcesToDrop.Cost.end(),
+                                      [](const Cost& entry) { return entry.Count <= 0; });
         if (paid) {
-            resourcesToDrop.clear();
+            resourcesToDrop.Cost.clear();
             currentNeedResources = nullptr;
             co_return;
         }
@@ -103,14 +112,14 @@ engine::Routine PlayerBackPack::Deliver(engine::Ref<DeliverySite> site) {
     }
 }
 
-void PlayerBackPack::PayTick(DeliverySite& site) {
-    for (auto& [resourceId, amount] : resourcesToDrop) {
-        if (amount < 1) continue;
-        const int k = std::min({amount, currentResourcePerTick, Stock::GetCount(resourceId)});
+void PlayerBackPack::PayTick(NeedResources& site) {
+    for (Cost& entry : resourcesToDrop.Cost) {
+        if (entry.Count < 1) continue;
+        const int k = std::min({entry.Count, currentResourcePerTick, Stock::GetCount(entry.ResourceType)});
         if (k <= 0) continue;
-        amount -= k;
-        TakeFromStock(resourceId, k);
-        site.AddResource(resourceId, k);
+        entry.Count -= k;
+        Stock::Take(entry.ResourceType, k);
+        site.AddResource(entry.ResourceType, k);
         // Opening a site may destroy or unregister it from inside AddResource.
         if (!currentNeedResources) return;
     }
@@ -118,7 +127,7 @@ void PlayerBackPack::PayTick(DeliverySite& site) {
 
 void PlayerBackPack::StopDelivery() {
     StopAllRoutines();
-    resourcesToDrop.clear();
+    resourcesToDrop.Cost.clear();
     currentNeedResources = nullptr;
 }
 

@@ -7,9 +7,11 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "game/player/backpack/DeliverySite.h"
+#include "game/base/costs/Cost.h"
 
 namespace game {
+
+class NeedResources;
 
 /// The hero carries nothing of its own: it moves resources between the global stock and the sites it stands at,
 /// feeding one site at a time in portions that double every tick.
@@ -25,13 +27,14 @@ public:
     /// The hero's backpack in the loaded scenes, or null when no scene has the hero. Callers test the result.
     static PlayerBackPack* GetPlayerBackPack();
 
-    /// Registers a site the hero stands at, ready; a second call for the same site does nothing.
-    void OnReachNeedResourcesZone(DeliverySite& site);
+    /// Registers a site the hero stands at, ready; a second call for the same site does nothing. Sites raise
+    /// NeedResources::OnPlayerReached, which lands here.
+    void OnReachNeedResourcesZone(NeedResources* site);
     /// Unregisters it; a delivery to it stops at once, and what was paid stays paid.
-    void RemoveNeedResourcesZone(DeliverySite& site);
+    void RemoveNeedResourcesZone(NeedResources* site);
 
     /// The site being fed now, or null.
-    DeliverySite* CurrentNeedResources() const { return currentNeedResources.Get(); }
+    NeedResources* CurrentNeedResources() const { return currentNeedResources.Get(); }
     /// Registered sites in registration order, destroyed ones included until the next choice drops them.
     std::size_t ReachedCount() const { return reachedNeedResources.size(); }
     /// The portion of the next tick; doubles each tick and stops at the largest int instead of overflowing.
@@ -43,14 +46,14 @@ private:
     void WhenDestroyed() override;
 
     void CheckDelivery();
-    DeliverySite* ChooseSite();
-    engine::Routine Deliver(engine::Ref<DeliverySite> site);
-    void PayTick(DeliverySite& site);
+    NeedResources* ChooseSite();
+    engine::Routine Deliver(engine::Ref<NeedResources> site);
+    void PayTick(NeedResources& site);
     void StopDelivery();
 
-    std::vector<engine::Ref<DeliverySite>> reachedNeedResources;
-    engine::Ref<DeliverySite> currentNeedResources;
-    std::vector<ResourceAmount> resourcesToDrop;
+    std::vector<engine::Ref<NeedResources>> reachedNeedResources;
+    engine::Ref<NeedResources> currentNeedResources;
+    CostData resourcesToDrop;
     int currentResourcePerTick = 1;
     float currentResourceGiveDelay = kChooseDelay;
 };

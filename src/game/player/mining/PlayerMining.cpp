@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/base/nodes/Resource.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/player/movement/PlayerController.h"
@@ -65,23 +66,21 @@ bool PlayerMining::CanMining(int resourceId) const {
     return !cap || Stock::GetCount(resourceId) < *cap;
 }
 
-MineableResource* PlayerMining::NodeOf(engine::Collider& collider) {
-    return collider.GetObject().Get<MineableResource>();
-}
+Resource* PlayerMining::NodeOf(engine::Collider& collider) { return collider.GetObject().Get<Resource>(); }
 
 void PlayerMining::ZoneEntered(engine::Collider& other) {
     if (!IsMineTag(other)) return;
-    MineableResource* node = NodeOf(other);
-    if (!node || Holds(triggeredResources, node) || !CanMining(node->ResourceType())) return;
+    Resource* node = NodeOf(other);
+    if (!node || Holds(triggeredResources, node) || !CanMining(node->GetResourceType())) return;
     triggeredResources.emplace_back(node);
 }
 
 void PlayerMining::ZoneExited(engine::Collider& other) {
     if (!IsMineTag(other)) return;
-    MineableResource* node = NodeOf(other);
+    Resource* node = NodeOf(other);
     if (!node) return;
     StopMineResource(*node);
-    std::erase_if(triggeredResources, [node](const engine::Ref<MineableResource>& r) { return r.Get() == node; });
+    std::erase_if(triggeredResources, [node](const engine::Ref<Resource>& r) { return r.Get() == node; });
 }
 
 engine::Routine PlayerMining::CheckRoutine() {
@@ -92,43 +91,44 @@ engine::Routine PlayerMining::CheckRoutine() {
 }
 
 void PlayerMining::Check() {
-    std::erase_if(triggeredResources, [](const engine::Ref<MineableResource>& r) { return !r; });
+    std::erase_if(triggeredResources, [](const engine::Ref<Resource>& r) { return !r; });
     if (triggeredResources.empty()) return;
     if (playerShooting && !playerShooting->MayMine()) {
         StopAll();
         return;
     }
     if (playerController && playerController->IsMove() && !IsMiningNow()) return;
-    const std::vector<MineableResource*> candidates = Candidates();
+    const std::vector<Resource*> candidates = Candidates();
     if (candidates.empty()) return;
     if (!IsMiningNow() && !Faces(candidates)) return;
     Rebalance(candidates);
-    for (MineableResource* node : candidates) {
-        if (!CanMining(node->ResourceType())) continue;
+    for (Resource* node : candidates) {
+        if (!CanMining(node->GetResourceType())) continue;
         if (static_cast<float>(resourcesMineByTools.size()) >= maxTools) break;
         StartMineResource(*node);
     }
 }
 
-std::vector<MineableResource*> PlayerMining::Candidates() const {
-    std::vector<MineableResource*> candidates;
-    for (const engine::Ref<MineableResource>& node : triggeredResources) {
-        if (node && node->IsCanCollect() && !Holds(resourcesMineByTools, node.Get()) && CanMining(node->ResourceType()))
+std::vector<Resource*> PlayerMining::Candidates() const {
+    std::vector<Resource*> candidates;
+    for (const engine::Ref<Resource>& node : triggeredResources) {
+        if (node && node->IsCanCollect() && !Holds(resourcesMineByTools, node.Get()) &&
+            CanMining(node->GetResourceType()))
             candidates.push_back(node.Get());
     }
     const engine::Vec3 hero = GetTransform().Position();
-    std::stable_sort(candidates.begin(), candidates.end(), [hero](MineableResource* a, MineableResource* b) {
-        return glm::distance(hero, a->NodePosition()) < glm::distance(hero, b->NodePosition());
+    std::stable_sort(candidates.begin(), candidates.end(), [hero](Resource* a, Resource* b) {
+        return glm::distance(hero, a->GetTransform().Position()) < glm::distance(hero, b->GetTransform().Position());
     });
     return candidates;
 }
 
 // The nearer the node, the wider the angle at which it counts as faced.
-bool PlayerMining::Faces(const std::vector<MineableResource*>& candidates) const {
+bool PlayerMining::Faces(const std::vector<Resource*>& candidates) const {
     const engine::Vec3 hero = GetTransform().Position();
     const engine::Vec3 forward = GetTransform().Forward();
-    for (MineableResource* node : candidates) {
-        const engine::Vec3 to = node->NodePosition() - hero;
+    for (Resource* node : candidates) {
+        const engine::Vec3 to = node->GetTransform().Position() - hero;
         const float r = glm::length(to);
         const float d = r > 0 ? glm::dot(forward, to / r) : 0;
         const float needed =
@@ -139,26 +139,27 @@ bool PlayerMining::Faces(const std::vector<MineableResource*>& candidates) const
 }
 
 // When every hand is busy, a mined node farther than a waiting candidate gives its place up.
-void PlayerMining::Rebalance(const std::vector<MineableResource*>& candidates) {
+void PlayerMining::Rebalance(const std::vector<Resource*>& candidates) {
     if (static_cast<float>(resourcesMineByTools.size()) < maxTools) return;
     const engine::Vec3 hero = GetTransform().Position();
     std::size_t i = 0;
-    for (const engine::Ref<MineableResource>& mined : std::vector(resourcesMineByTools)) {
+    for (const engine::Ref<Resource>& mined : std::vector(resourcesMineByTools)) {
         if (i >= candidates.size()) break;
         if (!mined) continue;
-        if (glm::distance(hero, mined->NodePosition()) > glm::distance(hero, candidates[i]->NodePosition())) {
+        if (glm::distance(hero, mined->GetTransform().Position()) >
+            glm::distance(hero, candidates[i]->GetTransform().Position())) {
             StopMineResource(*mined);
             ++i;
         }
     }
 }
 
-void PlayerMining::StartMineResource(MineableResource& node) {
-    if (!CanMining(node.ResourceType()) || Holds(resourcesMineByTools, &node)) return;
+void PlayerMining::StartMineResource(Resource& node) {
+    if (!CanMining(node.GetResourceType()) || Holds(resourcesMineByTools, &node)) return;
     if (instrument) instrument->GetInstrument();
     resourcesMineByTools.emplace_back(&node);
     currentResource = &node;
-    node.OnEndCapacity().Add({this, &PlayerMining::OnEndCapacity});
+    node.OnEndCapacity.Add({this, &PlayerMining::OnNodeEmptied});
     if (animator && animator->HasParameter("Mine")) {
         animator->SetBool("Mine", true);
         if (resourcesMineByTools.size() == 1 && animator->LayerCount() > 1) animator->Play("Mine", 1);
@@ -166,13 +167,13 @@ void PlayerMining::StartMineResource(MineableResource& node) {
     Refresh();
 }
 
-void PlayerMining::StopMineResource(MineableResource& node) {
+void PlayerMining::StopMineResource(Resource& node) {
     const auto found = std::find_if(resourcesMineByTools.begin(), resourcesMineByTools.end(),
-                                    [&node](const engine::Ref<MineableResource>& r) { return r.Get() == &node; });
+                                    [&node](const engine::Ref<Resource>& r) { return r.Get() == &node; });
     if (found == resourcesMineByTools.end()) return;
-    node.OnEndCapacity().Remove({this, &PlayerMining::OnEndCapacity});
+    node.OnEndCapacity.Remove({this, &PlayerMining::OnNodeEmptied});
     resourcesMineByTools.erase(found);
-    std::erase_if(resourcesMineByTools, [](const engine::Ref<MineableResource>& r) { return !r; });
+    std::erase_if(resourcesMineByTools, [](const engine::Ref<Resource>& r) { return !r; });
     if (currentResource.Get() == &node)
         currentResource = resourcesMineByTools.empty() ? nullptr : resourcesMineByTools.back();
     if (resourcesMineByTools.empty() && instrument) instrument->HideInstrument();
@@ -181,21 +182,23 @@ void PlayerMining::StopMineResource(MineableResource& node) {
 }
 
 void PlayerMining::StopAll() {
-    for (const engine::Ref<MineableResource>& node : std::vector(resourcesMineByTools))
+    for (const engine::Ref<Resource>& node : std::vector(resourcesMineByTools))
         if (node) StopMineResource(*node);
     resourcesMineByTools.clear();
     currentResource = nullptr;
     if (instrument) instrument->HideInstrument();
 }
 
-void PlayerMining::OnEndCapacity(MineableResource& node) { StopMineResource(node); }
+void PlayerMining::OnNodeEmptied(Resource* node) {
+    if (node) StopMineResource(*node);
+}
 
 void PlayerMining::Refresh() {
     engine::Vec3 sum = GetTransform().Position();
     int points = 1;
-    for (const engine::Ref<MineableResource>& node : resourcesMineByTools) {
+    for (const engine::Ref<Resource>& node : resourcesMineByTools) {
         if (!node) continue;
-        sum += node->NodePosition();
+        sum += node->GetTransform().Position();
         ++points;
     }
     middlePosition = sum / static_cast<float>(points);
@@ -219,9 +222,9 @@ void PlayerMining::OnClipEvent(const std::string& name) {
 }
 
 void PlayerMining::Hit() {
-    MineableResource* node = currentResource.Get();
+    Resource* node = currentResource.Get();
     if (!node) return;
-    const int type = node->ResourceType();
+    const int type = node->GetResourceType();
     const int* cap = limitIds.Find(type);
     const int room = cap ? *cap - Stock::GetCount(type) : 0;
     const int perCapacity = std::max(1, node->ResourcePerCapacity());
@@ -232,8 +235,8 @@ void PlayerMining::Hit() {
         amount = room / perCapacity;
         if (amount <= 0) amount = room;
     }
-    const int collected = node->OnHit(amount, GetObject());
-    if (collected != 0) Stock::Add(type, collected);
+    const int collected = node->OnHit(amount, &GetObject(), nullptr).collected;
+    if (collected != 0) Stock::Add(type, collected, GameAnalResType::CollectResource);
     if (nearCap && currentResource.Get() == node) StopMineResource(*node);
 }
 

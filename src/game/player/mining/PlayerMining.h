@@ -10,13 +10,14 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "game/player/mining/MineableResource.h"
 
 namespace engine {
 class Collider;
 }
 
 namespace game {
+
+class Resource;
 
 class PlayerController;
 class PlayerMiningInstrument;
@@ -56,11 +57,11 @@ public:
     const engine::OrderedMap<int, int>& LimitIds() const { return limitIds; }
     /// True for an uncapped resource, or while the stock is below its cap.
     bool CanMining(int resourceId) const;
-    void StartMineResource(MineableResource& node);
+    void StartMineResource(Resource& node);
     /// Does nothing for a node not being mined.
-    void StopMineResource(MineableResource& node);
+    void StopMineResource(Resource& node);
     /// The node that takes the hits, or null.
-    MineableResource* CurrentResource() const { return currentResource.Get(); }
+    Resource* CurrentResource() const { return currentResource.Get(); }
     std::size_t MinedCount() const { return resourcesMineByTools.size(); }
     /// Where the hero turns to while mining; only x and z count.
     engine::Vec3 MiddlePosition() const { return middlePosition; }
@@ -75,21 +76,21 @@ private:
     void WhenDestroyed() override;
     engine::Routine CheckRoutine();
     void Check();
-    std::vector<MineableResource*> Candidates() const;
-    bool Faces(const std::vector<MineableResource*>& candidates) const;
-    void Rebalance(const std::vector<MineableResource*>& candidates);
+    std::vector<Resource*> Candidates() const;
+    bool Faces(const std::vector<Resource*>& candidates) const;
+    void Rebalance(const std::vector<Resource*>& candidates);
     void StopAll();
     void OnClipEvent(const std::string& name);
     void Hit();
-    void OnEndCapacity(MineableResource& node);
+    void OnNodeEmptied(Resource* node);
     void Refresh();
-    static MineableResource* NodeOf(engine::Collider& collider);
+    static Resource* NodeOf(engine::Collider& collider);
 
     engine::OrderedMap<int, int> limitIds;
-    std::vector<engine::Ref<MineableResource>> triggeredResources;
+    std::vector<engine::Ref<Resource>> triggeredResources;
     /// Mined nodes in the order they were started.
-    std::vector<engine::Ref<MineableResource>> resourcesMineByTools;
-    engine::Ref<MineableResource> currentResource;
+    std::vector<engine::Ref<Resource>> resourcesMineByTools;
+    engine::Ref<Resource> currentResource;
     engine::Ref<PlayerController> playerController;
     engine::Ref<PlayerShooting> playerShooting;
     engine::Vec3 middlePosition{0};

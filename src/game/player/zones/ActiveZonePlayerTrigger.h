@@ -6,6 +6,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "game/base/delivery/IPlayerZone.h"
 
 namespace engine {
 class Transform;
@@ -20,7 +21,7 @@ class PlayerShooting;
 /// Polls instead of listening to contacts: every 0.3 s while the hero is near, every 3 s otherwise. The hero
 /// counts as inside only standing still, out of combat and not mining, unless the zone ignores that condition;
 /// so any step, shot or stroke raises an exit, and standing still again a new enter.
-class ActiveZonePlayerTrigger final : public engine::Component {
+class ActiveZonePlayerTrigger final : public engine::Component, public IPlayerZone {
 public:
     static void Describe(engine::Type<ActiveZonePlayerTrigger>& type);
 
@@ -38,9 +39,11 @@ public:
     /// Stores the callbacks and finds the hero; polling waits for Activate. The radius is the object's x scale.
     void Initialization(engine::Callback<> onEnter, engine::Callback<> onExit);
     /// Shows the ground marker and starts polling; a second call does nothing.
-    void Activate();
+    void Activate() override;
     /// Stops polling; a hero counted inside hears the exit at once.
-    void Deactivate();
+    void Deactivate() override;
+    /// Initialization by another name, for the features that see the zone as a player zone.
+    void SetActions(engine::Callback<> onEnter, engine::Callback<> onExit) override { Initialization(onEnter, onExit); }
     /// The ground marker is the first child.
     void ShowView();
     void HideView();
