@@ -110,7 +110,6 @@ void DrawGroup(const Mesh& mesh, const InstanceData* instances, std::size_t coun
     BindInstances(instances, count);
     glDrawArraysInstanced(GL_TRIANGLES, 0, buffer.vertexCount, static_cast<GLsizei>(count));
     CountDraw(mesh.TriangleCount() * static_cast<int>(count));
-    Counts().instances += static_cast<int>(count);
 }
 
 void SetMaterial(GlProgram& program, const Material& material) {
@@ -230,6 +229,7 @@ ShadowSetup DrawShadows(const View& view) {
 void DrawWorld(const View& view, const ShadowSetup& shadow) {
     State& s = S();
     Gather(view.frustum, false, s.items);
+    Counts().instances += static_cast<int>(s.items.size());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, s.shadowMap);
     glActiveTexture(GL_TEXTURE0);
@@ -287,10 +287,7 @@ View MakeView(const Camera& camera, IVec2 size) {
     view.camera = &camera;
     view.size = size;
     view.view = camera.ViewMatrix();
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
-    const float nearPlane = std::max(camera.nearClip, 0.001f);
-    view.projection = glm::perspectiveLH_NO(glm::clamp(camera.fieldOfView, 1.0f, 179.0f) * kDegToRad, aspect, nearPlane,
-                                            std::max(camera.farClip, nearPlane + 0.01f));
+    view.projection = camera.ProjectionMatrix();
     view.viewProjection = view.projection * view.view;
     const Transform& transform = camera.GetTransform();
     view.position = transform.Position();
