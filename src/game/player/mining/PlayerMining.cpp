@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/base/nodes/Resource.h"
 #include "game/base/stock/Stock.h"
+#include "game/combat/health/Health.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
@@ -93,7 +94,8 @@ engine::Routine PlayerMining::CheckRoutine() {
 void PlayerMining::Check() {
     std::erase_if(triggeredResources, [](const engine::Ref<Resource>& r) { return !r; });
     if (triggeredResources.empty()) return;
-    if (playerShooting && !playerShooting->MayMine()) {
+    const Health* health = GetObject().Get<Health>();
+    if ((playerShooting && !playerShooting->MayMine()) || (health && health->IsDeath())) {
         StopAll();
         return;
     }

@@ -66,6 +66,8 @@ public:
     /// Where the hero turns to while mining; only x and z count.
     engine::Vec3 MiddlePosition() const { return middlePosition; }
 
+    /// Releases every node and puts the tool away, as at the hero's death.
+    void StopAll();
     /// From the mining zone's contacts.
     void ZoneEntered(engine::Collider& other);
     void ZoneExited(engine::Collider& other);
@@ -79,7 +81,6 @@ private:
     std::vector<Resource*> Candidates() const;
     bool Faces(const std::vector<Resource*>& candidates) const;
     void Rebalance(const std::vector<Resource*>& candidates);
-    void StopAll();
     void OnClipEvent(const std::string& name);
     void Hit();
     void OnNodeEmptied(Resource* node);

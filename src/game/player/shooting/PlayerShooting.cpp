@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/health/Health.h"
 #include "game/core/device/EasyVibration.h"
 
 namespace game {
@@ -68,6 +69,7 @@ void PlayerShooting::SetAttackSpell(int id) { spellId = id == 0 ? DEFAULT_ATTCK_
 
 void PlayerShooting::EnableShooting() {
     if (isShootingEnabled) return;
+    if (const Health* health = GetObject().Get<Health>(); health && health->IsDeath()) return;
     isShootingEnabled = true;
     SelectTarget();
     StartRoutine(Reselect());
