@@ -44,9 +44,13 @@ public:
     static constexpr int kScrapId = 215;
     static constexpr int kScrapCap = 40;
 
-    /// Resources mined per hit; until the hero's characteristics come, authored.
+    /// Characteristic of the mining power, and of how many nodes are mined at once.
+    static constexpr int POWER_CHARACTERISTIC_ID = 24;
+    static constexpr int COUNT_CHARACTERISTIC_ID = 119;
+
+    /// Capacity struck per hit; the hero's characteristic replaces it when there is one.
     int power = 1;
-    /// How many nodes may be mined at once.
+    /// How many nodes may be mined at once; likewise.
     float maxTools = 1;
     engine::Ref<PlayerMiningInstrument> instrument;
     engine::Ref<engine::Animator> animator;
@@ -85,6 +89,8 @@ private:
     void Hit();
     void OnNodeEmptied(Resource* node);
     void Refresh();
+    int Power();
+    float MaxTools();
     static Resource* NodeOf(engine::Collider& collider);
 
     engine::OrderedMap<int, int> limitIds;
