@@ -1,0 +1,74 @@
+// Draws a model from content on an object, each moving part at the child object of the same name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+template <class T>
+class Type;
+class Transform;
+struct Material;
+
+/// One model, drawn every frame it is active and in view. Colours and named properties belong to this
+/// renderer alone, so a hit flash on one zombie leaves the others as they are.
+class MeshRenderer final : public Component {
+public:
+    static void Describe(Type<MeshRenderer>& type);
+
+    /// The model's name under Models/; an unknown name draws nothing (the error is logged once).
+    const std::string& ModelName() const { return modelName_; }
+    void SetModel(std::string name);
+    /// The material's name; an unknown one draws as "Default".
+    const std::string& MaterialName() const { return materialName_; }
+    void SetMaterial(std::string name);
+    const Material& GetMaterial() const;
+
+    /// Tints every part, alpha included.
+    Color color;
+    /// Glow added on top of the material's; alpha is its strength.
+    Color emissionColor{0, 0, 0, 0};
+    bool castShadows = true;
+    bool receiveShadows = true;
+    /// A flat rim around the model, `outlineWidth` metres thick; none at width 0.
+    Color outlineColor{0, 0, 0, 1};
+    float outlineWidth = 0;
+
+    /// Named material values: "_EmissionColor" and "_Color" (colours), "_Arc1" and "_Arc2" (degrees: only the
+    /// sector from one to the other about the object's up axis is drawn, as a range ring fills).
+    void SetColor(std::string_view property, const Color& value);
+    void SetFloat(std::string_view property, float value);
+    /// Unknown names read 0.
+    float GetFloat(std::string_view property) const;
+    /// Both arcs at 0 draw the whole model.
+    Vec2 Arc() const { return {arc1_, arc2_}; }
+
+    /// The model, or null while its name is unknown.
+    const Model* GetModel() const;
+    /// The transform each part of the model follows, in the model's part order; refreshed when the model or
+    /// the children change.
+    const std::vector<Transform*>& PartTransforms() const;
+    /// The world box around every part; empty without a model.
+    Bounds WorldBounds() const;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+private:
+    std::string modelName_;
+    std::string materialName_ = "Default";
+    float arc1_ = 0;
+    float arc2_ = 0;
+    mutable const Model* model_ = nullptr;
+    mutable bool looked_ = false;
+    mutable std::vector<Transform*> partTransforms_;
+    mutable std::vector<Ref<Transform>> partRefs_;
+};
+
+} // namespace engine

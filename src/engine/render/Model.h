@@ -1,0 +1,49 @@
+// Models: named sets of moving parts, each part one merged mesh of solids, authored under Models/.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Value.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+/// A moving part. Its name matches the child object that an animator turns; "" or the model's root is the object.
+struct ModelPart {
+    std::string name;
+    Mesh mesh;
+};
+
+/// Owned by Models and never freed while the game runs, so renderers may keep a pointer.
+struct Model {
+    std::string name;
+    std::vector<ModelPart> parts;
+    Bounds bounds;
+
+    const ModelPart* FindPart(std::string_view part) const;
+    int TriangleCount() const;
+};
+
+/// Gives the parsed file at a path under the content folder; throws ContentError when it cannot.
+using ModelFileReader = const Value& (*)(std::string_view path);
+
+/// The registry of models by name ("Wizard" is Models/Wizard.yaml).
+class Models {
+public:
+    /// The model, read from its file on first use; null (with an error logged once) when it is missing or broken.
+    static const Model* Find(std::string_view name);
+    /// Builds a model from content text: `parts: [{name, solids: [{shape, at, size, ...}]}]`, or a bare list
+    /// of solids for a one-part model. Throws ContentError naming the line of what is wrong.
+    static Model Read(std::string_view name, const Value& value);
+    /// Adds or replaces a model made in code; renderers that use the old one see the new one at their next frame.
+    static const Model& Register(Model model);
+    /// Where files come from: Content::File unless a test says otherwise; null leaves only registered models.
+    static void SetFileReader(ModelFileReader reader);
+    /// Forgets every model; for tests.
+    static void Clear();
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/render/WorldText.h"
+
+#include "engine/reflect/Type.h"
+#include "engine/render/Registry.h"
+
+namespace engine {
+namespace {
+
+WorldTextDrawer drawer = nullptr;
+
+} // namespace
+
+ENGINE_REGISTER(WorldText);
+
+void WorldText::Describe(Type<WorldText>& type) {
+    type.Field("text", &WorldText::text);
+    type.Field("size", &WorldText::size);
+    type.Field("color", &WorldText::color);
+    type.Field("lift", &WorldText::lift);
+    type.Field("sortingOrder", &WorldText::sortingOrder);
+}
+
+void WorldText::SetDrawer(WorldTextDrawer value) { drawer = value; }
+WorldTextDrawer WorldText::Drawer() { return drawer; }
+
+void WorldText::WhenEnabled() { Registry<WorldText>::Add(*this); }
+void WorldText::WhenDisabled() { Registry<WorldText>::Remove(*this); }
+
+} // namespace engine

@@ -1,0 +1,38 @@
+// Labels that stand in the world (names, prices over tiles, damage numbers), drawn with the interface's text.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+template <class T>
+class Type;
+class WorldText;
+
+/// Queues the label's glyphs into Draw2D centred on `screen` (pixels, bottom left), `pixelHeight` tall.
+/// The interface's text module sets it; without one labels are not drawn.
+using WorldTextDrawer = void (*)(const WorldText& label, Vec2 screen, float pixelHeight);
+
+/// Drawn under the interface and over the world, far to near; it shrinks with distance as the world does.
+class WorldText final : public Component {
+public:
+    static void Describe(Type<WorldText>& type);
+    static void SetDrawer(WorldTextDrawer drawer);
+    static WorldTextDrawer Drawer();
+
+    std::string text;
+    /// The height of a line in metres.
+    float size = 0.5f;
+    Color color;
+    /// Metres above the object's origin.
+    float lift = 0;
+    int sortingOrder = 0;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+};
+
+} // namespace engine

@@ -1,0 +1,9 @@
+// A small dusk clearing that shows every kind of drawing: models, shadows, glow, particles, trails, labels.
+#pragma once
+
+namespace demo {
+
+/// Fills the active scene; models come from the content folder.
+void BuildShowcase();
+
+} // namespace demo
