@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     float shadowDistance = 25;
     bool noPost = false;
     int measure = 0;
+    int crowd = 0;
     app.add_option("--picture", picture, "write a PNG after the frames instead of opening a window");
     app.add_option("--frames", frames, "frames to run before the picture");
     app.add_option("--width", width);
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     app.add_option("--msaa", samples);
     app.add_option("--shadow-distance", shadowDistance);
     app.add_flag("--no-post", noPost, "switch the post pass off");
+    app.add_option("--crowd", crowd, "this many more zombies, for a heavier frame");
     app.add_option("--measure", measure, "draw this many more frames and say how long one took");
     CLI11_PARSE(app, argc, argv);
 
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     if (!engine::Application::StartHeadless({width, height})) return 1;
     demo::InstallLabels();
     demo::BuildShowcase();
+    demo::AddCrowd(crowd);
     engine::Application::RunFrames(frames);
     const bool written = engine::Renderer::Capture(picture);
     if (measure > 0) {

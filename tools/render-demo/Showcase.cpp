@@ -1,6 +1,7 @@
 #include "Showcase.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -106,6 +107,17 @@ void Ground() {
         yaw += 47;
         Place("PineTree", at, yaw, 1.1f + 0.1f * std::sin(yaw));
     }
+    // Scattered tufts and a stony path: the same two models many times over, drawn in two instanced calls.
+    engine::Random scatter(7);
+    for (int i = 0; i < 90; ++i) {
+        const Vec3 at{scatter.Range(-11.0f, 11.0f), 0, scatter.Range(-6.0f, 17.0f)};
+        Place("GrassTuft", at, scatter.Range(0.0f, 360.0f), scatter.Range(0.8f, 1.4f));
+    }
+    for (int i = 0; i < 26; ++i) {
+        const float along = static_cast<float>(i) * 0.85f - 6;
+        const Vec3 at{std::sin(along * 0.35f) * 1.6f + scatter.Range(-0.3f, 0.3f), 0, along};
+        Place("Pebble", at, scatter.Range(0.0f, 360.0f), scatter.Range(0.8f, 1.3f));
+    }
     Place("Rock", {3.2f, 0, -2.5f}, 30);
     Place("Rock", {-3.5f, 0, 5.5f}, 200, 0.8f);
     Place("Rock", {5.5f, 0, 2.5f}, 110, 0.6f);
@@ -155,7 +167,7 @@ void Heroes() {
     auto& marker = ring.Add<engine::SpriteRenderer>();
     marker.billboard = false;
     marker.size = {2.2f, 2.2f};
-    marker.tint = Color::FromHex(0xFFD27A, 0.3f);
+    marker.tint = Color::FromHex(0xFFD27A, 0.22f);
     marker.arc = 0.7f;
 }
 
@@ -177,6 +189,13 @@ void Light() {
 }
 
 } // namespace
+
+void AddCrowd(int count) {
+    for (int i = 0; i < count; ++i) {
+        const Vec3 at{static_cast<float>(i % 9) * 0.9f - 3.6f, 0, 9.0f + static_cast<float>(i / 9) * 0.9f};
+        Character("Zombie", at, 180);
+    }
+}
 
 void BuildShowcase() {
     engine::Object::Create("Touches").Add<TouchEcho>();

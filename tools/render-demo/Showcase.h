@@ -5,5 +5,7 @@ namespace demo {
 
 /// Fills the active scene; models come from the content folder.
 void BuildShowcase();
+/// Adds `count` zombies in rows behind the others, for measuring a heavy frame.
+void AddCrowd(int count);
 
 } // namespace demo

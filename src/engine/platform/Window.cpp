@@ -106,6 +106,9 @@ bool Window::Open(std::string_view title, IVec2 size, bool offscreen) {
     s.failure.clear();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Without a display to name, asking SDL only gets a display library's own complaint printed first.
+    const bool named = (asked && *asked) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!offscreen && !named) return Fail("no display to open a window on");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("no display to open a window on");
     if (!offscreen && !(asked && *asked) && ShowsNothing(SDL_GetCurrentVideoDriver()))
         return Fail("no display to open a window on");

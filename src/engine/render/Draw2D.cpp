@@ -1,5 +1,6 @@
 #include "engine/render/Draw2D.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -32,9 +33,34 @@ TextureId Draw2D::CreateTexture(int width, int height, std::span<const std::uint
     return id;
 }
 
+namespace {
+
+// Writes an update into a creation that no renderer has taken yet, so that a game running with no renderer
+// keeps one copy of each texture instead of a growing list of changes.
+bool MergeIntoPending(State& s, TextureId texture, int x, int y, int width, int height,
+                      std::span<const std::uint8_t> rgba) {
+    for (auto at = s.pending.rbegin(); at != s.pending.rend(); ++at) {
+        if (at->id != texture) continue;
+        if (at->isUpdate) return false;
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        if (x < 0 || y < 0 || x + width > at->width || y + height > at->height || rgba.size() < rowBytes * height ||
+            at->pixels.size() < static_cast<std::size_t>(at->width) * at->height * 4)
+            return false;
+        for (int row = 0; row < height; ++row)
+            std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * row), rowBytes,
+                        at->pixels.begin() + static_cast<std::ptrdiff_t>(((y + row) * at->width + x) * 4));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void Draw2D::UpdateTexture(TextureId texture, int x, int y, int width, int height, std::span<const std::uint8_t> rgba) {
     if (!texture) return;
-    S().pending.push_back(
+    State& s = S();
+    if (MergeIntoPending(s, texture, x, y, width, height, rgba)) return;
+    s.pending.push_back(
         {texture, width, height, true, x, y, true, std::vector<std::uint8_t>(rgba.begin(), rgba.end())});
 }
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <unordered_map>
 
+#include "engine/base/Log.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine::drawing {
@@ -114,12 +115,6 @@ IVec2 TextureSize(TextureId id) {
 
 void SyncTextures() {
     State& s = S();
-    for (TextureId id : Draw2D::TakeDestroyedTextures()) {
-        auto found = s.textures.find(id.value);
-        if (found == s.textures.end()) continue;
-        glDeleteTextures(1, &found->second.id);
-        s.textures.erase(found);
-    }
     for (const Draw2D::PendingTexture& pending : Draw2D::TakePendingTextures()) {
         const IVec2 size{std::max(pending.width, 1), std::max(pending.height, 1)};
         const std::size_t bytes = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
@@ -127,6 +122,12 @@ void SyncTextures() {
         if (pending.isUpdate) {
             auto found = s.textures.find(pending.id.value);
             if (found == s.textures.end() || !pixels) continue;
+            const IVec2 room = found->second.size;
+            if (pending.x < 0 || pending.y < 0 || pending.x + size.x > room.x || pending.y + size.y > room.y) {
+                Log::Error("a change of {}x{} at {}, {} does not fit in a texture of {}x{}", size.x, size.y, pending.x,
+                           pending.y, room.x, room.y);
+                continue;
+            }
             glBindTexture(GL_TEXTURE_2D, found->second.id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -135,6 +136,13 @@ void SyncTextures() {
         GpuTexture& texture = s.textures[pending.id.value];
         if (texture.id) glDeleteTextures(1, &texture.id);
         texture = {MakeTexture(size, pixels, pending.smooth), size};
+    }
+    // After the creations: a texture made and dropped in the same frame must not outlive it.
+    for (TextureId id : Draw2D::TakeDestroyedTextures()) {
+        auto found = s.textures.find(id.value);
+        if (found == s.textures.end()) continue;
+        glDeleteTextures(1, &found->second.id);
+        s.textures.erase(found);
     }
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
-    /// Model parts drawn, and parts left out because they were outside the view.
+    /// Model parts in the view of the cameras (shadows and outlines not counted), and parts left out because
+    /// they were outside it.
     int instances = 0;
     int culled = 0;
     /// The size the world was drawn at, before it was scaled to the window.

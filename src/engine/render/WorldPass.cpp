@@ -110,7 +110,6 @@ void DrawGroup(const Mesh& mesh, const InstanceData* instances, std::size_t coun
     BindInstances(instances, count);
     glDrawArraysInstanced(GL_TRIANGLES, 0, buffer.vertexCount, static_cast<GLsizei>(count));
     CountDraw(mesh.TriangleCount() * static_cast<int>(count));
-    Counts().instances += static_cast<int>(count);
 }
 
 void SetMaterial(GlProgram& program, const Material& material) {
@@ -230,6 +229,7 @@ ShadowSetup DrawShadows(const View& view) {
 void DrawWorld(const View& view, const ShadowSetup& shadow) {
     State& s = S();
     Gather(view.frustum, false, s.items);
+    Counts().instances += static_cast<int>(s.items.size());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, s.shadowMap);
     glActiveTexture(GL_TEXTURE0);

@@ -135,7 +135,7 @@ TEST_F(RenderTest, ALitShadowedSceneIsDrawn) {
     EXPECT_GT(pillar.z, pillar.x);
 
     const engine::RenderStats& stats = engine::Renderer::Stats();
-    EXPECT_EQ(stats.instances, 2 + 2);
+    EXPECT_EQ(stats.instances, 2);
     EXPECT_GT(stats.triangles, 24);
     EXPECT_LE(stats.drawCalls, 8);
 }
@@ -232,6 +232,50 @@ TEST_F(RenderTest, EffectsAndCameraImagesDraw) {
     engine::Draw2D::Quad(image, {{0, 0}, {90, 160}}, {0, 0}, {1, 1}, Color{});
     const Picture picture = Take("portrait.png");
     EXPECT_GT(picture.Variance(), 10);
+}
+
+TEST_F(RenderTest, SwapsAndPropertiesChangeOneRendererOnly) {
+    engine::Camera& camera = LitScene();
+    engine::MeshRenderer& other = Place("Pillar", {-3, 0, 3});
+    engine::MeshRenderer& pillar = *engine::Object::FindByName("Pillar")->Get<engine::MeshRenderer>();
+    test::Frames(1);
+    const Vec3 top = camera.WorldToScreenPoint({0, 4, 0}), otherTop = camera.WorldToScreenPoint({-3, 4, 3});
+    auto at = [](const Picture& picture, Vec3 screen) {
+        return picture.At(static_cast<int>(screen.x), kScreen.y - 1 - static_cast<int>(screen.y));
+    };
+    const Picture before = Take("before.png");
+
+    pillar.SetMaterial("Flash");
+    const Picture flashed = Take("flash.png");
+    EXPECT_GT(at(flashed, top).x, at(before, top).x + 40);
+    EXPECT_EQ(at(flashed, otherTop), at(before, otherTop));
+
+    pillar.SetMaterial("Default");
+    pillar.SetColor("_EmissionColor", Color{0, 1, 0, 1});
+    EXPECT_GT(at(Take("glow.png"), top).y, 250);
+    pillar.SetColor("_EmissionColor", Color{0, 0, 0, 0});
+
+    // Only a quarter turn of the pillar is kept: its far corner is cut away.
+    pillar.SetFloat("_Arc1", 0);
+    pillar.SetFloat("_Arc2", 90);
+    EXPECT_EQ(pillar.GetFloat("_Arc2"), 90);
+    const Picture cut = Take("arc.png");
+    EXPECT_NE(at(cut, camera.WorldToScreenPoint({-0.3f, 4, -0.3f})),
+              at(before, camera.WorldToScreenPoint({-0.3f, 4, -0.3f})));
+    EXPECT_EQ(at(cut, camera.WorldToScreenPoint({0.3f, 4, 0.3f})),
+              at(before, camera.WorldToScreenPoint({0.3f, 4, 0.3f})));
+    pillar.SetFloat("_Arc2", 0);
+
+    engine::RenderSettings::SetShadowDistance(0);
+    engine::Renderer::Draw();
+    const engine::RenderStats plain = engine::Renderer::Stats();
+    other.outlineWidth = 0.1f;
+    engine::Renderer::Draw();
+    EXPECT_EQ(engine::Renderer::Stats().drawCalls, plain.drawCalls + 1);
+    other.SetModel("Floor");
+    engine::Renderer::Draw();
+    EXPECT_EQ(engine::Renderer::Stats().instances, plain.instances);
+    EXPECT_EQ(other.GetModel(), engine::Models::Find("Floor"));
 }
 
 TEST_F(RenderTest, AnyWindowSizeDraws) {
