@@ -179,6 +179,10 @@ void WindowManager::OnChangeLanguage() {
         if (window) window->InitializationLocales();
 }
 
+void WindowManager::Register(WindowType type, WindowBase& window) {
+    S().windows.InsertOrAssign(type, engine::Ref<WindowBase>(window));
+}
+
 void WindowManager::Reset() {
     delete state;
     state = nullptr;

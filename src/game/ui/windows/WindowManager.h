@@ -58,6 +58,8 @@ public:
     /// The windows that cover the whole screen and so hide the HUD.
     static bool IsFullSize(WindowType type);
     static void OnChangeLanguage();
+    /// Registers `window` under `type` as Initialization does for the windows it finds; for tests and tools.
+    static void Register(WindowType type, WindowBase& window);
     /// Forgets the registry and the stack; for tests.
     static void Reset();
 };
