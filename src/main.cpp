@@ -1,7 +1,8 @@
-// Duskhold: opens the window and runs the game until it is closed.
-#include "engine/base/Log.h"
+// Duskhold: opens the window and runs the game until it is closed. It takes no arguments.
+#include "engine/platform/Application.h"
+#include "game/Game.h"
 
 int main() {
-    engine::Log::Info("Duskhold");
-    return 0;
+    if (!game::Install()) return 1;
+    return engine::Application::Run("Duskhold");
 }

@@ -1,6 +1,10 @@
 #include "game/Game.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/base/Log.h"
+#include "engine/reflect/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "game/core/boot/ApplicationLoader.h"
@@ -15,13 +19,41 @@ void CheckBootScene() {
     if (!engine::FindAny<ApplicationLoader>()) engine::Log::Error("the boot scene has no ApplicationLoader");
 }
 
+void BootSceneLoaded(engine::SceneOperation& operation) {
+    if (!operation.Failed()) return;
+    // The reason, with its file and line, is already in the log; a game without its boot scene cannot go on.
+    std::fprintf(stderr, "the game cannot start without its boot scene\n");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Every file is parsed here once and kept, so a broken one stops the start instead of a later moment of play.
+bool ReadAllContent() {
+    for (const char* extension : {".yaml", ".json"}) {
+        for (const std::string& path : engine::Content::List("", extension)) {
+            try {
+                if (std::string_view(extension) == ".yaml")
+                    engine::Content::File(path);
+                else
+                    engine::Content::JsonFile(path);
+            } catch (const engine::ContentError& error) {
+                std::fprintf(stderr, "%s\n", error.what());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-void Install() {
+bool Install() {
+    if (!ReadAllContent()) return false;
     engine::Templates::ServeScenes();
     engine::Scenes::OnBeforeFirstScene.Add(&ApplicationLoader::CheckSave);
     engine::Scenes::OnAfterFirstScene.Add(&CheckBootScene);
-    engine::Scenes::Load(kBootScene, engine::LoadMode::Single);
+    engine::Scenes::Load(kBootScene, engine::LoadMode::Single).OnCompleted.Add(&BootSceneLoaded);
+    return true;
 }
 
 } // namespace game

@@ -3,7 +3,9 @@
 
 namespace game {
 
-/// Binds the game's content and start-up hooks to the engine; call once, before the first frame.
-void Install();
+/// Reads every content file, binds the game's start-up hooks to the engine and asks for the boot scene. False,
+/// with the broken file, its line and what was expected said on standard error, when the content cannot be read;
+/// the start must then stop with a non-zero exit.
+bool Install();
 
 } // namespace game

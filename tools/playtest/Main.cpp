@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     options.resumeAt = resume;
     if (clockOption->count() > 0) options.clock = clock;
     if (data.empty()) {
-        const auto folder = std::filesystem::temp_directory_path() / ("duskhold-playtest-" + std::to_string(::getpid()));
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("duskhold-playtest-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         data = folder.string();
     }

@@ -2,14 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
 namespace playtest {
 namespace {
+
+constexpr engine::IVec2 kPictureSize{540, 960};
+bool pictures = false;
 
 engine::Object* FindObject(const std::string& path) {
     std::vector<engine::Scene*> scenes = engine::Scenes::Loaded();
@@ -65,8 +70,17 @@ std::optional<engine::Vec2> Probes::TapPoint(const std::string& name, std::strin
 
 engine::IVec2 Probes::ScreenSize() { return engine::Draw2D::ScreenSize(); }
 
-bool Probes::Capture(const std::filesystem::path&, std::string& why) {
-    why = "pictures need the renderer";
+bool Probes::Capture(const std::filesystem::path& path, std::string& why) {
+    // The picture context is made at the first shot, so scripts without pictures never draw.
+    if (!pictures) {
+        if (!engine::Application::StartHeadless(kPictureSize)) {
+            why = "no off-screen drawing context could be made";
+            return false;
+        }
+        pictures = true;
+    }
+    if (engine::Renderer::Capture(path)) return true;
+    why = "the picture could not be drawn or written";
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "Probes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Loop.h"
@@ -39,10 +40,17 @@ double ParseSeconds(const Line& line, const std::string& word, bool& ok) {
 
 Runner::Runner(Options options) : options_(std::move(options)) {
     commands_ = {
-        {"wait", &Runner::Wait},           {"expect", &Runner::Expect},   {"tap", &Runner::Tap},
-        {"hold", &Runner::Hold},           {"drag", &Runner::Drag},       {"background", &Runner::Background},
-        {"restart", &Runner::Restart},     {"clock", &Runner::ClockCommand}, {"shot", &Runner::Shot},
-        {"print", &Runner::Print},         {"random", &Runner::RandomTouches},
+        {"wait", &Runner::Wait},
+        {"expect", &Runner::Expect},
+        {"tap", &Runner::Tap},
+        {"hold", &Runner::Hold},
+        {"drag", &Runner::Drag},
+        {"background", &Runner::Background},
+        {"restart", &Runner::Restart},
+        {"clock", &Runner::ClockCommand},
+        {"shot", &Runner::Shot},
+        {"print", &Runner::Print},
+        {"random", &Runner::RandomTouches},
     };
 }
 
@@ -64,7 +72,7 @@ int Runner::Run() {
     engine::Random::Global().Seed(options_.seed);
     engine::Clock::Hold(options_.clock.value_or(1.8e9));
     Probes::Start();
-    game::Install();
+    if (!game::Install()) return 2;
 
     try {
         for (current_ = options_.resumeAt; current_ < lines_.size(); ++current_) Execute(lines_[current_]);
@@ -89,7 +97,7 @@ void Runner::Execute(const Line& line) {
 }
 
 void Runner::Frame() {
-    engine::Loop::Frame(kFrameSeconds);
+    engine::Application::RunFrames(1, kFrameSeconds);
     engine::Clock::Shift(kFrameSeconds);
     Probes::AfterFrame();
     if (engine::Log::UnexpectedErrors() > 0)
@@ -256,9 +264,11 @@ void Runner::Restart(const Line& line) {
     const std::string resume = std::to_string(current_ + 1);
     const std::string clock = fmt::format("{:.3f}", engine::Clock::UtcSeconds());
     const std::string seed = std::to_string(options_.seed + 1);
-    std::vector<std::string> args = {"playtest",        options_.script.string(), "--data",  options_.data.string(),
-                                     "--seed",          seed,                     "--resume", resume,
-                                     "--clock",         clock};
+    std::vector<std::string> args = {"playtest", options_.script.string(),
+                                     "--data",   options_.data.string(),
+                                     "--seed",   seed,
+                                     "--resume", resume,
+                                     "--clock",  clock};
     if (!options_.shots.empty()) {
         args.push_back("--shots");
         args.push_back(options_.shots.string());
@@ -292,10 +302,14 @@ void Runner::Shot(const Line& line) {
 void Runner::Print(const Line& line) {
     const std::string what = line.Word(1);
     std::string text;
-    if (what == "tree") text = Probes::SceneTree();
-    else if (what == "texts") text = Probes::VisibleTexts();
-    else if (what == "stock") text = Probes::StockText();
-    else Fail(line, "print takes tree, texts or stock");
+    if (what == "tree")
+        text = Probes::SceneTree();
+    else if (what == "texts")
+        text = Probes::VisibleTexts();
+    else if (what == "stock")
+        text = Probes::StockText();
+    else
+        Fail(line, "print takes tree, texts or stock");
     std::printf("%s\n", text.c_str());
 }
 

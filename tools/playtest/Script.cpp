@@ -49,8 +49,10 @@ std::vector<std::string> Split(const std::string& text, bool& unterminated) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quoted) {
-            if (c == '"') quoted = false;
-            else word += c;
+            if (c == '"')
+                quoted = false;
+            else
+                word += c;
             continue;
         }
         if (c == '#') break;

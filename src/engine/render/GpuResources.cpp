@@ -139,6 +139,7 @@ void SyncTextures() {
     }
     // After the creations: a texture made and dropped in the same frame must not outlive it.
     for (TextureId id : Draw2D::TakeDestroyedTextures()) {
+        ForgetTextureTarget(id);
         auto found = s.textures.find(id.value);
         if (found == s.textures.end()) continue;
         glDeleteTextures(1, &found->second.id);

@@ -32,6 +32,7 @@ struct View {
     IVec2 size{1};
 };
 
+/// `size` is what the view is drawn into; its shape is the camera's own (the screen's or its image's).
 View MakeView(const Camera& camera, IVec2 size);
 
 /// The sun's view for this frame; `active` false when nothing casts shadows.
@@ -104,6 +105,8 @@ IVec2 BeginWorldTarget(IVec2 window);
 void FinishWorldTarget(IVec2 window);
 /// Binds the framebuffer of a camera's image; false when it cannot be made.
 bool BeginTextureTarget(TextureId texture, IVec2 size);
+/// Frees the framebuffer drawn into a texture that is going away.
+void ForgetTextureTarget(TextureId texture);
 
 } // namespace drawing
 } // namespace engine

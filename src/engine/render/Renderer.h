@@ -9,6 +9,7 @@ namespace engine {
 
 /// What the last frame cost.
 struct RenderStats {
+    /// Of every pass, the sun's shadow pass included.
     int drawCalls = 0;
     int triangles = 0;
     /// Model parts in the view of the cameras (shadows and outlines not counted), and parts left out because

@@ -251,7 +251,7 @@ void main() {
         color = color * (1.0 + color * 0.08) / (1.0 + color * 0.22) * 1.12;
         // Dusk grading: shade leans violet, light leans amber.
         luma = dot(color, vec3(0.299, 0.587, 0.114));
-        color *= mix(vec3(0.94, 0.9, 1.1), vec3(1.06, 1.0, 0.9), smoothstep(0.15, 0.75, luma));
+        color *= mix(vec3(0.94, 0.9, 1.1), vec3(1.05, 1.0, 0.93), smoothstep(0.15, 0.75, luma));
         vec2 centred = vUv - 0.5;
         float vignette = smoothstep(0.85, 0.25, length(centred * vec2(1.0, 0.8)));
         color *= mix(0.74, 1.0, vignette);

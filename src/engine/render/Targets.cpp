@@ -187,6 +187,15 @@ void FinishWorldTarget(IVec2 window) {
     glBindVertexArray(0);
 }
 
+void ForgetTextureTarget(TextureId texture) {
+    State& s = S();
+    auto found = s.images.find(texture.value);
+    if (found == s.images.end()) return;
+    glDeleteFramebuffers(1, &found->second.fbo);
+    glDeleteRenderbuffers(1, &found->second.depth);
+    s.images.erase(found);
+}
+
 bool BeginTextureTarget(TextureId texture, IVec2 size) {
     State& s = S();
     const GLuint colour = TextureFor(texture);

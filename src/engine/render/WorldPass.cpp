@@ -287,10 +287,7 @@ View MakeView(const Camera& camera, IVec2 size) {
     view.camera = &camera;
     view.size = size;
     view.view = camera.ViewMatrix();
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
-    const float nearPlane = std::max(camera.nearClip, 0.001f);
-    view.projection = glm::perspectiveLH_NO(glm::clamp(camera.fieldOfView, 1.0f, 179.0f) * kDegToRad, aspect, nearPlane,
-                                            std::max(camera.farClip, nearPlane + 0.01f));
+    view.projection = camera.ProjectionMatrix();
     view.viewProjection = view.projection * view.view;
     const Transform& transform = camera.GetTransform();
     view.position = transform.Position();
