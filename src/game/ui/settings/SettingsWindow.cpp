@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/boot/ApplicationLoader.h"
 #include "game/ui/settings/GraphicsSettings.h"
 #include "game/ui/showable/LeftRightButtonsComponent.h"
 #include "game/ui/showable/SliderComponent.h"
@@ -80,9 +81,12 @@ void SettingsWindow::OpenWindow() {
     Show();
 }
 
+// Leaving soon after a save writes nothing, so a choice made just before quitting would be lost: the player's
+// settings are written as the window closes.
 void SettingsWindow::CloseWindow() {
     SoundManager::PlaySound("SettingsCl", false, false, 1, false, kWindowSoundVolume);
     Hide();
+    ApplicationLoader::CallSaveEvent();
 }
 
 void SettingsWindow::OnBackTap() { WindowManager::CloseWindow(*this); }
