@@ -66,11 +66,11 @@ TEST_F(LoadingWindowTest, TheCrawlRisesSteadilyToFullAndOnlyAnUninterruptedOneEn
 }
 
 TEST_F(LoadingWindowTest, ATrackedLoadKeepsTheScreenUpForItsMinimumCycles) {
+    int closes = 0;
+    WindowManager::OnCloseWindow.Add(engine::Unowned([&closes](WindowType) { ++closes; }));
     for (int cycles : {1, 4}) {
         WindowManager::CloseWindow(WindowType::LoadingWindow);
-        int closes = 0;
-        WindowManager::OnCloseWindow.Clear();
-        WindowManager::OnCloseWindow.Add(engine::Unowned([&closes](WindowType) { ++closes; }));
+        closes = 0;
         engine::SceneOperation& load = engine::Scenes::Load("Elsewhere", engine::LoadMode::Additive);
         LoadingWindow::OpenWindowData(load, cycles);
         EXPECT_TRUE(WindowManager::IsOpen(WindowType::LoadingWindow));
