@@ -92,7 +92,8 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
-                         testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow", "Ui/Hud"),
+                         testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
+                                                          "Windows/ConfirmWindow", "Ui/Hud"),
                                           testing::Values(1920, 2520)));
 
 } // namespace
