@@ -4,6 +4,8 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -17,9 +19,13 @@
 namespace engine {
 namespace {
 
+/// Clips up to this long also get a reversed copy on the device.
+constexpr float kReversibleSeconds = 3;
+
 struct State {
     bool silent = false;
     bool tried = false;
+    bool wasPaused = false;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::vector<Ref<AudioSource>> sources;
@@ -36,11 +42,34 @@ State& S() {
     return *state;
 }
 
+/// Hands the device back when the program ends; the sources and buffers go with the context.
+void Close() {
+    State& s = *state;
+    alcMakeContextCurrent(nullptr);
+    if (s.context) alcDestroyContext(s.context);
+    if (s.device) alcCloseDevice(s.device);
+    s.context = nullptr;
+    s.device = nullptr;
+}
+
+// A machine with neither a sound card nor a sound server has nothing to open; asking anyway fills the log with
+// the sound library's own complaints.
+bool MayHaveSound() {
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored) || std::getenv("PULSE_SERVER")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ignored);
+}
+
 bool Open() {
     State& s = S();
     if (s.tried) return s.context != nullptr;
     s.tried = true;
     if (s.silent) return false;
+    if (!MayHaveSound()) {
+        Log::Info("no sound device on this machine; playing on in silence");
+        return false;
+    }
     s.device = alcOpenDevice(nullptr);
     if (s.device) s.context = alcCreateContext(s.device, nullptr);
     if (!s.context || !alcMakeContextCurrent(s.context)) {
@@ -53,6 +82,7 @@ bool Open() {
     }
     // Roll-off is worked out by the sources themselves, so it is the same with and without a device.
     alDistanceModel(AL_NONE);
+    std::atexit(&Close);
     return true;
 }
 
@@ -66,13 +96,27 @@ void Audio::UseSilence() {
 bool Audio::HasDevice() { return Open(); }
 
 void Audio::Upload(AudioClip& clip) {
-    if (!Open() || clip.samples.empty()) return;
+    // In silence nothing will ever read the samples.
+    if (!Open()) clip.samples = {};
+    if (clip.samples.empty()) return;
+    const auto format = clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    const auto bytes = static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t));
     alGenBuffers(1, &clip.buffer);
-    alBufferData(clip.buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.samples.data(),
-                 static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.sampleRate);
+    alBufferData(clip.buffer, format, clip.samples.data(), bytes, clip.sampleRate);
+    if (clip.length <= kReversibleSeconds) {
+        // Whole frames backwards, so stereo keeps its sides.
+        std::vector<std::int16_t> reversed(clip.samples.size());
+        const std::size_t frames = clip.samples.size() / clip.channels;
+        for (std::size_t frame = 0; frame < frames; ++frame)
+            for (int channel = 0; channel < clip.channels; ++channel)
+                reversed[frame * clip.channels + channel] =
+                    clip.samples[(frames - 1 - frame) * clip.channels + channel];
+        alGenBuffers(1, &clip.reversedBuffer);
+        alBufferData(clip.reversedBuffer, format, reversed.data(), bytes, clip.sampleRate);
+    }
     if (alGetError() != AL_NO_ERROR) {
         Log::Warning("the sound device refused the clip {}; it will be silent", clip.name);
-        clip.buffer = 0;
+        clip.buffer = clip.reversedBuffer = 0;
     }
     clip.samples = {};
 }
@@ -90,10 +134,16 @@ Vec3 Audio::ListenerPosition() {
 
 void Audio::Update() {
     State& s = S();
-    const float seconds = Loop::Paused() ? 0.0f : Time::UnscaledDelta();
+    const bool paused = Loop::Paused();
+    const float seconds = paused ? 0.0f : Time::UnscaledDelta();
     std::erase_if(s.sources, [](const Ref<AudioSource>& source) { return !source; });
     // A copy: a source that ends may start another through game code.
     const std::vector<Ref<AudioSource>> sources = s.sources;
+    if (paused != s.wasPaused) {
+        s.wasPaused = paused;
+        for (const Ref<AudioSource>& source : sources)
+            if (source) source->HoldDevice(paused);
+    }
     for (const Ref<AudioSource>& source : sources)
         if (source && source->IsActiveAndEnabled()) source->Advance(seconds);
 }

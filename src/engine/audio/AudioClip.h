@@ -21,6 +21,8 @@ struct AudioClip {
     std::vector<std::int16_t> samples;
     /// The device's buffer, 0 with no device.
     unsigned buffer = 0;
+    /// The same played backwards, for negative pitch, which the device cannot do itself; short clips only.
+    unsigned reversedBuffer = 0;
 };
 
 /// Reads every clip on first use. A recipe whose sound file is missing or unreadable is reported and left out.

@@ -80,7 +80,7 @@ void AudioSource::UnPause() {
 void AudioSource::SetTime(float seconds) {
     const float length = Length();
     time_ = std::clamp(seconds, 0.0f, std::max(0.0f, length));
-    if (device_) alSourcef(device_, AL_SEC_OFFSET, time_);
+    if (device_) alSourcef(device_, AL_SEC_OFFSET, pitch < 0 ? length - time_ : time_);
 }
 
 float AudioSource::HeardVolume() const {
@@ -120,13 +120,24 @@ void AudioSource::Advance(float seconds) {
     StopDevice();
 }
 
+void AudioSource::HoldDevice(bool held) {
+    if (!device_ || paused_) return;
+    if (held)
+        alSourcePause(device_);
+    else
+        alSourcePlay(device_);
+}
+
 void AudioSource::StartDevice() {
-    if (!resolved_ || !resolved_->buffer) return;
+    if (!resolved_) return;
+    const bool backwards = pitch < 0;
+    const unsigned buffer = backwards ? resolved_->reversedBuffer : resolved_->buffer;
+    if (!buffer) return;
     if (!device_) device_ = Audio::DeviceSource(*this);
     if (!device_) return;
-    alSourcei(device_, AL_BUFFER, static_cast<ALint>(resolved_->buffer));
+    alSourcei(device_, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(device_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcef(device_, AL_SEC_OFFSET, time_);
+    alSourcef(device_, AL_SEC_OFFSET, backwards ? std::max(0.0f, resolved_->length - time_) : time_);
     SyncDevice();
     alSourcePlay(device_);
 }

@@ -22,7 +22,8 @@ public:
     AssetName<"sound"> clip;
     /// 0..1.
     float volume = 1;
-    /// Speed of play; 2 is an octave up and twice as fast. Negative plays backwards from where it is.
+    /// Speed of play; 2 is an octave up and twice as fast. Negative plays backwards from where it is (the device
+    /// picks the direction when play starts, and plays only clips of up to 3 s backwards).
     float pitch = 1;
     bool loop = false;
     bool playOnEnable = false;
@@ -63,6 +64,9 @@ protected:
     void WhenDestroyed() override;
 
 private:
+    friend class Audio;
+    /// Holds the device's playback while the application is in the background, without touching the state.
+    void HoldDevice(bool held);
     void StartDevice();
     void StopDevice();
     void SyncDevice();

@@ -28,7 +28,6 @@ void Toggle::Describe(Type<Toggle>& type) {
 }
 
 void Toggle::WhenCreated() {
-    Selectable::WhenCreated();
     if (checkmark) checkmark->SetActive(isOn_);
 }
 

@@ -15,6 +15,7 @@ class Button final : public Selectable, public PointerClickHandler {
 public:
     static void Describe(Type<Button>& type);
 
+    /// Raised once a tap; content wires it as `onClick`.
     SceneEvent<> OnClick;
 
     /// Raises OnClick as a tap would, when interactable; for code and playtests.
@@ -27,7 +28,9 @@ class Toggle final : public Selectable, public PointerClickHandler {
 public:
     static void Describe(Type<Toggle>& type);
 
+    /// Shown while on and hidden while off; may be empty.
     Ref<Object> checkmark;
+    /// Raised with the new state, only when it changes; content wires it as `onValueChanged`.
     SceneEvent<bool> OnValueChanged;
 
     bool IsOn() const { return isOn_; }

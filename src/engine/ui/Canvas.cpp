@@ -60,6 +60,18 @@ std::optional<Vec2> Canvas::ToScreen(Vec2 canvasPoint) const {
     return Vec2(screen.x, screen.y);
 }
 
+PixelRect Canvas::ToScreen(const UiRect& rect) const {
+    const Vec2 corners[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    PixelRect out{Vec2(1e30f), Vec2(-1e30f)};
+    for (Vec2 corner : corners) {
+        const std::optional<Vec2> pixel = ToScreen(corner);
+        if (!pixel) return {};
+        out.min = glm::min(out.min, *pixel);
+        out.max = glm::max(out.max, *pixel);
+    }
+    return out;
+}
+
 PixelRect Canvas::SafeArea() {
     if (S().safeArea) return *S().safeArea;
     return {Vec2(0), Vec2(Draw2D::ScreenSize())};

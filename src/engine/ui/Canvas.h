@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct UiRect;
+
 ENGINE_ENUM(CanvasSpace, int, Screen = 0, World = 1);
 
 /// A canvas is the first RectTransform of its tree; a canvas under another canvas is part of the outer one.
@@ -35,6 +37,8 @@ public:
     /// A canvas point (from its bottom left) in screen pixels. A world canvas is seen through the main camera;
     /// with none, or for a point behind it, nothing: such canvases are laid out but neither drawn nor tapped.
     std::optional<Vec2> ToScreen(Vec2 canvasPoint) const;
+    /// The screen rectangle around a canvas rectangle's corners; empty when any corner cannot be seen.
+    PixelRect ToScreen(const UiRect& canvasRect) const;
 
     /// The safe area of the screen in pixels (all of it, until the platform reports a notch).
     static PixelRect SafeArea();

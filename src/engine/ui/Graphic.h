@@ -35,6 +35,7 @@ class Graphic : public Component {
 public:
     static void Describe(Type<Graphic>& type);
 
+    /// Multiplies the picture; its alpha fades it on top of the groups' alpha.
     Color color;
     /// False lets taps pass through this graphic.
     bool raycastTarget = true;

@@ -7,7 +7,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(LayoutGroup);
 ENGINE_REGISTER(HorizontalLayout);
 ENGINE_REGISTER(VerticalLayout);
 ENGINE_REGISTER(GridLayout);

@@ -64,7 +64,9 @@ public:
 class GridLayout final : public LayoutGroup {
 public:
     static void Describe(Type<GridLayout>& type);
+    /// Canvas units; every child gets exactly this size.
     Vec2 cellSize{100, 100};
+    /// 0 fits as many columns as the width allows, never fewer than one.
     int columns = 0;
     Vec2 PreferredSize() const override;
     void Arrange() override;
@@ -84,6 +86,7 @@ public:
 class FitToContent final : public Component {
 public:
     static void Describe(Type<FitToContent>& type);
+    /// The axes it sizes; the other keeps the size the element was given.
     bool horizontal = false;
     bool vertical = true;
     /// Applies the fit now; the layout pass calls it, deepest elements first.

@@ -91,17 +91,7 @@ Canvas* RectTransform::GetCanvas() const {
 
 PixelRect RectTransform::ScreenRect() const {
     const Canvas* canvas = GetCanvas();
-    if (!canvas) return {};
-    const UiRect rect = CanvasRect();
-    const Vec2 corners[4] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
-    PixelRect out{Vec2(1e30f), Vec2(-1e30f)};
-    for (Vec2 corner : corners) {
-        const std::optional<Vec2> pixel = canvas->ToScreen(corner);
-        if (!pixel) return {};
-        out.min = glm::min(out.min, *pixel);
-        out.max = glm::max(out.max, *pixel);
-    }
-    return out;
+    return canvas ? canvas->ToScreen(CanvasRect()) : PixelRect{};
 }
 
 } // namespace engine

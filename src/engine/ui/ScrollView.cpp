@@ -75,8 +75,9 @@ void ScrollView::MoveContent(Vec2 position) {
 }
 
 void ScrollView::WhenBeginDrag(const PointerEvent& event) {
-    if (!content) return;
+    if (!content || dragging_) return;
     dragging_ = true;
+    dragFinger_ = event.touchId;
     velocity_ = Vec2(0);
     dragStartContent_ = content->anchoredPosition;
     // From where the finger went down, so the content stays under it through the drag threshold too.
@@ -85,7 +86,7 @@ void ScrollView::WhenBeginDrag(const PointerEvent& event) {
 }
 
 void ScrollView::WhenDrag(const PointerEvent& event) {
-    if (!content || !dragging_) return;
+    if (!content || !dragging_ || event.touchId != dragFinger_) return;
     const Vec2 moved = (event.position - dragStartPointer_) / std::max(event.scaleFactor, 1e-6f) / ParentScale();
     MoveContent(dragStartContent_ + moved);
     const Vec2 over = Overshoot() / ParentScale();
@@ -100,7 +101,9 @@ void ScrollView::WhenDrag(const PointerEvent& event) {
     MoveContent(position);
 }
 
-void ScrollView::WhenEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollView::WhenEndDrag(const PointerEvent& event) {
+    if (event.touchId == dragFinger_) dragging_ = false;
+}
 
 void ScrollView::EveryFrame() {
     if (!content) return;

@@ -56,6 +56,8 @@ private:
     Vec2 dragStartPointer_{0};
     Vec2 previousPosition_{0};
     bool dragging_ = false;
+    /// The finger that drags it; a second finger on the same list is ignored until the first lets go.
+    int dragFinger_ = 0;
 };
 
 } // namespace engine

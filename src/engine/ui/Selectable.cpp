@@ -6,8 +6,6 @@
 
 namespace engine {
 
-ENGINE_REGISTER(Selectable);
-
 void Selectable::Describe(Type<Selectable>& type) {
     type.Field("interactable", &Selectable::interactable);
     type.Field("pressedTint", &Selectable::pressedTint);
@@ -16,19 +14,12 @@ void Selectable::Describe(Type<Selectable>& type) {
 
 bool Selectable::IsInteractable() const { return interactable && GroupsAllowInteraction(GetObject()); }
 
-void Selectable::WhenCreated() {
-    if (auto* graphic = Get<Graphic>()) {
-        baseColor_ = applied_ = graphic->color;
-        captured_ = true;
-    }
-}
-
 void Selectable::WhenPointerDown(const PointerEvent&) { pressed_ = IsInteractable(); }
 void Selectable::WhenPointerUp(const PointerEvent&) { pressed_ = false; }
 
 void Selectable::AfterFrame() {
     auto* graphic = Get<Graphic>();
-    if (!graphic || !captured_) return;
+    if (!graphic) return;
     // Game code may recolour the graphic at any time; the tint then applies to its new colour.
     if (graphic->color != applied_) baseColor_ = graphic->color;
     const Color tint = !IsInteractable() ? disabledTint : pressed_ ? pressedTint : Color{};

@@ -28,14 +28,13 @@ public:
     void WhenPointerUp(const PointerEvent& event) override;
 
 protected:
-    void WhenCreated() override;
     void AfterFrame() override;
 
 private:
+    // White until the graphic shows another colour, whenever it was added.
     Color baseColor_;
     Color applied_;
     bool pressed_ = false;
-    bool captured_ = false;
 };
 
 } // namespace engine

@@ -20,7 +20,6 @@ void Slider::Describe(Type<Slider>& type) {
 }
 
 void Slider::WhenCreated() {
-    Selectable::WhenCreated();
     SetValue(value_, false);
     ShowValue();
 }

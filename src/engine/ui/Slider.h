@@ -15,13 +15,16 @@ class Slider final : public Selectable, public DragHandler {
 public:
     static void Describe(Type<Slider>& type);
 
+    /// The range; a maximum below the minimum is taken the other way round.
     float minValue = 0;
     float maxValue = 1;
+    /// Rounds every value, half to even.
     bool wholeNumbers = false;
     /// Runs bottom to top instead of left to right.
     bool vertical = false;
     Ref<RectTransform> fill;
     Ref<RectTransform> handle;
+    /// Raised with the new value, only when it changes; content wires it as `onValueChanged`.
     SceneEvent<float> OnValueChanged;
 
     float Value() const { return value_; }

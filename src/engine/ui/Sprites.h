@@ -13,6 +13,7 @@ namespace engine {
 /// A named part of the atlas. Sizes and borders are pixels, which interface images take as canvas units.
 struct Sprite {
     std::string name;
+    /// The atlas; made on first Find, so it is set on every sprite handed out.
     TextureId texture;
     Vec2 uvMin{0};
     Vec2 uvMax{1};

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/WorldText.h"
+
 #include <map>
 #include <memory>
 #include <tuple>
@@ -19,6 +21,8 @@ namespace {
 constexpr int kGlyphAtlasSize = 1024;
 /// Steps of the search for the largest size that fits; each halves the remaining range.
 constexpr int kShrinkSteps = 10;
+constexpr int kExactPixelsUpTo = 24;
+constexpr int kRungsPerSize = 16;
 
 struct Glyph {
     std::size_t atlas = 0;
@@ -58,6 +62,16 @@ const Glyph& FindGlyph(char32_t codepoint, int pixels, int outlineQuarters) {
         if (slot) glyph = {s.atlases.size() - 1, *slot, bitmap->left, bitmap->top, false};
     }
     return s.glyphs.emplace(key, glyph).first->second;
+}
+
+/// The size glyphs are rasterised at for `exact` pixels. Small text gets its exact size; larger sizes share a rung
+/// of a ladder about 6% apart and are drawn stretched by at most half that, which no eye sees, so a label that
+/// grows in a tween does not fill the atlas with every size it passes through.
+int RasterPixels(float exact) {
+    const int pixels = RoundToInt(exact);
+    if (pixels <= kExactPixelsUpTo) return pixels;
+    const int rung = std::max(1, pixels / kRungsPerSize);
+    return RoundToInt(exact / static_cast<float>(rung)) * rung;
 }
 
 /// Quads gathered per atlas and sent in as few batches as the 16-bit indices allow.
@@ -174,10 +188,17 @@ void Text::Draw(const UiElement& element) {
     const auto origin = element.canvas->ToScreen(place.ToCanvas({0, 0}));
     const auto above = element.canvas->ToScreen(place.ToCanvas({0, 1}));
     if (!origin || !above) return;
-    // Glyphs are rasterised at the pixel size they cover on screen, so they stay sharp at any scale.
-    const float pixelsPerUnit = glm::length(*above - *origin);
-    const int pixels = RoundToInt(laid.usedSize * pixelsPerUnit);
+    // Glyphs are rasterised at the pixel size their font size covers on this screen, so they are sharp at any
+    // resolution. An element's own scale (a pop-in tween, a pulse) only stretches them, or every size the tween
+    // passed through would be rasterised; a world canvas, whose size on screen is its distance, takes the ladder.
+    const float exact = laid.usedSize * glm::length(*above - *origin);
+    const int pixels = element.canvas->space == CanvasSpace::Screen
+                           ? RoundToInt(laid.usedSize * element.canvas->ScaleFactor())
+                           : RasterPixels(exact);
     if (pixels < 1) return;
+    // At its own size a glyph lands on whole pixels, unstretched.
+    const float stretch =
+        std::abs(exact - static_cast<float>(pixels)) <= 0.5f ? 1.0f : exact / static_cast<float>(pixels);
     const TextStyle& look = TextStyles::Find(style);
     const int outlineQuarters = RoundToInt(look.outline * static_cast<float>(pixels) * 4);
     const float alpha = element.alpha * color.a;
@@ -199,14 +220,48 @@ void Text::Draw(const UiElement& element) {
             if (pass == 0 && emoji) continue;
             const Glyph& shape = FindGlyph(glyph.codepoint, pixels, pass == 0 ? outlineQuarters : 0);
             if (shape.blank) continue;
-            const Vec2 corner = glm::round(*at) + Vec2(shape.left, shape.top - shape.slot.size.y);
-            const PixelRect rect{corner, corner + Vec2(shape.slot.size)};
+            const Vec2 size = Vec2(shape.slot.size) * stretch;
+            const Vec2 corner = (stretch == 1 ? glm::round(*at) : *at) +
+                                Vec2(static_cast<float>(shape.left), static_cast<float>(shape.top)) * stretch -
+                                Vec2(0, size.y);
+            const PixelRect rect{corner, corner + size};
             Color tint = pass == 0 ? look.outlineColor : emoji ? Color{} : glyph.color.value_or(color);
             tint.a = (pass == 0 ? look.outlineColor.a : emoji ? 1.0f : glyph.color ? glyph.color->a : 1.0f) * alpha;
             batch.Add(shape.atlas, rect, shape.slot, tint);
         }
     }
     batch.Submit(element.clip);
+}
+
+} // namespace engine
+
+namespace engine {
+
+void Text::DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight) {
+    const int pixels = RoundToInt(pixelHeight);
+    if (pixels < 1 || label.text.empty()) return;
+    const TextStyle& look = TextStyles::Find("Outlined");
+    const TextBlock block = LayOutText(label.text, static_cast<float>(pixels), 0, true, look.lineSpacing);
+    const int outlineQuarters = RoundToInt(look.outline * static_cast<float>(pixels) * 4);
+    // Centred on the point, line by line, as a name over a head reads.
+    const float top = screen.y + block.size.y * 0.5f;
+    QuadBatch batch;
+    for (int pass = outlineQuarters > 0 ? 0 : 1; pass < 2; ++pass) {
+        for (const PlacedGlyph& glyph : block.glyphs) {
+            const TextLine& line = block.lines.at(glyph.line);
+            const bool emoji = Fonts::IsEmoji(glyph.codepoint);
+            if (pass == 0 && emoji) continue;
+            const Glyph& shape = FindGlyph(glyph.codepoint, pixels, pass == 0 ? outlineQuarters : 0);
+            if (shape.blank) continue;
+            const Vec2 pen = glm::round(Vec2(screen.x - line.width * 0.5f + glyph.x, top - glyph.baseline));
+            const Vec2 size = Vec2(shape.slot.size);
+            const Vec2 corner = pen + Vec2(float(shape.left), float(shape.top)) - Vec2(0, size.y);
+            Color tint = pass == 0 ? look.outlineColor : emoji ? Color{} : glyph.color.value_or(label.color);
+            tint.a *= label.color.a;
+            batch.Add(shape.atlas, {corner, corner + size}, shape.slot, tint);
+        }
+    }
+    batch.Submit(std::nullopt);
 }
 
 } // namespace engine

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class WorldText;
+
 template <class T>
 class Type;
 
@@ -39,10 +41,15 @@ public:
     static void Describe(Type<Text>& type);
     Text() { raycastTarget = false; }
 
+    /// UTF-8; malformed bytes show as replacement marks rather than failing.
     std::string text;
+    /// Canvas units from line to line before the style's spacing; the size shrinking starts from.
     float fontSize = 48;
+    /// A name from TextStyles; an unknown one draws as "Outlined".
     std::string style = "Outlined";
+    /// Where the block sits in the rectangle, each line aligned the same way.
     UiAlignment alignment = UiAlignment::MiddleCenter;
+    /// Breaks lines to the rectangle's width; otherwise only newlines break them.
     bool wrap = true;
     /// Shrinks the size, down to `minFontSize`, until the text fits its rectangle.
     bool shrinkToFit = false;
@@ -52,6 +59,7 @@ public:
     /// Reads `<color=#RRGGBB>` spans; otherwise tags are shown as written.
     bool richText = true;
 
+    /// Takes effect at the next measurement or draw.
     void SetText(std::string value) { text = std::move(value); }
     /// The text without colour tags, as a player reads it.
     std::string PlainText() const;
@@ -65,6 +73,9 @@ public:
     TextBlock Lay() const;
 
     void Draw(const UiElement& element) override;
+
+    /// Draws a world label with the interface's fonts; bound as the renderer's label drawer by Ui::BindWorldLabels.
+    static void DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight);
 
 private:
     struct Laid {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
@@ -13,15 +14,11 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
-
-ENGINE_REGISTER(Graphic);
-
-void Graphic::Describe(Type<Graphic>& type) {
-    type.Field("color", &Graphic::color);
-    type.Field("raycastTarget", &Graphic::raycastTarget);
-}
-
 namespace {
+
+/// A parent that sets its children's widths changes the heights they fit to, which changes its own: the second
+/// pass settles what the first pass started, so the first frame already shows the final layout.
+constexpr int kLayoutPasses = 2;
 
 struct State {
     std::vector<Ref<Canvas>> canvases;
@@ -75,7 +72,7 @@ void CollectFrom(Object& object, const UiElement& parent, Canvas& canvas, std::v
     element.rect = rect;
     element.canvas = &canvas;
     element.placement = parent.rect ? rect->PlaceIn(parent.placement) : rect->Place();
-    element.screen = rect->ScreenRect();
+    element.screen = canvas.ToScreen(element.placement.CanvasRect());
     if (auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) {
         element.alpha *= Clamp01(group->alpha);
         element.interactable = element.interactable && group->interactable;
@@ -111,10 +108,11 @@ void Ui::RemoveCanvas(Canvas& canvas) {
 }
 
 void Ui::UpdateLayout() {
-    for (Canvas* canvas : Canvases()) {
-        FitBottomUp(canvas->GetObject());
-        ArrangeTopDown(canvas->GetObject());
-    }
+    for (Canvas* canvas : Canvases())
+        for (int pass = 0; pass < kLayoutPasses; ++pass) {
+            FitBottomUp(canvas->GetObject());
+            ArrangeTopDown(canvas->GetObject());
+        }
 }
 
 std::vector<UiElement> Ui::Collect() {
@@ -163,5 +161,7 @@ void Ui::Draw() {
                 Guarded("drawing", graphic, [&] { graphic->Draw(element); });
     }
 }
+
+void Ui::BindWorldLabels() { WorldText::SetDrawer(&Text::DrawWorldLabel); }
 
 } // namespace engine

@@ -17,6 +17,9 @@ class Object;
 /// renderer: tests and playtests read rectangles and tap with none.
 class Ui {
 public:
+    /// Lets the renderer draw world labels with the interface's fonts; the game calls it once at start.
+    static void BindWorldLabels();
+
     /// Enabled canvases, sorted by sorting order and then by when they were enabled.
     static std::vector<Canvas*> Canvases();
     static void AddCanvas(Canvas& canvas);
@@ -32,6 +35,7 @@ public:
     /// True when a tap at this point would stop on the interface.
     static bool IsOverInterface(Vec2 screenPoint) { return HitTest(screenPoint) != nullptr; }
 
+    /// A text a player can read now: without its colour tags, and the part of its rectangle masks leave.
     struct VisibleText {
         std::string text;
         PixelRect rect;

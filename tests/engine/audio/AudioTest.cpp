@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "Support.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/reflect/Content.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -66,6 +72,16 @@ TEST_F(AudioTest, PlayStateFollowsTheClockInSilence) {
     music.Stop();
     EXPECT_FALSE(music.IsPlaying());
     EXPECT_EQ(music.Time(), 0);
+
+    // Backwards from the end, to the start.
+    music.loop = false;
+    music.pitch = -1;
+    music.Play();
+    EXPECT_FLOAT_EQ(music.Time(), 8.0f);
+    test::Frames(20, 0.1f);
+    EXPECT_NEAR(music.Time(), 6.0f, 0.01f);
+    test::Frames(61, 0.1f);
+    EXPECT_FALSE(music.IsPlaying());
 }
 
 TEST_F(AudioTest, ADelayedStartIsPlayingFromTheCallButHoldsItsTime) {
@@ -113,6 +129,24 @@ TEST_F(AudioTest, AnUnknownClipIsReportedAndNothingPlays) {
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_NE(engine::Log::LastError().find("Nope"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AudioTest, ARecipeWhoseSoundWasNotBuiltIsReportedAndLeftOut) {
+    const std::string previous = engine::Content::Folder();
+    const auto folder = std::filesystem::temp_directory_path() / ("duskhold-sounds-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "Sounds");
+    std::ofstream(folder / "Sounds" / "Pop2.yaml") << "effects: synth 0.1 sine 440\n";
+    std::ofstream(folder / "Sounds" / "NeverBuilt.yaml") << "effects: synth 0.1 sine 440\n";
+    engine::Content::SetFolder(folder.string());
+    engine::Log::ExpectErrors(1);
+    EXPECT_EQ(engine::AudioClips::Names(), std::vector<std::string>{"Pop2"});
+    EXPECT_NE(engine::Log::LastError().find("NeverBuilt"), std::string::npos);
+    engine::Content::SetFolder(previous);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

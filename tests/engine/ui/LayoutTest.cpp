@@ -177,4 +177,23 @@ TEST_F(LayoutTest, FitToContentGrowsWithItsLayoutAndItsText) {
     EXPECT_FLOAT_EQ(label.Size().y, 80);
 }
 
+TEST_F(LayoutTest, AColumnOfWrappedTextsSettlesInOnePass) {
+    // The column sets each label's width; the label's height follows from wrapping at that width, and the
+    // column's own height from the labels'. All of it must hold after a single layout.
+    auto& column = Element(*canvas, "column", {0.5f, 1}, {0, 0}, {500, 10}, false);
+    column.pivot = {0.5f, 1};
+    auto& layout = column.GetObject().Add<engine::VerticalLayout>();
+    layout.controlChildWidth = true;
+    column.GetObject().Add<engine::FitToContent>();
+    auto& label = Element(column.GetObject(), "label", {0, 0}, {0, 0}, {2000, 10}, false);
+    auto& text = label.GetObject().Add<engine::Text>();
+    text.text = "Привіт, чарівнику! Потяг уже чекає на станції.";
+    label.GetObject().Add<engine::FitToContent>();
+    engine::Ui::UpdateLayout();
+    EXPECT_FLOAT_EQ(label.Size().x, 500);
+    EXPECT_NEAR(label.Size().y, text.PreferredSize(500).y, 0.01f);
+    EXPECT_GT(text.Lay().lines.size(), 1u);
+    EXPECT_NEAR(column.Size().y, label.Size().y, 0.01f);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
@@ -94,8 +95,9 @@ protected:
         scroll.content = &content;
 
         const std::pair<const char*, const char*> goods[] = {
-            {"Wood", "Деревина"}, {"Rock", "Камінь"},  {"Gem", "Самоцвіт"}, {"Coin", "Монети"}, {"Herb", "Трава"},
-            {"Potion", "Зілля"},  {"Scroll", "Сувій"}, {"Hat", "Капелюх"},  {"Boot", "Чобіт"},  {"Ticket", "Квиток"},
+            {"Wood", "Деревина"},    {"Rock", "Камінь"},       {"GemEpic", "Самоцвіт"}, {"Coin", "Монети"},
+            {"Herb", "Трава"},       {"PotionMagic", "Зілля"}, {"ScrollRare", "Сувій"}, {"HatLegendary", "Капелюх"},
+            {"BootCommon", "Чобіт"}, {"Ticket", "Квиток"},
         };
         int price = 5;
         for (const auto& [icon, name] : goods) {
@@ -185,6 +187,79 @@ TEST_F(PictureTest, AScrolledShopWindowIsDrawnAsItIsLaidOut) {
     EXPECT_EQ(picture.Count({{wood.min.x, view.max.y + 2}, {wood.max.x, std::min(wood.max.y, view.max.y + 20)}},
                             Rgb(0x5fcf4f), 30),
               0);
+}
+
+TEST_F(PictureTest, AHudFitsScreensFrom9By16To9By21WithoutOverlaps) {
+    // A top bar of counters, hearts, a radial timer, and the four meanings of colour as buttons at the bottom.
+    auto& safe = Element(*canvas, "Safe", {0, 0}, {0, 0}, {0, 0}, false);
+    safe.GetObject().Add<engine::SafeArea>();
+    auto& bar = Element(safe.GetObject(), "Bar", {0, 1}, {0, -20}, {0, 150}, false);
+    bar.anchorMax = {1, 1};
+    bar.pivot = {0.5f, 1};
+    bar.sizeDelta = {-40, 150};
+    auto& row = bar.GetObject().Add<engine::HorizontalLayout>();
+    row.spacing = {16, 0};
+    row.childAlignment = engine::UiAlignment::MiddleLeft;
+    const std::pair<const char*, const char*> counters[] = {{"Wood", "128"}, {"Rock", "64"}, {"Gem", "7"}};
+    for (const auto& [icon, count] : counters) {
+        auto& pill = Element(bar.GetObject(), icon, {0, 0}, {0, 0}, {250, 110});
+        Sliced(pill, "PanelDark");
+        auto& picture = Element(pill.GetObject(), "Icon", {0, 0.5f}, {60, 0}, {96, 96});
+        picture.GetObject().Get<engine::Image>()->SetSprite(icon);
+        Label(Element(pill.GetObject(), "Count", {1, 0.5f}, {-70, 4}, {130, 90}, false), count, 52);
+    }
+    auto& hearts = Element(bar.GetObject(), "Hearts", {0, 0}, {0, 0}, {200, 110}, false);
+    Label(hearts, "❤️❤️❤️", 50);
+    auto& timer = Element(safe.GetObject(), "Timer", {1, 1}, {-90, -260}, {140, 140});
+    auto& dial = *timer.GetObject().Get<engine::Image>();
+    dial.SetSprite("Dot");
+    dial.kind = engine::ImageKind::Filled;
+    dial.fillMethod = engine::FillMethod::Radial;
+    dial.fillAmount = 0.65f;
+    dial.color = engine::Color::FromHex(0xa66bff);
+    Label(Element(timer.GetObject(), "Seconds", {0.5f, 0.5f}, {0, 0}, {140, 100}, false), "12", 56);
+
+    auto& buttons = Element(safe.GetObject(), "Buttons", {0.5f, 0}, {0, 40}, {1040, 150}, false);
+    buttons.pivot = {0.5f, 0};
+    auto& line = buttons.GetObject().Add<engine::HorizontalLayout>();
+    line.spacing = {16, 0};
+    line.controlChildWidth = line.controlChildHeight = true;
+    const std::pair<const char*, const char*> meanings[] = {
+        {"ButtonGreen", "Далі"}, {"ButtonGold", "🪙 50"}, {"ButtonRed", "Мало"}, {"ButtonViolet", "Чари"}};
+    for (const auto& [sprite, word] : meanings) {
+        auto& button = Element(buttons.GetObject(), word, {0, 0}, {0, 0}, {0, 0});
+        Sliced(button, sprite);
+        button.GetObject().Add<engine::Button>();
+        auto& text = Label(Element(button.GetObject(), "Text", {0, 0}, {0, 6}, {0, 0}, false), word, 60);
+        text.GetObject().Get<engine::RectTransform>()->Stretch(12);
+        text.shrinkToFit = true;
+    }
+
+    // Tall first: the picture is taken at the size the drawing context was made at.
+    for (const engine::IVec2 screen : {engine::IVec2{540, 1260}, engine::IVec2{540, 960}}) {
+        engine::Draw2D::SetScreenSize(screen);
+        engine::Canvas::SetSafeArea(engine::PixelRect{{0, 20}, {float(screen.x), float(screen.y) - 40}});
+        test::Frames(1);
+        const auto texts = engine::Ui::VisibleTexts();
+        ASSERT_EQ(texts.size(), 3u + 1 + 1 + 4);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const engine::PixelRect a = texts[i].rect;
+            EXPECT_TRUE(a.min.x >= 0 && a.min.y >= 20 && a.max.x <= screen.x && a.max.y <= screen.y - 40)
+                << texts[i].text << " leaves the safe area at " << screen.y;
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const engine::PixelRect b = texts[j].rect;
+                const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+                EXPECT_TRUE(apart) << texts[i].text << " overlaps " << texts[j].text << " at " << screen.y;
+            }
+        }
+        // Every button is at least the smallest comfortable target.
+        for (const auto& [sprite, word] : meanings) {
+            const engine::Vec2 size = buttons.GetObject().FindChild(word)->Get<engine::RectTransform>()->Size();
+            EXPECT_GE(std::min(size.x, size.y), 120) << word;
+        }
+    }
+    const auto path = std::filesystem::temp_directory_path() / "duskhold-hud.png";
+    EXPECT_TRUE(engine::Renderer::Capture(path));
 }
 
 } // namespace

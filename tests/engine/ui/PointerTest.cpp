@@ -167,6 +167,21 @@ TEST_F(PointerTest, ButtonsClickOnlyWhileTheyAndTheirGroupsAreInteractable) {
     EXPECT_FLOAT_EQ(rect.GetObject().Get<engine::Image>()->color.r, 1.0f);
     Tap({540, 960});
     EXPECT_EQ(clicks, 2);
+
+    // A toggle flips on each tap and shows its mark while on; setting it quietly tells no one.
+    auto& box = Element(*canvas, "toggle", {0.5f, 0.5f}, {0, 400}, {150, 150});
+    auto& mark = Element(box.GetObject(), "mark", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    auto& toggle = box.GetObject().Add<engine::Toggle>();
+    toggle.checkmark = &mark.GetObject();
+    toggle.SetOn(false, false);
+    std::vector<bool> states;
+    toggle.OnValueChanged.Add({&toggle, [&](bool on) { states.push_back(on); }});
+    Tap({540, 1360});
+    Tap({540, 1360});
+    toggle.SetOn(true, false);
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(mark.GetObject().ActiveSelf());
 }
 
 TEST_F(PointerTest, DraggingAListFromAButtonScrollsWithoutPressingIt) {
@@ -219,6 +234,14 @@ TEST_F(PointerTest, PullingPastTheEdgeResistsAndSpringsBack) {
     EXPECT_LT(content.anchoredPosition.x, 300);
     EXPECT_LT(content.anchoredPosition.y, 0);
     EXPECT_GT(content.anchoredPosition.y, -300);
+    // A second finger on the same list does not take it over.
+    const float held = content.anchoredPosition.x;
+    Input::PressFinger(1, {400, 900});
+    test::Frames(1);
+    Input::MoveFinger(1, {100, 900});
+    test::Frames(1);
+    EXPECT_FLOAT_EQ(content.anchoredPosition.x, held);
+    Input::ReleaseFinger(1, {100, 900});
     Input::ReleaseFinger(0, {840, 660});
     test::Frames(120);
     EXPECT_NEAR(content.anchoredPosition.x, 0, 0.01f);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "UiFixture.h"
+#include "engine/reflect/Content.h"
 #include "engine/ui/Painting.h"
 #include "engine/ui/Sprites.h"
 
@@ -122,6 +128,56 @@ TEST_F(SpritesTest, FilledAndSlicedImagesCoverWhatTheyShould) {
     test::Frames(1);
     EXPECT_NEAR(drawnArea(), 1600, 1);
     engine::Draw2D::Clear();
+}
+
+} // namespace
+
+namespace {
+
+class SpriteRecipesTest : public test::UiTest {
+protected:
+    void TearDown() override {
+        engine::Content::SetFolder(previous_);
+        std::filesystem::remove_all(folder_);
+        UiTest::TearDown();
+    }
+    /// Content made of one sprite file with this text.
+    void Recipes(std::string_view text) {
+        previous_ = engine::Content::Folder();
+        folder_ = std::filesystem::temp_directory_path() / ("duskhold-sprites-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_ / "Sprites");
+        std::ofstream(folder_ / "Sprites" / "Broken.yaml") << text;
+        engine::Content::SetFolder(folder_.string());
+    }
+    std::string previous_;
+    std::filesystem::path folder_;
+};
+
+TEST_F(SpriteRecipesTest, ABrokenRecipeIsReportedWithItsLineAndTheRestStillLoad) {
+    Recipes("- {name: Good, circle: {radius: 8}}\n"
+            "- {name: NoShape}\n"
+            "- {name: BadColour, panel: {radius: 8, color: \"#12345\"}}\n"
+            "- {name: Huge, panel: {radius: 900}}\n"
+            "- {name: Good, circle: {radius: 4}}\n"
+            "- {name: Later, emoji: \"🪙\"}\n");
+    engine::Log::ExpectErrors(4);
+    EXPECT_EQ(Sprites::Names(), (std::vector<std::string>{"White", "Good", "Later"}));
+    EXPECT_EQ(engine::Log::ErrorCount(), 4);
+    EXPECT_NE(engine::Log::LastError().find("Sprites/Broken.yaml:5"), std::string::npos) << engine::Log::LastError();
+    EXPECT_EQ(Sprites::Find("Good")->size, engine::Vec2(16, 16));
+
+    // Content that names a sprite is checked against the recipes.
+    engine::Image image;
+    engine::ReadContext context;
+    std::vector<engine::ContentError> errors;
+    context.errors = &errors;
+    engine::Types::Read(engine::Types::Of<engine::Image>(), &image,
+                        engine::Content::Parse("{sprite: Later, color: \"#ff0000\"}", "fine"), context);
+    EXPECT_TRUE(errors.empty());
+    engine::Types::Read(engine::Types::Of<engine::Image>(), &image, engine::Content::Parse("{sprite: Wodo}", "typo"),
+                        context);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(std::string(errors[0].what()).find("sprite"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -170,6 +171,25 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheSizeTheyCoverOnScreen) {
     ASSERT_EQ(engine::Draw2D::QueuedVertices().size(), 16u);
     EXPECT_EQ(engine::Draw2D::QueuedVertices()[0].color, engine::TextStyles::Find("Outlined").outlineColor);
     EXPECT_EQ(engine::Draw2D::QueuedVertices()[8].color, engine::Color{});
+    engine::Draw2D::Clear();
+}
+
+TEST_F(TextTest, AGrowingLabelDoesNotFillTheGlyphAtlas) {
+    auto& rect = Element(*canvas, "label", {0.5f, 0.5f}, {0, 0}, {1000, 400}, false);
+    auto& text = rect.GetObject().Add<engine::Text>();
+    text.text = "Привіт, чарівнику! 0123456789";
+    text.fontSize = 120;
+    engine::Draw2D::TakePendingTextures();
+    // A pop-in tween passes through hundreds of scales; the glyphs must still fit the one atlas.
+    for (int step = 1; step <= 300; ++step) {
+        const float scale = static_cast<float>(step) / 300.0f;
+        rect.GetTransform().SetLocalScale({scale, scale, 1});
+        engine::Draw2D::Clear();
+        engine::Ui::Draw();
+    }
+    int atlases = 0;
+    for (const auto& texture : engine::Draw2D::TakePendingTextures()) atlases += !texture.isUpdate;
+    EXPECT_LE(atlases, 1);
     engine::Draw2D::Clear();
 }
 
