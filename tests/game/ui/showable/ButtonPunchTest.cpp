@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "Support.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/ui/showable/ButtonPunch.h"
+
+namespace {
+
+TEST(ButtonPunchTest, QuickClicksSpringOnceToTheEndAndLandWhereTheyStarted) {
+    engine::Scenes::CreateEmpty("Test");
+    engine::Object& button = engine::Templates::Instantiate("Ui/Button");
+    test::Frames(1);
+    auto& punch = *button.Get<game::ButtonPunch>();
+    int completes = 0;
+    punch.OnComplete.Add(engine::Unowned([&completes] { ++completes; }));
+    engine::Time::SetScale(0); // presses work in the pause menu too
+
+    button.Get<engine::Button>()->Click();
+    test::Frames(3);
+    EXPECT_NE(button.GetTransform().LocalScale().x, 1.0f);
+    button.Get<engine::Button>()->Click();
+    EXPECT_TRUE(punch.IsPlayed());
+    test::Frames(20);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(punch.IsPlayed());
+    EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 1.0f);
+    engine::Time::Reset();
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
+}
+
+} // namespace
