@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/ui/showable/ButtonIdleAnimation.h"
 #include "game/ui/showable/ButtonPunch.h"
 
 namespace {
@@ -28,6 +29,33 @@ TEST(ButtonPunchTest, QuickClicksSpringOnceToTheEndAndLandWhereTheyStarted) {
     EXPECT_FALSE(punch.IsPlayed());
     EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 1.0f);
     engine::Time::Reset();
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
+}
+
+} // namespace
+
+namespace {
+
+TEST(ButtonIdleAnimationTest, PulsesAfterEachRestAndStopsWhenAsked) {
+    engine::Scenes::CreateEmpty("Test");
+    engine::Object& button = engine::Templates::Instantiate("Ui/Button");
+    button.Add<game::ButtonIdleAnimation>();
+    test::Frames(1);
+    const auto scale = [&button] { return button.GetTransform().LocalScale().x; };
+    test::Frames(12, 0.02f);
+    EXPECT_GT(scale(), 1.05f) << "swelling";
+    test::Frames(50, 0.02f);
+    EXPECT_NEAR(scale(), 1.0f, 1e-4f) << "settled and resting";
+    test::Frames(440, 0.02f); // most of the ten-second rest after the first swell
+    EXPECT_NEAR(scale(), 1.0f, 1e-4f);
+    test::Frames(20, 0.02f);
+    EXPECT_GT(scale(), 1.05f) << "the next pulse";
+
+    button.Get<game::ButtonIdleAnimation>()->StopAnim();
+    test::Frames(50, 0.02f);
+    const float stopped = scale();
+    test::Frames(600, 0.02f);
+    EXPECT_FLOAT_EQ(scale(), stopped);
     EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
 }
 
