@@ -93,7 +93,8 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
-                                                          "Windows/ConfirmWindow", "Ui/Hud"),
+                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow",
+                                                          "Ui/Hud"),
                                           testing::Values(1920, 2520)));
 
 } // namespace
