@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "Support.h"
+#include "game/combat/characteristics/CharacteristicData.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/items/EquipmentData.h"
+
+namespace {
+
+using game::EntitiesDataManager;
+
+// The authored gear: a new game's item exists and can be worn, and every item fits a slot and boosts real stats.
+TEST(EquipmentContentTest, EveryItemFitsASlotAndBoostsDefinedStats) {
+    EntitiesDataManager::Reset();
+    EXPECT_EQ(game::EquipmentTypeOf(game::InventoryManager::kStartItemId), game::EquipmentType::Weapon);
+    const auto items = EntitiesDataManager::GetEntitiesByType(game::EntityType::Equipment);
+    ASSERT_TRUE(items);
+    for (const game::EntityData* item : *items) {
+        EXPECT_NE(game::EquipmentTypeOf(item->Id), game::EquipmentType::None) << item->ItemNameShort;
+        EXPECT_TRUE(EntitiesDataManager::HasComponent<game::RarityTypeComponent>(item)) << item->ItemNameShort;
+        if (game::EquipmentTypeOf(item->Id) == game::EquipmentType::Weapon)
+            EXPECT_TRUE(EntitiesDataManager::HasComponent<game::WeaponTypeDataComponent>(item)) << item->ItemNameShort;
+        const auto* boosts = EntitiesDataManager::FindComponent<game::CharacteristicBoostList>(item);
+        ASSERT_NE(boosts, nullptr) << item->ItemNameShort;
+        ASSERT_FALSE(boosts->Boosts.empty()) << item->ItemNameShort;
+        for (const auto& boost : boosts->Boosts)
+            EXPECT_TRUE(EntitiesDataManager::HasComponent<game::CharacteristicInfo>(boost.CharacteristicID))
+                << item->ItemNameShort << " " << boost.CharacteristicID;
+    }
+}
+
+} // namespace
