@@ -5,6 +5,7 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/items/EquipmentData.h"
+#include "game/equipment/items/EquipmentRarityData.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ TEST(EquipmentContentTest, EveryItemFitsASlotAndBoostsDefinedStats) {
     ASSERT_TRUE(items);
     for (const game::EntityData* item : *items) {
         EXPECT_NE(game::EquipmentTypeOf(item->Id), game::EquipmentType::None) << item->ItemNameShort;
-        EXPECT_TRUE(EntitiesDataManager::HasComponent<game::RarityTypeComponent>(item)) << item->ItemNameShort;
+        const auto* rarity = EntitiesDataManager::FindComponent<game::RarityTypeComponent>(item);
+        ASSERT_NE(rarity, nullptr) << item->ItemNameShort;
+        EXPECT_GT(game::EquipmentRarityDataManager::GetMaxLevel(rarity->RarityType), 0) << item->ItemNameShort;
         if (game::EquipmentTypeOf(item->Id) == game::EquipmentType::Weapon)
             EXPECT_TRUE(EntitiesDataManager::HasComponent<game::WeaponTypeDataComponent>(item)) << item->ItemNameShort;
         const auto* boosts = EntitiesDataManager::FindComponent<game::CharacteristicBoostList>(item);
