@@ -5,6 +5,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Easing.h"
 #include "engine/tween/Shake.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -47,25 +48,29 @@ void HealthPanelItem::AnimateAppearance() {
     engine::Transform& front = frontImage->GetTransform();
     front.SetLocalScale(engine::Vec3(0));
     frontImage->SetEnabled(true);
-    engine::tween::Field(*canvasGroupImage, &engine::CanvasGroup::alpha, 1.0f, kFadeSeconds);
-    engine::tween::Scale(front, 1.0f, kFadeSeconds).OnComplete({this, [this] {
-                                                                    if (!frontImage) return;
-                                                                    engine::Transform& grown =
-                                                                        frontImage->GetTransform();
-                                                                    grown.SetLocalScale(engine::Vec3(1));
-                                                                    engine::tween::Punch(
-                                                                        grown, engine::tween::Wobble::Scale,
-                                                                        engine::Vec3(kPunchScale), kPunchSeconds);
-                                                                }});
+    engine::tween::Field(*canvasGroupImage, &engine::CanvasGroup::alpha, 1.0f, kFadeSeconds)
+        .Ease(engine::Easing::Linear);
+    engine::tween::Scale(front, 1.0f, kFadeSeconds)
+        .Ease(engine::Easing::Linear)
+        .OnComplete({this, [this] {
+                         if (!frontImage) return;
+                         engine::Transform& grown = frontImage->GetTransform();
+                         grown.SetLocalScale(engine::Vec3(1));
+                         engine::tween::Punch(grown, engine::tween::Wobble::Scale, engine::Vec3(kPunchScale),
+                                              kPunchSeconds);
+                     }});
 }
 
 void HealthPanelItem::AnimateDisappearance() {
     engine::Transform& front = frontImage->GetTransform();
     front.SetLocalScale(engine::Vec3(1));
     engine::tween::Punch(front, engine::tween::Wobble::Scale, engine::Vec3(kPunchScale), kPunchSeconds);
-    engine::tween::Field(*canvasGroupImage, &engine::CanvasGroup::alpha, 0.0f, kFadeSeconds).Delay(kPunchSeconds);
+    engine::tween::Field(*canvasGroupImage, &engine::CanvasGroup::alpha, 0.0f, kFadeSeconds)
+        .Delay(kPunchSeconds)
+        .Ease(engine::Easing::Linear);
     engine::tween::Scale(front, 0.0f, kFadeSeconds)
         .Delay(kPunchSeconds)
+        .Ease(engine::Easing::Linear)
         .OnComplete({this, [this] {
                          if (!frontImage) return;
                          frontImage->GetTransform().SetLocalScale(engine::Vec3(1));
