@@ -75,6 +75,10 @@ protected:
     /// The unit went inactive: drop the target, stop moving and attacking.
     virtual void StopWork() = 0;
 
+    /// The spell the plain blow lays on its target; 0 for none. Read after GetAutoAttackDamage.
+    int AttackEffectId() const { return damageComponent.AttackEffect; }
+    SourceData& AttackEffectSource() { return attackEffectSourceData; }
+
     engine::Ref<game::Health> currentTargetHealth;
 
 private:
