@@ -2,8 +2,10 @@
 
 #include "UnitsFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "game/units/battle/AutoAttackDamageComponent.h"
 #include "game/units/battle/MeleUnit.h"
+#include "game/units/battle/MeleeUnitNavMeshPriority.h"
 #include "game/units/visuals/AnimationEventsHandler.h"
 #include "game/units/visuals/AnimatorHolder.h"
 
@@ -37,6 +39,7 @@ protected:
         test::Fighter fighter;
         MeleUnit* unit = nullptr;
         game::AnimationEventsHandler* relay = nullptr;
+        engine::NavAgent* agent = nullptr;
     };
 
     // A biter hunting allies, with a model whose clip events reach it through the relay.
@@ -50,6 +53,8 @@ protected:
         ScanningSearch(b.fighter, 100).targets = {HealthType::Ally};
         b.unit = &b.fighter.object->Add<MeleUnit>();
         b.unit->onlyStayAttack = onlyStayAttack;
+        b.agent = &b.fighter.object->Add<engine::NavAgent>();
+        b.fighter.object->Add<game::MeleeUnitNavMeshPriority>();
         return b;
     }
 };
@@ -73,6 +78,7 @@ TEST_F(MeleUnitTest, StrikesOnTheRunWithinAGapOfOneAndStandingWithinHalf) {
         test::Frames(12);
         EXPECT_EQ(b.unit->CurrentMeleeState(), c.expected)
             << "distance " << c.centreDistance << (c.onlyStayAttack ? ", only standing" : "");
+        EXPECT_EQ(b.agent->AvoidancePriority(), c.expected == State::Attack ? 49 : 50) << "attackers hold their place";
         game::SearchTarget::RemoveTargetFromAvailable(*hero.health);
         engine::Object::DestroyImmediate(*b.fighter.object);
         engine::Object::DestroyImmediate(*hero.object);
