@@ -8,6 +8,7 @@
 #include "game/combat/health/Health.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/registry/IDComponent.h"
+#include "game/units/movement/HeightMoveMechanic.h"
 #include "game/units/search/SearchTarget.h"
 #include "game/units/visuals/AnimationEventsHandler.h"
 #include "game/units/visuals/AnimatorHolder.h"
@@ -20,7 +21,9 @@ constexpr float kPercent = 100;
 
 } // namespace
 
-void BattleUnitBase::Describe(engine::Type<BattleUnitBase>& type) { (void)type; }
+void BattleUnitBase::Describe(engine::Type<BattleUnitBase>& type) {
+    type.Field("heightMoveMechanic", &BattleUnitBase::heightMoveMechanic);
+}
 
 game::SearchTarget* BattleUnitBase::SearchTarget() {
     if (!searchTarget) searchTarget = GetObject().GetInChildren<game::SearchTarget>(true);

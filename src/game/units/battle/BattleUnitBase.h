@@ -16,6 +16,7 @@ namespace game {
 
 class AnimatorHolder;
 class Characteristics;
+class HeightMoveMechanic;
 class Health;
 class SearchTarget;
 
@@ -80,6 +81,8 @@ protected:
     SourceData& AttackEffectSource() { return attackEffectSourceData; }
 
     engine::Ref<game::Health> currentTargetHealth;
+    /// Keeps a melee unit from pressing into a cliff under a target it cannot reach; optional.
+    engine::Ref<HeightMoveMechanic> heightMoveMechanic;
 
 private:
     void OnFindTargetCallback(game::Health* targetHealth);

@@ -7,6 +7,7 @@
 #include "game/combat/health/Health.h"
 #include "game/combat/spells/SpellData.h"
 #include "game/combat/spells/SpellDataExtensions.h"
+#include "game/units/movement/HeightMoveMechanic.h"
 #include "game/units/movement/MoveBase.h"
 #include "game/units/visuals/AnimatorHolder.h"
 
@@ -87,6 +88,11 @@ void MeleUnit::EveryFrame() {
 
 // Each order restarts the agent's path, so a chase re-orders only once the mover has settled.
 void MeleUnit::Chase() {
+    if (heightMoveMechanic) {
+        // While it already walks to or waits at its ledge it asks no new path: they cost, once a second is enough.
+        if (heightMoveMechanic->IsWorkNow()) return;
+        if (heightMoveMechanic->NeedUseHeightMechanic(currentTargetHealth->GetTransform().Position())) return;
+    }
     if (!move || move->IsMoveNow()) return;
     move->MoveTo(currentTargetHealth->GetTransform(), true);
 }
