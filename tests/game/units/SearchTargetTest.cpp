@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "UnitsFixture.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 namespace {
 
@@ -102,6 +104,7 @@ TEST_F(SearchTargetTest, ALostTargetIsReportedAsNoneAtOnce) {
         auto reports = Record(search);
         search.SetState(SearchTargetState::Search);
         test::Frames(12);
+        ASSERT_FALSE(reports->empty());
         ASSERT_EQ(reports->back(), hero.health);
 
         if (loss == Loss::Dies) hero.health->Death();
@@ -110,6 +113,7 @@ TEST_F(SearchTargetTest, ALostTargetIsReportedAsNoneAtOnce) {
             SearchTarget::RemoveTargetFromAvailable(*hero.health);
             search.SetMainTarget(*main.health, 1, true);
             test::Frames(20);
+            ASSERT_FALSE(reports->empty());
             ASSERT_EQ(reports->back(), main.health);
             test::Frames(50);
         }
@@ -132,6 +136,7 @@ TEST_F(SearchTargetTest, TheScanDiscardsADestroyedHeroWithoutAnEvent) {
     auto reports = Record(search);
     search.SetState(SearchTargetState::Search);
     test::Frames(12);
+    ASSERT_FALSE(reports->empty());
     ASSERT_EQ(reports->back(), hero.health);
 
     int withdrawn = 0;
@@ -196,6 +201,46 @@ TEST_F(SearchTargetTest, AnActiveSearchFadesAfterFourSecondsUnlessAlwaysActive) 
         engine::Object::DestroyImmediate(*unit.object);
         test::Frames(1);
     }
+}
+
+} // namespace
+
+namespace {
+
+class TriggerSearchTest : public test::UnitsTest {
+protected:
+    // A hit collider one level below the fighter, covering the point 1 above its origin, as templates have.
+    static void HitBody(test::Fighter& f) {
+        auto& capsule = f.receiver->GetObject().Add<engine::CapsuleCollider>();
+        capsule.SetTrigger(true);
+        capsule.SetCenter(engine::Vec3(0, 0.8f, 0));
+    }
+};
+
+TEST_F(TriggerSearchTest, TheTriggerTakesOnlyLivingHuntedSidesAndLosesThemAsTheyLeave) {
+    test::Fighter unit = At(kUnitEntity, game::HealthType::Enemy, engine::Vec3(0));
+    auto& sphere = unit.object->Add<engine::SphereCollider>();
+    sphere.SetTrigger(true);
+    sphere.SetRadius(4);
+    auto& search = unit.object->Add<game::SearchTarget>();
+    search.targets = {game::HealthType::Ally};
+    auto reports = Record(search);
+    EXPECT_FLOAT_EQ(search.defaultSearchRadius, 4) << "the trigger's radius is the default reach";
+
+    test::Fighter hero = At(kHeroEntity, game::HealthType::Ally, engine::Vec3(2, 0, 0), "Hero");
+    test::Fighter friendOfIt = At(kUnitEntity, game::HealthType::Enemy, engine::Vec3(-1, 0, 0), "Friend");
+    HitBody(hero);
+    HitBody(friendOfIt);
+    search.SetState(game::SearchTargetState::Search);
+    test::Frames(40);
+    ASSERT_EQ(search.Candidates().size(), 1u) << "its own side is no candidate";
+    ASSERT_FALSE(reports->empty());
+    EXPECT_EQ(reports->back(), hero.health);
+
+    hero.object->GetTransform().SetPosition(engine::Vec3(40, 0, 0));
+    test::Frames(40);
+    EXPECT_TRUE(search.Candidates().empty());
+    EXPECT_EQ(reports->back(), nullptr);
 }
 
 } // namespace
