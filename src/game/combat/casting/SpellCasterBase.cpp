@@ -12,6 +12,7 @@
 #include "game/combat/effects/EffectReceiver.h"
 #include "game/combat/health/Health.h"
 #include "game/combat/spells/SpellDataExtensions.h"
+#include "game/combat/targets/TriggerHolder.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
@@ -75,7 +76,7 @@ bool SpellCasterNone::CastSpell(int spellId, const SourceData& sourceData, const
                                 SpellCaster& caster) const {
     const SpellData spell = ReadSpell(spellId, sourceData);
     Health* source = sourceData.SourceHealth.Get();
-    EffectReceiver* receiver = source ? source->GetEffectReceiver() : nullptr;
+    EffectReceiver* receiver = source ? TriggerHolder::ReceiverOf({nullptr, source}) : nullptr;
     if (!receiver) return true;
     EffectAdditionalData extra;
     if (engine::Object* object = caster.GetAdditionalData(spellId)) extra.emplace_back(object);
@@ -154,8 +155,7 @@ bool SpellCasterAura::CastSpell(int spellId, const SourceData& sourceData, const
     const SpellData spell = ReadSpell(spellId, sourceData);
     const std::vector<TargetCandidate> targets = target->Targets();
     for (const TargetCandidate& pair : targets) {
-        Health* health = pair.health.Get();
-        EffectReceiver* receiver = health ? health->GetEffectReceiver() : nullptr;
+        EffectReceiver* receiver = TriggerHolder::ReceiverOf(pair);
         if (!receiver) continue;
         receiver->AddEffects(spell.Effects, sourceData, spell.DontRemoveEffectOnEnd);
         if (Health* alive = pair.health.Get())

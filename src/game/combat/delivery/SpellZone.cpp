@@ -128,8 +128,7 @@ void SpellZone::Tick() {
     const auto targets = EffectsManager::GetTarget(spellData, sourceData.HealthType, holder->GetTriggersHealths(query));
     const engine::Vec3 position = GetTransform().Position();
     for (const TargetCandidate& target : targets) {
-        Health* health = target.health.Get();
-        EffectReceiver* receiver = health ? health->GetEffectReceiver() : nullptr;
+        EffectReceiver* receiver = TriggerHolder::ReceiverOf(target);
         if (!receiver) continue;
         if (zone.OneHitPerTarget) {
             const engine::Ref<EffectReceiver> ref(receiver);

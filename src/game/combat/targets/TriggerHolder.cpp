@@ -91,6 +91,15 @@ std::vector<TargetCandidate> TriggerHolder::GetTriggersHealths(const TargetQuery
     return result;
 }
 
+EffectReceiver* TriggerHolder::ReceiverOf(const TargetCandidate& pair) {
+    if (engine::Component* collider = pair.collider.Get())
+        if (auto* receiver = collider->GetObject().Get<EffectReceiver>()) return receiver;
+    Health* health = pair.health.Get();
+    if (!health) return nullptr;
+    if (EffectReceiver* own = health->GetEffectReceiver()) return own;
+    return health->GetObject().GetInChildren<EffectReceiver>(true);
+}
+
 bool TriggerHolder::BehindWall(engine::Vec3 from, const Health& target) const {
     const engine::Vec3 aim = target.GetTransform().Position() + engine::axis::Up * kSightHeight;
     const engine::Vec3 offset = aim - from;

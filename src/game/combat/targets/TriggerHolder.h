@@ -17,6 +17,7 @@ class Collider;
 
 namespace game {
 
+class EffectReceiver;
 class Health;
 
 /// Line is searched like Circle; the numbering is the spell zones' own.
@@ -61,6 +62,8 @@ public:
 
     /// Living targets as new (collider, health) pairs; see TargetQuery.
     std::vector<TargetCandidate> GetTriggersHealths(const TargetQuery& query);
+    /// The receiver on the pair's collider, else its health's own; null when neither has one.
+    static EffectReceiver* ReceiverOf(const TargetCandidate& pair);
     /// Metres; a sphere collider on the object follows it.
     void SetDistance(float radius);
     float Radius() const { return radius; }
