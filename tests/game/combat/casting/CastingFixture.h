@@ -106,6 +106,8 @@ components:
         Caster c;
         c.fighter = Target(at, game::HealthType::Ally, "Wizard");
         engine::Object& child = engine::Object::Create("Caster", c.fighter.object);
+        // Spells leave from the hand, at the height of the hit spheres.
+        child.GetTransform().SetLocalPosition({0, 1, 0});
         c.holder = &child.Add<game::TriggerHolder>();
         c.holder->SetDistance(radius);
         c.caster = &child.Add<game::SpellCaster>();

@@ -15,6 +15,7 @@ class SpellCasterTest : public test::CastingTest {};
 
 TEST_F(SpellCasterTest, TheQueryFindsLivingTargetsByRadiusShapeAndOrder) {
     test::Caster wizard = MakeCaster({0, 0, 0});
+    wizard.holder->GetTransform().SetLocalPosition({0, 0, 0});
     test::Fighter near = Target({0, 0, 3}, game::HealthType::Enemy, "Near");
     Target({4, 0, 1}, game::HealthType::Enemy, "Side");
     Target({0, 0, 5}, game::HealthType::Enemy, "Far");
