@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Sprites.h"
+#include "engine/ui/Ui.h"
 #include "game/core/boot/ApplicationLoader.h"
 
 namespace game {
@@ -49,6 +52,10 @@ bool ReadAllContent() {
 
 bool Install() {
     if (!ReadAllContent()) return false;
+    // Sprites and sounds first, so that content naming them is checked as it is read.
+    engine::Sprites::Load();
+    engine::AudioClips::Load();
+    engine::Ui::BindWorldLabels();
     engine::Templates::ServeScenes();
     engine::Scenes::OnBeforeFirstScene.Add(&ApplicationLoader::CheckSave);
     engine::Scenes::OnAfterFirstScene.Add(&CheckBootScene);

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Content.h"
 #include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Sprites.h"
 
 namespace {
 
@@ -110,6 +112,9 @@ int main(int argc, char** argv) {
     // Building content may log its own complaints; the report below is what counts.
     engine::Log::SetEnabled(false);
     if (!folder.empty()) engine::Content::SetFolder(folder);
+    // Sprite and sound names in content are checked against what these two load.
+    engine::Sprites::Load();
+    engine::AudioClips::Load();
 
     Report report;
     std::set<std::string> used;

@@ -4,11 +4,14 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 
 namespace playtest {
 namespace {
@@ -22,6 +25,18 @@ engine::Object* FindObject(const std::string& path) {
     for (engine::Scene* scene : scenes)
         if (engine::Object* found = scene->Find(path)) return found;
     return engine::Object::FindByName(path);
+}
+
+engine::Vec2 Centre(const engine::PixelRect& rect) { return (rect.min + rect.max) * 0.5f; }
+
+// An exact match first, so "Play" is not found inside "Playground"; then any text that holds it.
+std::optional<engine::Ui::VisibleText> FindText(const std::string& text) {
+    const std::vector<engine::Ui::VisibleText> shown = engine::Ui::VisibleTexts();
+    for (const auto& candidate : shown)
+        if (candidate.text == text) return candidate;
+    for (const auto& candidate : shown)
+        if (candidate.text.find(text) != std::string::npos) return candidate;
+    return std::nullopt;
 }
 
 void PrintTree(const engine::Object& object, int depth, std::string& out) {
@@ -42,9 +57,15 @@ void Probes::Start() {}
 
 void Probes::AfterFrame() {}
 
-bool Probes::TextVisible(const std::string&) { return false; }
+bool Probes::TextVisible(const std::string& text) { return FindText(text).has_value(); }
 
-std::string Probes::VisibleTexts() { return "(the interface shows no texts yet)"; }
+std::string Probes::VisibleTexts() {
+    std::string out;
+    for (const engine::Ui::VisibleText& shown : engine::Ui::VisibleTexts())
+        out += fmt::format("\"{}\" at {:.0f},{:.0f}\n", shown.text, (shown.rect.min.x + shown.rect.max.x) / 2,
+                           (shown.rect.min.y + shown.rect.max.y) / 2);
+    return out.empty() ? "(no texts on screen)" : out;
+}
 
 bool Probes::ObjectIs(const std::string& path, const std::string& state) {
     engine::Object* object = FindObject(path);
@@ -64,8 +85,26 @@ bool Probes::SavedValueHas(const std::string& key, const std::string& contains) 
 }
 
 std::optional<engine::Vec2> Probes::TapPoint(const std::string& name, std::string& why) {
-    why = fmt::format("nothing called \"{}\" can be touched", name);
-    return std::nullopt;
+    // The finger goes where a player would put it; whatever lies on top there takes the touch.
+    if (const auto shown = FindText(name)) return Centre(shown->rect);
+    engine::Object* object = FindObject(name);
+    if (!object || !object->ActiveInHierarchy()) {
+        why = fmt::format("nothing called \"{}\" is on screen", name);
+        return std::nullopt;
+    }
+    if (auto* rect = object->Get<engine::RectTransform>()) return Centre(rect->ScreenRect());
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) {
+        why = "no camera shows the world";
+        return std::nullopt;
+    }
+    const engine::Vec3 point = camera->WorldToScreenPoint(object->GetTransform().Position());
+    const engine::IVec2 screen = ScreenSize();
+    if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > float(screen.x) || point.y > float(screen.y)) {
+        why = fmt::format("\"{}\" is off screen", name);
+        return std::nullopt;
+    }
+    return engine::Vec2(point.x, point.y);
 }
 
 engine::IVec2 Probes::ScreenSize() { return engine::Draw2D::ScreenSize(); }
@@ -97,10 +136,15 @@ std::string Probes::SceneTree() {
 
 std::string Probes::StockText() { return "(no stock yet)"; }
 
-bool Probes::HasSetUp(const std::string&) { return false; }
+bool Probes::HasSetUp(const std::string& verb) { return verb == "load"; }
 
 bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error) {
-    error = "unknown set-up command " + words.front();
+    // "load scene NAME": puts a scene in place of everything but what lasts, as no player could.
+    if (words.front() == "load" && words.size() == 3 && words[1] == "scene") {
+        engine::Scenes::Load(words[2], engine::LoadMode::Single);
+        return true;
+    }
+    error = "expected \"load scene NAME\"";
     return false;
 }
 

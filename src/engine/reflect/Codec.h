@@ -369,13 +369,15 @@ struct Codec<Poly<B>> {
     static void Read(const Value& v, Poly<B>& out, ReadContext& context) {
         out.Reset();
         if (v.IsNull()) return;
-        const Value* typeName = v.Find("type");
+        // Content names the type with `type`; saves and copies write `$type`, which no field can be called.
+        const char* typeKey = v.Find("$type") ? "$type" : "type";
+        const Value* typeName = v.Find(typeKey);
         if (!typeName) return context.Fail(v, Name());
         const TypeInfo* type = Types::Find(typeName->AsText());
         if (!type || !type->IsA(Types::Of<B>()) || !out.Make(*type))
             return context.Fail(*typeName, "a registered type deriving from " + Types::ReadableName(typeid(B)));
         Value fields = v;
-        fields.Erase("type");
+        fields.Erase(typeKey);
         Types::Read(*type, out.Get(), fields, context);
     }
     static Value Write(const Poly<B>& in, WriteContext& context) {
@@ -385,7 +387,7 @@ struct Codec<Poly<B>> {
         void* object = dynamic_cast<void*>(in.Get());
         Value fields = Types::Write(*type, object, context);
         Value result = Value::MakeMap();
-        result["type"] = type->name;
+        result["$type"] = type->name;
         for (auto& entry : fields.AsMap()) result[entry.key] = entry.value;
         return result;
     }

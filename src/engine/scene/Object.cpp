@@ -199,6 +199,14 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Lifecycle::ComponentAttached(attached);
 }
 
+void Object::MoveRootTo(Scene& scene) {
+    if (parent_ || &scene == scene_) return;
+    scene_->RemoveRoot(*this);
+    MoveToScene(*this, *scene_, scene);
+    scene.AddRoot(*this);
+    RefreshActivity();
+}
+
 void Object::KeepAcrossLoads() {
     Object& root = Root();
     Scene& lasting = Scenes::Lasting();

@@ -129,6 +129,8 @@ public:
 
     /// Keeps this object's root alive across single scene loads.
     void KeepAcrossLoads();
+    /// Moves this root object, with its children, into `scene`; nothing for an object that has a parent.
+    void MoveRootTo(Scene& scene);
 
     /// Destroys this object and its children at the end of the frame, or after `delaySeconds` of scaled time.
     static void Destroy(Object& object, float delaySeconds = 0);

@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
+#include "../core/CoreFixture.h"
 #include "CombatFixture.h"
 #include "engine/base/Log.h"
-#include "engine/reflect/Content.h"
+#include "game/combat/effects/EffectHandlers.h"
 #include "game/combat/spells/SpellData.h"
 
 namespace {
@@ -141,9 +137,13 @@ TEST_F(EffectsTest, BoostsOfAnEffectStackAndLeaveWithItWhateverEndsIt) {
          }},
         {"its holder dies", [](test::Fighter& t, test::Fighter&) { t.health->ChangeHealth(-1000, nullptr); }},
     };
+    engine::Ref<engine::Object> casterObject = caster.object;
     for (const Case& c : cases) {
         target = CombatTest::Make(kUnit);
-        if (!caster.object || caster.object->IsDestroying()) caster = CombatTest::Make(kCaster, game::HealthType::Ally);
+        if (!casterObject || casterObject->IsDestroying()) {
+            caster = CombatTest::Make(kCaster, game::HealthType::Ally);
+            casterObject = caster.object;
+        }
         for (int i = 0; i < 3; ++i) target.receiver->AddEffects({Slow(-0.1f, 5)}, Source("frost"), false);
         game::EffectData stacked = Slow(-0.1f, 5);
         stacked.StackingType = StackingType::AddValue;
@@ -157,6 +157,16 @@ TEST_F(EffectsTest, BoostsOfAnEffectStackAndLeaveWithItWhateverEndsIt) {
         engine::Object::Destroy(*target.object);
         test::Frames(1);
     }
+}
+
+TEST_F(EffectsTest, EffectsStillEndAfterAWorldChangeDropsEveryDelayedCall) {
+    target.receiver->AddEffects({Slow(-0.5f, 3), Data(EffectType::Damage, 1, 3)}, Source("mire"), false);
+    Seconds(1);
+    game::DelayCallManager::StopAll();
+    Seconds(2.5f);
+    EXPECT_TRUE(target.receiver->GetAllEffects().empty());
+    EXPECT_EQ(target.stats->GetCharacteristic(kSpeed), 10);
+    EXPECT_EQ(game::EffectsManager::ListedCount("mire"), 0);
 }
 
 TEST_F(EffectsTest, AnEffectWhoseFirstTickKillsIsNotKept) {
@@ -214,10 +224,8 @@ TEST_F(EffectsTest, SourcesAreIndependentAndLetEffectsRunOutWhenAsked) {
 }
 
 TEST_F(EffectsTest, EffectsSharingAViewShowOneUntilTheLastEnds) {
-    const auto folder = std::filesystem::temp_directory_path() / ("duskhold-glow-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "Templates/Effects");
-    std::ofstream(folder / "Templates/Effects/Glow.yaml") << "name: Glow\n";
-    engine::Content::SetFolder(folder.string());
+    core::FreshContentFolder();
+    core::WriteContent("Templates/Effects/Glow.yaml", "name: Glow\n");
     EffectData shortGlow = Data(EffectType::Damage, 0, 2);
     shortGlow.ParticleEffect = "Effects/Glow";
     EffectData longGlow = shortGlow;
@@ -234,7 +242,45 @@ TEST_F(EffectsTest, EffectsSharingAViewShowOneUntilTheLastEnds) {
     EXPECT_EQ(glows(), 1u) << "the second effect still uses it";
     Seconds(2);
     EXPECT_EQ(glows(), 0u);
-    std::filesystem::remove_all(folder);
+}
+
+TEST_F(EffectsTest, ADeathInsideATickMayDestroyTheUnitAndCastAgainAtOnce) {
+    test::Fighter other = CombatTest::Make(kUnit, game::HealthType::Enemy, "Other");
+    // What a summon's or a spawner's death listener does: the unit goes at once, and its death sets off a cast.
+    target.health->OnDeath.Add(engine::Unowned([other](game::Health& dead) {
+        engine::Object::DestroyImmediate(dead.GetObject());
+        other.receiver->AddEffects({Data(EffectType::Damage, 50, 3), Slow(-0.5f, 3)},
+                                   game::SourceData("blast", nullptr), false);
+    }));
+    target.health->ChangeHealth(-97, nullptr);
+    target.receiver->AddEffects({Data(EffectType::Damage, 0, 5), Data(EffectType::Damage, 4, 5), Slow(-0.5f, 5)},
+                                Source("rot"), false);
+    // Still readable in this frame although destroyed: the death cleared the effect kept before the fatal one, and
+    // nothing after it was applied.
+    EXPECT_TRUE(target.health->IsDeath());
+    EXPECT_TRUE(target.receiver->GetAllEffects().empty());
+    EXPECT_EQ(game::EffectsManager::ListedCount("rot"), 0);
+    EXPECT_EQ(other.health->CurrentHealth(), 50);
+    Seconds(3);
+    EXPECT_EQ(other.stats->GetCharacteristic(kSpeed), 10) << "the blast's slow ran out";
+    EXPECT_TRUE(other.receiver->GetAllEffects().empty());
+}
+
+TEST_F(EffectsTest, SummonsNeedAnAuthorAndAreDismissedWithTheirEffect) {
+    int summoned = 0;
+    int dismissed = 0;
+    game::SummonEffect::OnSummon.Add(engine::Unowned([&summoned](game::Effect&) { ++summoned; }));
+    game::SummonEffect::OnDismiss.Add(engine::Unowned([&dismissed](game::Effect&) { ++dismissed; }));
+    const EffectData call = Data(EffectType::Summon, 2, 4);
+    caster.receiver->AddEffects({call}, game::SourceData("lost", nullptr), false);
+    caster.receiver->AddEffects({call}, Source("call"), false);
+    caster.receiver->AddEffects({call}, Source("call"), false);
+    EXPECT_EQ(summoned, 2) << "none without an author; a second call replaces the first";
+    EXPECT_EQ(dismissed, 1);
+    Seconds(5);
+    EXPECT_EQ(dismissed, 2);
+    game::SummonEffect::OnSummon.Clear();
+    game::SummonEffect::OnDismiss.Clear();
 }
 
 TEST_F(EffectsTest, EffectsWithoutAHandlerAreReported) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "../core/CoreFixture.h"
 #include "CombatFixture.h"
 #include "game/combat/health/RevivePopUp.h"
 #include "game/core/prefabs/PrefabsManager.h"
+#include "game/core/save/SaveLoadDataManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 
 namespace {
@@ -245,6 +247,49 @@ TEST_F(ReviveTest, DecliningTheOfferIsADeath) {
     offer.Answer(false);
     EXPECT_TRUE(hero.health->IsKilled());
     game::Health::SetRevivePopUp(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class HealthSaveTest : public HealthTest {
+protected:
+    void SetUp() override {
+        HealthTest::SetUp();
+        core::FreshDataFolder();
+    }
+};
+
+TEST_F(HealthSaveTest, AUnitLoadsItsFractionAndTheHeroItsHearts) {
+    game::SaveLoadDataManager::SaveValue("unit_Percent", 0.5f);
+    game::SaveLoadDataManager::SaveValue("unit_Value", 90.0f);
+    game::SaveLoadDataManager::SaveValue("hero_Percent", 0.2f);
+    game::SaveLoadDataManager::SaveValue("hero_Value", 3.0f);
+    struct Case {
+        const char* what;
+        bool hero;
+        const char* key;
+        float expected;
+    };
+    const Case cases[] = {
+        {"a unit keeps its fraction of today's maximum", false, "unit", 50},
+        {"the hero keeps its hearts", true, "hero", 3},
+        {"nothing saved yet is full health", false, "fresh", 100},
+    };
+    for (const Case& c : cases) {
+        engine::Object& object = engine::Object::Create(c.what);
+        object.SetActive(false); // as a template is built: fields first, then creation
+        if (c.hero) object.Add<game::PlayerBackPack>();
+        object.Add<game::IDComponent>().ID = c.hero ? kHero : kUnit;
+        object.Add<game::Characteristics>();
+        game::Health& health = object.Add<game::Health>();
+        health.saveKey = c.key;
+        object.SetActive(true);
+        EXPECT_EQ(health.CurrentHealth(), c.expected) << c.what;
+        engine::Object::DestroyImmediate(object);
+        test::Frames(1);
+    }
 }
 
 } // namespace

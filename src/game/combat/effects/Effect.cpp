@@ -43,44 +43,54 @@ void Effect::UpdateValues(const EffectData& newData) {
 }
 
 void Effect::RestartEndTimer() {
-    endDurationCallData.Cancel();
-    endDurationCallData = {};
-    if (released || Data.Duration <= 0) return;
-    endDurationCallData = DelayCallManager::DelayCall({this, &Effect::End}, Data.Duration);
+    timed = Data.Duration > 0;
+    endCountdown = Data.Duration;
+    if (timed) Listen();
 }
 
 void Effect::StartTick(float seconds) {
     tickTime = seconds;
     currentTickTime = seconds;
-    if (ticking || released) return;
     ticking = true;
+    Listen();
+}
+
+void Effect::Listen() {
+    if (listening || released) return;
+    listening = true;
     FrameUpdateEvent::OnUpdate.Add({this, &Effect::Update});
 }
 
 void Effect::Release() {
-    if (ticking) FrameUpdateEvent::OnUpdate.Remove({this, &Effect::Update});
-    ticking = false;
-    endDurationCallData.Cancel();
-    endDurationCallData = {};
+    if (listening) FrameUpdateEvent::OnUpdate.Remove({this, &Effect::Update});
+    listening = false;
     released = true;
 }
 
-void Effect::Update() {
-    // The tick may kill the receiver and drop the effect from every table; it lives until the tick returns.
-    const std::shared_ptr<Effect> self = shared_from_this();
+bool Effect::CountTick() {
     if (currentTickTime > 0) {
         currentTickTime -= engine::Time::Delta();
-        return;
+        return false;
     }
     currentTickTime = tickTime;
     if (Data.Duration > 0) Data.Duration -= tickTime;
+    return true;
+}
+
+void Effect::Update() {
+    // The tick may kill the receiver and drop the effect from every table; it lives until this call returns.
+    const std::shared_ptr<Effect> self = shared_from_this();
     // The shared frame list is raised unguarded: one failing effect must not stop the others.
-    engine::Guarded("effect tick", this, [this] { EffectsManager::OnTick(*this); });
+    if (ticking && CountTick()) engine::Guarded("effect tick", this, [this] { EffectsManager::OnTick(*this); });
+    if (released || !timed) return;
+    endCountdown -= engine::Time::Delta();
+    if (endCountdown <= 0) End();
 }
 
 void Effect::End() {
-    const std::shared_ptr<Effect> self = shared_from_this();
     if (EffectReceiver* holder = receiver.Get()) EffectsManager::RemoveEffect(*holder, *this);
+    // Whatever the tables knew of it, an effect past its end does nothing more.
+    Release();
 }
 
 } // namespace game

@@ -8,7 +8,6 @@
 #include "engine/base/Ref.h"
 #include "game/combat/health/SourceData.h"
 #include "game/combat/spells/SpellData.h"
-#include "game/core/time/DelayCallManager.h"
 
 namespace engine {
 class Object;
@@ -27,7 +26,8 @@ struct InGameAdditionalEffectData {
 using EffectAdditionalData = std::vector<engine::Ref<engine::Object>>;
 
 /// Shared by its receiver's tables; a tick keeps it alive to its end even when the tick kills the receiver. Its
-/// ticks and end timer are its own, so it outlives its author, zone or projectile.
+/// ticks and its end are counted on the shared frame list by the effect itself, so it outlives its author, zone or
+/// projectile, and a world change that drops every delayed call does not leave it running for ever.
 class Effect final : public engine::Tracked, public std::enable_shared_from_this<Effect> {
 public:
     Effect(EffectData data, SourceData source, EffectReceiver* receiver, int effectIndex,
@@ -38,7 +38,7 @@ public:
     void UpdateValues(const EffectData& newData);
     /// Joins the frame event: the first tick after the immediate one comes `seconds` later.
     void StartTick(float seconds);
-    /// Leaves the frame event and cancels the end timer; the effect does nothing more after this.
+    /// Leaves the frame list, which stops its ticks and its end; the effect does nothing more after this.
     void Release();
 
     const std::string& EffectId() const { return effectId; }
@@ -62,7 +62,10 @@ public:
 
 private:
     void RestartEndTimer();
+    void Listen();
     void Update();
+    /// True when the tick came due this frame.
+    bool CountTick();
     void End();
 
     float tickTime = 0;
@@ -72,9 +75,12 @@ private:
     InGameAdditionalEffectData inGameAdditionalEffectData;
     EffectAdditionalData additionalData;
     engine::Ref<EffectReceiver> receiver;
-    DelayCallData endDurationCallData;
+    /// Seconds of game time until the end; counted only while `timed`.
+    float endCountdown = 0;
     int stackingCount = 1;
     bool ticking = false;
+    bool timed = false;
+    bool listening = false;
     bool released = false;
 };
 

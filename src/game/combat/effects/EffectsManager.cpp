@@ -73,7 +73,9 @@ std::shared_ptr<Effect> EffectsManager::ApplyEffect(EffectReceiver* receiver, co
                                                     int effectIndex, bool dontRemoveEffectOnEnd,
                                                     InGameAdditionalEffectData additional,
                                                     const EffectAdditionalData& additionalData) {
-    Health* holder = receiver ? receiver->HolderHealth() : nullptr;
+    // A receiver already taken apart this frame would keep the effect listed after its memory is gone.
+    if (!receiver || receiver->IsDestroying()) return nullptr;
+    Health* holder = receiver->HolderHealth();
     if (!holder || holder->IsDeath()) return nullptr;
     EffectManagerBase* handler = Handler(effectData.Type);
     if (!handler) {

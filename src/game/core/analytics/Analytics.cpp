@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/core/analytics/AnalyticsCache.h"
+#include "game/core/boot/GameManager.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/device/FPSDisplay.h"
 #include "game/core/time/DelayCallManager.h"
@@ -145,8 +146,10 @@ void Analytics::CheckDeviceBattery() {
     const double minutes = (engine::Clock::UtcSeconds() - s.startSessionTime) / kSecondsPerMinute;
     if (minutes <= 0) return;
     CustomEvent("CheckDeviceBattery", {{"QualitySetting", s.qualitySetting},
-                                       {"BatteryPerMin", ShortDecimal((s.startBattery - level) / minutes, 2)}});
+                                       {"BatteryPerMin", BatteryPerMinute(s.startBattery - level, minutes)}});
 }
+
+std::string Analytics::BatteryPerMinute(float drop, double minutes) { return ShortDecimal(drop / minutes, 2); }
 
 void Analytics::CheckDeviceFps(std::string_view triggerName, int meanFramesPerSecond) {
     if (meanFramesPerSecond == 0) return;
@@ -158,12 +161,13 @@ void Analytics::SetQualitySetting(std::string setting) { GetState().qualitySetti
 
 const std::string& Analytics::QualitySetting() { return GetState().qualitySetting; }
 
-void Analytics::OnStartNewQuest(int worldId, int questId, int questIndex) {
-    CustomEvent("quest_start", {{"worldId", worldId}, {"questId", questId}, {"questIndex", questIndex}});
+void Analytics::OnStartNewQuest(int questId, int questIndex) {
+    CustomEvent("quest_start", {{"worldId", GameManager::WorldId}, {"questId", questId}, {"questIndex", questIndex}});
 }
 
-void Analytics::OnCompleteQuest(int worldId, int questId, int questIndex) {
-    CustomEvent("quest_complete", {{"worldId", worldId}, {"questId", questId}, {"questIndex", questIndex}});
+void Analytics::OnCompleteQuest(int questId, int questIndex) {
+    CustomEvent("quest_complete",
+                {{"worldId", GameManager::WorldId}, {"questId", questId}, {"questIndex", questIndex}});
 }
 
 void Analytics::OnPlayerUpgrade(int characteristicId) {
@@ -179,12 +183,13 @@ void Analytics::OpenNewTile(const std::string& tileId, int openTileNumber, const
         {{"tileId", tileId}, {"openTileNumber", openTileNumber}, {"tileName", tileZoneName}, {"tileTimer", tileTimer}});
 }
 
-void Analytics::CreateBuilding(const std::string& buildingId, int resourceType, int worldId) {
-    CustomEvent("create_building", {{"buildingId", buildingId}, {"resourceType", resourceType}, {"worldId", worldId}});
+void Analytics::CreateBuilding(const std::string& buildingId, int resourceType) {
+    CustomEvent("create_building",
+                {{"buildingId", buildingId}, {"resourceType", resourceType}, {"worldId", GameManager::WorldId}});
 }
 
-void Analytics::Travel(int travelWorldId, int worldId) {
-    CustomEvent("travel", {{"travelWorldId", travelWorldId}, {"worldId", worldId}});
+void Analytics::Travel(int travelWorldId) {
+    CustomEvent("travel", {{"travelWorldId", travelWorldId}, {"worldId", GameManager::WorldId}});
 }
 
 void Analytics::Teleport(const std::string& teleportType, const std::string& checkPointName) {
@@ -207,6 +212,31 @@ void Analytics::AppInstallSource() { CustomEvent("app_install", {{"source", engi
 void Analytics::OnStartLevel(int level) { SendPublisher("level_started", {{"level", std::to_string(level)}}); }
 
 void Analytics::OnCompleteLevel(int level) { SendPublisher("level_completed", {{"level", std::to_string(level)}}); }
+
+void Analytics::PlayerOnDeath(const PlayerDeathReport& report) {
+    AnalyticsParameters data{{"killerUniqueId", report.killerUniqueId}};
+    std::string name = KillerName(report.killerObjectName);
+    if (report.killerId) {
+        data.emplace_back("KillerId", *report.killerId);
+        const EntityData* killer = EntitiesDataManager::GetEntity(*report.killerId);
+        name = killer ? killer->ItemNameShort : std::string();
+    }
+    data.emplace_back("killerName", name);
+    data.emplace_back("QuestIndex", report.questIndex);
+    CustomEvent("player_death", data);
+}
+
+void Analytics::OnEquipedItemsCheck(int questId, const std::vector<int>& equippedItemIds,
+                                    const std::vector<std::pair<int, float>>& characteristics) {
+    constexpr int kCheckedQuests[] = {99, 106, 180, 259, 288, 311, 325};
+    if (std::find(std::begin(kCheckedQuests), std::end(kCheckedQuests), questId) == std::end(kCheckedQuests)) return;
+    std::string ids;
+    for (int id : equippedItemIds) ids += std::to_string(id) + ",";
+    std::string values;
+    for (const auto& [id, value] : characteristics)
+        values += std::to_string(id) + "_" + *AnalyticsValue(value).Text() + ",";
+    CustomEvent("InventoryItemsCheck", {{"QuestId", questId}, {"Ids", ids}, {"Characteristics", values}});
+}
 
 std::string Analytics::KillerName(std::string_view objectName) {
     const std::size_t bracket = objectName.find('(');

@@ -37,6 +37,17 @@ private:
 /// Parameters in insertion order, which is the order of their values in the event id.
 using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
+/// What the hero's death report needs from the fight: who dealt the last hit.
+struct PlayerDeathReport {
+    /// Tile id + "A" + unit id for a tile enemy ("12A3"), else "0".
+    std::string killerUniqueId = "0";
+    /// The hitter's entity id, when it has one.
+    std::optional<int> killerId;
+    /// The hitter object's name, used when it has no entity id.
+    std::string killerObjectName;
+    int questIndex = 0;
+};
+
 /// Static facade over the analytics port. Every report is a custom event whose id is its name and its parameter
 /// values joined by ":". Reports go to two services: the publisher's (tagged "service" = "publisher", and only
 /// carrying a value when it is not 0) and the general one ("service" = "game", always with the value).
@@ -59,29 +70,48 @@ public:
     static void SendCachedEvents();
     /// Reports the battery drain per minute since initialisation, unless charging or above the baseline.
     static void CheckDeviceBattery();
+    /// Percent per minute with at most two decimals and a point, trailing zeros dropped: 1 over 3 minutes is "0.33".
+    static std::string BatteryPerMinute(float drop, double minutes);
     /// Reports a mean frame rate (merged as an average); nothing while it is 0.
     static void CheckDeviceFps(std::string_view triggerName, int meanFramesPerSecond);
     /// The quality setting text that the start-up frame-rate probe settled on; sent with the device checks.
     static void SetQualitySetting(std::string setting);
+    /// Empty until the probe has run.
     static const std::string& QualitySetting();
 
-    static void OnStartNewQuest(int worldId, int questId, int questIndex);
-    static void OnCompleteQuest(int worldId, int questId, int questIndex);
+    /// "quest_start:world:quest:index", in the current world.
+    static void OnStartNewQuest(int questId, int questIndex);
+    /// "quest_complete:world:quest:index", in the current world.
+    static void OnCompleteQuest(int questId, int questIndex);
     /// Summed per upgrade name.
     static void OnPlayerUpgrade(int characteristicId);
+    /// "open_tile"; the condition count is not reported.
     static void OpenNewTile(const std::string& tileId, int openTileNumber, const std::string& tileZoneName,
                             int tileConditionCount, float tileTimer);
-    static void CreateBuilding(const std::string& buildingId, int resourceType, int worldId);
-    static void Travel(int travelWorldId, int worldId);
+    /// "create_building:building:resource:world".
+    static void CreateBuilding(const std::string& buildingId, int resourceType);
+    /// "travel:to:from", sent as travel starts.
+    static void Travel(int travelWorldId);
+    /// "Teleport:type", with ":checkpoint" only when it has a name.
     static void Teleport(const std::string& teleportType, const std::string& checkPointName);
+    /// "RewardedVideo:placement:id:uid:additional".
     static void OnWatchRewardedAd(const std::string& placement, const std::string& id, const std::string& uid,
                                   const std::string& additional);
+    /// Tells the publisher an ad was offered; nothing goes to the general service.
     static void OnShowRewardedAd(const std::string& placement);
+    /// "app_install:installer", once the start-up probe has run.
     static void AppInstallSource();
+    /// The publisher's level reports.
     static void OnStartLevel(int level);
     static void OnCompleteLevel(int level);
     /// The killer's name for death reports: a copy suffix such as " (3)" is dropped.
     static std::string KillerName(std::string_view objectName);
+    /// "player_death:killer unique id[:killer id]:killer name:quest index".
+    static void PlayerOnDeath(const PlayerDeathReport& report);
+    /// Only for the quests that mark a stage of the journey: the equipped item ids (0 for an empty slot), in slot
+    /// order, and the hero's characteristics (id, value).
+    static void OnEquipedItemsCheck(int questId, const std::vector<int>& equippedItemIds,
+                                    const std::vector<std::pair<int, float>>& characteristics);
 
     /// Minute ticks left until the next flush of the cache.
     static float MinutesToCacheFlush();

@@ -32,9 +32,11 @@ public:
     static void AddEvent(const std::string& eventName, float value, AnalyticsCacheMergeType mergeType);
     /// Totals and means by event id; empties the cache, counts the flush and stores the emptied record.
     static engine::OrderedMap<std::string, float> GetAll();
+    /// Empties both maps; what GetAll returned stays whole.
     static void ClearAll();
     /// Writes the record into the save store; every global save does.
     static void Save();
+    /// The record as it stands, loading it on first use.
     static const AnalyticsCacheSave& Current();
     /// Forgets the loaded record so that the next use reads the store again; for tests.
     static void Reset();

@@ -21,7 +21,9 @@ ENGINE_ENUM(ProgressTrackerType, int, TrackedObject = 0, TrainUpgrade = 1, Train
 class IProgressTrackerObject {
 public:
     virtual ~IProgressTrackerObject() = default;
+    /// `callback` is called at the completion moment until unsubscribed.
     virtual void ProgressTrackerSubscribeOnCompleteEvent(engine::Callback<> callback) = 0;
+    /// Removes an equal callback; nothing when there is none.
     virtual void ProgressTrackerUnsubscribeOnCompleteEvent(const engine::Callback<>& callback) = 0;
 };
 
@@ -36,6 +38,7 @@ public:
     /// Ties a kind to the static event that marks it; the event's owner does this when it starts. Markers
     /// created before the binding stay idle.
     static void BindKind(ProgressTrackerType kind, engine::Event<>& event);
+    /// Forgets every binding; for tests.
     static void UnbindAll();
 
     ProgressTrackerType type = ProgressTrackerType::TrackedObject;

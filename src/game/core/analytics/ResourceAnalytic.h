@@ -37,6 +37,7 @@ public:
     /// An empty item id becomes the resource id; resource 25 (gold) is reported as the currency Coin.
     static void AddEvent(int resourceType, int count, GameAnalResType source, const std::string& itemId,
                          bool isSinkEvent);
+    /// Queues the record as it is.
     static void AddEvent(const ResourceEventData& data);
     /// The global save's handler: merges the queue and sends one resource event per merged record.
     static void OnSave();

@@ -57,6 +57,7 @@ struct EasyAdminDataBaseConnectionConfig {
     static constexpr std::string_view ComponentIdKey = "MaxComponentId";
     static constexpr std::string_view EntityIdKey = "MaxEntityId";
 
+    /// The preferences "EasyAdminUrl", "EasyAdminEmail" and "EasyAdminPassword"; empty when not set.
     static std::string Url();
     static std::string Email();
     static std::string Password();

@@ -71,6 +71,7 @@ public:
     static const T* GetManagerData() {
         return dynamic_cast<const T*>(FindManagerData(typeid(T)));
     }
+    /// The settings record of exactly this type, or null.
     static const IEManagerData* FindManagerData(std::type_index type);
 
     /// Registers one definition as loading does; for tests and tools. Throws ContentError for a repeated type.

@@ -38,6 +38,7 @@ public:
     /// The entity's LocaleDescription, or its ItemDescrition when that is empty; nothing for an unknown id.
     static std::optional<std::string> LocaleDescriptionEntity(int id);
 
+    /// Sets the language and raises OnChangeLanguage.
     static void SetLanguage(Language language);
     static Language CurrentLanguage();
     /// Reads the saved language; an empty or unknown name means En.

@@ -1,6 +1,7 @@
 #include "game/core/prefabs/PrefabsManager.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "game/core/boot/LevelLoader.h"
 #include "game/core/prefabs/PrefabComponent.h"
@@ -58,7 +59,9 @@ PrefabComponent* ObjectsPool::Take(const std::string& uniqueId) {
         // An idle instance can only be gone if something destroyed the holder's children behind our back.
         if (!instance || instance->GetObject().IsDestroying()) continue;
         instance->InPoolNow = false;
+        // Out of the lasting holder and into the playing scene, so that it goes with that scene as a fresh copy does.
         instance->GetObject().SetParent(nullptr, true);
+        instance->GetObject().MoveRootTo(engine::Scenes::Active());
         return instance;
     }
     return nullptr;

@@ -54,6 +54,7 @@ public:
     /// The level-change sweep: hands back every fresh instance of a DestroyOnLevelChange template.
     static void OnLevelChangeDestroy();
 
+    /// The one pool, for the pool's own callers and tests.
     static ObjectsPool& Pool();
     /// Whether this service made the object.
     static bool Made(const engine::Object& object);

@@ -13,8 +13,9 @@ namespace game {
 /// escaped with lowercase hex, codes 0 and 7 have the escapes \0 and \a, and other control characters go out raw.
 class JsonText {
 public:
-    /// One line, no whitespace. Whole floats get ".0"; a float that a single-precision field could hold is
-    /// printed with at most 7 significant digits. Throws std::invalid_argument for a link to a live object.
+    /// One line, no whitespace. Whole numbers of a float kind print exactly with ".0"; other numbers that a
+    /// single-precision field could hold print as that float's shortest form. Throws std::invalid_argument for a
+    /// link to a live object.
     static std::string Print(const engine::Value& value);
     /// The value, or nothing for anything that is not one whole JSON value (garbage, truncation, trailing text,
     /// nesting deeper than MaxDepth, a number out of range). Accepts a byte-order mark and everything Print writes.

@@ -7,6 +7,8 @@
 #include "game/core/analytics/AnalyticsCache.h"
 #include "game/core/analytics/ResourceAnalytic.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/core/boot/GameManager.h"
+#include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
 #include "game/core/save/SaveLoadDataManager.h"
 
@@ -52,18 +54,22 @@ protected:
 };
 
 TEST_F(AnalyticsTest, EventIdsJoinParameterValuesAndImmediateEventsReachBothServices) {
-    Analytics::CustomEvent("quest_complete", {{"worldId", 0}, {"questId", 12}, {"questIndex", 3}});
+    game::GameManager::WorldId = 2;
+    Analytics::OnCompleteQuest(12, 3);
     Analytics::CustomEvent("bare");
     Analytics::CustomEvent("gap", {{"a", "x"}, {"missing", std::nullopt}}, 2.5f);
     Analytics::Teleport("TeleportBase", "");
-    EXPECT_EQ(Take(), (std::vector<Sent>{{"publisher", "quest_complete:0:12:3", std::nullopt},
-                                         {"game", "quest_complete:0:12:3", 0.0},
+    EXPECT_EQ(Take(), (std::vector<Sent>{{"publisher", "quest_complete:2:12:3", std::nullopt},
+                                         {"game", "quest_complete:2:12:3", 0.0},
                                          {"publisher", "bare", std::nullopt},
                                          {"game", "bare", 0.0},
                                          {"publisher", "gap:x:", 2.5},
                                          {"game", "gap:x:", 2.5},
                                          {"publisher", "Teleport:TeleportBase", std::nullopt},
                                          {"game", "Teleport:TeleportBase", 0.0}}));
+    const std::tuple<float, double, const char*> drains[] = {{1, 3, "0.33"}, {10, 4, "2.5"}, {6, 3, "2"},
+                                                             {0, 5, "0"},    {2, 3, "0.67"}, {0.004f, 1, "0"}};
+    for (const auto& [drop, minutes, text] : drains) EXPECT_EQ(Analytics::BatteryPerMinute(drop, minutes), text);
     EXPECT_EQ(Analytics::KillerName("Zombie (3)"), "Zombie");
     EXPECT_EQ(Analytics::KillerName("(Clone)"), "");
     EXPECT_EQ(Analytics::KillerName("Boss"), "Boss");
@@ -136,6 +142,25 @@ TEST_F(AnalyticsTest, ResourceFlowsMergeBetweenSaves) {
     from = engine::AnalyticsPort::Sent().size();
     game::ApplicationLoader::SaveEvent.RaiseGuarded();
     for (const Sent& sent : Take()) EXPECT_NE(sent.name, "resource") << "an empty queue sends nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AnalyticsTest, DeathAndEquipmentReports) {
+    game::EntitiesDataManager::Reset(true);
+    game::EntityData zombie;
+    zombie.Id = 3001;
+    zombie.ItemNameShort = "Zombie";
+    game::EntitiesDataManager::AddEntity(zombie);
+    Analytics::PlayerOnDeath({"12A3", 3001, "Zombie (2)", 7});
+    Analytics::PlayerOnDeath({"0", std::nullopt, "Falling rock (1)", 7});
+    Analytics::OnEquipedItemsCheck(100, {5}, {});
+    Analytics::OnEquipedItemsCheck(311, {5, 0}, {{1, 3}, {3, 1.5f}});
+    EXPECT_EQ(TakeGame(), (std::vector<Sent>{{"game", "player_death:12A3:3001:Zombie:7", 0.0},
+                                             {"game", "player_death:0:Falling rock:7", 0.0},
+                                             {"game", "InventoryItemsCheck:311:5,0,:1_3,3_1.5,", 0.0}}));
 }
 
 } // namespace

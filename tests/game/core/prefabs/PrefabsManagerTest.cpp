@@ -86,6 +86,7 @@ TEST_F(Prefabs, PoolReusesInstancesLastInFirstOut) {
     EXPECT_EQ(second.Parent(), &parent);
     EXPECT_FALSE(second.Get<PrefabComponent>()->InPoolNow);
     EXPECT_TRUE(first.ActiveInHierarchy());
+    EXPECT_EQ(&first.GetScene(), &engine::Scenes::Active()) << "out of the lasting holder, into the playing scene";
     EXPECT_NE(&Make(kSpark), &first) << "an empty stack makes a fresh copy";
     test::Frames(1);
     EXPECT_FALSE(first.IsDestroying());

@@ -44,6 +44,28 @@ struct Camp {
     }
 };
 
+struct Reward {
+    virtual ~Reward() = default;
+    static void Describe(engine::Type<Reward>&) {}
+};
+struct ChestReward final : Reward {
+    int Amount = 0;
+    static void Describe(engine::Type<ChestReward>& type) {
+        type.Base<Reward>();
+        type.Field("Amount", &ChestReward::Amount);
+    }
+};
+struct RewardSave {
+    engine::Poly<Reward> Reward;
+    static void Describe(engine::Type<RewardSave>& type) { type.Field("Reward", &RewardSave::Reward); }
+};
+
+} // namespace
+
+ENGINE_REGISTER(ChestReward);
+
+namespace {
+
 using game::EasyDeserializer;
 using game::EasySerializer;
 using game::JsonText;
@@ -64,7 +86,11 @@ TEST(JsonText, PrintsTheSaveTextForm) {
         {EasySerializer::Serialize(0.5f), "0.5"},
         {EasySerializer::Serialize(1.0f), "1.0"},
         {EasySerializer::Serialize(0.1f), "0.1"},
-        {EasySerializer::Serialize(1e10f), "1e+10"},
+        {EasySerializer::Serialize(1e10f), "10000000000.0"},
+        {EasySerializer::Serialize(-2.75f), "-2.75"},
+        {EasySerializer::Serialize(1800000128.0), "1800000128.0"},
+        {EasySerializer::Serialize(1735827283.5), "1735827283.5"},
+        {EasySerializer::Serialize(1e300), "1e+300"},
         {EasySerializer::Serialize(true), "true"},
         {EasySerializer::Serialize(std::string("a\\b\"c\n\t\r\b\f")), R"("a\\b\"c\n\t\r\b\f")"},
         {EasySerializer::Serialize(std::string("\a\x01", 2) + std::string(1, '\0')), std::string("\"\\a\x01\\0\"")},
@@ -97,6 +123,18 @@ TEST(JsonText, RecordsAndMapsRoundTrip) {
     EXPECT_EQ(EasySerializer::Serialize(back), text);
 }
 
+TEST(JsonText, ARecordOfADerivedTypeNamesItWithDollarType) {
+    RewardSave save;
+    auto reward = std::make_unique<ChestReward>();
+    reward->Amount = 5;
+    save.Reward.Reset(std::move(reward));
+    const std::string text = EasySerializer::Serialize(save);
+    EXPECT_EQ(text, R"({"Reward":{"$type":"ChestReward","Amount":5}})");
+    const RewardSave back = EasyDeserializer::Deserialize<RewardSave>(text);
+    ASSERT_TRUE(back.Reward.As<ChestReward>());
+    EXPECT_EQ(back.Reward.As<ChestReward>()->Amount, 5);
+}
+
 TEST(JsonText, ReadingIsLenientAboutMembersAndStrictAboutText) {
     const Camp partial = EasyDeserializer::Deserialize<Camp>(R"({"Open":true,"Unknown":[1,{"x":2}],"Tiles":"oops"})");
     EXPECT_TRUE(partial.Open);
@@ -125,6 +163,17 @@ TEST(JsonText, SurvivesHostileInput) {
     const auto marked = JsonText::Parse("\xEF\xBB\xBF {\"a\" : [ 1 , 2.5 ] }\n");
     ASSERT_TRUE(marked);
     EXPECT_EQ(JsonText::Print(*marked), R"({"a":[1,2.5]})");
+
+    // A repeated member keeps the later value in the place of the first, in small objects and in large ones.
+    std::string large = "{";
+    for (int i = 0; i < 40; ++i) large += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    large += R"("k3":"again","k30":"again"})";
+    const auto repeated = JsonText::Parse(large);
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->Size(), 40u);
+    EXPECT_EQ(repeated->AsMap().at(3).value.AsText(), "again");
+    EXPECT_EQ(repeated->AsMap().at(30).value.AsText(), "again");
+    EXPECT_EQ(JsonText::Print(*JsonText::Parse(R"({"a":1,"b":2,"a":3})")), R"({"a":3,"b":2})");
 
     // Lone surrogates and broken UTF-8 become the replacement character instead of failing the document.
     EXPECT_EQ(JsonText::Parse(R"("\ud800x")")->AsText(), "\xEF\xBF\xBDx");

@@ -1,0 +1,30 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/reflect/Type.h"
+
+namespace engine {
+
+ENGINE_REGISTER(CanvasGroup);
+ENGINE_REGISTER(Mask);
+
+void CanvasGroup::Describe(Type<CanvasGroup>& type) {
+    type.Field("alpha", &CanvasGroup::alpha);
+    type.Field("interactable", &CanvasGroup::interactable);
+    type.Field("blocksTouches", &CanvasGroup::blocksTouches);
+}
+
+void Mask::Describe(Type<Mask>&) {}
+
+} // namespace engine
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+bool GroupsAllowInteraction(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (const auto* group = at->Get<CanvasGroup>(); group && group->Enabled() && !group->interactable) return false;
+    return true;
+}
+
+} // namespace engine
