@@ -1,6 +1,7 @@
 // The delivery strategies: one stateless object for each attack type that has one.
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "game/combat/health/SourceData.h"
 #include "game/combat/targets/SpellTarget.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -24,6 +25,7 @@ namespace {
 // The warning sprites are drawn 2.5 units across at scale 1.
 constexpr float kViewScalePerRadius = 0.4f;
 constexpr float kMinForwardSquared = 1e-10f;
+constexpr float kFullTurn = 360;
 
 } // namespace
 
@@ -73,6 +75,11 @@ void SpellZone::SetZoneView() {
     } else if (zone.ZoneType == SpellZoneType::Cone) {
         if (engine::Object* cone = coneZone.Get()) {
             cone->GetTransform().SetLocalScale(scale);
+            // The ring is drawn only outside the gap behind the cone.
+            if (auto* ring = cone->GetInChildren<engine::MeshRenderer>(true)) {
+                ring->SetFloat("_Arc1", (kFullTurn - zone.Angle) / 2);
+                ring->SetFloat("_Arc2", (kFullTurn - zone.Angle) / 2);
+            }
             cone->SetActive(true);
         }
         if (engine::Object* source = sourceData.SourceObject()) {
