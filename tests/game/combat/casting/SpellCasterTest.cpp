@@ -2,6 +2,7 @@
 
 #include "CastingFixture.h"
 #include "game/combat/casting/SpellCast.h"
+#include "game/combat/casting/TriggerSpellComponent.h"
 #include "game/combat/delivery/SpellZone.h"
 #include "game/combat/targets/SpellTarget.h"
 
@@ -183,6 +184,32 @@ TEST_F(SpellCasterTest, KillingOrRemovingTheCasterMidCastLeavesNothingBehind) {
         if (!destroy) engine::Object::Destroy(*wizard.fighter.object);
         test::Frames(1);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpellCasterTest, RageModeStartCastsTheFireBottleUnlessItsUpgradeIsAtZero) {
+    Spell(game::TriggerSpellComponent::FIRE_BOTTLE_SPELL_ID, Damage(game::SpellAttackType::None, 0));
+    test::Caster hero = MakeCaster({0, 0, 0});
+    hero.fighter.object->Add<game::TriggerSpellComponent>();
+    int casts = 0;
+    hero.caster->OnCastSpell.Add(engine::Unowned([&casts](int) { ++casts; }));
+    test::Frames(1);
+    struct Case {
+        int level;
+        int casts;
+    };
+    for (const Case& c : {Case{-1, 1}, Case{0, 0}, Case{2, 1}}) {
+        casts = 0;
+        game::TriggerSpellComponent::LabUpgradeLevel = engine::Unowned([level = c.level](int& out, int id) {
+            if (id == game::TriggerSpellComponent::FIRE_BOTTLE_UPGRADE_ID) out = level;
+        });
+        game::TriggerSpellComponent::OnRageModeStart.Raise();
+        EXPECT_EQ(casts, c.casts) << c.level;
+    }
+    game::TriggerSpellComponent::LabUpgradeLevel = {};
 }
 
 } // namespace
