@@ -213,3 +213,38 @@ TEST_F(SpellCasterTest, RageModeStartCastsTheFireBottleUnlessItsUpgradeIsAtZero)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpellCasterTest, ALeapLastsOneOverTheSquareOfItsSpeedAndHopsOneMetre) {
+    struct Case {
+        float speedUp;
+        int frames;
+    };
+    for (const Case& c : {Case{0, 60}, Case{1, 15}}) {
+        game::SpellData spell = Damage(game::SpellAttackType::Zone, 5);
+        spell.SpellViewData.AnimationName = "JumpAction";
+        spell.SpellViewData.AnimationSpeedUpPercent = c.speedUp;
+        spell.SpellZoneData.RadiusOrRange = 2;
+        const int id = kBolt + static_cast<int>(c.speedUp);
+        Spell(id, spell);
+        test::Caster brute = MakeCaster({0, 0, 0});
+        test::Fighter zombie = Target({0, 0, 6});
+        ASSERT_TRUE(brute.caster->StartCastSpellWithAnimation(id, Source(brute), nullptr, true, true, false));
+        float highest = 0;
+        int landedAt = 0;
+        for (int frame = 1; frame <= 90 && !landedAt; ++frame) {
+            test::Frames(1);
+            highest = std::max(highest, brute.fighter.object->GetTransform().Position().y);
+            if (Lost(zombie) > 0) landedAt = frame;
+        }
+        EXPECT_NEAR(highest, 1, 0.01f) << c.speedUp;
+        EXPECT_NEAR(landedAt, c.frames + 1, 2) << c.speedUp;
+        EXPECT_NEAR(brute.fighter.object->GetTransform().Position().z, 6, 0.01f) << "lands on the zone";
+        engine::Object::Destroy(*brute.fighter.object);
+        engine::Object::Destroy(*zombie.object);
+        test::Frames(1);
+    }
+}
+
+} // namespace
