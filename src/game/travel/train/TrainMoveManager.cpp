@@ -33,6 +33,9 @@ void TrainMoveManager::Initialization() {
                                                     {this, &TrainMoveManager::CanMove}, 0);
     if (!camera) camera = engine::Ref<PlayerCamera>(engine::FindAny<PlayerCamera>());
     if (camera) camera->GetObject().SetParent(&GetObject());
+    // Pieces authored with the train must not roll with it: they stay where the world is.
+    for (auto& piece : backGrounds)
+        if (piece && piece->IsChildOf(GetObject())) piece->SetParent(nullptr);
     ResetBackgrounds();
 }
 
