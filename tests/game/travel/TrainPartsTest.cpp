@@ -15,7 +15,9 @@ using game::TrainBaseManager;
 class TrainPartsTest : public travel::TrainTest {};
 
 TEST_F(TrainPartsTest, TheLevelOpensCarriagesChoosesTheirLookAndIsKeptAcrossARestart) {
+    // Content sets the carriage up before it wakes.
     engine::Object& object = engine::Object::Create("Carriage");
+    object.SetActive(false);
     game::Carriage& carriage = object.Add<game::Carriage>();
     carriage.openAtLevel = 2;
     int opened = 0;
@@ -27,7 +29,7 @@ TEST_F(TrainPartsTest, TheLevelOpensCarriagesChoosesTheirLookAndIsKeptAcrossARes
     }
     int raised = 0;
     TrainBaseManager::OnUpgradeLevel.Add({banners, [&raised] { ++raised; }});
-    TrainBaseManager::Initialization();
+    object.SetActive(true);
     EXPECT_TRUE(looks[0]->ActiveSelf());
     EXPECT_FALSE(looks[1]->ActiveSelf());
     EXPECT_EQ(opened, 0);

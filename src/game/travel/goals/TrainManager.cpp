@@ -23,7 +23,10 @@ void TrainManager::Describe(engine::Type<TrainManager>& type) {
     type.Field("trainBed", &TrainManager::trainBed);
 }
 
-TrainManager* TrainManager::Instance() { return engine::FindAny<TrainManager>(); }
+TrainManager* TrainManager::Instance() {
+    if (!instance) instance = engine::Ref<TrainManager>(engine::FindAny<TrainManager>());
+    return instance.Get();
+}
 
 void TrainManager::WhenCreated() {
     TrainBaseManager::OnUpgradeLevel.Add({this, &TrainManager::UpdateTrainState});
@@ -35,6 +38,7 @@ void TrainManager::WhenCreated() {
 }
 
 void TrainManager::WhenDestroyed() {
+    if (instance.Get() == this) instance = {};
     TrainBaseManager::OnUpgradeLevel.Remove({this, &TrainManager::UpdateTrainState});
     WorldManager::OnAfterAllInitialization.Remove({this, &TrainManager::Initialization});
     TrainQuestManager::OnCompleteQuest.Remove({this, &TrainManager::UpdateTrainState});

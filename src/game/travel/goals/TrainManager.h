@@ -26,7 +26,7 @@ public:
     /// Raised plainly when the train has left a station.
     static inline engine::Event<> OnCompleteLevel;
 
-    /// The train of the loaded scenes, or null.
+    /// The train of the loaded scenes, or null; found once and kept while it lives.
     static TrainManager* Instance();
 
     engine::Ref<TrainQuestManager> trainQuestManager;
@@ -50,6 +50,8 @@ private:
 
     engine::Ref<TilesManager> tiles;
     bool isInitialized = false;
+
+    static inline engine::Ref<TrainManager> instance;
 };
 
 } // namespace game

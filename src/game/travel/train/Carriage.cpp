@@ -36,6 +36,12 @@ void Carriage::Describe(engine::Type<Carriage>& type) {
     type.Action("Open", &Carriage::Open);
 }
 
+void Carriage::WhenCreated() { TrainBaseManager::AddCarriage(*this); }
+
+void Carriage::WhenDestroyed() {
+    if (lockViewInstance) PrefabsManager::Destroy(&lockViewInstance->GetObject());
+}
+
 void Carriage::UpdateView() {
     const int level = TrainBaseManager::CurrentLevel();
     engine::Object* shown = nullptr;

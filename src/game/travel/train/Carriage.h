@@ -41,7 +41,7 @@ struct CarriageView {
     static void Describe(engine::Type<CarriageView>& type);
 };
 
-/// Driven by TrainBaseManager only: every level change refreshes the look and, once open, opens it again.
+/// Driven by TrainBaseManager once it wakes: every level change refreshes the look and, once open, opens it again.
 class Carriage final : public engine::Component {
 public:
     static void Describe(engine::Type<Carriage>& type);
@@ -61,6 +61,9 @@ public:
     TrainLevelLockView* LockView() const { return lockViewInstance.Get(); }
 
 private:
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+
     engine::Ref<TrainLevelLockView> lockViewInstance;
 };
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Scene.h"
 #include "game/core/boot/ApplicationLoader.h"
-#include "game/core/boot/WorldManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/travel/train/Carriage.h"
 
@@ -19,8 +17,6 @@ namespace {
 struct State {
     TrainBaseSave save;
     bool isInitialized = false;
-    bool carriagesCollected = false;
-    bool waiting = false;
     std::vector<engine::Ref<Carriage>> carriages;
 };
 
@@ -31,26 +27,10 @@ State& S() {
     return *state;
 }
 
-void InitializationListener() { TrainBaseManager::Initialization(); }
-
-// The first use comes before the main scene exists; the record is read when its world is made.
-void EnsureStarted() {
-    State& state = S();
-    if (state.isInitialized || state.waiting) return;
-    WorldManager* world = WorldManager::Instance();
-    if (world && world->IsInitialization()) {
-        TrainBaseManager::Initialization();
-        return;
-    }
-    state.waiting = true;
-    WorldManager::OnBeforeInitialization.Add(&InitializationListener);
-}
-
 } // namespace
 
+// Nothing may read a level that was never loaded, so the first read loads it, whoever makes it.
 int TrainBaseManager::CurrentLevel() {
-    EnsureStarted();
-    // Nothing may read a level that was never loaded: a read before the world exists loads it now.
     if (!S().isInitialized) Initialization();
     return S().save.Level;
 }
@@ -58,8 +38,6 @@ int TrainBaseManager::CurrentLevel() {
 void TrainBaseManager::Initialization() {
     State& state = S();
     if (state.isInitialized) return;
-    if (state.waiting) WorldManager::OnBeforeInitialization.Remove(&InitializationListener);
-    state.waiting = false;
     state.isInitialized = true;
     state.save = SaveLoadDataManager::TryLoadValue<TrainBaseSave>(SAVE_KEY).value_or(TrainBaseSave{});
     state.save.Level = std::max(0, state.save.Level);
@@ -89,19 +67,24 @@ void TrainBaseManager::DownGradeLevel(int levelsCount) {
 
 void TrainBaseManager::CheckCarriages() {
     State& state = S();
-    if (!state.carriagesCollected) {
-        state.carriagesCollected = true;
-        for (Carriage* carriage : engine::FindAll<Carriage>()) state.carriages.emplace_back(carriage);
-    }
-    for (auto& carriage : state.carriages) {
-        if (!carriage) continue;
-        carriage->UpdateView();
-        if (state.save.Level >= carriage->openAtLevel) carriage->Open();
-    }
+    std::erase_if(state.carriages, [](const engine::Ref<Carriage>& carriage) { return !carriage; });
+    for (std::size_t i = 0; i < state.carriages.size(); ++i) Refresh(*state.carriages[i]);
+}
+
+void TrainBaseManager::Refresh(Carriage& carriage) {
+    carriage.UpdateView();
+    if (S().save.Level >= carriage.openAtLevel) carriage.Open();
+}
+
+// Carriages join when they wake rather than by a search, so a train that comes after the first read of the
+// level is still driven.
+void TrainBaseManager::AddCarriage(Carriage& carriage) {
+    CurrentLevel();
+    S().carriages.emplace_back(&carriage);
+    Refresh(carriage);
 }
 
 void TrainBaseManager::Reset() {
-    if (state && state->waiting) WorldManager::OnBeforeInitialization.Remove(&InitializationListener);
     ApplicationLoader::SaveEvent.Remove(&TrainBaseManager::Save);
     delete state;
     state = nullptr;

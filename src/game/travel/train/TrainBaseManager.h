@@ -18,8 +18,7 @@ struct TrainBaseSave {
     static void Describe(engine::Type<TrainBaseSave>& type);
 };
 
-/// Static. The record loads on first use when the world is up, otherwise when the main scene's world is made, and
-/// is written at every save event.
+/// Static. The record loads on the first read and is written at every save event.
 class TrainBaseManager {
 public:
     static constexpr std::string_view SAVE_KEY = "TrainBaseSave";
@@ -39,11 +38,14 @@ public:
     static void Initialization();
     /// Writes the record into the store.
     static void Save();
+    /// A carriage that woke: driven from now on, and brought in line with the level at once.
+    static void AddCarriage(Carriage& carriage);
     /// Forgets the record and the carriages; the next use reads the store again. For tests.
     static void Reset();
 
 private:
     static void CheckCarriages();
+    static void Refresh(Carriage& carriage);
 };
 
 } // namespace game
