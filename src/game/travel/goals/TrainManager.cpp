@@ -90,8 +90,8 @@ void TrainManager::OnStartMove() {
 
 void TrainManager::OnUseBed() {
     if (trainMoveManager) trainMoveManager->OnArrival();
-    LevelLoader::LoadLevel();
     HookTiles(true);
+    LevelLoader::LoadLevel();
 }
 
 void TrainManager::OnLevelLoad() {
