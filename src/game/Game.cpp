@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Sprites.h"
+#include "engine/ui/Ui.h"
 #include "game/core/boot/ApplicationLoader.h"
 
 namespace game {
@@ -54,6 +55,7 @@ bool Install() {
     // Sprites and sounds first, so that content naming them is checked as it is read.
     engine::Sprites::Load();
     engine::AudioClips::Load();
+    engine::Ui::BindWorldLabels();
     engine::Templates::ServeScenes();
     engine::Scenes::OnBeforeFirstScene.Add(&ApplicationLoader::CheckSave);
     engine::Scenes::OnAfterFirstScene.Add(&CheckBootScene);

@@ -136,10 +136,15 @@ std::string Probes::SceneTree() {
 
 std::string Probes::StockText() { return "(no stock yet)"; }
 
-bool Probes::HasSetUp(const std::string&) { return false; }
+bool Probes::HasSetUp(const std::string& verb) { return verb == "load"; }
 
 bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error) {
-    error = "unknown set-up command " + words.front();
+    // "load scene NAME": puts a scene in place of everything but what lasts, as no player could.
+    if (words.front() == "load" && words.size() == 3 && words[1] == "scene") {
+        engine::Scenes::Load(words[2], engine::LoadMode::Single);
+        return true;
+    }
+    error = "expected \"load scene NAME\"";
     return false;
 }
 

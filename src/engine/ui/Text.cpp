@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/WorldText.h"
+
 #include <map>
 #include <memory>
 #include <tuple>
@@ -229,6 +231,37 @@ void Text::Draw(const UiElement& element) {
         }
     }
     batch.Submit(element.clip);
+}
+
+} // namespace engine
+
+namespace engine {
+
+void Text::DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight) {
+    const int pixels = RoundToInt(pixelHeight);
+    if (pixels < 1 || label.text.empty()) return;
+    const TextStyle& look = TextStyles::Find("Outlined");
+    const TextBlock block = LayOutText(label.text, static_cast<float>(pixels), 0, true, look.lineSpacing);
+    const int outlineQuarters = RoundToInt(look.outline * static_cast<float>(pixels) * 4);
+    // Centred on the point, line by line, as a name over a head reads.
+    const float top = screen.y + block.size.y * 0.5f;
+    QuadBatch batch;
+    for (int pass = outlineQuarters > 0 ? 0 : 1; pass < 2; ++pass) {
+        for (const PlacedGlyph& glyph : block.glyphs) {
+            const TextLine& line = block.lines.at(glyph.line);
+            const bool emoji = Fonts::IsEmoji(glyph.codepoint);
+            if (pass == 0 && emoji) continue;
+            const Glyph& shape = FindGlyph(glyph.codepoint, pixels, pass == 0 ? outlineQuarters : 0);
+            if (shape.blank) continue;
+            const Vec2 pen = glm::round(Vec2(screen.x - line.width * 0.5f + glyph.x, top - glyph.baseline));
+            const Vec2 size = Vec2(shape.slot.size);
+            const Vec2 corner = pen + Vec2(float(shape.left), float(shape.top)) - Vec2(0, size.y);
+            Color tint = pass == 0 ? look.outlineColor : emoji ? Color{} : glyph.color.value_or(label.color);
+            tint.a *= label.color.a;
+            batch.Add(shape.atlas, {corner, corner + size}, shape.slot, tint);
+        }
+    }
+    batch.Submit(std::nullopt);
 }
 
 } // namespace engine

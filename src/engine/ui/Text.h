@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class WorldText;
+
 template <class T>
 class Type;
 
@@ -71,6 +73,9 @@ public:
     TextBlock Lay() const;
 
     void Draw(const UiElement& element) override;
+
+    /// Draws a world label with the interface's fonts; bound as the renderer's label drawer by Ui::BindWorldLabels.
+    static void DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight);
 
 private:
     struct Laid {

@@ -4,6 +4,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
@@ -160,5 +161,7 @@ void Ui::Draw() {
                 Guarded("drawing", graphic, [&] { graphic->Draw(element); });
     }
 }
+
+void Ui::BindWorldLabels() { WorldText::SetDrawer(&Text::DrawWorldLabel); }
 
 } // namespace engine

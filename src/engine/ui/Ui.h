@@ -17,6 +17,9 @@ class Object;
 /// renderer: tests and playtests read rectangles and tap with none.
 class Ui {
 public:
+    /// Lets the renderer draw world labels with the interface's fonts; the game calls it once at start.
+    static void BindWorldLabels();
+
     /// Enabled canvases, sorted by sorting order and then by when they were enabled.
     static std::vector<Canvas*> Canvases();
     static void AddCanvas(Canvas& canvas);

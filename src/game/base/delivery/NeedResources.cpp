@@ -136,10 +136,17 @@ void NeedResources::SetCost(const Arguments& arguments) {
     }
     // An authored price is the site's own and is never scaled.
     if (!Cost.Cost.empty()) return;
-    if (const CostList* list = EntitiesDataManager::FindComponent<CostList>(GetID(&GetObject()))) {
+    if (const CostList* list = EntitiesDataManager::FindComponent<CostList>(DefinitionId())) {
         Cost = list->Cost;
         Cost.MultiplyCount(arguments.costMultiplier);
     }
+}
+
+int NeedResources::DefinitionId() const {
+    // A site is often a child of the thing it sells (a tile's payment spot): that thing's definition prices it.
+    for (engine::Object* at = &GetObject(); at; at = at->Parent())
+        if (const int id = GetID(at)) return id;
+    return 0;
 }
 
 void NeedResources::UpdateCost() {

@@ -101,6 +101,8 @@ private:
     void OnAnotherInitialized(NeedResources* other);
     void OnAnotherOpened(NeedResources* other);
     void SetCost(const Arguments& arguments);
+    /// The id of the nearest definition on the site's object or above it; 0 for none.
+    int DefinitionId() const;
     void UpdateCost();
     void SetNextStage();
     void RefreshView();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/base/pieces/ResourceCapacityView.h"
 #include "game/base/pieces/ResourceViewAnimation.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/FrameworkRecords.h"
@@ -12,7 +13,8 @@
 
 namespace game {
 
-ENGINE_REGISTER(Resource);
+// Authored as ResourceNode: a bare "Resource" reads like the resource definitions of Data/Entities/Resource.
+ENGINE_REGISTER_AS(Resource, "ResourceNode");
 
 void Resource::Describe(engine::Type<Resource>& type) {
     type.Field("RecoveryTime", &Resource::RecoveryTime);
@@ -22,6 +24,7 @@ void Resource::Describe(engine::Type<Resource>& type) {
     type.Field("disableObstacleOnEndCapacity", &Resource::disableObstacleOnEndCapacity);
     type.Field("obstacle", &Resource::obstacle);
     type.Field("sound", &Resource::sound);
+    type.Field("capacityView", &Resource::capacityView);
     type.Field("OnEndCapacitySceneEvent", &Resource::OnEndCapacitySceneEvent);
     type.Field("OnRecoveryCapacitySceneEvent", &Resource::OnRecoveryCapacitySceneEvent);
     type.Field("onHit", &Resource::onHit);
@@ -44,6 +47,7 @@ void Resource::Initialize() {
     initialized = true;
     OnRecoveryCapacity.Raise(this);
     OnRecoveryCapacitySceneEvent.Raise();
+    if (ResourceCapacityViewContaier* bar = capacityView.Get()) bar->Initialization();
     id = GetID(&GetObject());
     if (currentCapacity <= 0 && !obstacleStatic) SetObstacle(false);
 }
@@ -97,6 +101,22 @@ int Resource::Stage() const {
 
 void Resource::UpdateView() {
     if (ResourceViewAnimation* view = animation.Get()) view->SetStage(Stage());
+    ResourceCapacityViewContaier* bar = capacityView.Get();
+    if (!bar) return;
+    bar->UpdateValue(resourcePerCapacity * currentCapacity);
+    if (currentCapacity == 0) bar->SmoothHide();
+}
+
+void Resource::ShowResourceCapacity() {
+    ResourceCapacityViewContaier* bar = capacityView.Get();
+    if (!bar || currentCapacity == 0) return;
+    const EntityData* definition = EntitiesDataManager::GetEntity(id);
+    bar->SmoothShow(definition ? definition->Sprite : std::string());
+    bar->UpdateValue(resourcePerCapacity * currentCapacity);
+}
+
+void Resource::HideResourceCapacity() {
+    if (ResourceCapacityViewContaier* bar = capacityView.Get()) bar->SmoothHide();
 }
 
 void Resource::SetObstacle(bool on) {

@@ -14,6 +14,7 @@
 namespace game {
 
 class ResourceViewAnimation;
+class ResourceCapacityViewContaier;
 
 ENGINE_ENUM(PlayerUpgradeType, int, None = 0, Axe = 1, Pick = 2, Sword = 3, Armor = 4, Bow = 5);
 
@@ -53,6 +54,9 @@ public:
     int DefaultCapacity() const { return defaultCapacity; }
     int ResourcePerCapacity() const { return resourcePerCapacity; }
     int GetResourceType() const { return ResourceType; }
+    /// The capacity bar, for a node that is not empty; called by the hero's bar trigger.
+    void ShowResourceCapacity();
+    void HideResourceCapacity();
     /// The wear stage shown: 0 fresh to 3 empty.
     int Stage() const;
     bool IsInitialized() const { return initialized; }
@@ -74,12 +78,15 @@ public:
     /// The carve that keeps walkers out of the node; switched on and off with the node's life.
     engine::Ref<engine::Object> obstacle;
     std::string sound;
+    /// The holder of the capacity bar; may be none.
+    engine::Ref<ResourceCapacityViewContaier> capacityView;
     /// The worker that has claimed the node; workers only.
     engine::Ref<engine::Component> CurrentWorker;
 
 protected:
     virtual void SetData();
-    virtual void LoadSave() {}
+    /// A node that keeps no record starts full.
+    virtual void LoadSave() { currentCapacity = defaultCapacity; }
     virtual void Save() {}
     /// Restarts the refill countdown; 0 or less refills on the next frame.
     void RecoveryDelay(float seconds);

@@ -8,12 +8,15 @@
 #include "engine/tween/Shake.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/base/pieces/ResourcePiece.h"
+#include "game/base/pieces/ResourceView.h"
+#include "game/core/time/DelayCallManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 
 namespace game {
 namespace {
 
 constexpr float kPunchSeconds = 0.15f;
+constexpr float kCountDelay = 0.7f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.3f;
 constexpr float kSettleStrength = -0.1f;
@@ -59,6 +62,11 @@ void ResourceViewAnimation::OnHit(int resourceCount, engine::Object* miner, int 
         engine::tween::Punch(*view, engine::tween::Wobble::Scale, engine::Vec3(0, -punch, 0), kPunchSeconds);
     }
     if (distance >= kSpillDistance) return;
+    // The count shows once the pieces have arrived; it must not depend on the node still being there.
+    const engine::Vec3 where = miner->GetTransform().Position();
+    DelayCallManager::DelayCall(
+        engine::Unowned([resourceCount, where, resourceId] { ResourceView::Show(resourceCount, where, resourceId); }),
+        kCountDelay);
     Spill(resourceCount, GetTransform().Position() + offset, *miner, resourceId);
     onHit.Raise();
 }

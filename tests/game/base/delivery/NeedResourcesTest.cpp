@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../BaseFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "game/base/delivery/NeedFewResourcesView.h"
+#include "game/base/delivery/NeedOneResourcesView.h"
 #include "game/base/delivery/NeedResources.h"
 #include "game/quests/QuestEvent.h"
 
@@ -98,6 +102,14 @@ TEST_F(NeedResourcesTest, ADefinitionsPriceIsScaledIntoACopyAndAnOwnPriceIsNot) 
     own.GetObject().Add<game::IDComponent>().ID = 40;
     own.Initialization(kKey, {}, GameAnalResType::OpenTile, false, nullptr, nullptr, 3);
     EXPECT_EQ(own.GetCost(), CostData({{kWood, 4}}));
+
+    // A payment spot under the thing it sells takes that thing's price, rather than opening for nothing.
+    engine::Object& sold = engine::Object::Create("Sold");
+    sold.Add<game::IDComponent>().ID = 40;
+    NeedResources& spot = engine::Object::Create("Spot", &sold).Add<NeedResources>();
+    spot.Initialization(kKey, {}, GameAnalResType::OpenTile, false);
+    EXPECT_EQ(spot.GetCost(), CostData({{kWood, 10}}));
+    EXPECT_FALSE(spot.IsOpened());
 }
 
 TEST_F(NeedResourcesTest, AQuestWaitHoldsTheSiteUntilTheQuestAllowsIt) {
@@ -160,6 +172,55 @@ TEST_F(NeedResourcesTest, TheHeroAtTheSiteIsAnnouncedToTheBackpackAndTheCounter)
     NeedResources::OnPlayerReached.Clear();
     NeedResources::OnPlayerLeft.Clear();
     NeedResources::OnCheckResource.Clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST(NeedOneResourcesViewTest, TheLabelShowsDeliveredOutOfNeededOrWhatIsMissing) {
+    using game::NeedOneResourcesView;
+    // No definition has this id, so the label carries no name.
+    constexpr int kUnnamed = 7777;
+    struct Case {
+        CostData needed, delivered;
+        bool separate;
+        std::string text;
+    };
+    for (const Case& c : {Case{CostData({{kUnnamed, 100}}), CostData({{kUnnamed, 30}}), false, "70"},
+                          Case{CostData({{kUnnamed, 100}}), CostData{}, true, "0/100"},
+                          Case{CostData({{kUnnamed, 2500}}), CostData({{kUnnamed, 1000}}), true, "1K/2.5K"},
+                          Case{CostData{}, CostData{}, true, ""}})
+        EXPECT_EQ(NeedOneResourcesView::LabelText(c.needed, c.delivered, c.separate), c.text);
+}
+
+} // namespace
+
+namespace {
+
+class NeedFewResourcesViewTest : public test::EngineTest {};
+
+TEST_F(NeedFewResourcesViewTest, OneRowPerPriceEntryWithWhatWasDeliveredOfIt) {
+    engine::Object& board = engine::Object::Create("Board");
+    game::NeedFewResourcesView& view = board.Add<game::NeedFewResourcesView>();
+    view.backSprite = &board.Add<engine::SpriteRenderer>();
+    engine::Object& grid = engine::Object::Create("Grid", &board);
+    view.grid = &grid;
+    std::vector<game::NeedFewResourceItem*> rows;
+    for (int i = 0; i < 3; ++i) {
+        engine::Object& row = engine::Object::Create("Row", &grid);
+        game::NeedFewResourceItem& item = row.Add<game::NeedFewResourceItem>();
+        item.count = &row.Add<engine::WorldText>();
+        rows.push_back(&item);
+    }
+    rows[2]->GetObject().SetActive(false);
+    view.UpdateView(CostData({{7777, 20}, {7778, 6}}), CostData({{7778, 2}}), 0);
+    EXPECT_EQ(rows[0]->count->text, "0/20");
+    EXPECT_EQ(rows[1]->count->text, "2/6");
+    EXPECT_FALSE(rows[2]->GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(view.backSprite->size.y, 1.5f);
+    view.UpdateView(CostData({{7777, 1}, {7778, 1}, {7779, 1}}), CostData{}, 0);
+    EXPECT_TRUE(rows[2]->GetObject().ActiveSelf()) << "rows hidden at first are found too";
 }
 
 } // namespace

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "../BaseFixture.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/base/nodes/TileResource.h"
 #include "game/base/pieces/DropResourcesAnimation.h"
+#include "game/base/pieces/ResorceCapacityShowTrigger.h"
+#include "game/base/pieces/ResourceCapacityView.h"
 #include "game/base/pieces/ResourcePiece.h"
+#include "game/base/pieces/ResourceView.h"
 #include "game/base/pieces/ResourceViewAnimation.h"
+#include "game/base/pieces/ResourcesPool.h"
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 
@@ -30,6 +38,16 @@ protected:
                            std::string("name: Props/Resources/TestPiece\nkey: \"") + kPieceKey +
                                "\"\ncomponents:\n  PrefabComponent: {UniqueId: \"" + kPieceKey +
                                "\", CanPool: true}\n");
+        core::WriteContent("Templates/Props/ResourceView.yaml",
+                           "name: ResourceView\nkey: \"2321687890944\"\ncomponents:\n"
+                           "  PrefabComponent: {UniqueId: \"2321687890944\", CanPool: true}\n"
+                           "  ResourceView: {countText: Count}\nchildren:\n"
+                           "  - {name: Count, components: {WorldText: {size: 0.5}}}\n");
+        core::WriteContent("Templates/Props/CapacityBar.yaml",
+                           "name: CapacityBar\nkey: \"651708963200\"\ncomponents:\n"
+                           "  PrefabComponent: {UniqueId: \"651708963200\", CanPool: true}\n"
+                           "  ResourceCapacityView: {resourceCountText: Count}\nchildren:\n"
+                           "  - {name: Count, components: {WorldText: {size: 0.4}}}\n");
         game::PrefabData piece;
         piece.PrefabComponent = "Props/Resources/TestPiece";
         Define(kWood, game::EntityType::Resource, piece);
@@ -76,13 +94,19 @@ TEST_F(PiecesTest, PiecesSpilledByAHitGoHomeEvenWhenTheNodeIsGoneFirst) {
     node.Initialize();
 
     EXPECT_EQ(node.OnHit(12, hero, nullptr).collected, 12);
+    auto counts = [] { return engine::FindAll<game::ResourceView>(); };
     EXPECT_EQ(ResourcePiece::InFlight(), 5);
     // The station unloads within the second the pieces wait before they fly.
     engine::Object::DestroyImmediate(tileObject);
-    test::Frames(120);
+    test::Frames(45);
+    ASSERT_EQ(counts().size(), 1u) << "the count rises once the pieces have arrived, node or no node";
+    EXPECT_EQ(counts().front()->countText->text, "+12");
+    test::Frames(75);
     EXPECT_EQ(ResourcePiece::InFlight(), 0);
     test::Frames(12);
     EXPECT_EQ(Idle(), 5);
+    test::Frames(150);
+    EXPECT_TRUE(counts().empty()) << "the faded count went back to its pool";
 }
 
 TEST_F(PiecesTest, AFarHitSpillsNothing) {
@@ -97,7 +121,7 @@ TEST_F(PiecesTest, AFarHitSpillsNothing) {
     node.Initialize();
     engine::Object& farMiner = engine::Object::Create("Worker");
     farMiner.GetTransform().SetPosition({10, 0, 0});
-    node.OnHit(2, &farMiner, nullptr);
+    EXPECT_EQ(node.OnHit(2, &farMiner, nullptr).collected, 2) << "a node without a record starts full";
     EXPECT_EQ(ResourcePiece::InFlight(), 0);
 }
 
@@ -116,6 +140,78 @@ TEST_F(PiecesTest, AOneByOneDropEndsWhenTheStockOfTheShownResourceRunsOut) {
     EXPECT_EQ(ResourcePiece::InFlight(), 5);
     test::Frames(120);
     EXPECT_EQ(ResourcePiece::InFlight(), 0);
+}
+
+TEST_F(PiecesTest, TheHeroNearANodeSeesItsBarUntilItLeavesOrTheNodeIsEmptied) {
+    engine::Physics::SetLayerName(9, "Resource");
+    game::ResourceObjectData rock;
+    rock.CollectResourceID = kStone;
+    rock.Capacity = 3;
+    rock.ResourcesPerCapacity = 2;
+    Define(622, game::EntityType::ResourceObject, rock);
+    engine::Object& object = engine::Object::Create("Rock");
+    object.SetLayer(9);
+    object.Add<engine::SphereCollider>();
+    object.Add<game::IDComponent>().ID = 622;
+    game::Resource& node = object.Add<game::Resource>();
+    node.capacityView = &engine::Object::Create("Bar", &object).Add<game::ResourceCapacityViewContaier>();
+    hero->GetTransform().SetPosition({2, 0, 0});
+    hero->Add<game::ResorceCapacityShowTrigger>();
+    const auto bars = [] { return engine::FindAll<game::ResourceCapacityView>(); };
+
+    test::Frames(70);
+    EXPECT_TRUE(bars().empty()) << "a node that has not started shows no bar";
+    node.Initialize();
+    hero->GetTransform().SetPosition({10, 0, 0});
+    test::Frames(70);
+    hero->GetTransform().SetPosition({2, 0, 0});
+    test::Frames(70);
+    ASSERT_EQ(bars().size(), 1u);
+    EXPECT_EQ(bars().front()->resourceCountText->text, "6");
+    node.OnHit(1, nullptr, nullptr);
+    EXPECT_EQ(bars().front()->resourceCountText->text, "4");
+
+    hero->GetTransform().SetPosition({10, 0, 0});
+    test::Frames(70);
+    test::Frames(60);
+    EXPECT_TRUE(bars().empty()) << "out of range: faded and handed back";
+
+    hero->GetTransform().SetPosition({2, 0, 0});
+    test::Frames(70);
+    ASSERT_EQ(bars().size(), 1u);
+    node.OnHit(5, nullptr, nullptr);
+    test::Frames(60);
+    EXPECT_TRUE(bars().empty()) << "an emptied node hides its bar";
+}
+
+TEST_F(PiecesTest, TheResourcesPoolHandsBackWhatWasParkedBeforeMakingCopies) {
+    engine::Object& holder = engine::Object::Create("Hidden");
+    holder.SetActive(false);
+    engine::Object& wood = engine::Object::Create("WoodTemplate", &holder);
+    wood.Add<game::ResourcePoolObject>().type = kWood;
+    game::ResourcesPool* pool = nullptr;
+    {
+        engine::Object& object = engine::Object::Create("Pool");
+        object.SetActive(false);
+        pool = &object.Add<game::ResourcesPool>();
+        pool->templates = {&wood};
+        pool->hidedTransform = &holder;
+        object.SetActive(true);
+    }
+    engine::Object* made = game::ResourcesPool::GetObject(kWood);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, &wood);
+    game::ResourcesPool::AddToPool(*made);
+    EXPECT_EQ(made->Parent(), &holder);
+    EXPECT_EQ(game::ResourcesPool::GetObject(kWood), made);
+    EXPECT_NE(game::ResourcesPool::GetObject(kWood, true), made);
+    EXPECT_EQ(game::ResourcesPool::GetObject(kStone), nullptr);
+}
+
+TEST_F(PiecesTest, CountsNearbyTakeTheSidewaysSlotsInTurn) {
+    std::vector<int> slots;
+    for (int i = 0; i < 4; ++i) slots.push_back(game::ResourceView::NextSideSlot());
+    EXPECT_EQ(slots, (std::vector<int>{1, -1, 0, 1}));
 }
 
 } // namespace
