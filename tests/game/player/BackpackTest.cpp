@@ -4,6 +4,7 @@
 #include "Support.h"
 #include "engine/scene/Object.h"
 #include "game/base/delivery/NeedResources.h"
+#include "game/base/pieces/DropResourcesAnimation.h"
 #include "game/base/stock/Stock.h"
 #include "game/player/backpack/PlayerBackPack.h"
 
@@ -23,7 +24,9 @@ class BackpackTest : public base::BaseTest {
 protected:
     void SetUp() override {
         BaseTest::SetUp();
-        backpack = &engine::Object::Create("Player").Add<PlayerBackPack>();
+        engine::Object& hero = engine::Object::Create("Player");
+        hero.Add<game::DropResourcesAnimation>();
+        backpack = &hero.Add<PlayerBackPack>();
         recorder = &engine::Object::Create("Recorder").Add<Recorder>();
         Stock::OnTakeResource.Add({recorder, &Recorder::Taken});
     }

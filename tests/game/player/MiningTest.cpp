@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/base/nodes/Resource.h"
 #include "game/base/stock/Stock.h"
@@ -137,6 +138,24 @@ TEST_F(MiningTest, ScrapNearItsCapTakesOneLastHit) {
     EXPECT_FALSE(mining->IsMiningNow()) << "at the cap a scrap node is not started again";
     EXPECT_FALSE(mining->CanMining(PlayerMining::kScrapId));
     EXPECT_TRUE(mining->CanMining(kWood));
+}
+
+} // namespace
+
+namespace {
+
+// The wizard as authored: its zone's contacts reach mining, and the axe comes out of the hand.
+TEST_F(MiningTest, TheAuthoredWizardChopsATreeInFrontOfIt) {
+    engine::Object& wizard = engine::Templates::Instantiate("Hero");
+    wizard.GetTransform().SetPosition(engine::Vec3(20, 0, 0));
+    PlayerMining& own = *wizard.Get<PlayerMining>();
+    Resource& tree = Node({20, 0, 1.2f});
+    test::Frames(40, 1.0f / 30);
+    EXPECT_TRUE(own.IsMiningNow());
+    EXPECT_EQ(own.CurrentResource(), &tree);
+    EXPECT_TRUE(wizard.Find("Model/Tool")->ActiveSelf());
+    test::Frames(60, 1.0f / 30);
+    EXPECT_GT(Stock::GetCount(kWood), 0) << "the chop clip's Hit events strike the tree";
 }
 
 } // namespace

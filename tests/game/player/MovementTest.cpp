@@ -3,7 +3,9 @@
 #include "Support.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/boot/ApplicationLoader.h"
@@ -137,6 +139,31 @@ TEST_F(MovementTest, TheCameraKeepsItsOffsetSnapsAfterATeleportAndLeansWithTheSt
     Release();
     test::Frames(240, 1.0f / 60);
     EXPECT_NEAR(engine::DeltaAngle(0, view.GetTransform().EulerAnglesWorld().y), 0, 0.1f);
+}
+
+} // namespace
+
+namespace {
+
+// The authored wizard and stick, driven by a finger as the window drives them.
+TEST(AuthoredHeroTest, AFingerDraggedRightWalksTheWizardRight) {
+    engine::Scenes::CreateEmpty("Test");
+    engine::Object::Create("Ground").Add<engine::NavSurface>();
+    engine::Object& wizard = engine::Templates::Instantiate("Hero");
+    engine::Templates::Instantiate("Ui/Joystick");
+    test::Frames(2);
+    engine::Input::PressFinger(0, {300, 300});
+    test::Frames(1);
+    engine::Input::MoveFinger(0, {400, 300});
+    test::Frames(30, 1.0f / 30);
+    EXPECT_GT(wizard.GetTransform().Position().x, 2);
+    EXPECT_NEAR(wizard.GetTransform().Position().z, 0, 0.05f);
+    engine::Input::ReleaseFinger(0, {400, 300});
+    test::Frames(1);
+    const float stopped = wizard.GetTransform().Position().x;
+    test::Frames(10);
+    EXPECT_EQ(wizard.GetTransform().Position().x, stopped);
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0);
 }
 
 } // namespace

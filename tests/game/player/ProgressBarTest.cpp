@@ -3,9 +3,11 @@
 #include "Support.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/base/stock/Stock.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
+#include "game/player/zones/SomePlayerAction.h"
 
 namespace {
 
@@ -71,6 +73,34 @@ TEST_F(ProgressBarTest, AHeldCountdownStartsOverFromTheFullTime) {
     EXPECT_EQ(station->completed, 0);
     test::Frames(4, 0.1f);
     EXPECT_EQ(station->completed, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A level-design station with a price of 5 wood.
+TEST(SomePlayerActionTest, AHeroShortOfThePriceStandsInVainUntilTheStockHasIt) {
+    engine::Scenes::CreateEmpty("Test");
+    engine::Object::Create("Player").Add<game::PlayerBackPack>();
+    engine::Object& object = engine::Object::Create("Station");
+    object.GetTransform().SetLocalScale(engine::Vec3(4));
+    object.Add<game::ActiveZonePlayerTrigger>();
+    PlayerActionWithProgressBar& action = object.Add<PlayerActionWithProgressBar>();
+    object.Add<game::PlayerActionWithProgressBarController>();
+    game::SomePlayerAction& station = object.Add<game::SomePlayerAction>();
+    station.resourceId = 7;
+    station.count = 5;
+    station.Initialization();
+    game::Stock::Add(7, 4);
+    test::Frames(50, 0.1f);
+    EXPECT_EQ(game::Stock::GetCount(7), 4);
+    ASSERT_NE(action.View(), nullptr);
+    EXPECT_FALSE(action.View()->IsShow());
+    game::Stock::Add(7, 1);
+    test::Frames(32, 0.1f);
+    EXPECT_EQ(game::Stock::GetCount(7), 0) << "the full price, taken once";
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0);
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "game/base/delivery/NeedResources.h"
+#include "game/base/pieces/DropResourcesAnimation.h"
 #include "game/base/stock/Stock.h"
 
 namespace game {
@@ -28,6 +31,7 @@ PlayerBackPack* PlayerBackPack::GetPlayerBackPack() { return engine::FindAny<Pla
 
 void PlayerBackPack::WhenCreated() {
     currentResourceGiveDelay = kChooseDelay;
+    dropResourcesAnimation = GetObject().Get<DropResourcesAnimation>();
     NeedResources::OnPlayerReached.Add({this, &PlayerBackPack::OnReachNeedResourcesZone});
     NeedResources::OnPlayerLeft.Add({this, &PlayerBackPack::RemoveNeedResourcesZone});
 }
@@ -97,6 +101,11 @@ engine::Routine PlayerBackPack::Deliver(engine::Ref<NeedResources> site) {
         co_return;
     }
     currentResourcePerTick = 1;
+    if (dropResourcesAnimation) {
+        engine::Object& target = site->ResourceDropTransform();
+        dropResourcesAnimation->StartAnimation(resourcesToDrop, target, target.GetTransform().Position(),
+                                               site->DropResourcesAnimation, true, kMaxPieces);
+    }
     for (;;) {
         if (!site) co_return;
         PayTick(*site);
@@ -104,6 +113,7 @@ engine::Routine PlayerBackPack::Deliver(engine::Ref<NeedResources> site) {
         const bool paid = std::all_of(resourcesToDrop.Cost.begin(), resourcesToDrop.Cost.end(),
                                       [](const Cost& entry) { return entry.Count <= 0; });
         if (paid) {
+            StopPieces();
             resourcesToDrop.Cost.clear();
             currentNeedResources = nullptr;
             co_return;
@@ -125,7 +135,12 @@ void PlayerBackPack::PayTick(NeedResources& site) {
     }
 }
 
+void PlayerBackPack::StopPieces() {
+    if (dropResourcesAnimation) dropResourcesAnimation->StopAnimation();
+}
+
 void PlayerBackPack::StopDelivery() {
+    if (currentNeedResources) StopPieces();
     StopAllRoutines();
     resourcesToDrop.Cost.clear();
     currentNeedResources = nullptr;

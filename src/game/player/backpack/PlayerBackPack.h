@@ -11,6 +11,7 @@
 
 namespace game {
 
+class DropResourcesAnimation;
 class NeedResources;
 
 /// The hero carries nothing of its own: it moves resources between the global stock and the sites it stands at,
@@ -23,6 +24,8 @@ public:
     static constexpr float kChooseDelay = 0.15f;
     /// Pause between two portions, seconds.
     static constexpr float kTickDelay = 0.3f;
+    /// Most pieces flying for one delivery.
+    static constexpr int kMaxPieces = 100;
 
     /// The hero's backpack in the loaded scenes, or null when no scene has the hero. Callers test the result.
     static PlayerBackPack* GetPlayerBackPack();
@@ -50,7 +53,10 @@ private:
     engine::Routine Deliver(engine::Ref<NeedResources> site);
     void PayTick(NeedResources& site);
     void StopDelivery();
+    void StopPieces();
 
+    /// The hero's own piece thrower, taken when created; deliveries run without it.
+    engine::Ref<DropResourcesAnimation> dropResourcesAnimation;
     std::vector<engine::Ref<NeedResources>> reachedNeedResources;
     engine::Ref<NeedResources> currentNeedResources;
     CostData resourcesToDrop;

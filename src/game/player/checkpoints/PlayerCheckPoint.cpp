@@ -37,6 +37,11 @@ void PlayerCheckPoint::WhenCreated() {
     WorldManager::OnAfterAllInitialization.Add({this, &PlayerCheckPoint::Initialization});
 }
 
+// The main scene's own check-points are there from the start; the world's pass later adds the station's.
+void PlayerCheckPoint::WhenStarted() {
+    if (current != this) Initialization();
+}
+
 void PlayerCheckPoint::WhenDestroyed() {
     WorldManager::OnAfterAllInitialization.Remove({this, &PlayerCheckPoint::Initialization});
     ApplicationLoader::SaveEvent.Remove(&PlayerCheckPoint::SaveRecord);

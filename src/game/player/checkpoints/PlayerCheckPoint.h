@@ -26,7 +26,7 @@ struct PlayerCheckPointSave {
     static void Describe(engine::Type<PlayerCheckPointSave>& type);
 };
 
-/// Initialised once a world is ready (or by hand), when every check-point of the world's scenes exists.
+/// Initialised when it starts and again once the world is ready, when every check-point of its scenes exists.
 class PlayerCheckPoint final : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerCheckPoint>& type);
@@ -57,6 +57,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
     void WhenDestroyed() override;
     void OnEnter(CheckPoint& point);
     void Unlisten();

@@ -82,9 +82,10 @@ void Joystick::WhenPointerDown(const engine::PointerEvent& event) {
     scaleFactor = event.scaleFactor > 0 ? event.scaleFactor : 1;
     startTouchPosition = event.position;
     // The base's anchors are taken as this area's bottom left, so its position is the finger's in canvas units.
-    const engine::PixelRect area = GetObject().Get<engine::RectTransform>()->ScreenRect();
+    const engine::RectTransform* area = GetObject().Get<engine::RectTransform>();
+    const engine::Vec2 origin = area ? area->ScreenRect().min : engine::Vec2(0);
     background->anchorMin = background->anchorMax = engine::Vec2(0);
-    background->anchoredPosition = (event.position - area.min) / scaleFactor;
+    background->anchoredPosition = (event.position - origin) / scaleFactor;
     input = engine::Vec2(0);
     handle->anchoredPosition = engine::Vec2(0);
     Show(true);

@@ -8,6 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "game/base/nodes/Resource.h"
 #include "game/base/stock/Stock.h"
+#include "game/combat/characteristics/Characteristics.h"
+#include "game/combat/health/Health.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
@@ -93,7 +95,8 @@ engine::Routine PlayerMining::CheckRoutine() {
 void PlayerMining::Check() {
     std::erase_if(triggeredResources, [](const engine::Ref<Resource>& r) { return !r; });
     if (triggeredResources.empty()) return;
-    if (playerShooting && !playerShooting->MayMine()) {
+    const Health* health = GetObject().Get<Health>();
+    if ((playerShooting && !playerShooting->MayMine()) || (health && health->IsDeath())) {
         StopAll();
         return;
     }
@@ -104,7 +107,7 @@ void PlayerMining::Check() {
     Rebalance(candidates);
     for (Resource* node : candidates) {
         if (!CanMining(node->GetResourceType())) continue;
-        if (static_cast<float>(resourcesMineByTools.size()) >= maxTools) break;
+        if (static_cast<float>(resourcesMineByTools.size()) >= MaxTools()) break;
         StartMineResource(*node);
     }
 }
@@ -140,7 +143,7 @@ bool PlayerMining::Faces(const std::vector<Resource*>& candidates) const {
 
 // When every hand is busy, a mined node farther than a waiting candidate gives its place up.
 void PlayerMining::Rebalance(const std::vector<Resource*>& candidates) {
-    if (static_cast<float>(resourcesMineByTools.size()) < maxTools) return;
+    if (static_cast<float>(resourcesMineByTools.size()) < MaxTools()) return;
     const engine::Vec3 hero = GetTransform().Position();
     std::size_t i = 0;
     for (const engine::Ref<Resource>& mined : std::vector(resourcesMineByTools)) {
@@ -217,6 +220,19 @@ void PlayerMining::AfterFrame() {
     transform.SetEulerAngles(engine::Vec3(0, engine::EulerAngles(turned).y, 0));
 }
 
+// Read at every use, so an upgrade counts from the next hit or check.
+int PlayerMining::Power() {
+    if (Characteristics* stats = GetObject().Get<Characteristics>())
+        power = static_cast<int>(stats->GetCharacteristic(POWER_CHARACTERISTIC_ID));
+    return power;
+}
+
+float PlayerMining::MaxTools() {
+    if (Characteristics* stats = GetObject().Get<Characteristics>())
+        maxTools = stats->GetCharacteristic(COUNT_CHARACTERISTIC_ID);
+    return maxTools;
+}
+
 void PlayerMining::OnClipEvent(const std::string& name) {
     if (name == "Hit") Hit();
 }
@@ -228,6 +244,7 @@ void PlayerMining::Hit() {
     const int* cap = limitIds.Find(type);
     const int room = cap ? *cap - Stock::GetCount(type) : 0;
     const int perCapacity = std::max(1, node->ResourcePerCapacity());
+    const int power = Power();
     const bool nearCap = cap && room <= 2 * power * perCapacity;
     EasyVibration::Vibrate(VibrationType::SoftImpact);
     int amount = power;

@@ -44,9 +44,13 @@ public:
     static constexpr int kScrapId = 215;
     static constexpr int kScrapCap = 40;
 
-    /// Resources mined per hit; until the hero's characteristics come, authored.
+    /// Characteristic of the mining power, and of how many nodes are mined at once.
+    static constexpr int POWER_CHARACTERISTIC_ID = 24;
+    static constexpr int COUNT_CHARACTERISTIC_ID = 119;
+
+    /// Capacity struck per hit; the hero's characteristic replaces it when there is one.
     int power = 1;
-    /// How many nodes may be mined at once.
+    /// How many nodes may be mined at once; likewise.
     float maxTools = 1;
     engine::Ref<PlayerMiningInstrument> instrument;
     engine::Ref<engine::Animator> animator;
@@ -66,6 +70,8 @@ public:
     /// Where the hero turns to while mining; only x and z count.
     engine::Vec3 MiddlePosition() const { return middlePosition; }
 
+    /// Releases every node and puts the tool away, as at the hero's death.
+    void StopAll();
     /// From the mining zone's contacts.
     void ZoneEntered(engine::Collider& other);
     void ZoneExited(engine::Collider& other);
@@ -79,11 +85,12 @@ private:
     std::vector<Resource*> Candidates() const;
     bool Faces(const std::vector<Resource*>& candidates) const;
     void Rebalance(const std::vector<Resource*>& candidates);
-    void StopAll();
     void OnClipEvent(const std::string& name);
     void Hit();
     void OnNodeEmptied(Resource* node);
     void Refresh();
+    int Power();
+    float MaxTools();
     static Resource* NodeOf(engine::Collider& collider);
 
     engine::OrderedMap<int, int> limitIds;

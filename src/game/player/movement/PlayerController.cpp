@@ -1,12 +1,14 @@
 #include "game/player/movement/PlayerController.h"
 
-#include "engine/base/Random.h"
+#include <algorithm>
+
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/characteristics/Characteristics.h"
 #include "game/player/joystick/Joystick.h"
 
 namespace game {
@@ -25,7 +27,6 @@ ENGINE_REGISTER(PlayerBlockControl);
 void PlayerController::Describe(engine::Type<PlayerController>& type) {
     type.Field("speed", &PlayerController::speed);
     type.Field("rotateTime", &PlayerController::rotateTime);
-    type.Field("stepSound", &PlayerController::stepSound);
     type.Field("animator", &PlayerController::animator);
     type.Action("SetSpeedMulty", &PlayerController::SetSpeedMulty);
     type.Action("ResetSpeedMulty", &PlayerController::ResetSpeedMulty);
@@ -35,18 +36,31 @@ void PlayerController::WhenCreated() {
     IsWork = false;
     joystick = engine::FindAny<Joystick>();
     if (!animator) animator = GetObject().GetInChildren<engine::Animator>();
-    if (animator) animator->ClipEvents().Add({this, &PlayerController::OnClipEvent});
+    if (Characteristics* stats = GetObject().Get<Characteristics>()) {
+        stats->OnUpdate.Add({this, &PlayerController::OnCharacteristics});
+        UpdateSpeed();
+    }
+}
+
+void PlayerController::OnCharacteristics(const std::vector<int>& ids) {
+    if (std::find(ids.begin(), ids.end(), CHARACTERISTIC_ID) != ids.end()) UpdateSpeed();
+}
+
+void PlayerController::UpdateSpeed() {
+    if (Characteristics* stats = GetObject().Get<Characteristics>())
+        speed = stats->GetCharacteristic(CHARACTERISTIC_ID);
+    if (animator && animator->HasParameter("MoveSpeed")) animator->SetFloat("MoveSpeed", speed);
 }
 
 void PlayerController::WhenStarted() { IsWork = true; }
 
 void PlayerController::WhenDestroyed() {
-    if (animator) animator->ClipEvents().Remove({this, &PlayerController::OnClipEvent});
+    if (Characteristics* stats = GetObject().Get<Characteristics>())
+        stats->OnUpdate.Remove({this, &PlayerController::OnCharacteristics});
 }
 
 engine::Vec2 PlayerController::StickInput() const {
-    // The stick lives on the interface scene, which may load after the hero.
-    if (!joystick) const_cast<PlayerController*>(this)->joystick = engine::FindAny<Joystick>();
+    if (!joystick) joystick = engine::FindAny<Joystick>();
     return joystick ? joystick->Direction() : engine::Vec2(0);
 }
 
@@ -100,11 +114,6 @@ void PlayerController::StopMove() { SetMoving(false); }
 
 void PlayerController::SetMoving(bool moving) {
     if (animator && animator->HasParameter("Move")) animator->SetBool("Move", moving);
-}
-
-void PlayerController::OnClipEvent(const std::string& name) {
-    (void)name;
-    // Footsteps wait for the sound service; the event is already wired in the walk clip.
 }
 
 void PlayerBlockControl::Describe(engine::Type<PlayerBlockControl>& type) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Math.h"
@@ -19,14 +20,15 @@ class PlayerController final : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerController>& type);
 
-    /// Metres per second at full deflection.
+    /// Characteristic that gives the speed, when the hero has characteristics.
+    static constexpr int CHARACTERISTIC_ID = 2002;
+
+    /// Metres per second at full deflection; the hero's characteristic replaces it when there is one.
     float speed = 4;
     /// Turn rate: the share of the remaining turn made per second.
     float rotateTime = 10;
     /// A mount writes it while the hero rides.
     float speedMulty = 1;
-    /// Clip name played at each "Step" of the walk.
-    std::string stepSound;
     /// The hero's model; found on the object or below it when not set.
     engine::Ref<engine::Animator> animator;
 
@@ -50,11 +52,13 @@ private:
     void WhenStarted() override;
     void EveryFrame() override;
     void WhenDestroyed() override;
-    void OnClipEvent(const std::string& name);
+    void OnCharacteristics(const std::vector<int>& ids);
+    void UpdateSpeed();
     engine::Vec2 StickInput() const;
     void SetMoving(bool moving);
 
-    engine::Ref<Joystick> joystick;
+    /// Found again when the interface scene comes after the hero.
+    mutable engine::Ref<Joystick> joystick;
 };
 
 /// Takes control from the player for scripted scenes and flights, and gives it back.

@@ -8,6 +8,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/characteristics/Characteristics.h"
+#include "game/combat/health/Health.h"
 #include "game/core/device/EasyVibration.h"
 
 namespace game {
@@ -51,9 +53,21 @@ void PlayerShooting::WhenStarted() {
     if (targetVisualizator) markerRest = targetVisualizator->LocalPosition();
     if (spellId == 0) SetAttackSpell(DEFAULT_ATTCK_SPELL_ID);
     EnableShooting();
+    if (Characteristics* stats = GetObject().Get<Characteristics>()) {
+        stats->OnUpdate.Add({this, &PlayerShooting::OnCharacteristics});
+        OnCharacteristics({ATTACK_SPEED_ID});
+    }
+}
+
+void PlayerShooting::OnCharacteristics(const std::vector<int>& ids) {
+    if (std::find(ids.begin(), ids.end(), ATTACK_SPEED_ID) == ids.end()) return;
+    if (Characteristics* stats = GetObject().Get<Characteristics>())
+        attackSpeed = stats->GetCharacteristic(ATTACK_SPEED_ID);
 }
 
 void PlayerShooting::WhenDestroyed() {
+    if (Characteristics* stats = GetObject().Get<Characteristics>())
+        stats->OnUpdate.Remove({this, &PlayerShooting::OnCharacteristics});
     if (animator) animator->ClipEvents().Remove({this, &PlayerShooting::OnClipEvent});
     for (const engine::Ref<ShootTarget>& target : listened)
         if (target) target->OnDeath().Remove({this, &PlayerShooting::OnTargetDeath});
@@ -68,6 +82,7 @@ void PlayerShooting::SetAttackSpell(int id) { spellId = id == 0 ? DEFAULT_ATTCK_
 
 void PlayerShooting::EnableShooting() {
     if (isShootingEnabled) return;
+    if (const Health* health = GetObject().Get<Health>(); health && health->IsDeath()) return;
     isShootingEnabled = true;
     SelectTarget();
     StartRoutine(Reselect());
@@ -133,7 +148,6 @@ void PlayerShooting::SelectTarget() {
     someoneInAttackRadius = !found.empty();
     std::erase_if(found, [this](ShootTarget* target) { return !OnScreen(*target); });
     needSelectNewTargetAfterTargetDeath = true;
-    candidates.assign(found.begin(), found.end());
     if (found.empty()) {
         selectTargetDelay = kShortPause;
         needSelectNewTargetAfterTargetDeath = false;

@@ -46,7 +46,10 @@ public:
     /// The marker laid under the current target.
     engine::Ref<engine::Transform> targetVisualizator;
     engine::Ref<engine::Animator> animator;
-    /// Per characteristic 11 once characteristics come; cycles per second relative to the clip.
+    /// Characteristic of the attack speed, when the hero has characteristics.
+    static constexpr int ATTACK_SPEED_ID = 11;
+
+    /// Cycles of the attack clip per its length; the hero's characteristic replaces it when there is one.
     float attackSpeed = 1;
 
     /// In combat: the attack plays, or stopped less than IN_COMBAT_TIME ago.
@@ -90,11 +93,11 @@ private:
     void OnClipEvent(const std::string& name);
     void StartAttack();
     void StopAttack();
+    void OnCharacteristics(const std::vector<int>& ids);
 
     engine::Ref<AttackCaster> caster;
     engine::Ref<ShootTarget> currentTarget;
     engine::Ref<ShootTarget> secondTarget;
-    std::vector<engine::Ref<ShootTarget>> candidates;
     std::vector<engine::Ref<ShootTarget>> listened;
     engine::Vec3 markerRest{0};
     int spellId = 0;
