@@ -1,9 +1,11 @@
 #include "game/travel/train/TrainBed.h"
 
 #include "engine/scene/Object.h"
+#include "game/core/boot/LevelsManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
+#include "game/quests/QuestManager.h"
 
 namespace game {
 
@@ -20,6 +22,10 @@ void TrainBed::Initialization() {
     isInitialized = true;
     if (actionProgressbarController)
         actionProgressbarController->Initialization({this, &TrainBed::UseBed}, {this, &TrainBed::CanUse}, 0);
+    // A run saved while the train rolled wakes at the next station without having slept: the quest that asks
+    // for the bed would wait for ever.
+    if (LevelsManager::CurrentLevel() != 0 && QuestManager::GetCurrentQuestId() == kBedQuestId)
+        QuestManager::CompleteQuest();
 }
 
 void TrainBed::SetBedState(bool canUse) {

@@ -19,6 +19,8 @@ public:
     static void Describe(engine::Type<TrainBed>& type);
     /// Seconds of game time from the filled bar, behind the dark screen, to OnUseBed.
     static constexpr float kUseDelay = 1;
+    /// The quest that asks the player to sleep until the next station.
+    static constexpr int kBedQuestId = 222;
 
     /// Raised plainly once the screen is dark after the bed was used.
     static inline engine::Event<> OnUseBed;
@@ -27,6 +29,7 @@ public:
     /// The full-screen fade, shown while the next station loads; may be absent.
     engine::Ref<engine::Object> fade;
 
+    /// Once: wires the zone, and completes the bed quest of a run that was left while the train rolled.
     void Initialization();
     void SetBedState(bool canUse);
     /// The bar filled: darkens the screen, and a second later raises OnUseBed.
