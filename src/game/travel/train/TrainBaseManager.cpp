@@ -36,11 +36,11 @@ int TrainBaseManager::CurrentLevel() {
 }
 
 void TrainBaseManager::Initialization() {
-    State& state = S();
-    if (state.isInitialized) return;
-    state.isInitialized = true;
-    state.save = SaveLoadDataManager::TryLoadValue<TrainBaseSave>(SAVE_KEY).value_or(TrainBaseSave{});
-    state.save.Level = std::max(0, state.save.Level);
+    State& s = S();
+    if (s.isInitialized) return;
+    s.isInitialized = true;
+    s.save = SaveLoadDataManager::TryLoadValue<TrainBaseSave>(SAVE_KEY).value_or(TrainBaseSave{});
+    s.save.Level = std::max(0, s.save.Level);
     ApplicationLoader::SaveEvent.Remove(&TrainBaseManager::Save);
     ApplicationLoader::SaveEvent.Add(&TrainBaseManager::Save);
     CheckCarriages();
@@ -66,9 +66,11 @@ void TrainBaseManager::DownGradeLevel(int levelsCount) {
 }
 
 void TrainBaseManager::CheckCarriages() {
-    State& state = S();
-    std::erase_if(state.carriages, [](const engine::Ref<Carriage>& carriage) { return !carriage; });
-    for (std::size_t i = 0; i < state.carriages.size(); ++i) Refresh(*state.carriages[i]);
+    State& s = S();
+    std::erase_if(s.carriages, [](const engine::Ref<Carriage>& carriage) { return !carriage; });
+    // By index: a carriage's opening actions may wake another carriage, or remove one.
+    for (std::size_t i = 0; i < s.carriages.size(); ++i)
+        if (s.carriages[i]) Refresh(*s.carriages[i]);
 }
 
 void TrainBaseManager::Refresh(Carriage& carriage) {
