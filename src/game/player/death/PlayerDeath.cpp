@@ -5,6 +5,7 @@
 #include "game/combat/health/Health.h"
 #include "game/core/analytics/Analytics.h"
 #include "game/core/registry/IDComponent.h"
+#include "game/player/actions/PlayerActions.h"
 #include "game/player/checkpoints/CheckPoint.h"
 #include "game/player/checkpoints/PlayerCheckPoint.h"
 #include "game/player/checkpoints/PlayerTeleport.h"
@@ -58,6 +59,7 @@ void PlayerDeath::OnDeath(Health& dead) {
     engine::Object& hero = GetObject();
     if (PlayerShooting* shooting = hero.Get<PlayerShooting>()) shooting->DisableShooting();
     if (PlayerMining* mining = hero.Get<PlayerMining>()) mining->StopAll();
+    if (PlayerActions* actions = hero.Get<PlayerActions>()) actions->StopAndClear();
     if (PlayerController* controller = hero.Get<PlayerController>()) {
         controller->IsWork = false;
         controller->StopMove();

@@ -11,6 +11,7 @@
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/health/Health.h"
 #include "game/core/device/EasyVibration.h"
+#include "game/player/actions/PlayerActions.h"
 
 namespace game {
 
@@ -52,11 +53,21 @@ void PlayerShooting::WhenStarted() {
     if (animator) animator->ClipEvents().Add({this, &PlayerShooting::OnClipEvent});
     if (targetVisualizator) markerRest = targetVisualizator->LocalPosition();
     if (spellId == 0) SetAttackSpell(DEFAULT_ATTCK_SPELL_ID);
+    if (PlayerActions* actions = GetObject().Get<PlayerActions>())
+        actions->OnChangeBusyStatus.Add({this, &PlayerShooting::OnBusy});
     EnableShooting();
     if (Characteristics* stats = GetObject().Get<Characteristics>()) {
         stats->OnUpdate.Add({this, &PlayerShooting::OnCharacteristics});
         OnCharacteristics({ATTACK_SPEED_ID});
     }
+}
+
+// Only one of the contact actions and the automatic attack owns the hero at a time.
+void PlayerShooting::OnBusy(bool busy) {
+    if (busy)
+        DisableShooting();
+    else
+        EnableShooting();
 }
 
 void PlayerShooting::OnCharacteristics(const std::vector<int>& ids) {
@@ -66,6 +77,8 @@ void PlayerShooting::OnCharacteristics(const std::vector<int>& ids) {
 }
 
 void PlayerShooting::WhenDestroyed() {
+    if (PlayerActions* actions = GetObject().Get<PlayerActions>())
+        actions->OnChangeBusyStatus.Remove({this, &PlayerShooting::OnBusy});
     if (Characteristics* stats = GetObject().Get<Characteristics>())
         stats->OnUpdate.Remove({this, &PlayerShooting::OnCharacteristics});
     if (animator) animator->ClipEvents().Remove({this, &PlayerShooting::OnClipEvent});
@@ -83,6 +96,7 @@ void PlayerShooting::SetAttackSpell(int id) { spellId = id == 0 ? DEFAULT_ATTCK_
 void PlayerShooting::EnableShooting() {
     if (isShootingEnabled) return;
     if (const Health* health = GetObject().Get<Health>(); health && health->IsDeath()) return;
+    if (const PlayerActions* actions = GetObject().Get<PlayerActions>(); actions && actions->Busy()) return;
     isShootingEnabled = true;
     SelectTarget();
     StartRoutine(Reselect());

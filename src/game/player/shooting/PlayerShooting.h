@@ -94,6 +94,7 @@ private:
     void StartAttack();
     void StopAttack();
     void OnCharacteristics(const std::vector<int>& ids);
+    void OnBusy(bool busy);
 
     engine::Ref<AttackCaster> caster;
     engine::Ref<ShootTarget> currentTarget;
