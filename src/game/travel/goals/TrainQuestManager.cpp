@@ -8,6 +8,7 @@
 #include "game/base/stock/Stock.h"
 #include "game/base/tiles/TriggerWithSave.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/core/data/EntitiesDataManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
@@ -101,6 +102,9 @@ void TrainQuestManager::CheckLevelGoal() {
         if (zone) zone->HideView();
         return;
     }
+    if (resourceIcon)
+        if (const EntityData* entity = EntitiesDataManager::GetEntity(goal->ResourceId()))
+            resourceIcon->sprite = entity->Sprite;
     if (resourceCount) resourceCount->text = "0/" + CountTextToThousand(goal->ResourceCount());
     if (zone) zone->ShowView();
 }
