@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TrainFixture.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Transform.h"
+#include "game/player/backpack/PlayerBackPack.h"
 #include "game/travel/hud/TrainClock.h"
 #include "game/travel/hud/TrainLevelNotification.h"
 #include "game/travel/train/Carriage.h"
@@ -130,6 +132,35 @@ TEST_F(TrainPartsTest, TheHeroIsAboardUntilTheLastColliderLeaves) {
     EXPECT_FALSE(game::TrainPlayerImmortal::IsInTrain);
     EXPECT_EQ(enters, 1);
     EXPECT_EQ(exits, 2);
+}
+
+// The zone meets whatever stands beside the track; only the hero boards.
+TEST_F(TrainPartsTest, OnlyTheHerosCollidersBoard) {
+    engine::Object& train = engine::Object::Create("Train");
+    auto& box = train.Add<engine::SphereCollider>();
+    box.SetRadius(3);
+    box.SetTrigger(true);
+    train.Add<game::TrainPlayerImmortal>();
+    auto place = [](const std::string& name, engine::Vec3 at) -> engine::Object& {
+        engine::Object& object = engine::Object::Create(name);
+        object.GetTransform().SetPosition(at);
+        object.Add<engine::SphereCollider>().SetRadius(0.5f);
+        return object;
+    };
+    engine::Object& zombie = place("Zombie", engine::Vec3(1, 0, 0));
+    engine::Object& hero = place("Player", engine::Vec3(10, 0, 0));
+    hero.Add<game::PlayerBackPack>();
+    test::Frames(3, engine::Time::FixedDelta());
+    EXPECT_FALSE(game::TrainPlayerImmortal::IsInTrain) << "a zombie beside the track";
+    hero.GetTransform().SetPosition(engine::Vec3(0, 0, 1));
+    test::Frames(3, engine::Time::FixedDelta());
+    EXPECT_TRUE(game::TrainPlayerImmortal::IsInTrain);
+    zombie.GetTransform().SetPosition(engine::Vec3(20, 0, 0));
+    test::Frames(3, engine::Time::FixedDelta());
+    EXPECT_TRUE(game::TrainPlayerImmortal::IsInTrain) << "the zombie leaving takes nobody off";
+    hero.GetTransform().SetPosition(engine::Vec3(-10, 0, 0));
+    test::Frames(3, engine::Time::FixedDelta());
+    EXPECT_FALSE(game::TrainPlayerImmortal::IsInTrain);
 }
 
 // Today's Unix seconds as a float move in steps of 128 s: 09:05:30 would read 09:04 or 09:06.

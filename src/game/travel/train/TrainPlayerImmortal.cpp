@@ -1,5 +1,6 @@
 #include "game/travel/train/TrainPlayerImmortal.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -36,8 +37,18 @@ void TrainPlayerImmortal::WhenDestroyed() {
     }
 }
 
-void TrainPlayerImmortal::WhenTriggerEntered(engine::Collider&) { Enter(); }
-void TrainPlayerImmortal::WhenTriggerExited(engine::Collider&) { Exit(); }
+// Only the hero's colliders count: land, gates and zombies beside the track must not put anyone aboard.
+bool TrainPlayerImmortal::IsHero(const engine::Collider& other) {
+    return other.GetObject().GetInParent<PlayerBackPack>(true) != nullptr;
+}
+
+void TrainPlayerImmortal::WhenTriggerEntered(engine::Collider& other) {
+    if (IsHero(other)) Enter();
+}
+
+void TrainPlayerImmortal::WhenTriggerExited(engine::Collider& other) {
+    if (IsHero(other)) Exit();
+}
 
 void TrainPlayerImmortal::Enter() {
     if (triggersCount++ != 0) return;

@@ -17,7 +17,7 @@ namespace game {
 class PlayerCamera;
 class PlayerShooting;
 
-/// On the train's trigger zone, which meets only the hero. Nothing of it is saved: the hero's place decides.
+/// On the train's trigger zone; it counts the hero's colliders only. Nothing of it is saved: the hero's place decides.
 class TrainPlayerImmortal final : public engine::Component {
 public:
     static void Describe(engine::Type<TrainPlayerImmortal>& type);
@@ -50,6 +50,7 @@ private:
     void WhenTriggerEntered(engine::Collider& other) override;
     void WhenTriggerExited(engine::Collider& other) override;
     void SetRoof(bool inside);
+    static bool IsHero(const engine::Collider& other);
     void Leave(bool restoreHero);
 
     engine::Ref<PlayerShooting> playerShooting;
