@@ -1,0 +1,88 @@
+#include "game/ui/notifications/GameNotificationPanel.h"
+
+#include <cmath>
+
+#include "engine/reflect/Type.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/showable/ShowableComponent.h"
+
+namespace game {
+namespace {
+
+constexpr float kTopShare = 0.35f;
+
+engine::tween::Tween& SlideX(engine::RectTransform& rect, float x, float seconds) {
+    return engine::tween::To<float>(
+               rect, [&rect] { return rect.anchoredPosition.x; },
+               [&rect](float value) { rect.anchoredPosition.x = value; }, x, seconds)
+        .Ease(engine::Easing::Linear);
+}
+
+} // namespace
+
+ENGINE_REGISTER(GameNotificationPanel);
+
+void GameNotificationPanel::Describe(engine::Type<GameNotificationPanel>& type) {
+    type.Field("showable", &GameNotificationPanel::showable).Required();
+    type.Field("staticShowable", &GameNotificationPanel::staticShowable).Required();
+    type.Field("dynamicShowable", &GameNotificationPanel::dynamicShowable).Required();
+    type.Field("notificationText", &GameNotificationPanel::notificationText).Required();
+    type.Field("staticNotificationText", &GameNotificationPanel::staticNotificationText).Required();
+    type.Field("backImage", &GameNotificationPanel::backImage).Required();
+    type.Field("staticBackImage", &GameNotificationPanel::staticBackImage).Required();
+    type.Field("yOffset", &GameNotificationPanel::yOffset);
+}
+
+engine::Vec2 GameNotificationPanel::CanvasSize() const {
+    const auto* rect = Get<engine::RectTransform>();
+    engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    return canvas ? canvas->Size() : engine::Vec2{1080, 1920};
+}
+
+engine::Vec2 GameNotificationPanel::SelectPosition(engine::Vec2 position) const {
+    const engine::Vec2 screen = CanvasSize();
+    const float half = backImage ? backImage->sizeDelta.x / 2 : kBubbleWidth / 2;
+    if (position.x + half > screen.x)
+        position.x = screen.x - half;
+    else if (position.x < half)
+        position.x = half;
+    // A point near the top gets its bubble below it; anywhere else above it.
+    position.y += position.y / screen.y * 0.5f > kTopShare ? -yOffset : yOffset;
+    return position;
+}
+
+void GameNotificationPanel::Show(engine::Vec2 position, const std::string& text, float delay) {
+    showable->HideImmediately();
+    notificationText->SetText(text);
+    const float lines = std::ceil(float(text.size()) / float(kBubbleCharactersPerLine));
+    backImage->sizeDelta = {kBubbleWidth, lines * kBubbleLineHeight};
+    // The bubble sits in the canvas by its bottom-left anchor, so its anchored position is a canvas point.
+    backImage->anchorMin = backImage->anchorMax = {0, 0};
+    backImage->anchoredPosition = SelectPosition(position);
+    showable->Show();
+    dynamicShowable->Show();
+    showable->Hide(delay);
+    dynamicShowable->Hide(delay);
+}
+
+void GameNotificationPanel::Show(const std::string& text, float delay, engine::Callback<> onComplete) {
+    showable->HideImmediately();
+    staticBackImage->anchoredPosition.x = kBannerOutX;
+    staticNotificationText->SetText(text);
+    showable->Show();
+    staticShowable->Show();
+    engine::tween::Kill(*staticBackImage);
+    SlideX(*staticBackImage, kBannerInX, kSlideSeconds);
+    showable->Hide(delay);
+    SlideX(*staticBackImage, kBannerOutX, kSlideSeconds)
+        .Delay(delay)
+        .OnComplete({this, [this, onComplete = std::move(onComplete)] {
+                         staticShowable->Hide(0.0f);
+                         onComplete();
+                     }});
+}
+
+} // namespace game

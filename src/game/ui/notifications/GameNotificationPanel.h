@@ -1,0 +1,55 @@
+// Where the interface's short messages appear: a bubble beside a point, and a banner that slides in from the side.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+template <class T>
+class Type;
+} // namespace engine
+
+namespace game {
+
+class ShowableComponent;
+
+/// One in the interface. Bubble and banner share the panel's outer fade, which goes `delay` seconds after the
+/// latest request of either kind. Positions are canvas units from the bottom left.
+class GameNotificationPanel final : public engine::Component {
+public:
+    static void Describe(engine::Type<GameNotificationPanel>& type);
+
+    static constexpr float kBannerOutX = 481;
+    static constexpr float kBannerInX = -380;
+    static constexpr float kSlideSeconds = 0.5f;
+    static constexpr float kBubbleWidth = 400;
+    static constexpr float kBubbleLineHeight = 120;
+    static constexpr int kBubbleCharactersPerLine = 9;
+
+    /// A bubble at `position` for `delay` seconds; a second bubble replaces the first and restarts its time.
+    void Show(engine::Vec2 position, const std::string& text, float delay = 2);
+    /// The banner for `delay` seconds; `onComplete` once it has slid away.
+    void Show(const std::string& text, float delay = 4, engine::Callback<> onComplete = {});
+    /// `position` kept on screen and moved off the point so the bubble does not cover it.
+    engine::Vec2 SelectPosition(engine::Vec2 position) const;
+
+private:
+    engine::Vec2 CanvasSize() const;
+
+    engine::Ref<ShowableComponent> showable;
+    engine::Ref<ShowableComponent> staticShowable;
+    engine::Ref<ShowableComponent> dynamicShowable;
+    engine::Ref<engine::Text> notificationText;
+    engine::Ref<engine::Text> staticNotificationText;
+    engine::Ref<engine::RectTransform> backImage;
+    engine::Ref<engine::RectTransform> staticBackImage;
+    float yOffset = 150;
+};
+
+} // namespace game

@@ -1,0 +1,65 @@
+#include "game/ui/notifications/GameNotifications.h"
+
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/notifications/GameNotificationPanel.h"
+
+namespace game {
+namespace {
+
+struct State {
+    engine::Ref<GameNotificationPanel> panel;
+    engine::OrderedMap<std::string, float> staticNotificationOrder;
+    bool staticNotificationShow = false;
+};
+
+State* state = nullptr;
+
+State& S() {
+    if (!state) state = new State();
+    return *state;
+}
+
+GameNotificationPanel* Panel() {
+    State& s = S();
+    if (!s.panel)
+        if (GameNotificationPanel* found = engine::FindAny<GameNotificationPanel>(true)) s.panel = *found;
+    return s.panel.Get();
+}
+
+} // namespace
+
+void GameNotifications::Show(engine::Vec2 position, const std::string& text, float delay) {
+    if (GameNotificationPanel* panel = Panel()) panel->Show(position, text, delay);
+}
+
+void GameNotifications::Show(const std::string& text, float delay) {
+    State& s = S();
+    GameNotificationPanel* panel = Panel();
+    if (!panel) return;
+    if (s.staticNotificationShow) {
+        if (!s.staticNotificationOrder.Contains(text)) s.staticNotificationOrder.InsertOrAssign(text, delay);
+        return;
+    }
+    s.staticNotificationShow = true;
+    panel->Show(text, delay, &GameNotifications::CheckNextNotification);
+}
+
+void GameNotifications::CheckNextNotification() {
+    State& s = S();
+    s.staticNotificationShow = false;
+    if (s.staticNotificationOrder.Empty()) return;
+    auto first = *s.staticNotificationOrder.begin();
+    s.staticNotificationOrder.Erase(first.first);
+    Show(first.first, first.second);
+}
+
+int GameNotifications::WaitingCount() { return int(S().staticNotificationOrder.Size()); }
+
+void GameNotifications::Reset() {
+    delete state;
+    state = nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+// The toast service: bubbles beside a point, and banners shown one at a time from a queue.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Math.h"
+
+namespace game {
+
+class GameNotificationPanel;
+
+/// Static; finds the interface's panel on first use (again once it is gone) and does nothing without one.
+class GameNotifications {
+public:
+    static constexpr float kDefaultSeconds = 4;
+
+    /// A bubble at a canvas point.
+    static void Show(engine::Vec2 position, const std::string& text, float delay = kDefaultSeconds);
+    /// A banner; while another shows it waits its turn, and a text already waiting is not queued twice.
+    static void Show(const std::string& text, float delay = kDefaultSeconds);
+    /// The banner's completion: the next waiting one comes on.
+    static void CheckNextNotification();
+    /// Texts waiting behind the banner on screen; for tests.
+    static int WaitingCount();
+    /// Forgets the queue and the panel; for tests.
+    static void Reset();
+};
+
+} // namespace game

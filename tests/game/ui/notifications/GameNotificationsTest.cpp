@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Support.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/time/DelayCallManager.h"
+#include "game/ui/notifications/GameNotificationCall.h"
+#include "game/ui/notifications/GameNotificationPanel.h"
+#include "game/ui/notifications/GameNotifications.h"
+
+namespace {
+
+using game::GameNotifications;
+
+class GameNotificationsTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameNotifications::Reset();
+        engine::Object& canvas = engine::Object::Create("Interface");
+        canvas.Add<engine::RectTransform>();
+        canvas.Add<engine::Canvas>().referenceResolution = {1080, 1920};
+        panel = &engine::Templates::Instantiate("Ui/Notifications", &canvas);
+        test::Frames(1);
+    }
+    void TearDown() override {
+        GameNotifications::Reset();
+        EngineTest::TearDown();
+    }
+    std::string Banner() const {
+        const bool shown = panel->Find("Banner")->Get<engine::CanvasGroup>()->alpha > 0;
+        return shown ? panel->Find("Banner/Text")->Get<engine::Text>()->text : "";
+    }
+    // The banner's text at each whole second from now.
+    std::vector<std::string> Watch(int seconds) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < seconds; ++i) {
+            test::Frames(10, 0.1f);
+            seen.push_back(Banner());
+        }
+        return seen;
+    }
+    engine::Object* panel = nullptr;
+};
+
+TEST_F(GameNotificationsTest, BannersComeOneAtATimeAndAWaitingTextIsNotQueuedTwice) {
+    GameNotifications::Show("Wood", 2);
+    GameNotifications::Show("Gold", 2);
+    GameNotifications::Show("Gold", 2);
+    GameNotifications::Show("Gem", 1);
+    EXPECT_EQ(GameNotifications::WaitingCount(), 2);
+    // Each stays for its own time plus the half-second slide out; samples fall a quarter second past each second.
+    test::Frames(2, 0.125f);
+    EXPECT_EQ(Watch(8), (std::vector<std::string>{"Wood", "Wood", "Gold", "Gold", "Gem", "Gem", "", ""}));
+    EXPECT_EQ(GameNotifications::WaitingCount(), 0);
+}
+
+TEST_F(GameNotificationsTest, ABubbleStaysOnScreenAndOffThePointItNames) {
+    auto& bubble = *panel->Find("Bubble")->Get<engine::RectTransform>();
+    const struct {
+        engine::Vec2 point;
+        engine::Vec2 placed;
+    } cases[] = {
+        {{20, 400}, {200, 550}},     // pushed in from the left edge, above a low point
+        {{1070, 1800}, {880, 1650}}, // pushed in from the right edge, below a high point
+        {{540, 960}, {540, 1110}},
+    };
+    for (const auto& c : cases) {
+        GameNotifications::Show(c.point, "Press & Hold");
+        EXPECT_FLOAT_EQ(bubble.anchoredPosition.x, c.placed.x);
+        EXPECT_FLOAT_EQ(bubble.anchoredPosition.y, c.placed.y);
+    }
+    EXPECT_FLOAT_EQ(bubble.sizeDelta.y, 240) << "12 characters make two lines";
+}
+
+TEST_F(GameNotificationsTest, ACalledBannerComesAfterItsDelayEvenWhenItsObjectIsGone) {
+    engine::Object& trigger = engine::Object::Create("Gate");
+    auto& call = trigger.Add<game::GameNotificationCall>();
+    call.Setup("Find the blueprints", 1, 0);
+    call.CallMessage();
+    engine::Object::Destroy(trigger);
+    test::Frames(5, 0.1f);
+    EXPECT_EQ(Banner(), "");
+    EXPECT_EQ(Watch(4), (std::vector<std::string>{"Find the blueprints", "Find the blueprints", "Find the blueprints",
+                                                  "Find the blueprints"}))
+        << "a duration of 0 is 4 seconds";
+    test::Frames(15, 0.1f);
+    EXPECT_EQ(Banner(), "");
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "../../core/CoreFixture.h"
+#include "Support.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/save/SaveLoadDataManager.h"
+#include "game/ui/settings/GraphicsSettings.h"
+#include "game/ui/settings/SettingsWindow.h"
+#include "game/ui/sound/SoundManager.h"
+#include "game/ui/windows/WindowManager.h"
+
+namespace {
+
+using game::GraphicsSettings;
+using game::GraphicsSettingType;
+using game::SoundManager;
+using game::WindowManager;
+using game::WindowType;
+
+class SettingsWindowTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        core::FreshDataFolder();
+        Start();
+    }
+    void TearDown() override {
+        Stop();
+        EngineTest::TearDown();
+    }
+    // As the boot does: the services, then the window found and initialised.
+    void Start() {
+        game::SaveLoadDataManager::Reset();
+        SoundManager::Initialization();
+        root = &engine::Templates::Instantiate("Windows/SettingsWindow");
+        WindowManager::Register(WindowType::SettingsWindow, *root->Get<game::SettingsWindow>());
+        WindowManager::OpenWindow(WindowType::SettingsWindow);
+        test::Frames(20);
+    }
+    void Stop() {
+        WindowManager::Reset();
+        GraphicsSettings::Reset();
+        SoundManager::Reset();
+        engine::Time::Reset();
+    }
+    void Restart() {
+        SoundManager::Save();
+        GraphicsSettings::Save();
+        game::SaveLoadDataManager::SaveAll(false);
+        engine::Object::DestroyImmediate(*root);
+        Stop();
+        Start();
+    }
+    void Tap(std::string_view path) { root->Find(path)->Get<engine::Button>()->Click(); }
+    std::string Text(std::string_view path) { return root->Find(path)->Get<engine::Text>()->text; }
+    float Slider(std::string_view path) { return root->Find(path)->Get<engine::Slider>()->Value(); }
+
+    engine::Object* root = nullptr;
+};
+
+TEST_F(SettingsWindowTest, MutingAndALowerQualityApplyAtOnceAndLastARestart) {
+    EXPECT_EQ(Text("Panel/Quality/Stepper/Value"), "High");
+    EXPECT_EQ(engine::RenderSettings::GetQuality().multisampling, 2);
+
+    Tap("Panel/Music/Icon");
+    EXPECT_FALSE(SoundManager::MusicEnabled());
+    EXPECT_FALSE(SoundManager::MusicSource()->Enabled());
+    for (int i = 0; i < 3; ++i) Tap("Panel/Quality/Stepper/Left"); // the third does nothing at Low
+    EXPECT_EQ(Text("Panel/Quality/Stepper/Value"), "Low");
+    EXPECT_EQ(engine::RenderSettings::GetQuality().renderWidth, 480);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
+
+    Restart();
+    EXPECT_EQ(GraphicsSettings::CurrentGraphicsSettingType(), GraphicsSettingType::Low);
+    EXPECT_EQ(engine::RenderSettings::GetQuality().renderWidth, 480);
+    EXPECT_EQ(Text("Panel/Quality/Stepper/Value"), "Low");
+    EXPECT_FALSE(SoundManager::MusicEnabled());
+    EXPECT_FLOAT_EQ(Slider("Panel/Music/Slider"), 0);
+    EXPECT_NE(game::SaveLoadDataManager::Load("GraphicsSetting").find("\"Low\""), std::string::npos);
+}
+
+TEST_F(SettingsWindowTest, ASliderUpFromZeroSwitchesTheMusicBackOnAtThatVolume) {
+    engine::Slider& slider = *root->Find("Panel/Music/Slider")->Get<engine::Slider>();
+    slider.SetValue(0);
+    EXPECT_FALSE(SoundManager::MusicEnabled());
+    slider.SetValue(0.4f);
+    EXPECT_TRUE(SoundManager::MusicEnabled());
+    EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0.4f);
+    Tap("Panel/Quality/Stepper/Right");
+    EXPECT_EQ(Text("Panel/Quality/Stepper/Value"), "High") << "the right arrow at High does nothing";
+
+    Tap("Back");
+    EXPECT_FALSE(WindowManager::IsSomeWindowOpen());
+}
+
+} // namespace

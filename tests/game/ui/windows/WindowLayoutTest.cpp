@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Support.h"
+#include "engine/render/Draw2D.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr float kSlack = 0.5f;
+constexpr float kSmallestTarget = 120;
+
+struct Element {
+    std::string path;
+    engine::UiRect rect;
+    const engine::Object* object;
+};
+
+std::string PathOf(const engine::Object& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
+}
+
+bool Inside(const engine::Object& inner, const engine::Object& outer) {
+    for (const engine::Object* at = &inner; at; at = at->Parent())
+        if (at == &outer) return true;
+    return false;
+}
+
+bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
+    return a.min.x + kSlack < b.max.x && b.min.x + kSlack < a.max.x && a.min.y + kSlack < b.max.y &&
+           b.min.y + kSlack < a.max.y;
+}
+
+// Texts and things a finger presses: each must lie on the screen, and no two of them may cover each other unless
+// one holds the other (a button's label).
+void Collect(const engine::Object& object, std::vector<Element>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    const auto* rect = object.Get<engine::RectTransform>();
+    const auto* text = object.Get<engine::Text>();
+    if (rect && ((text && !text->text.empty()) || object.Get<engine::Button>() || object.Get<engine::Slider>()))
+        out.push_back({PathOf(object), rect->CanvasRect(), &object});
+    for (const engine::Object* child : object.Children()) Collect(*child, out);
+}
+
+class WindowLayoutTest : public test::EngineTest, public testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
+    const auto [name, height] = GetParam();
+    engine::Draw2D::SetScreenSize({1080, height});
+    engine::Canvas::SetSafeArea(std::nullopt);
+    engine::Object& canvasObject = engine::Object::Create("Interface");
+    canvasObject.Add<engine::RectTransform>();
+    engine::Canvas& canvas = canvasObject.Add<engine::Canvas>();
+    canvas.referenceResolution = {1080, 1920};
+    canvas.matchWidthOrHeight = 0;
+    engine::Object& window = engine::Templates::Instantiate(name, &canvasObject);
+    test::Frames(1);
+
+    const engine::Vec2 screen = canvas.Size();
+    std::vector<Element> elements;
+    Collect(window, elements);
+    ASSERT_FALSE(elements.empty());
+    for (const Element& element : elements) {
+        EXPECT_GE(element.rect.min.x, -kSlack) << element.path;
+        EXPECT_GE(element.rect.min.y, -kSlack) << element.path;
+        EXPECT_LE(element.rect.max.x, screen.x + kSlack) << element.path;
+        EXPECT_LE(element.rect.max.y, screen.y + kSlack) << element.path;
+        if (element.object->Get<engine::Button>()) {
+            EXPECT_GE(element.rect.Size().x, kSmallestTarget) << element.path;
+            EXPECT_GE(element.rect.Size().y, kSmallestTarget) << element.path;
+        }
+        if (const auto* text = element.object->Get<engine::Text>())
+            EXPECT_LE(text->RenderedSize().x, element.rect.Size().x + kSlack) << element.path << " clips its text";
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        for (std::size_t j = i + 1; j < elements.size(); ++j) {
+            const Element& a = elements[i];
+            const Element& b = elements[j];
+            if (Inside(*a.object, *b.object) || Inside(*b.object, *a.object)) continue;
+            // The dimmed backdrop lies under the whole window by design.
+            if (a.object->Name() == "Back" || b.object->Name() == "Back") continue;
+            EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.path << " covers " << b.path;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
+                         testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow", "Ui/Hud"),
+                                          testing::Values(1920, 2520)));
+
+} // namespace
