@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Support.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/core/time/PauseManager.h"
+#include "game/ui/presentation/FadeAction.h"
+#include "game/ui/presentation/ShowOneByOneAnim.h"
+#include "game/ui/presentation/ShowWorldElements.h"
+#include "game/ui/presentation/StagesView.h"
+
+namespace {
+
+class PresentationTest : public test::EngineTest {};
+
+TEST_F(PresentationTest, StaggeredItemsStartATenthApartAndReportWhenSettled) {
+    engine::Object& window = engine::Object::Create("Offer");
+    auto& reveal = window.Add<game::ShowOneByOneAnim>();
+    std::vector<double> shownAt(4, -1);
+    for (int i = 0; i < 4; ++i) {
+        auto& item = engine::Object::Create("Item" + std::to_string(i), &window).Add<game::ShowOneByOneItem>();
+        item.OnShow.Add({&window, [&shownAt, i] { shownAt[i] = engine::Time::RealNow(); }});
+        reveal.containers.emplace_back(&item);
+    }
+    test::Frames(1, 0.01f);
+    EXPECT_EQ(reveal.containers[0]->GetTransform().LocalScale().x, 0.0f) << "items start shrunk away";
+
+    const double start = engine::Time::RealNow();
+    reveal.Show();
+    test::Frames(15, 0.01f); // 0.15 s: the first grows, the second has barely begun, the others wait
+    EXPECT_GT(reveal.containers[0]->GetTransform().LocalScale().x, 0.1f);
+    EXPECT_EQ(reveal.containers[2]->GetTransform().LocalScale().x, 0.0f);
+    test::Frames(100, 0.01f);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(shownAt[i] - start, 0.1 * (i + 1) + 0.45, 0.03) << i;
+        EXPECT_NEAR(reveal.containers[i]->GetTransform().LocalScale().x, 1.0f, 1e-4f);
+    }
+    reveal.Hide();
+    test::Frames(40, 0.01f);
+    EXPECT_NEAR(reveal.containers[3]->GetTransform().LocalScale().x, 0.0f, 1e-4f);
+}
+
+TEST_F(PresentationTest, WorldElementsPopAndHideUnlessAlwaysShown) {
+    for (bool alwaysShow : {false, true}) {
+        engine::Object& holder = engine::Object::Create("Building");
+        engine::Object& panel = engine::Object::Create("Panel", &holder);
+        auto& elements = holder.Add<game::ShowWorldElements>();
+        elements.containers.emplace_back(&panel);
+        elements.alwaysShow = alwaysShow;
+        panel.SetActive(false);
+        elements.Show();
+        EXPECT_EQ(panel.ActiveSelf(), !alwaysShow) << "an always-shown container is left as the scene has it";
+        panel.SetActive(true);
+        test::Frames(30, 0.02f);
+        EXPECT_NEAR(panel.GetTransform().LocalScale().x, 1.0f, 1e-4f);
+        elements.Hide();
+        test::Frames(30, 0.02f);
+        EXPECT_NEAR(panel.GetTransform().LocalScale().x, 0.0f, 1e-4f);
+        EXPECT_EQ(panel.ActiveSelf(), alwaysShow);
+    }
+}
+
+TEST_F(PresentationTest, StagesShowFromTheStageOnOrAloneAndTheEffectMarksOnlyRealChanges) {
+    struct Case {
+        bool single;
+        int stage;
+        std::vector<bool> active;
+    };
+    for (const Case& c : {Case{false, 0, {true, true, true}}, Case{false, 2, {false, false, true}},
+                          Case{true, 1, {false, true, false}}}) {
+        engine::Object& model = engine::Object::Create("Model");
+        for (const char* name : {"Scaffold", "Walls", "Roof"}) engine::Object::Create(name, &model);
+        auto& view = model.Add<game::StagesView>();
+        view.single = c.single;
+        view.SetStage(c.stage);
+        std::vector<bool> active;
+        for (engine::Object* child : model.Children()) active.push_back(child->ActiveSelf());
+        EXPECT_EQ(active, c.active) << c.single << " " << c.stage;
+        EXPECT_EQ(view.MaxStage(), 2);
+    }
+
+    engine::Object& model = engine::Object::Create("Bed");
+    for (int i = 0; i < 3; ++i) engine::Object::Create("Stage", &model);
+    auto& puff = engine::Object::Create("Puff").Add<engine::ParticleSystem>();
+    auto& view = model.Add<game::StagesView>();
+    view.changeStageParticle = &puff;
+    view.SetStage(0);
+    EXPECT_FALSE(puff.IsPlaying()) << "the first stage is no change";
+    view.SetStage(0);
+    EXPECT_FALSE(puff.IsPlaying());
+    view.SetMaxStage(true);
+    EXPECT_TRUE(puff.IsPlaying());
+    EXPECT_EQ(view.CurrentStage(), 2);
+    test::Frames(30, 0.02f);
+    EXPECT_NEAR(model.GetTransform().LocalScale().x, 1.0f, 1e-3f) << "the bump ends where it began";
+}
+
+TEST_F(PresentationTest, FadesCalledTogetherPlayOnceAndRunEveryActionAtBlackInOrder) {
+    engine::Object& overlay = engine::Object::Create("Overlay");
+    auto& image = overlay.Add<engine::Image>();
+    auto& fade = overlay.Add<game::FadeAction>();
+    fade.fadeImage = &image;
+    test::Frames(1);
+
+    std::vector<std::string> ran;
+    std::vector<float> alphaThen;
+    game::FadeAction::Fade({&overlay, [&] {
+                                ran.push_back("first");
+                                alphaThen.push_back(image.color.a);
+                                EXPECT_FALSE(game::PauseManager::IsPause()) << "the game runs again for the action";
+                            }});
+    EXPECT_TRUE(game::PauseManager::IsPause());
+    test::Frames(5, 0.02f);
+    game::FadeAction::Fade({&overlay, [&] {
+                                ran.push_back("second");
+                                throw std::runtime_error("a broken action");
+                            }});
+    game::FadeAction::Fade({&overlay, [&] { ran.push_back("third"); }});
+    engine::Log::ExpectErrors(1);
+    test::Frames(15, 0.02f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third"}));
+    ASSERT_EQ(alphaThen.size(), 1u);
+    EXPECT_NEAR(alphaThen[0], 1.0f, 1e-4f);
+    EXPECT_FALSE(game::FadeAction::IsFadeNow());
+    test::Frames(15, 0.02f);
+    EXPECT_NEAR(image.color.a, 0.0f, 1e-4f);
+    EXPECT_FALSE(game::PauseManager::IsPause());
+}
+
+} // namespace
