@@ -3,13 +3,19 @@
 #include <cmath>
 
 #include "Support.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/prefabs/PrefabComponent.h"
+#include "game/core/prefabs/PrefabsManager.h"
 #include "game/ui/widgets/AdminCharacteristicsColors.h"
 #include "game/ui/widgets/ArcLayout.h"
 #include "game/ui/widgets/AspectRationScaler.h"
 #include "game/ui/widgets/DoubleClickImage.h"
+#include "game/ui/widgets/PrecalculateResourceItem.h"
+#include "game/ui/widgets/PrecalculateResourcePanel.h"
 #include "game/ui/widgets/ZuravSkillCombinationItemsGrid.h"
 
 namespace {
@@ -110,6 +116,39 @@ TEST_F(WidgetsTest, DoubleTapRaisesOnlyForTapsCloseTogether) {
     taps.oneClick = true;
     taps.WhenPointerClick(tap);
     EXPECT_EQ(raised, 2);
+}
+
+TEST_F(WidgetsTest, LootPreviewFillsOneItemPerResourceCentresTheRowAndFollowsItsUnit) {
+    game::EntitiesDataManager::Reset();
+    game::PrefabsManager::Reset();
+    game::PrefabComponent* made = game::PrefabsManager::Instantiate(game::PrecalculateResourcePanel::PREFAB_ID);
+    ASSERT_NE(made, nullptr);
+    auto& panel = *made->GetObject().Get<game::PrecalculateResourcePanel>();
+    ASSERT_EQ(panel.items.size(), 5u);
+    engine::Object& unit = engine::Object::Create("Zombie");
+    unit.GetTransform().SetPosition({3, 0, 4});
+
+    engine::OrderedMap<int, int> loot;
+    loot.InsertOrAssign(25, 12);
+    loot.InsertOrAssign(7, 3);
+    loot.InsertOrAssign(18, 1);
+    panel.UpdateView(loot, {0, 2.5f, 0}, &unit.GetTransform());
+    int shown = 0;
+    for (const auto& item : panel.items) shown += item->GetObject().ActiveSelf();
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(panel.items[0]->countText->text, "12");
+    EXPECT_EQ(panel.items[2]->countText->text, "1");
+    EXPECT_FLOAT_EQ(panel.itemsContainer->GetTransform().LocalPosition().x, -0.5f);
+
+    test::Frames(1);
+    ExpectNear(panel.GetTransform().Position(), {3, 2.5f, 4});
+    unit.GetTransform().SetPosition({-1, 0, 0});
+    test::Frames(1);
+    ExpectNear(panel.GetTransform().Position(), {-1, 2.5f, 0});
+
+    panel.Destroy();
+    EXPECT_TRUE(made->InPoolNow);
+    game::PrefabsManager::Reset();
 }
 
 } // namespace
