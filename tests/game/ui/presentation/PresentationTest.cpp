@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/time/PauseManager.h"
 #include "game/ui/presentation/FadeAction.h"
+#include "game/ui/presentation/ObjectSwitcher.h"
+#include "game/ui/presentation/Rotate360Component.h"
 #include "game/ui/presentation/ShowOneByOneAnim.h"
 #include "game/ui/presentation/ShowWorldElements.h"
 #include "game/ui/presentation/StagesView.h"
@@ -131,6 +133,36 @@ TEST_F(PresentationTest, FadesCalledTogetherPlayOnceAndRunEveryActionAtBlackInOr
     test::Frames(15, 0.02f);
     EXPECT_NEAR(image.color.a, 0.0f, 1e-4f);
     EXPECT_FALSE(game::PauseManager::IsPause());
+}
+
+TEST_F(PresentationTest, SpinnersTurnForEverAndAFixedChildKeepsItsWorldRotation) {
+    engine::Object& coin = engine::Object::Create("Coin");
+    coin.SetActive(false); // so that the speed is set before it starts, as content sets it
+    coin.Add<game::Rotate360Component>().rotationSpeed = 2;
+    engine::Object& label = engine::Object::Create("Label", &coin);
+    label.Add<game::IgnoreRotate>();
+    coin.SetActive(true);
+    const auto facing = [](const engine::Object& object) { return object.GetTransform().Forward(); };
+    test::Frames(1, 0.0001f);
+    for (float seconds : {1.0f, 2.0f, 2.0f}) {
+        test::Frames(static_cast<int>(seconds / 0.02f), 0.02f);
+        // Half a turn after 1 s, whole turns after each further 2 s: the loop carries on past 360 degrees.
+        EXPECT_NEAR(facing(coin).z, -1.0f, 0.02f) << seconds;
+        EXPECT_NEAR(facing(label).z, 1.0f, 1e-3f) << "the label does not turn with its coin";
+    }
+    coin.SetActive(false);
+    coin.SetActive(true);
+    EXPECT_NEAR(facing(coin).z, 1.0f, 1e-3f) << "enabled again, it starts from no rotation";
+}
+
+TEST_F(PresentationTest, ASwitcherLeavesExactlyOneVariantShown) {
+    engine::Object& prop = engine::Object::Create("Crate");
+    auto& switcher = prop.Add<game::ObjectSwitcher>();
+    for (int i = 0; i < 4; ++i) switcher.objectsToSwitch.emplace_back(&engine::Object::Create("Variant", &prop));
+    test::Frames(1);
+    int shown = 0;
+    for (engine::Object* variant : prop.Children()) shown += variant->ActiveSelf();
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace
