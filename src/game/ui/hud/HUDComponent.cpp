@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "game/ui/showable/ShowableComponent.h"
 #include "game/ui/windows/WindowManager.h"
 
@@ -25,7 +26,12 @@ ENGINE_REGISTER(HUDComponent);
 
 void HUDComponent::Describe(engine::Type<HUDComponent>& type) { type.Field("FadeImage", &HUDComponent::fadeImage); }
 
-HUDComponent* HUDComponent::Instance() { return S().instance.Get(); }
+HUDComponent* HUDComponent::Instance() {
+    State& s = S();
+    if (!s.instance)
+        if (HUDComponent* found = engine::FindAny<HUDComponent>(true)) s.instance = *found;
+    return s.instance.Get();
+}
 
 void HUDComponent::Show() {
     if (HUDComponent* hud = Instance()) hud->Showable().Show();

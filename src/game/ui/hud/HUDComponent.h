@@ -21,7 +21,7 @@ class HUDComponent final : public engine::Component {
 public:
     static void Describe(engine::Type<HUDComponent>& type);
 
-    /// Null until a HUD has been created.
+    /// The interface's HUD, found again once the one known is gone; null while there is none.
     static HUDComponent* Instance();
     /// Fades in over 0.25 s of real time.
     static void Show();

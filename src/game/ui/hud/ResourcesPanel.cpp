@@ -1,9 +1,11 @@
 #include "game/ui/hud/ResourcesPanel.h"
 
+#include "engine/platform/Input.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/boot/WorldManager.h"
+#include "game/core/data/StaticIds.h"
 #include "game/ui/hud/ResourcePanelItem.h"
 #include "game/ui/showable/ShowableComponent.h"
 
@@ -30,6 +32,22 @@ std::vector<engine::Ref<ResourcePanelItem>> CountersUnder(ShowableComponent* row
     return counters;
 }
 
+struct DeveloperGrant {
+    const char* key;
+    int resourceId;
+    int count;
+};
+
+constexpr DeveloperGrant kDeveloperGrants[] = {
+    {"F1", StaticIds::Gold, 210},
+    {"F2", StaticIds::Wood, 210},
+    {"F3", StaticIds::Crystal, 210},
+    {"F4", StaticIds::Herb, 210},
+    {"F5", StaticIds::MagicDust, 210},
+    {"F6", 998, 1},
+    {"F7", 999, 1},
+};
+
 } // namespace
 
 ENGINE_REGISTER(ResourcesPanel);
@@ -55,6 +73,12 @@ void ResourcesPanel::WhenStarted() {
     Stock::OnTakeResource.Add({this, &ResourcesPanel::OnStockChange});
     WorldManager::OnInitialization.Add({this, &ResourcesPanel::InitializationPanel});
     InitializationPanel();
+}
+
+void ResourcesPanel::EveryFrame() {
+    // Keys reach the game only in developer mode.
+    for (const DeveloperGrant& grant : kDeveloperGrants)
+        if (engine::Input::KeyPressedThisFrame(grant.key)) Stock::Add(grant.resourceId, grant.count);
 }
 
 void ResourcesPanel::WhenDestroyed() {

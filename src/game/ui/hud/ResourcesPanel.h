@@ -40,6 +40,8 @@ public:
 
 protected:
     void WhenStarted() override;
+    /// Developer keys: F1 to F5 add 210 Gold, Wood, Crystal, Herb or MagicDust; F6 and F7 one of 998 or 999.
+    void EveryFrame() override;
     void WhenDestroyed() override;
 
 private:

@@ -2,11 +2,13 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Type.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/ui/settings/GraphicsSettings.h"
+#include "game/ui/showable/ButtonActive.h"
 #include "game/ui/showable/LeftRightButtonsComponent.h"
 #include "game/ui/showable/SliderComponent.h"
 #include "game/ui/sound/SoundManager.h"
@@ -48,10 +50,12 @@ void SettingsWindow::Initialization(WindowType type) {
     if (musicSliderComponent) {
         musicSliderComponent->GetSlider().OnValueChanged.Add({this, &SettingsWindow::OnMusicSliderSwitch});
         musicSliderComponent->ChangeValue(SoundManager::MusicEnabled() ? SoundManager::MusicVolume() : 0.0f);
+        ShowSwitchedOn(musicIconButton.Get(), SoundManager::MusicEnabled());
     }
     if (soundsSliderComponent) {
         soundsSliderComponent->GetSlider().OnValueChanged.Add({this, &SettingsWindow::OnSoundsSliderSwitch});
         soundsSliderComponent->ChangeValue(SoundManager::SoundEnabled() ? SoundManager::SoundVolume() : 0.0f);
+        ShowSwitchedOn(soundIconButton.Get(), SoundManager::SoundEnabled());
     }
     if (vibrationToggle) {
         vibrationToggle->SetOn(SoundManager::VibrationEnabled(), false);
@@ -95,12 +99,18 @@ void SettingsWindow::OnMusicSliderSwitch(float value) {
     SoundManager::SetMusicEnabled(value > 0);
     SoundManager::SetMusicVolume(value);
     musicSliderComponent->ChangeValue(value);
+    ShowSwitchedOn(musicIconButton.Get(), value > 0);
 }
 
 void SettingsWindow::OnSoundsSliderSwitch(float value) {
     SoundManager::SetSoundEnabled(value > 0);
     SoundManager::SetSoundVolume(value);
     soundsSliderComponent->ChangeValue(value);
+    ShowSwitchedOn(soundIconButton.Get(), value > 0);
+}
+
+void SettingsWindow::ShowSwitchedOn(engine::Button* icon, bool on) {
+    if (ButtonActive* look = icon ? icon->GetObject().Get<ButtonActive>() : nullptr) look->ActiveButton(on);
 }
 
 void SettingsWindow::OnMusicIconClick() {

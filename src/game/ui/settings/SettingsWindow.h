@@ -43,6 +43,8 @@ private:
     void OnBackTap();
     void OnPrivacyPolicyButtonClick();
     void OnTermsOfServicesButtonClick();
+    /// A silenced speaker goes dark.
+    static void ShowSwitchedOn(engine::Button* icon, bool on);
 
     engine::Ref<SliderComponent> musicSliderComponent;
     engine::Ref<SliderComponent> soundsSliderComponent;

@@ -9,6 +9,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -39,15 +40,37 @@ bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
            b.min.y + kSlack < a.max.y;
 }
 
-// Texts and things a finger presses: each must lie on the screen, and no two of them may cover each other unless
-// one holds the other (a button's label).
+// Texts, solid pictures and things a finger presses: each must lie on the screen, and no two of them may cover each
+// other unless one holds the other (a button's label).
 void Collect(const engine::Object& object, std::vector<Element>& out) {
     if (!object.ActiveInHierarchy()) return;
     const auto* rect = object.Get<engine::RectTransform>();
     const auto* text = object.Get<engine::Text>();
-    if (rect && ((text && !text->text.empty()) || object.Get<engine::Button>() || object.Get<engine::Slider>()))
+    const auto* image = object.Get<engine::Image>();
+    const bool solid = image && image->raycastTarget;
+    if (rect &&
+        ((text && !text->text.empty()) || solid || object.Get<engine::Button>() || object.Get<engine::Slider>()))
         out.push_back({PathOf(object), rect->CanvasRect(), &object});
     for (const engine::Object* child : object.Children()) Collect(*child, out);
+}
+
+// Texts that code fills in get a sample, so that they take their place.
+void FillEmptyTexts(engine::Object& object) {
+    if (auto* text = object.Get<engine::Text>(); text && text->text.empty()) text->SetText("Spend 30 gems?");
+    for (engine::Object* child : object.Children()) FillEmptyTexts(*child);
+}
+
+// Parts that code switches on must fit too: the dialog's rewards and price.
+void ShowEverything(engine::Object& window) {
+    FillEmptyTexts(window);
+    for (const char* path : {"Panel/Rewards", "Panel/Rewards/Reward1", "Panel/Rewards/Reward2", "Panel/Rewards/Reward3",
+                             "Panel/Confirm/Price"})
+        if (engine::Object* part = window.Find(path)) {
+            part->SetActive(true);
+            if (engine::Object* count = part->Find("Count")) count->Get<engine::Text>()->SetText("999.9K");
+        }
+    if (engine::Object* label = window.Find("Panel/Confirm/Label"); label && window.Find("Panel/Confirm/Price"))
+        label->SetActive(false);
 }
 
 class WindowLayoutTest : public test::EngineTest, public testing::WithParamInterface<std::tuple<const char*, int>> {};
@@ -62,6 +85,8 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
     canvas.referenceResolution = {1080, 1920};
     canvas.matchWidthOrHeight = 0;
     engine::Object& window = engine::Templates::Instantiate(name, &canvasObject);
+    test::Frames(1);
+    ShowEverything(window);
     test::Frames(1);
 
     const engine::Vec2 screen = canvas.Size();
@@ -92,7 +117,9 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
-                         testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow", "Ui/Hud"),
+                         testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
+                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow",
+                                                          "Ui/Hud"),
                                           testing::Values(1920, 2520)));
 
 } // namespace

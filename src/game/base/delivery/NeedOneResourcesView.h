@@ -1,0 +1,33 @@
+// The price label over a site that asks for one resource: what is still missing, or delivered out of needed.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/reflect/Type.h"
+#include "game/base/delivery/NeedResourcesView.h"
+
+namespace engine {
+class WorldText;
+}
+
+namespace game {
+
+/// Reads only the first entry of the price and of the deliveries.
+class NeedOneResourcesView final : public NeedResourcesViewBase {
+public:
+    static void Describe(engine::Type<NeedOneResourcesView>& type);
+
+    /// Counts as the price labels write them: up to 999 in full, then thousands with one decimal ("1.2K").
+    static std::string CountText(int count);
+    /// The label's text for a price and what was delivered of it.
+    static std::string LabelText(const CostData& needed, const CostData& delivered, bool separate);
+
+    void UpdateView(const CostData& needed, const CostData& delivered, int stage) override;
+
+    engine::Ref<engine::WorldText> resourceCount;
+    /// "delivered/needed" when set, else what is still missing.
+    bool needSeparate = true;
+};
+
+} // namespace game

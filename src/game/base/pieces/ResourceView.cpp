@@ -1,0 +1,87 @@
+#include "game/base/pieces/ResourceView.h"
+
+#include "engine/base/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Values.h"
+#include "game/base/delivery/NeedOneResourcesView.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/prefabs/PrefabComponent.h"
+#include "game/core/prefabs/PrefabsManager.h"
+#include "game/core/time/DelayCallManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kRiseSeconds = 0.3f;
+constexpr float kFadeDelay = 0.2f;
+constexpr float kFadeSeconds = 2;
+constexpr float kMinHeight = 2.5f;
+constexpr float kMaxHeight = 3.5f;
+constexpr float kSideStep = 0.5f;
+
+int* sideSlot = nullptr;
+
+} // namespace
+
+ENGINE_REGISTER(ResourceView);
+
+void ResourceView::Describe(engine::Type<ResourceView>& type) {
+    type.Base<ViewPoolObject>();
+    type.Field("countText", &ResourceView::countText);
+    type.Field("sprite", &ResourceView::sprite);
+    type.Field("upOffset", &ResourceView::upOffset);
+}
+
+int ResourceView::NextSideSlot() {
+    if (!sideSlot) sideSlot = new int(0);
+    *sideSlot += 1;
+    if (*sideSlot > 1) *sideSlot = -1;
+    return *sideSlot;
+}
+
+void ResourceView::Show(int count, engine::Vec3 position, int resourceId) {
+    PrefabComponent* spawned = PrefabsManager::Instantiate(TemplateKey);
+    if (!spawned) return;
+    if (ResourceView* view = spawned->GetObject().Get<ResourceView>())
+        view->StartAnimation(count, position, resourceId);
+}
+
+void ResourceView::StartAnimation(int count, engine::Vec3 position, int resourceId) {
+    engine::Object& object = GetObject();
+    object.SetActive(true);
+    engine::Transform& transform = GetTransform();
+    transform.SetLocalScale(engine::Vec3(0));
+    const float height = engine::Random::Global().Range(kMinHeight, kMaxHeight);
+    const engine::Vec3 start =
+        position + engine::Vec3(0, height, 0) + engine::Vec3(static_cast<float>(NextSideSlot()) * kSideStep, 0, 0);
+    transform.SetPosition(start);
+    engine::tween::Move(transform, start + upOffset, kRiseSeconds);
+    engine::tween::Scale(transform, 1.0f, kRiseSeconds);
+
+    if (engine::WorldText* text = countText.Get()) {
+        text->text = "+" + NeedOneResourcesView::CountText(count);
+        text->color.a = 1;
+        engine::tween::Alpha(*text, &engine::WorldText::color, 0, kFadeSeconds)
+            .Delay(kFadeDelay)
+            .Ease(engine::Easing::OutCubic);
+    }
+    engine::SpriteRenderer* icon = sprite.Get();
+    if (!icon) {
+        DelayCallManager::DelayCall({this, &ResourceView::Finish}, kFadeDelay + kFadeSeconds);
+        return;
+    }
+    if (const EntityData* resource = EntitiesDataManager::GetEntity(resourceId)) icon->sprite = resource->Sprite;
+    icon->tint = engine::Color{};
+    engine::tween::Alpha(*icon, &engine::SpriteRenderer::tint, 0, kFadeSeconds)
+        .Delay(kFadeDelay)
+        .Ease(engine::Easing::OutCubic)
+        .OnComplete({this, &ResourceView::Finish});
+}
+
+void ResourceView::Finish() { PrefabsManager::Destroy(&GetObject()); }
+
+} // namespace game

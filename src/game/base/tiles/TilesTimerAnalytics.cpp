@@ -1,0 +1,63 @@
+#include "game/base/tiles/TilesTimerAnalytics.h"
+
+#include "game/base/tiles/TilesManager.h"
+#include "game/core/analytics/Analytics.h"
+#include "game/core/boot/ApplicationLoader.h"
+#include "game/core/save/SaveLoadDataManager.h"
+#include "game/core/time/FrameUpdateEvent.h"
+
+namespace game {
+namespace {
+
+struct State {
+    float timer = 0;
+    bool inTrain = false;
+};
+
+State* state = nullptr;
+
+State& S() {
+    if (!state) state = new State();
+    return *state;
+}
+
+} // namespace
+
+ENGINE_REGISTER(TilesTimerAnalytics);
+
+void TilesTimerAnalytics::Describe(engine::Type<TilesTimerAnalytics>&) {}
+
+float TilesTimerAnalytics::Timer() { return S().timer; }
+
+void TilesTimerAnalytics::SetPlayerInTrain(bool inTrain) { S().inTrain = inTrain; }
+
+void TilesTimerAnalytics::ResetForTests() {
+    delete state;
+    state = nullptr;
+}
+
+void TilesTimerAnalytics::WhenCreated() {
+    S().timer = SaveLoadDataManager::LoadValue<float>(SAVE_KEY);
+    ApplicationLoader::SaveEvent.Add({this, &TilesTimerAnalytics::Save});
+    TilesManager::OnOpenNewTile.Add({this, &TilesTimerAnalytics::OnOpenNewTile});
+    FrameUpdateEvent::onSecondTick.Add({this, &TilesTimerAnalytics::OnSecondTick});
+}
+
+void TilesTimerAnalytics::WhenDestroyed() {
+    ApplicationLoader::SaveEvent.Remove({this, &TilesTimerAnalytics::Save});
+    TilesManager::OnOpenNewTile.Remove({this, &TilesTimerAnalytics::OnOpenNewTile});
+    FrameUpdateEvent::onSecondTick.Remove({this, &TilesTimerAnalytics::OnSecondTick});
+}
+
+void TilesTimerAnalytics::OnSecondTick() {
+    if (!S().inTrain) S().timer += 1;
+}
+
+void TilesTimerAnalytics::OnOpenNewTile(const std::string& tileKey) {
+    Analytics::CustomEvent("TileTimer", {{"tileId", tileKey}, {"tileTimer", S().timer}});
+    S().timer = 0;
+}
+
+void TilesTimerAnalytics::Save() { SaveLoadDataManager::SaveValue(SAVE_KEY, S().timer); }
+
+} // namespace game

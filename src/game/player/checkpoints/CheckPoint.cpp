@@ -1,0 +1,26 @@
+#include "game/player/checkpoints/CheckPoint.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
+#include "game/player/backpack/PlayerBackPack.h"
+
+namespace game {
+
+ENGINE_REGISTER(CheckPoint);
+
+void CheckPoint::Describe(engine::Type<CheckPoint>& type) {
+    type.Field("Id", &CheckPoint::Id);
+    type.Field("Name", &CheckPoint::Name);
+    type.Field("DungeonArea", &CheckPoint::DungeonArea);
+    type.Field("baseTrigger", &CheckPoint::baseTrigger);
+    type.Field("ArenaTrigger", &CheckPoint::ArenaTrigger);
+    type.Field("DungeonTrigger", &CheckPoint::DungeonTrigger);
+    type.Field("NotIncludeMap", &CheckPoint::NotIncludeMap);
+}
+
+// Trees and walls stand in volumes too; only the hero's body or zones are a visit.
+void CheckPoint::WhenTriggerEntered(engine::Collider& other) {
+    if (other.GetObject().GetInParent<PlayerBackPack>()) OnEnter.Raise(*this);
+}
+
+} // namespace game

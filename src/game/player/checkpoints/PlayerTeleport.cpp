@@ -1,0 +1,111 @@
+#include "game/player/checkpoints/PlayerTeleport.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "game/core/world/OptimizationCellManager.h"
+#include "game/player/camera/PlayerCamera.h"
+#include "game/player/checkpoints/CheckPoint.h"
+#include "game/player/checkpoints/PlayerCheckPoint.h"
+#include "game/player/movement/PlayerController.h"
+#include "game/player/shooting/PlayerShooting.h"
+
+namespace game {
+
+namespace {
+
+struct State {
+    int currentDungeon = 0;
+};
+State* state = nullptr;
+
+State& S() {
+    if (!state) state = new State();
+    return *state;
+}
+
+} // namespace
+
+ENGINE_REGISTER(PlayerTeleport);
+
+void PlayerTeleport::Describe(engine::Type<PlayerTeleport>& type) {
+    type.Action("UpdateLastCheckPoint", &PlayerTeleport::UpdateLastCheckPoint);
+}
+
+int PlayerTeleport::CurrentDungeon() { return S().currentDungeon; }
+
+void PlayerTeleport::WhenCreated() {
+    PlayerCheckPoint::OnInitialization.Add({this, &PlayerTeleport::PlaceAtSavedCheckPoint});
+}
+
+void PlayerTeleport::WhenDestroyed() {
+    PlayerCheckPoint::OnInitialization.Remove({this, &PlayerTeleport::PlaceAtSavedCheckPoint});
+}
+
+// Every world starts the hero at its saved check-point, or at the base when this world lacks it.
+void PlayerTeleport::PlaceAtSavedCheckPoint() {
+    PlayerCheckPoint::OnInitialization.Remove({this, &PlayerTeleport::PlaceAtSavedCheckPoint});
+    const PlayerCheckPoint* record = GetObject().Get<PlayerCheckPoint>();
+    if (!record) return;
+    CheckPoint* point = record->GetSaveCheckPoint();
+    if (!point) point = record->GetBaseCheckPoint();
+    if (point) TeleportTo(point->GetTransform().Position(), point->DungeonArea);
+}
+
+bool PlayerTeleport::CanTeleport() const {
+    const PlayerShooting* shooting = GetObject().Get<PlayerShooting>();
+    return !shooting || !shooting->IsAttackTargetNow();
+}
+
+void PlayerTeleport::TeleportTo(engine::Vec3 position, int dungeonArea, engine::Callback<> onComplete,
+                                float delaySeconds) {
+    StopAllRoutines();
+    isTeleportNow = true;
+    if (delaySeconds <= 0) {
+        Complete(position, dungeonArea, onComplete);
+        return;
+    }
+    StartRoutine(Delayed(position, dungeonArea, onComplete, delaySeconds));
+}
+
+void PlayerTeleport::TeleportToCheckPoint(int checkPointId, engine::Callback<> onComplete) {
+    const PlayerCheckPoint* record = GetObject().Get<PlayerCheckPoint>();
+    CheckPoint* point = record ? record->GetCheckPointById(checkPointId) : nullptr;
+    if (point) TeleportTo(point->GetTransform().Position(), point->DungeonArea, onComplete, kMapTeleportDelay);
+}
+
+engine::Routine PlayerTeleport::Delayed(engine::Vec3 position, int dungeonArea, engine::Callback<> onComplete,
+                                        float delay) {
+    co_await engine::Seconds(delay);
+    Complete(position, dungeonArea, onComplete);
+}
+
+void PlayerTeleport::EveryFrame() {
+    if (!isTeleportNow) return;
+    const PlayerController* controller = GetObject().Get<PlayerController>();
+    if ((controller && controller->IsMove()) || !CanTeleport()) Cancel();
+}
+
+void PlayerTeleport::Cancel() {
+    isTeleportNow = false;
+    StopAllRoutines();
+}
+
+void PlayerTeleport::Complete(engine::Vec3 position, int dungeonArea, const engine::Callback<>& onComplete) {
+    isTeleportNow = false;
+    GetTransform().SetPositionAndRotation(position, engine::Quat(1, 0, 0, 0));
+    if (PlayerCamera* camera = engine::FindAny<PlayerCamera>()) camera->FastUpdatePosition();
+    OptimizationCellManager::FastUpdatePosition(false);
+    S().currentDungeon = dungeonArea;
+    onComplete();
+    OnTeleport.Raise(S().currentDungeon);
+}
+
+void PlayerTeleport::UpdateLastCheckPoint(int checkPointId) {
+    const PlayerCheckPoint* record = GetObject().Get<PlayerCheckPoint>();
+    const CheckPoint* point = record ? record->GetCheckPointById(checkPointId) : nullptr;
+    S().currentDungeon = point ? point->DungeonArea : 0;
+    OnTeleport.Raise(S().currentDungeon);
+}
+
+} // namespace game

@@ -1,0 +1,137 @@
+// The hero chops and mines on its own: standing still and facing a node in reach, it swings a tool at it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
+#include "engine/reflect/Type.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class Resource;
+
+class PlayerController;
+class PlayerMiningInstrument;
+class PlayerShooting;
+
+/// Nodes come from the mining zone's contacts and are weighed twice a second. Several nodes may be mined at
+/// once (the hero's count characteristic); one tool is in the hand while anything is mined, and each hit goes to
+/// the current node: the one started last that is still mined.
+class PlayerMining final : public engine::Component {
+public:
+    static void Describe(engine::Type<PlayerMining>& type);
+
+    /// Least facing ever accepted, and the facing needed at MIN_DOT_DISTANCE.
+    static constexpr float MIN_DOT = 0.55f;
+    /// Facing needed at MAX_DOT_DISTANCE; beyond about 3.07 m no node is faced.
+    static constexpr float MAX_DOT = 0.9f;
+    static constexpr float MIN_DOT_DISTANCE = 0.5f;
+    static constexpr float MAX_DOT_DISTANCE = 2.5f;
+    /// Game seconds between two checks.
+    static constexpr float kCheckTime = 0.5f;
+    /// Share per second of the turn toward the mined nodes.
+    static constexpr float kTurnRate = 2;
+    /// Scrap is capped in the stock, so the hero does not hoard what recycling gives.
+    static constexpr int kScrapId = 215;
+    static constexpr int kScrapCap = 40;
+
+    /// Characteristic of the mining power, and of how many nodes are mined at once.
+    static constexpr int POWER_CHARACTERISTIC_ID = 24;
+    static constexpr int COUNT_CHARACTERISTIC_ID = 119;
+
+    /// Capacity struck per hit; the hero's characteristic replaces it when there is one.
+    int power = 1;
+    /// How many nodes may be mined at once; likewise.
+    float maxTools = 1;
+    engine::Ref<PlayerMiningInstrument> instrument;
+    engine::Ref<engine::Animator> animator;
+
+    /// True while anything is mined; stations wait for it to end.
+    bool IsMiningNow() const { return !resourcesMineByTools.empty(); }
+    /// Resource id -> stock cap.
+    const engine::OrderedMap<int, int>& LimitIds() const { return limitIds; }
+    /// True for an uncapped resource, or while the stock is below its cap.
+    bool CanMining(int resourceId) const;
+    void StartMineResource(Resource& node);
+    /// Does nothing for a node not being mined.
+    void StopMineResource(Resource& node);
+    /// The node that takes the hits, or null.
+    Resource* CurrentResource() const { return currentResource.Get(); }
+    std::size_t MinedCount() const { return resourcesMineByTools.size(); }
+    /// Where the hero turns to while mining; only x and z count.
+    engine::Vec3 MiddlePosition() const { return middlePosition; }
+
+    /// Releases every node and puts the tool away, as at the hero's death.
+    void StopAll();
+    /// From the mining zone's contacts.
+    void ZoneEntered(engine::Collider& other);
+    void ZoneExited(engine::Collider& other);
+
+private:
+    void WhenCreated() override;
+    void AfterFrame() override;
+    void WhenDestroyed() override;
+    engine::Routine CheckRoutine();
+    void Check();
+    std::vector<Resource*> Candidates() const;
+    bool Faces(const std::vector<Resource*>& candidates) const;
+    void Rebalance(const std::vector<Resource*>& candidates);
+    void OnClipEvent(const std::string& name);
+    void Hit();
+    void OnNodeEmptied(Resource* node);
+    void Refresh();
+    int Power();
+    float MaxTools();
+    static Resource* NodeOf(engine::Collider& collider);
+
+    engine::OrderedMap<int, int> limitIds;
+    std::vector<engine::Ref<Resource>> triggeredResources;
+    /// Mined nodes in the order they were started.
+    std::vector<engine::Ref<Resource>> resourcesMineByTools;
+    engine::Ref<Resource> currentResource;
+    engine::Ref<PlayerController> playerController;
+    engine::Ref<PlayerShooting> playerShooting;
+    engine::Vec3 middlePosition{0};
+};
+
+/// The mining zone: a trigger on a child of the hero that hands its contacts to the hero's mining.
+class PlayerMiningZone final : public engine::Component {
+public:
+    static void Describe(engine::Type<PlayerMiningZone>& type);
+
+    engine::Ref<PlayerMining> mining;
+
+private:
+    void WhenTriggerEntered(engine::Collider& other) override;
+    void WhenTriggerExited(engine::Collider& other) override;
+};
+
+/// Puts the hand tool in the hand while mining and takes it away after.
+class PlayerMiningInstrument final : public engine::Component {
+public:
+    static void Describe(engine::Type<PlayerMiningInstrument>& type);
+
+    /// The hand tool, authored in the hand and hidden.
+    engine::Ref<engine::Object> tool;
+    /// Hidden while the tool is out; the staff, say.
+    engine::Ref<engine::Object> weapon;
+
+    /// Shows the tool in place of the weapon; a second call changes nothing.
+    void GetInstrument();
+    void HideInstrument();
+    bool IsShown() const { return shown; }
+
+private:
+    bool shown = false;
+};
+
+} // namespace game

@@ -1,0 +1,76 @@
+#include "game/quests/events/QuestTarget.h"
+
+#include "game/base/tiles/Tile.h"
+#include "game/core/registry/IDComponent.h"
+#include "game/quests/IQuestTarget.h"
+#include "game/quests/QuestManager.h"
+#include "game/travel/areas/DungeonArea.h"
+
+namespace game {
+
+ENGINE_REGISTER(QuestTarget);
+
+void QuestTarget::Describe(engine::Type<QuestTarget>& type) {
+    type.Field("FirstName", &QuestTarget::FirstName);
+    type.Field("SecondName", &QuestTarget::SecondName);
+    type.Field("UniqueName", &QuestTarget::UniqueName);
+    type.Field("worldTarget", &QuestTarget::worldTarget);
+    type.Field("outlineTargets", &QuestTarget::outlineTargets);
+    type.Field("outlineWidth", &QuestTarget::outlineWidth);
+}
+
+void QuestTarget::WhenCreated() {
+    if (outlineWidth == 0) outlineWidth = kZeroOutlineWidth;
+    questTarget = engine::Ref<IQuestTarget>(Get<IQuestTarget>());
+    if (!questTarget) return;
+    if (SecondName.empty())
+        if (const auto* id = Get<IDComponent>()) SecondName = std::to_string(id->ID);
+    registered = true;
+    QuestManager::AddQuestTarget(*this);
+}
+
+void QuestTarget::WhenDestroyed() {
+    if (registered) QuestManager::RemoveQuestTarget(*this);
+    OutlineDeactivate();
+}
+
+IQuestTarget* QuestTarget::GetIQuestTarget() const { return questTarget.Get(); }
+
+engine::Object& QuestTarget::WorldTarget() const { return worldTarget ? *worldTarget.Get() : GetObject(); }
+
+void QuestTarget::OutlineActivate() {
+    if (outlineTargets.empty() || !addedOutlines.empty()) return;
+    for (const auto& target : outlineTargets) {
+        if (!target) continue;
+        addedOutlines.push_back(target);
+        OnOutline.RaiseGuarded(*target.Get(), outlineWidth, true);
+    }
+}
+
+void QuestTarget::OutlineDeactivate() {
+    if (outlineTargets.empty() || addedOutlines.empty()) return;
+    for (const auto& target : addedOutlines)
+        if (target) OnOutline.RaiseGuarded(*target.Get(), outlineWidth, false);
+    addedOutlines.clear();
+}
+
+DungeonArea* QuestTarget::Dungeon() {
+    if (dungeon || isDungeonChecked) return dungeon.Get();
+    const engine::Object* inside = &GetObject();
+    if (auto* unit = Get<ITileUnit>()) {
+        // A unit learns its tile only when the tile sets it up; ask again next time rather than remember "none".
+        const Tile* tile = unit->ParentTile();
+        if (!tile) return nullptr;
+        inside = &tile->GetObject();
+    }
+    dungeon = engine::Ref<DungeonArea>(inside->GetInParent<DungeonArea>(true));
+    isDungeonChecked = true;
+    return dungeon.Get();
+}
+
+void QuestTarget::UpdateDungeonArea(DungeonArea* area) {
+    dungeon = engine::Ref<DungeonArea>(area);
+    isDungeonChecked = true;
+}
+
+} // namespace game

@@ -1,0 +1,162 @@
+#include "game/quests/events/QuestTargets.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "game/base/stock/Stock.h"
+#include "game/quests/IQuestTarget.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/events/QuestTarget.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kStock = "Stock";
+constexpr std::string_view kPlayerUpgrade = "PlayerUpgrade";
+constexpr std::string_view kMerge = "Merge";
+constexpr std::string_view kBuilding = "Building";
+constexpr std::string_view kCollect = "Collect";
+constexpr std::string_view kSpend = "Spend";
+
+/// A non-numeric id names nothing the player can hold.
+int ParseId(const std::string& text) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    return error == std::errc() && end == text.data() + text.size() ? id : 0;
+}
+
+void OnAddResource(int resourceId, int count) {
+    QuestManager::Event(std::string(kStock), std::to_string(resourceId), std::string(kCollect), count);
+}
+
+void OnTakeResource(int resourceId, int count) {
+    QuestManager::Event(std::string(kStock), std::to_string(resourceId), std::string(kSpend), count);
+}
+
+bool Always(const QuestData&) { return true; }
+
+} // namespace
+
+QuestTargets::QuestTargets() {
+    questTargetFunctions[std::string(kStock)] = Functions{
+        .value =
+            [](const QuestData& quest) {
+                const QuestEvents& c = *QuestManager::GetEventsForComplete(&quest);
+                if (c.EventName != kCollect || quest.QuestEvents.SecondName == QuestEvents::AnyName) return 0;
+                return Stock::GetCount(ParseId(c.SecondName));
+            },
+        .canComplete = Always,
+        .targets = {},
+    };
+    // Player upgrades are bought at one building; the quest points there. The upgrade levels are not kept by
+    // anything yet, so these quests count their events.
+    questTargetFunctions[std::string(kPlayerUpgrade)] = Functions{
+        .value = [](const QuestData&) { return 0; },
+        .canComplete = Always,
+        .targets = [this](const QuestData& quest) { return BuildingTarget(quest, UpgradeBuildingId); },
+    };
+    questTargetFunctions[std::string(kMerge)] = Functions{
+        .value = [](const QuestData&) { return 0; },
+        .canComplete = Always,
+        .targets = [this](const QuestData& quest) { return BuildingTarget(quest, MergeBuildingId); },
+    };
+    Stock::OnAddResource.Add(&OnAddResource);
+    Stock::OnTakeResource.Add(&OnTakeResource);
+}
+
+QuestTargets::~QuestTargets() {
+    Stock::OnAddResource.Remove(&OnAddResource);
+    Stock::OnTakeResource.Remove(&OnTakeResource);
+}
+
+void QuestTargets::AddQuestTarget(QuestTarget& target) {
+    auto& list = questTargets[target.FirstName];
+    const bool present = std::ranges::any_of(list, [&](const auto& held) { return held.SameAs(&target); });
+    if (!present) list.emplace_back(&target);
+}
+
+void QuestTargets::RemoveQuestTarget(QuestTarget& target) {
+    if (auto* list = questTargets.Find(target.FirstName))
+        std::erase_if(*list, [&](const auto& held) { return held.SameAs(&target); });
+}
+
+std::optional<std::vector<QuestTarget*>> QuestTargets::GetQuestTargets(const QuestData& quest) const {
+    const QuestEvents& s = quest.QuestEvents;
+    if (const Functions* functions = questTargetFunctions.Find(s.FirstName)) {
+        if (!functions->targets) return std::nullopt;
+        return functions->targets(quest);
+    }
+    const auto* list = questTargets.Find(s.FirstName);
+    if (!list) return std::nullopt;
+    const std::string& key = s.UniqueName.empty() ? s.SecondName : s.UniqueName;
+    std::vector<QuestTarget*> found;
+    for (const auto& held : *list) {
+        QuestTarget* target = held.Get();
+        if (!target) continue;
+        if (key == QuestEvents::AnyName || target->SecondName == key || target->UniqueName == key)
+            found.push_back(target);
+    }
+    return found;
+}
+
+std::vector<QuestTarget*> QuestTargets::BuildingTarget(const QuestData& quest, std::string_view buildingId) const {
+    // With no unique name to look for, only the building of this kind will do: comparing empty unique names
+    // would hand back whichever building happened to register first.
+    const std::string& unique = quest.QuestEvents.UniqueName;
+    QuestTarget* match = nullptr;
+    if (const auto* list = questTargets.Find(std::string(kBuilding))) {
+        for (const auto& held : *list) {
+            QuestTarget* target = held.Get();
+            if (!target) continue;
+            if (unique.empty() ? target->SecondName == buildingId : target->UniqueName == unique) {
+                match = target;
+                break;
+            }
+        }
+    }
+    return {match};
+}
+
+int QuestTargets::GetValue(const QuestData& quest) const {
+    if (quest.OverrideQuestEventsForComplete) {
+        const Functions* functions = questTargetFunctions.Find(quest.QuestEventsForComplete.FirstName);
+        return functions ? functions->value(quest) : 0;
+    }
+    if (const Functions* functions = questTargetFunctions.Find(quest.QuestEvents.FirstName))
+        return functions->value(quest);
+    const auto targets = GetQuestTargets(quest);
+    if (!targets) return 0;
+    int value = 0;
+    for (QuestTarget* target : *targets) {
+        IQuestTarget* source = target ? target->GetIQuestTarget() : nullptr;
+        if (!source) continue;
+        const int own = source->GetEventValue(quest.QuestEvents.EventName);
+        value = quest.CountingType == CountingType::Sum ? value + own : std::max(value, own);
+    }
+    return value;
+}
+
+bool QuestTargets::CanComplete(const QuestData& quest) const {
+    if (const Functions* functions = questTargetFunctions.Find(quest.QuestEvents.FirstName))
+        return functions->canComplete(quest);
+    const auto targets = GetQuestTargets(quest);
+    if (!targets) return true;
+    // A target whose value source has gone says nothing either way.
+    bool asked = false;
+    for (QuestTarget* target : *targets) {
+        IQuestTarget* source = target ? target->GetIQuestTarget() : nullptr;
+        if (!source) continue;
+        if (source->CanComplete(quest.QuestEvents.EventName)) return true;
+        asked = true;
+    }
+    return !asked;
+}
+
+bool QuestTargets::ContainsFunction(const QuestEvents& events) const { return ContainsFunction(events.FirstName); }
+
+bool QuestTargets::ContainsFunction(const std::string& category) const {
+    return questTargetFunctions.Find(category) != nullptr;
+}
+
+} // namespace game

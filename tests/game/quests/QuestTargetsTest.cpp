@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "QuestFixture.h"
+#include "game/core/registry/IDComponent.h"
+#include "game/quests/events/QuestTargets.h"
+
+namespace {
+
+using game::QuestManager;
+using game::QuestTarget;
+
+class QuestTargetsTest : public quests::QuestTest {
+protected:
+    std::vector<std::string> Found(const game::QuestData& quest) {
+        std::vector<std::string> names;
+        const auto targets = QuestManager::GetQuestTargetsManager().GetQuestTargets(quest);
+        if (!targets) return {"none"};
+        for (const QuestTarget* target : *targets)
+            names.push_back(target ? target->SecondName + ":" + target->UniqueName : "null");
+        return names;
+    }
+};
+
+TEST_F(QuestTargetsTest, ASearchFindsTargetsByTheirSecondOrUniqueNameInRegistrationOrder) {
+    quests::Author({});
+    quests::AddTarget("Enemy", "4", "Boss");
+    quests::AddTarget("Enemy", "5");
+    quests::AddTarget("Enemy", "4");
+    quests::AddTarget("Enemy", "Boss");
+    const struct {
+        game::QuestEvents search;
+        std::vector<std::string> found;
+    } cases[] = {
+        {{"Enemy", "0", "", "Kill"}, {"4:Boss", "5:", "4:", "Boss:"}},
+        {{"Enemy", "4", "", "Kill"}, {"4:Boss", "4:"}},
+        {{"Enemy", "4", "Boss", "Kill"}, {"4:Boss", "Boss:"}},
+        {{"Enemy", "9", "", "Kill"}, {}},
+        {{"Tile", "0", "", "Open"}, {"none"}},
+        {{"Stock", "7", "", "Collect"}, {"none"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Found(quests::Quest(86, c.search)), c.found) << c.search.SecondName;
+}
+
+TEST_F(QuestTargetsTest, UpgradeAndMergeQuestsPointAtTheirBuildingOnly) {
+    quests::Author({});
+    quests::AddTarget("Building", "12");
+    quests::AddTarget("Building", "2003");
+    quests::AddTarget("Building", "36");
+    quests::AddTarget("Building", "40", "Lab");
+    const struct {
+        game::QuestEvents search;
+        const char* found;
+    } cases[] = {
+        // A building that merely has no unique name of its own is not the upgrade building.
+        {{"PlayerUpgrade", "1", "", "Upgrade"}, "36:"},
+        {{"Merge", "0", "", "Merge"}, "2003:"},
+        {{"PlayerUpgrade", "1", "Lab", "Upgrade"}, "40:Lab"},
+        {{"Merge", "0", "Nowhere", "Merge"}, "null"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Found(quests::Quest(86, c.search)), std::vector<std::string>{c.found}) << c.search.FirstName;
+}
+
+TEST_F(QuestTargetsTest, ATargetNeedsAValueSourceTakesItsIdAndLeavesWithItsObject) {
+    quests::Author({});
+    engine::Object& bare = engine::Object::Create("Bare");
+    bare.Add<QuestTarget>().FirstName = "Enemy";
+    engine::Object& wolf = engine::Object::Create("Wolf");
+    wolf.SetActive(false);
+    wolf.Add<game::IDComponent>().ID = 4;
+    wolf.Add<quests::Goal>();
+    wolf.Add<QuestTarget>().FirstName = "Enemy";
+    int updates = 0;
+    QuestManager::OnUpdateTargets.Add(engine::Unowned([&updates] { ++updates; }));
+    wolf.SetActive(true);
+    const game::QuestData quest = quests::Quest(86, {"Enemy", "0", "", "Kill"});
+    EXPECT_EQ(Found(quest), std::vector<std::string>{"4:"});
+    EXPECT_EQ(updates, 1);
+    engine::Object::Destroy(wolf);
+    test::Frames(1);
+    EXPECT_EQ(Found(quest), std::vector<std::string>{});
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(QuestTargetsTest, ValuesCombineByTheQuestsCountingType) {
+    quests::Author({});
+    game::QuestData quest = quests::Quest(86, {"Tile", "3000", "", "Open"});
+    EXPECT_EQ(QuestManager::GetQuestTargetsManager().GetValue(quest), 0) << "no target of the category yet";
+    quests::AddTarget("Tile", "3001").Get<quests::Goal>()->value = 1;
+    EXPECT_EQ(QuestManager::GetQuestTargetsManager().GetValue(quest), 0) << "no target matching the key";
+    EXPECT_TRUE(QuestManager::GetQuestTargetsManager().CanComplete(quest));
+    quests::AddTarget("Tile", "3000").Get<quests::Goal>()->value = 2;
+    quests::AddTarget("Tile", "3000").Get<quests::Goal>()->value = 3;
+    EXPECT_EQ(QuestManager::GetQuestTargetsManager().GetValue(quest), 3);
+    quest.CountingType = game::CountingType::Sum;
+    EXPECT_EQ(QuestManager::GetQuestTargetsManager().GetValue(quest), 5);
+}
+
+} // namespace
