@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/navigation/Navigation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "game/base/stock/Stock.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/player/backpack/PlayerBackPack.h"
 
 namespace playtest {
 namespace {
@@ -134,9 +138,23 @@ std::string Probes::SceneTree() {
     return out;
 }
 
-std::string Probes::StockText() { return "(no stock yet)"; }
+std::string Probes::StockText() {
+    std::string out;
+    if (const auto resources = game::EntitiesDataManager::GetEntitiesByType(game::EntityType::Resource))
+        for (const game::EntityData* entity : *resources)
+            if (const int count = game::Stock::GetCount(entity->Id); count != 0)
+                out += fmt::format("{} {}: {}\n", entity->Id, entity->ItemNameShort, count);
+    return out.empty() ? "(the stock is empty)" : out;
+}
 
-bool Probes::HasSetUp(const std::string& verb) { return verb == "load"; }
+engine::Object* Probes::Hero() {
+    game::PlayerBackPack* hero = game::PlayerBackPack::GetPlayerBackPack();
+    return hero ? &hero->GetObject() : nullptr;
+}
+
+engine::Object* Probes::Find(const std::string& path) { return FindObject(path); }
+
+bool Probes::HasSetUp(const std::string& verb) { return verb == "load" || verb == "grant" || verb == "teleport"; }
 
 bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error) {
     // "load scene NAME": puts a scene in place of everything but what lasts, as no player could.
@@ -144,7 +162,31 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
         engine::Scenes::Load(words[2], engine::LoadMode::Single);
         return true;
     }
-    error = "expected \"load scene NAME\"";
+    // "grant RESOURCE COUNT": resources from nowhere, for scripts that test something beyond them.
+    if (words.front() == "grant" && words.size() == 3) {
+        const int resource = std::atoi(words[1].c_str());
+        const int count = std::atoi(words[2].c_str());
+        if (resource <= 0 || count <= 0) {
+            error = "grant takes a resource id and a count above 0";
+            return false;
+        }
+        game::Stock::Add(resource, count);
+        return true;
+    }
+    // "teleport PLACE": puts the hero on the mesh beside an object.
+    if (words.front() == "teleport" && words.size() == 2) {
+        engine::Object* hero = Hero();
+        engine::Object* target = FindObject(words[1]);
+        if (!hero || !target) {
+            error = hero ? "no object called " + words[1] : "there is no hero";
+            return false;
+        }
+        const engine::Vec3 at = target->GetTransform().Position();
+        const auto onMesh = engine::Navigation::SamplePosition(at, 3.0f);
+        hero->GetTransform().SetPosition(onMesh ? *onMesh : at);
+        return true;
+    }
+    error = "expected \"load scene NAME\", \"grant RESOURCE COUNT\" or \"teleport PLACE\"";
     return false;
 }
 

@@ -9,6 +9,10 @@
 
 #include "engine/base/Math.h"
 
+namespace engine {
+class Object;
+}
+
 namespace playtest {
 
 class Probes {
@@ -29,6 +33,10 @@ public:
     static bool Capture(const std::filesystem::path& path, std::string& why);
     static std::string SceneTree();
     static std::string StockText();
+    /// The hero's object, or null before the main scene has one.
+    static engine::Object* Hero();
+    /// An object by path or name in any loaded scene.
+    static engine::Object* Find(const std::string& path);
 
     /// Set-up commands: clearly not a player's actions (grant, teleport, load).
     static bool HasSetUp(const std::string& verb);

@@ -12,12 +12,15 @@
 #include "Probes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "game/Game.h"
 
 namespace playtest {
@@ -27,6 +30,11 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr double kDefaultTimeout = 30.0;
 // The interface is laid out for 1080 x 1920 units; scripts give points in those units.
 constexpr engine::Vec2 kLayoutSize{1080, 1920};
+// How close "walk to" brings the hero, how long it may take, and how far the thumb pushes the stick (a share of
+// the screen's height).
+constexpr double kWalkArrival = 1.5;
+constexpr double kWalkTimeout = 60;
+constexpr float kStickReach = 0.08f;
 
 double ParseSeconds(const Line& line, const std::string& word, bool& ok) {
     char* end = nullptr;
@@ -51,6 +59,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
         {"shot", &Runner::Shot},
         {"print", &Runner::Print},
         {"random", &Runner::RandomTouches},
+        {"walk", &Runner::Walk},
     };
 }
 
@@ -311,6 +320,53 @@ void Runner::Print(const Line& line) {
     else
         Fail(line, "print takes tree, texts or stock");
     std::printf("%s\n", text.c_str());
+}
+
+void Runner::Walk(const Line& line) {
+    if (line.Word(1) != "to" || line.Word(2).empty()) Fail(line, "walk is written \"walk to PLACE [within METRES]\"");
+    double within = kWalkArrival;
+    if (line.Word(3) == "within") {
+        bool ok = false;
+        within = ParseSeconds(line, line.Word(4), ok);
+        if (!ok) Fail(line, "within takes metres");
+    }
+    // A finger goes down on the lower middle of the screen, where a thumb rests, and steers the stick toward the
+    // next corner of the way there, as a player would.
+    const engine::IVec2 screen = Probes::ScreenSize();
+    const engine::Vec2 thumb{float(screen.x) * 0.5f, float(screen.y) * 0.3f};
+    const float reach = float(screen.y) * kStickReach;
+    engine::Input::PressFinger(0, thumb);
+    Frame();
+    const int frames = static_cast<int>(kWalkTimeout / kFrameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        engine::Object* hero = Probes::Hero();
+        engine::Object* target = Probes::Find(line.Word(2));
+        if (!hero || !target) break;
+        const engine::Vec3 from = hero->GetTransform().Position();
+        const engine::Vec3 to = target->GetTransform().Position();
+        if (engine::FlatDistance(from, to) <= within) {
+            engine::Input::ReleaseFinger(0, thumb);
+            Frame();
+            return;
+        }
+        const engine::NavPath path = engine::Navigation::CalculatePath(from, to);
+        engine::Vec3 next = to;
+        for (const engine::Vec3& corner : path.corners)
+            if (engine::FlatDistance(corner, from) > 0.3f) {
+                next = corner;
+                break;
+            }
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) Fail(line, "no camera shows the hero");
+        const engine::Vec3 a = camera->WorldToScreenPoint(from);
+        const engine::Vec3 b = camera->WorldToScreenPoint(from + engine::SafeNormalize(next - from));
+        const engine::Vec2 direction = engine::SafeNormalize(engine::Vec3(b.x - a.x, b.y - a.y, 0));
+        engine::Input::MoveFinger(0, thumb + direction * reach);
+        Frame();
+    }
+    engine::Input::ReleaseFinger(0, thumb);
+    Frame();
+    Fail(line, fmt::format("the hero did not reach \"{}\" in {} s", line.Word(2), kWalkTimeout));
 }
 
 void Runner::RandomTouches(const Line& line) {

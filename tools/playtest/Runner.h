@@ -59,6 +59,7 @@ private:
     void Shot(const Line& line);
     void Print(const Line& line);
     void RandomTouches(const Line& line);
+    void Walk(const Line& line);
 
     Options options_;
     std::vector<Line> lines_;
