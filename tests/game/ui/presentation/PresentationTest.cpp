@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Support.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/core/time/PauseManager.h"
+#include "game/ui/presentation/ExclamationAnimation.h"
 #include "game/ui/presentation/FadeAction.h"
 #include "game/ui/presentation/ObjectSwitcher.h"
 #include "game/ui/presentation/Rotate360Component.h"
@@ -163,6 +166,30 @@ TEST_F(PresentationTest, ASwitcherLeavesExactlyOneVariantShown) {
     int shown = 0;
     for (engine::Object* variant : prop.Children()) shown += variant->ActiveSelf();
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PresentationTest, TheAttentionSignBouncesOnlyWhileStarted) {
+    engine::Object& sign = engine::Object::Create("Sign");
+    auto& sprite = sign.Add<engine::SpriteRenderer>();
+    auto& bounce = sign.Add<game::ExclamationAnimation>();
+    bounce.spriteRenderer = &sprite;
+    bounce.StartAnimation();
+    bounce.StartAnimation();
+    EXPECT_TRUE(sprite.Enabled());
+    // Over 6 s the sign must have jolted at least twice; sampling finds it away from its rest size.
+    bool moved = false;
+    for (int i = 0; i < 300; ++i) {
+        test::Frames(1, 0.02f);
+        moved |= std::abs(sign.GetTransform().LocalScale().x - 1.0f) > 0.01f;
+    }
+    EXPECT_TRUE(moved);
+    bounce.StopAnimation();
+    EXPECT_FALSE(sprite.Enabled());
+    EXPECT_FALSE(bounce.IsAnimationNow());
+    test::Frames(100, 0.02f);
+    const engine::Vec3 rest = sign.GetTransform().LocalScale();
+    test::Frames(150, 0.02f);
+    EXPECT_EQ(sign.GetTransform().LocalScale(), rest) << "stopped: no further jolts";
 }
 
 } // namespace
