@@ -8,8 +8,10 @@
 #include "engine/scene/Transform.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
+#include "game/ui/feedback/CoolDown3DView.h"
 #include "game/ui/feedback/DamageView.h"
 #include "game/ui/feedback/HealthBar.h"
+#include "game/ui/feedback/PushingOnHit.h"
 
 namespace {
 
@@ -124,6 +126,51 @@ TEST_F(HealthBarTest, ABarThatIgnoresHidingStaysUntilTheUnitDies) {
     test::Frames(20, 0.02f);
     EXPECT_TRUE(bar->Hidden());
     EXPECT_FALSE(barObject->ActiveSelf());
+}
+
+TEST_F(FeedbackTest, OnlyAPushingAttackerShovesItsTargetATenthOfAMetreAway) {
+    constexpr int kPusher = 5001;
+    constexpr int kPlain = 5002;
+    Characteristic(game::PushingOnHit::PUSHING_POWER_ID, 0, 100);
+    Entity(kPusher, {{kHealth, 100, 0}, {game::PushingOnHit::PUSHING_POWER_ID, 3, 0}});
+    Entity(kPlain, {{kHealth, 100, 0}});
+    test::Fighter pusher = Make(kPusher, game::HealthType::Ally, "Pusher");
+    test::Fighter plain = Make(kPlain, game::HealthType::Ally, "Plain");
+    pusher.object->GetTransform().SetPosition({-2, 0, 0});
+    plain.object->GetTransform().SetPosition({-2, 0, 0});
+    unit.object->Add<game::PushingOnHit>();
+    test::Frames(1);
+
+    unit.health->ChangeHealth(-5, plain.object);
+    test::Frames(20, 0.02f);
+    EXPECT_NEAR(unit.object->GetTransform().Position().x, 0.0f, 1e-5f);
+    for (int hit = 1; hit <= 2; ++hit) {
+        unit.health->ChangeHealth(-5, pusher.object);
+        test::Frames(20, 0.02f);
+        EXPECT_NEAR(unit.object->GetTransform().Position().x, 0.1f * hit, 1e-4f) << hit;
+    }
+    unit.health->ChangeHealth(5, pusher.object);
+    test::Frames(20, 0.02f);
+    EXPECT_NEAR(unit.object->GetTransform().Position().x, 0.2f, 1e-4f) << "a heal does not push";
+}
+
+TEST_F(FeedbackTest, ARespawnCountdownTicksEachSecondAndHidesAtZero) {
+    engine::Object& holder = engine::Object::Create("Respawn");
+    engine::Object& box = engine::Object::Create("Box", &holder);
+    auto& label = box.Add<engine::WorldText>();
+    auto& countdown = holder.Add<game::CoolDown3DView>();
+    countdown.text = &label;
+    countdown.container = &box;
+    holder.SetActive(false);
+    holder.SetActive(true); // enabled again: still one tick a second
+    countdown.ShowTimer(3);
+    EXPECT_TRUE(box.ActiveSelf());
+    const std::string atStart = label.text;
+    test::Frames(105, 0.02f); // 2.1 s: one second left, unless it ticked twice a second
+    EXPECT_NE(label.text, atStart);
+    EXPECT_TRUE(box.ActiveSelf());
+    test::Frames(50, 0.02f); // 3.1 s
+    EXPECT_FALSE(box.ActiveSelf());
 }
 
 } // namespace
