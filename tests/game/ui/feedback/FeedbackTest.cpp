@@ -81,7 +81,7 @@ TEST_F(FeedbackTest, NumbersShowTheWholeChangeInTheColourOfItsKindAndGoBackToThe
     }
 }
 
-class HealthBarTest : public FeedbackTest {
+class HealthBarViewTest : public FeedbackTest {
 protected:
     void SetUp() override {
         FeedbackTest::SetUp();
@@ -96,7 +96,7 @@ protected:
     engine::Object* fill = nullptr;
 };
 
-TEST_F(HealthBarTest, AFullUnitHidesItsBarAndChangesInOneFrameAnimateOnceToTheLast) {
+TEST_F(HealthBarViewTest, AFullUnitHidesItsBarAndChangesInOneFrameAnimateOnceToTheLast) {
     EXPECT_TRUE(bar->Hidden()) << "a full bar hides itself after its first frame";
     EXPECT_FALSE(barObject->ActiveSelf());
 
@@ -115,7 +115,7 @@ TEST_F(HealthBarTest, AFullUnitHidesItsBarAndChangesInOneFrameAnimateOnceToTheLa
     EXPECT_FALSE(barObject->ActiveSelf());
 }
 
-TEST_F(HealthBarTest, ABarThatIgnoresHidingStaysUntilTheUnitDies) {
+TEST_F(HealthBarViewTest, ABarThatIgnoresHidingStaysUntilTheUnitDies) {
     bar->ignoreHide = true;
     unit.health->ChangeHealth(-10, nullptr);
     test::Frames(250, 0.02f);
