@@ -1,4 +1,4 @@
-// The train's short banners ("Start the train", the station's task), handed to whoever shows banners.
+// The train's short banners ("Start the train", the station's task), shown by the game's banner service.
 #pragma once
 
 #include <string>
@@ -7,14 +7,14 @@
 
 namespace game {
 
-/// Static. The interface's banner service listens; texts are shown as written.
+/// Static. Texts are shown as written, queued behind any banner already up.
 class TrainBanner {
 public:
     /// Seconds a train banner stays.
     static constexpr float kSeconds = 4;
-    /// Raised plainly with the text and its seconds on screen.
+    /// Raised plainly with the text and its seconds on screen, after the banner is queued.
     static inline engine::Event<const std::string&, float> OnShow;
-    static void Show(const std::string& text, float seconds = kSeconds) { OnShow.Raise(text, seconds); }
+    static void Show(const std::string& text, float seconds = kSeconds);
 };
 
 } // namespace game
