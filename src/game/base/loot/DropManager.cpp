@@ -118,6 +118,7 @@ void DropManager::ResetForTests() {
     OnDropRelease.Clear();
     DropManagerEquipments::OnGrant.Clear();
     DropObjectManager::OnSpawned.Clear();
+    DropManagerPrecalculateUpgradeResources::ResetForTests();
 }
 
 } // namespace game

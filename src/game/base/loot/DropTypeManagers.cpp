@@ -6,6 +6,8 @@
 #include "game/base/loot/DropManager.h"
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/stock/Stock.h"
+#include "game/combat/health/Health.h"
+#include "game/core/data/EntitiesDataManager.h"
 
 namespace game {
 namespace {
@@ -27,6 +29,24 @@ constexpr RarityChance kRarityChances[] = {{1.0f, 1.0f}, {0.32f, 2.0f}, {0.01f, 
 // Chances are in percent, tested at hundredths against 0..10000 inclusive.
 constexpr int kChanceRollTop = 10001;
 constexpr float kChanceScale = 100.0f;
+
+// The zone net worth from which each index of a precalculated drop's ids can drop.
+constexpr float kStartDropNetWorth[] = {1, 2, 3, 4};
+
+// The lab's tables and the loot kept for the next precalculated roll.
+struct PrecalculatedState {
+    std::vector<int> availableIdsToDrop;
+    engine::OrderedMap<int, float> chanceMultipliers;
+    // By unit; an entry whose unit is gone is dropped when the next one is kept.
+    std::vector<std::pair<engine::Ref<Health>, DropLoot>> kept;
+};
+
+PrecalculatedState* precalculated = nullptr;
+
+PrecalculatedState& Precalculated() {
+    if (!precalculated) precalculated = new PrecalculatedState();
+    return *precalculated;
+}
 
 float OneWhenZero(float value) { return value == 0 ? 1.0f : value; }
 
@@ -109,8 +129,72 @@ void DropManagerPrecalculateUpgradeResources::Release(const DropLoot& loot) {
     for (const auto& [id, count] : loot) Stock::Add(id, count, GameAnalResType::EnemyDeath);
 }
 
-DropRoll DropManagerPrecalculateUpgradeResources::CalculateDrop(const DropDataComponent&, const DropLootSourceData&) {
+DropRoll DropManagerPrecalculateUpgradeResources::CalculateDrop(const DropDataComponent&,
+                                                                const DropLootSourceData& source) {
+    const Health* unit = source.Health.Get();
+    if (!unit) return {false, {}};
+    auto& kept = Precalculated().kept;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->first.Get() != unit) continue;
+        DropRoll roll{true, std::move(it->second)};
+        kept.erase(it);
+        return roll;
+    }
     return {false, {}};
+}
+
+void DropManagerPrecalculateUpgradeResources::SetPrecalculatedLoot(Health& health, DropLoot loot) {
+    auto& kept = Precalculated().kept;
+    std::erase_if(kept, [&](const auto& entry) { return !entry.first || entry.first.Get() == &health; });
+    kept.emplace_back(engine::Ref<Health>(&health), std::move(loot));
+}
+
+void DropManagerPrecalculateUpgradeResources::SetChanceMultiplier(int dropId, float chanceMultiplier) {
+    Precalculated().chanceMultipliers[dropId] = chanceMultiplier;
+}
+
+void DropManagerPrecalculateUpgradeResources::SetAvailableDrop(std::vector<int> drop) {
+    Precalculated().availableIdsToDrop = std::move(drop);
+}
+
+void DropManagerPrecalculateUpgradeResources::ResetForTests() {
+    delete precalculated;
+    precalculated = nullptr;
+}
+
+std::optional<DropLoot> DropManagerPrecalculateUpgradeResources::GetCalculatedLoot(int unitDefinitionId,
+                                                                                   float unitNetWorth,
+                                                                                   float zoneNetWorth,
+                                                                                   float chanceMultiplier) {
+    const auto* slots = EntitiesDataManager::FindComponent<DropLootSlotDataComponent>(unitDefinitionId);
+    if (!slots) return std::nullopt;
+    std::vector<int> kept;
+    for (const DropLootData& drop : slots->DropLootDatas)
+        if (EntitiesDataManager::GetComponent<DropLootSlotTypeComponent>(drop.DropId).DropSlotType ==
+            DropSlotType::PrecalculateUpgradeResources)
+            kept.push_back(drop.DropId);
+    if (kept.empty()) return std::nullopt;
+
+    float chance = unitNetWorth * DEFAULT_DROP_CHANCE * chanceMultiplier;
+    if (unitNetWorth >= kBossNetWorth) chance *= BOSS_CHANCE_MULTIPLIER;
+    const PrecalculatedState& s = Precalculated();
+    engine::Random& random = engine::Random::Global();
+    DropLoot loot;
+    for (int dropId : kept) {
+        const float doubled = s.chanceMultipliers.Find(dropId) ? 2.0f : 1.0f;
+        const float percent = chance * doubled * kChanceScale;
+        if (percent < 1.0f || percent < static_cast<float>(random.Range(0, kChanceRollTop))) continue;
+        const auto* data = EntitiesDataManager::FindComponent<DropDataComponent>(dropId);
+        if (!data || data->Ids.empty()) continue;
+        int top = 0;
+        for (int i = 0; i < static_cast<int>(std::size(kStartDropNetWorth)); ++i)
+            if (i < static_cast<int>(data->Ids.size()) && kStartDropNetWorth[i] <= zoneNetWorth) top = i;
+        const int picked = data->Ids[static_cast<std::size_t>(random.Range(0, top + 1))];
+        if (std::find(s.availableIdsToDrop.begin(), s.availableIdsToDrop.end(), picked) == s.availableIdsToDrop.end())
+            continue;
+        loot[picked] += 1;
+    }
+    return loot;
 }
 
 } // namespace game

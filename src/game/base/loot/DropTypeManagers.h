@@ -1,7 +1,9 @@
 // One roller and granter per drop slot type, and the release that turns rolled loot into pieces.
 #pragma once
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Event.h"
 #include "game/base/loot/DropRecords.h"
@@ -63,10 +65,30 @@ protected:
     bool GrantsOnRelease() const override { return true; }
 };
 
-/// Lab samples, rolled in advance for a unit; nothing is precalculated yet, so every roll yields nothing.
+/// Lab samples, rolled in advance for a unit and taken once when it dies. The lab fills the static tables.
 class DropManagerPrecalculateUpgradeResources final : public DropTypeManagerBase {
 public:
+    static constexpr float DEFAULT_DROP_CHANCE = 1.3f;
+    static constexpr float BOSS_CHANCE_MULTIPLIER = 1000;
+    /// Unit net worth from which a unit counts as a boss.
+    static constexpr float kBossNetWorth = 8;
+
+    /// What a unit of unitDefinitionId with these worths would drop; null when it lists no slot-3 drop.
+    static std::optional<DropLoot> GetCalculatedLoot(int unitDefinitionId, float unitNetWorth, float zoneNetWorth,
+                                                     float chanceMultiplier);
+    /// Doubles the chance of the drop definition dropId; the value itself is not read.
+    static void SetChanceMultiplier(int dropId, float chanceMultiplier);
+    /// Only these resource ids may drop from this slot; empty until the lab sets it.
+    static void SetAvailableDrop(std::vector<int> drop);
+    /// Forgets the lab's tables. For tests.
+    static void ResetForTests();
+
+    /// The loot health's unit has rolled in advance, handed out once by the roll of this slot for that unit;
+    /// replaces what the unit had kept.
+    static void SetPrecalculatedLoot(Health& health, DropLoot loot);
+
     void Release(const DropLoot& loot) override;
+    /// The source unit's kept loot, once; (false, none) when it keeps none or the source has no health.
     DropRoll CalculateDrop(const DropDataComponent& dropData, const DropLootSourceData& sourceData) override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "../BaseFixture.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "game/base/loot/DropManager.h"
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/loot/DropRecords.h"
@@ -222,6 +223,37 @@ TEST_F(DropManagerTest, AKeptRollIsReleasedExactlyOnce) {
     EXPECT_EQ(game::Stock::GetCount(kWood), 0);
     EXPECT_EQ(game::Stock::GetCount(kStone), 6);
     EXPECT_EQ(releases.size(), 1u);
+}
+
+TEST_F(DropManagerTest, PrecalculatedLootPicksOnlyAvailableIdsUnlockedByTheZone) {
+    using Lab = game::DropManagerPrecalculateUpgradeResources;
+    DefineDrop(910, DropSlotType::PrecalculateUpgradeResources, Resources({601, 602, 603, 604, 605}, 0));
+    DefineDrop(911, DropSlotType::Resource, Resources({kWood}, 1));
+    game::DropLootSlotDataComponent slots;
+    slots.DropLootDatas = {DropLootData{911}, DropLootData{910}};
+    Define(1200, game::EntityType::Enemy, slots);
+    Define(1201, game::EntityType::Enemy, game::DropLootSlotDataComponent{});
+    EXPECT_FALSE(Lab::GetCalculatedLoot(1201, 8, 5, 1).has_value());
+
+    // A boss always drops, but nothing before the lab has said what may drop.
+    EXPECT_EQ(Lab::GetCalculatedLoot(1200, 8, 2.5f, 1), game::DropLoot{});
+    Lab::SetAvailableDrop({601, 602, 605});
+    engine::Random::Global().Seed(7);
+    int picked[2] = {0, 0};
+    for (int roll = 0; roll < 200; ++roll) {
+        const auto loot = Lab::GetCalculatedLoot(1200, 8, 2.5f, 1);
+        ASSERT_TRUE(loot.has_value());
+        ASSERT_EQ(loot->Size(), 1u);
+        const auto& [id, count] = *loot->begin();
+        ASSERT_TRUE(id == 601 || id == 602) << id << " is not unlocked at zone net worth 2.5";
+        EXPECT_EQ(count, 1);
+        ++picked[id - 601];
+    }
+    EXPECT_GT(picked[0], 0);
+    EXPECT_GT(picked[1], 0);
+
+    // Below a hundredth of a percent nothing ever drops.
+    for (int roll = 0; roll < 50; ++roll) EXPECT_EQ(Lab::GetCalculatedLoot(1200, 0.005f, 2.5f, 1), game::DropLoot{});
 }
 
 } // namespace
