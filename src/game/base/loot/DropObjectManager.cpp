@@ -3,13 +3,32 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "game/base/loot/DropObject.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/prefabs/PrefabComponent.h"
+#include "game/core/prefabs/PrefabsManager.h"
+
 namespace game {
 namespace {
 
 // Pack piece counts: the first bound that is at least the count gives the pieces.
 constexpr std::pair<int, int> kDropPackCounts[] = {{500, 1}, {1000, 2}, {5000, 4}, {10000, 6}, {999999, 8}};
 
+// Pieces of a data drop appear this far above the drop's point, so that they fall onto the ground.
+constexpr engine::Vec3 kSpawnLift{0, 1, 0};
+
 } // namespace
+
+ENGINE_REGISTER(DropObjectDataManager);
+
+void DropObjectDataManager::Describe(engine::Type<DropObjectDataManager>& type) {
+    type.Base<IEManagerData>();
+    type.Field("Default", &DropObjectDataManager::Default);
+    type.Field("ResourcePrefabComponents", &DropObjectDataManager::ResourcePrefabComponents);
+}
 
 int DropObjectManager::GetDropCount(int count, bool dropPack, bool dropPackCountEqualsCount, int limitCount) {
     if (count <= 0) return 0;
@@ -28,7 +47,7 @@ std::vector<int> DropObjectManager::PieceCounts(int count, const DropObjectData&
     counts.reserve(static_cast<std::size_t>(std::max(pieces, 0)));
     int remaining = count;
     for (int left = pieces; left > 0; --left) {
-        if (!data.DropPack) {
+        if (!data.DropPack && !data.DropAddOnlyWhenTake) {
             counts.push_back(count);
             continue;
         }
@@ -39,11 +58,40 @@ std::vector<int> DropObjectManager::PieceCounts(int count, const DropObjectData&
     return counts;
 }
 
+std::string DropObjectManager::GetPrefabComponent(int id) {
+    const auto* record = EntitiesDataManager::GetManagerData<DropObjectDataManager>();
+    if (record)
+        if (const std::string* found = record->ResourcePrefabComponents.Find(id)) return *found;
+    if (const auto* prefab = EntitiesDataManager::FindComponent<PrefabData>(id);
+        prefab && !prefab->PrefabComponent.empty())
+        return prefab->PrefabComponent;
+    return record ? record->Default : std::string();
+}
+
 void DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data,
                                         int dropPackCount) {
-    (void)pos;
     const std::vector<int> counts = PieceCounts(count, data, dropPackCount);
     if (counts.empty()) return;
+    const std::string templateKey = GetPrefabComponent(id);
+    // Without any piece template the drop is granted all the same; there is just nothing to see.
+    for (int share : templateKey.empty() ? std::vector<int>{} : counts) {
+        PrefabComponent* instance = PrefabsManager::Instantiate(templateKey);
+        DropObject* piece = instance ? instance->GetObject().Get<DropObject>() : nullptr;
+        if (!piece) {
+            if (instance) PrefabsManager::Destroy(instance);
+            engine::Log::Error("Loot piece template '{}' of {} has no DropObject", templateKey, id);
+            break;
+        }
+        piece->GetObject().SetActive(true);
+        piece->GetTransform().SetPosition(pos + kSpawnLift);
+        piece->Spawned(id, share, data);
+        if (data.DropAndTake)
+            piece->DropAndTakeClearAnimation();
+        else if (data.DropPack || data.DropAddOnlyWhenTake)
+            piece->PlayDropAnimationPack(share);
+        else
+            piece->PlayDropAnimation(data.LifeTime, data.AutoTake);
+    }
     OnSpawned.Raise(id, counts);
 }
 

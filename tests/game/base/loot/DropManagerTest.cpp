@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "../BaseFixture.h"
@@ -114,6 +115,7 @@ TEST(DropRolls, PiecesShareAPackSoThatNothingIsShownTwiceOrLost) {
         {20, true, true, 0, twenty},
         {2, true, false, 5, {1, 1, 1, 1, 1}},
         {25, false, false, 0, std::vector<int>(10, 25)},
+        {25, false, false, -1, {2, 2, 2, 2, 2, 3, 3, 3, 3, 3}},
         {10, true, false, 0, {10}},
         {0, true, false, 0, {}},
         {-3, false, false, 0, {}},
@@ -122,7 +124,10 @@ TEST(DropRolls, PiecesShareAPackSoThatNothingIsShownTwiceOrLost) {
         game::DropObjectData data;
         data.DropPack = c.pack;
         data.DropPackCountEqualsCount = c.countEquals;
-        EXPECT_EQ(game::DropObjectManager::PieceCounts(c.count, data, c.packCountOverride), c.pieces) << c.count;
+        // -1 marks a drop whose pieces grant on pickup: they share the count rather than each granting it.
+        data.DropAddOnlyWhenTake = c.packCountOverride < 0;
+        const int packCount = std::max(c.packCountOverride, 0);
+        EXPECT_EQ(game::DropObjectManager::PieceCounts(c.count, data, packCount), c.pieces) << c.count;
     }
 }
 
