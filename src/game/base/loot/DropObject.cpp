@@ -43,6 +43,8 @@ void DropObject::Spawned(int id, int pieceCount, std::optional<DropObjectData> d
     if (!rb) rb = GetObject().Get<engine::Rigidbody>();
     if (!boxCollider) boxCollider = GetObject().Get<engine::BoxCollider>();
     if (engine::BoxCollider* collider = boxCollider.Get()) collider->SetEnabled(true);
+    // A pooled piece keeps the speed it was parked with.
+    if (engine::Rigidbody* body = rb.Get()) body->SetVelocity({0, 0, 0});
     unitId = id;
     count = pieceCount;
     dropObjectData = std::move(data);

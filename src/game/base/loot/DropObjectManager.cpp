@@ -58,28 +58,44 @@ std::vector<int> DropObjectManager::PieceCounts(int count, const DropObjectData&
     return counts;
 }
 
-std::string DropObjectManager::GetPrefabComponent(int id) {
+std::vector<std::string> DropObjectManager::GetPrefabComponents(int id) {
+    std::vector<std::string> candidates;
     const auto* record = EntitiesDataManager::GetManagerData<DropObjectDataManager>();
     if (record)
-        if (const std::string* found = record->ResourcePrefabComponents.Find(id)) return *found;
-    if (const auto* prefab = EntitiesDataManager::FindComponent<PrefabData>(id);
-        prefab && !prefab->PrefabComponent.empty())
-        return prefab->PrefabComponent;
-    return record ? record->Default : std::string();
+        if (const std::string* found = record->ResourcePrefabComponents.Find(id)) candidates.push_back(*found);
+    if (const auto* prefab = EntitiesDataManager::FindComponent<PrefabData>(id))
+        candidates.push_back(prefab->PrefabComponent);
+    if (record) candidates.push_back(record->Default);
+    std::erase(candidates, std::string());
+    return candidates;
 }
+
+namespace {
+
+// A piece of the first candidate template that carries a DropObject, or null; other instances go straight back.
+DropObject* MakePiece(const std::vector<std::string>& candidates, std::size_t& chosen) {
+    for (; chosen < candidates.size(); ++chosen) {
+        PrefabComponent* instance = PrefabsManager::Instantiate(candidates[chosen]);
+        if (!instance) continue;
+        if (auto* piece = instance->GetObject().Get<DropObject>()) return piece;
+        PrefabsManager::Destroy(instance);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data,
                                         int dropPackCount) {
     const std::vector<int> counts = PieceCounts(count, data, dropPackCount);
     if (counts.empty()) return;
-    const std::string templateKey = GetPrefabComponent(id);
+    const std::vector<std::string> candidates = GetPrefabComponents(id);
+    std::size_t chosen = 0;
     // Without any piece template the drop is granted all the same; there is just nothing to see.
-    for (int share : templateKey.empty() ? std::vector<int>{} : counts) {
-        PrefabComponent* instance = PrefabsManager::Instantiate(templateKey);
-        DropObject* piece = instance ? instance->GetObject().Get<DropObject>() : nullptr;
+    for (int share : candidates.empty() ? std::vector<int>{} : counts) {
+        DropObject* piece = MakePiece(candidates, chosen);
         if (!piece) {
-            if (instance) PrefabsManager::Destroy(instance);
-            engine::Log::Error("Loot piece template '{}' of {} has no DropObject", templateKey, id);
+            engine::Log::Error("No loot piece template of {} carries a DropObject", id);
             break;
         }
         piece->GetObject().SetActive(true);

@@ -40,9 +40,9 @@ public:
     /// template without a DropObject ends the spawn at that piece.
     static void SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data, int dropPackCount);
 
-    /// The piece template of id: its PrefabData when that carries a DropObject, else the manager record's entry for
-    /// the id, else its Default; empty when there is no record.
-    static std::string GetPrefabComponent(int id);
+    /// The templates that may show id, best first: the record's entry for the id, its PrefabData, the record's
+    /// Default. The spawn takes the first that carries a DropObject.
+    static std::vector<std::string> GetPrefabComponents(int id);
 
     /// Raised once per drop with the id and the count of each piece, after the pieces that could be made exist.
     static inline engine::Event<int, const std::vector<int>&> OnSpawned;

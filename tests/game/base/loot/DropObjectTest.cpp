@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/loot/DropObject.h"
+#include "game/base/loot/DropObjectManager.h"
 
 namespace {
 
@@ -92,6 +93,27 @@ TEST_F(DropObjectTest, APieceThatIsNotAutoTakenLiesUntilItsLifetimeEnds) {
     EXPECT_FALSE(object) << "handed back when its lifetime ends";
     EXPECT_TRUE(takes.empty());
     EXPECT_EQ(game::Stock::GetCount(kGold), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A pack granted on pickup, from the bouncing piece template: every piece is taken once and the stock gets the
+// pack's count exactly once, also when the pieces come out of the pool for a second drop.
+TEST_F(DropObjectTest, APackGrantedOnPickupReachesTheStockExactlyOnceAlsoFromReusedPieces) {
+    auto record = std::make_unique<game::DropObjectDataManager>();
+    record->Default = "Props/Loot/DropPiece";
+    game::EntitiesDataManager::AddManagerData(engine::Poly<game::IEManagerData>(std::move(record)));
+    game::DropObjectData data = GrantedOnPickup();
+    data.DropPack = true;
+    hero->GetTransform().SetPosition({0, 0, 0});
+
+    for (int drop = 1; drop <= 2; ++drop) {
+        game::DropObjectManager::SpawnDropObject(kGold, 750, {0, 0, 0}, data, 0);
+        test::Frames(30, 0.1f);
+        EXPECT_EQ(game::Stock::GetCount(kGold), 750 * drop) << "drop " << drop;
+    }
 }
 
 } // namespace
