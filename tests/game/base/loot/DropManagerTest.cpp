@@ -6,6 +6,7 @@
 #include "../BaseFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "game/base/loot/DropContainer.h"
 #include "game/base/loot/DropManager.h"
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/loot/DropRecords.h"
@@ -259,6 +260,49 @@ TEST_F(DropManagerTest, PrecalculatedLootPicksOnlyAvailableIdsUnlockedByTheZone)
 
     // Below a hundredth of a percent nothing ever drops.
     for (int roll = 0; roll < 50; ++roll) EXPECT_EQ(Lab::GetCalculatedLoot(1200, 0.005f, 2.5f, 1), game::DropLoot{});
+}
+
+} // namespace
+
+namespace {
+
+// A chest built as the content builds one: inactive while its fields are set.
+game::DropContainer& Chest(const std::string& key) {
+    engine::Object& object = engine::Object::Create("Chest");
+    object.SetActive(false);
+    object.Add<game::IDComponent>().ID = 950;
+    auto& chest = object.Add<game::DropContainer>();
+    chest.saveKey = key;
+    object.SetActive(true);
+    return chest;
+}
+
+TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSaved) {
+    DefineDrop(920, DropSlotType::Resource, Resources({kWood}, 5));
+    game::DropLootSlotDataComponent slots;
+    slots.DropLootDatas = {DropLootData{920}};
+    Define(950, game::EntityType::DropContainer, slots);
+
+    game::DropContainer& chest = Chest("ChestA");
+    const engine::Ref<engine::Object> chestObject(&chest.GetObject());
+    chest.OnOpenContainer();
+    chest.OnOpenContainer();
+    EXPECT_EQ(game::Stock::GetCount(kWood), 5);
+    EXPECT_FALSE(chest.CanOpen());
+    test::Frames(5, 1.0f);
+    EXPECT_FALSE(chestObject->ActiveInHierarchy()) << "hidden once it has closed";
+
+    // Opened and quit before any save: the chest is there again.
+    game::SaveLoadDataManager::SaveAll(true);
+    game::SaveLoadDataManager::Reset();
+    EXPECT_TRUE(Chest("ChestA").CanOpen());
+
+    Chest("ChestB").OnOpenContainer();
+    SaveAndRestart();
+    game::DropContainer& reloaded = Chest("ChestB");
+    EXPECT_FALSE(reloaded.CanOpen());
+    EXPECT_FALSE(reloaded.GetObject().ActiveInHierarchy());
+    EXPECT_EQ(game::Stock::GetCount(kWood), 10);
 }
 
 } // namespace
