@@ -6,9 +6,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/base/loot/DropContainer.h"
 #include "game/base/loot/DropObject.h"
 #include "game/base/loot/DropObjectManager.h"
+#include "game/base/loot/DropRecords.h"
+#include "game/core/prefabs/PrefabComponent.h"
+#include "game/core/prefabs/PrefabsManager.h"
 
 namespace {
 
@@ -114,6 +119,37 @@ TEST_F(DropObjectTest, APackGrantedOnPickupReachesTheStockExactlyOnceAlsoFromReu
         test::Frames(30, 0.1f);
         EXPECT_EQ(game::Stock::GetCount(kGold), 750 * drop) << "drop " << drop;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The shipped drop tables load, and their pieces and chests come from templates that can show and open them.
+class ShippedLoot : public test::EngineTest {};
+
+TEST_F(ShippedLoot, DropsAndTheirTemplatesFitTogether) {
+    game::EntitiesDataManager::Reset();
+    ASSERT_TRUE(game::EntitiesDataManager::GetEntity(7101));
+    const auto* drop = game::EntitiesDataManager::FindComponent<game::DropDataComponent>(7101);
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(game::EntitiesDataManager::GetComponent<game::DropLootSlotTypeComponent>(7101).DropSlotType,
+              game::DropSlotType::Resource);
+    const auto* chest = game::EntitiesDataManager::FindComponent<game::DropLootSlotDataComponent>(7201);
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->DropLootDatas.size(), 1u);
+
+    for (int id : drop->Ids) {
+        const std::vector<std::string> candidates = game::DropObjectManager::GetPrefabComponents(id);
+        ASSERT_FALSE(candidates.empty()) << id;
+        EXPECT_EQ(candidates.back(), "Props/Loot/DropPiece");
+    }
+    game::PrefabComponent* piece = game::PrefabsManager::Instantiate("Props/Loot/DropPiece");
+    ASSERT_TRUE(piece);
+    EXPECT_TRUE(piece->GetObject().Get<game::DropObject>());
+    EXPECT_TRUE(piece->GetObject().Get<engine::Rigidbody>());
+    engine::Object& placed = engine::Templates::Instantiate("Props/Loot/Chest");
+    EXPECT_TRUE(placed.Get<game::DropContainer>());
 }
 
 } // namespace
