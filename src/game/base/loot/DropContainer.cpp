@@ -9,6 +9,7 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/registry/IDComponent.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/player/zones/PlayerActionWithProgressBar.h"
 
 namespace game {
 
@@ -34,6 +35,17 @@ void DropContainer::WhenCreated() {
     ApplicationLoader::SaveEvent.Add(engine::Callback<>(this, &DropContainer::Save));
 }
 
+void DropContainer::WhenStarted() {
+    auto* countdown = GetObject().Get<PlayerActionWithProgressBarController>();
+    if (!countdown) return;
+    countdown->Initialization(engine::Callback<>(this, &DropContainer::OnOpenContainer),
+                              engine::Callback<bool&>(this, [this](bool& can) { can = can && CanOpen(); }), 0);
+}
+
+void DropContainer::SetLid(float degrees) {
+    if (engine::Object* lid = GetObject().FindChild("Lid")) lid->GetTransform().SetLocalEulerAngles({degrees, 0, 0});
+}
+
 void DropContainer::Save() { SaveLoadDataManager::SaveValue(saveKey, save); }
 
 void DropContainer::OnOpenContainer() {
@@ -49,13 +61,14 @@ void DropContainer::OnOpenContainer() {
             DropManager::DropLoot(drop, source);
         }
     }
+    SetLid(kLidOpenAngle);
     StartRoutine(CloseAndHide());
     onOpen.Raise();
 }
 
 engine::Routine DropContainer::CloseAndHide() {
-    // The lid closes after the first wait; the chest stays a moment closed before it goes.
     co_await engine::Seconds(kCloseDelay);
+    SetLid(0);
     co_await engine::Seconds(kCloseDelay);
     GetObject().SetActive(false);
 }

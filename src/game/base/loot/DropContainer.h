@@ -16,6 +16,8 @@ class DropContainer final : public engine::Component {
 public:
     /// Seconds from the loot falling to the lid closing, and again to the chest vanishing.
     static constexpr float kCloseDelay = 2.0f;
+    /// How far the lid swings back when the chest opens, in degrees.
+    static constexpr float kLidOpenAngle = -110.0f;
 
     /// Whether the chest was opened; stored under the chest's save key.
     struct DropContainerSave {
@@ -43,9 +45,12 @@ public:
 
 protected:
     void WhenCreated() override;
+    /// Hands the opening to the hero's countdown when the object carries one.
+    void WhenStarted() override;
 
 private:
     engine::Routine CloseAndHide();
+    void SetLid(float degrees);
     void Save();
 
     DropContainerSave save;
