@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "Runner.h"
@@ -28,10 +30,13 @@ int main(int argc, char** argv) {
     options.resumeAt = resume;
     if (clockOption->count() > 0) options.clock = clock;
     if (data.empty()) {
-        const auto folder =
-            std::filesystem::temp_directory_path() / ("duskhold-playtest-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        data = folder.string();
+        // A folder nobody has used, so that the game starts as on a first launch.
+        std::string folder = (std::filesystem::temp_directory_path() / "duskhold-playtest-XXXXXX").string();
+        if (!::mkdtemp(folder.data())) {
+            std::fprintf(stderr, "playtest: no fresh data folder could be made\n");
+            return 2;
+        }
+        data = folder;
     }
     options.data = data;
     return playtest::Runner(std::move(options)).Run();

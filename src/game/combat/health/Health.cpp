@@ -1,4 +1,5 @@
 #include "game/combat/health/Health.h"
+#include "game/units/search/SearchTarget.h"
 
 #include <algorithm>
 #include <climits>
@@ -76,7 +77,11 @@ void Health::WhenCreated() {
         ApplicationLoader::SaveEvent.Add({this, &Health::Save});
     }
     FrameUpdateEvent::OnSecondTick.Add({this, &Health::Regeneration});
-    if (IsPlayer()) playerHealth = this;
+    if (IsPlayer()) {
+        // The hero is the one health every enemy's search may pick without seeing it first.
+        SearchTarget::AddTargetToAvailable(*this);
+        playerHealth = this;
+    }
     OnCharacteristicsUpdate({CHARACTERISTIC_ID});
     initialized = true;
     OnInitialization.Raise();

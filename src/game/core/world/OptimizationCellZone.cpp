@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "fmt/format.h"
+#include "engine/base/Format.h"
 #include "game/core/time/FrameUpdateEvent.h"
 #include "game/core/world/OptimizationCellComponent.h"
 
@@ -10,7 +10,7 @@ namespace game {
 
 OptimizationCellZone::~OptimizationCellZone() { StopSmoothAction(); }
 
-std::string OptimizationCellZone::DebugName() const { return fmt::format("cell ({}, {})", position.x, position.y); }
+std::string OptimizationCellZone::DebugName() const { return engine::Format("cell ({}, {})", position.x, position.y); }
 
 void OptimizationCellZone::Show(bool smooth) {
     if (isShowNow) return;

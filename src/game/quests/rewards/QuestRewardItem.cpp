@@ -1,6 +1,6 @@
 #include "game/quests/rewards/QuestRewardItem.h"
 
-#include <fmt/format.h>
+#include "engine/base/Format.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,8 +25,8 @@ std::string QuestRewardItem::CountText(int count) {
     if (count < kThousand) return std::to_string(count);
     // Tenths of a thousand, cut rather than rounded, so that a count never shows more than it is.
     const int tenths = count / (kThousand / 10);
-    if (tenths % 10 == 0) return fmt::format("{}K", tenths / 10);
-    return fmt::format("{}.{}K", tenths / 10, tenths % 10);
+    if (tenths % 10 == 0) return engine::Format("{}K", tenths / 10);
+    return engine::Format("{}.{}K", tenths / 10, tenths % 10);
 }
 
 void QuestRewardItem::UpdateItem(int id, int count) {

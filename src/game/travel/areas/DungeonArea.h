@@ -7,6 +7,8 @@
 
 namespace game {
 
+class DungeonTeleport;
+
 ENGINE_ENUM(DungeonAreaType, int, None = 0, World = 1, Dungeon = 2, Base = 3, FastArena = 4);
 
 /// On the area's root object; whatever lies below it is inside.
@@ -19,6 +21,13 @@ public:
     engine::Ref<engine::Object> enterObject;
     /// Where the area leads out.
     engine::Ref<engine::Object> exitObject;
+    /// The gate one comes in by, and the gate one leaves by.
+    engine::Ref<DungeonTeleport> enter;
+    engine::Ref<DungeonTeleport> exit;
+
+    /// From inside this area (`current` is this area) the way out; from anywhere else the way in. Null when the
+    /// gate is not set.
+    DungeonTeleport* GetTeleport(const DungeonArea* current) const;
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/ui/resources/CostItem.h"
 
-#include <fmt/format.h>
+#include "engine/base/Format.h"
 
 #include "engine/reflect/Type.h"
 #include "engine/ui/Image.h"
@@ -41,7 +41,7 @@ void CostItem::UpdateItem(int count, const std::string& sprite) {
 void CostItem::UpdateItemEnough(int needCount, int hasCount) {
     if (!countText) return;
     const std::string need = TextFormater::CountTextToThousand(needCount);
-    countText->SetText(hasCount < needCount ? fmt::format("<color={}>{}</color>", kShortColour, need) : need);
+    countText->SetText(hasCount < needCount ? engine::Format("<color={}>{}</color>", kShortColour, need) : need);
 }
 
 void CostItem::UpdateItem(int needCount, int hasCount, const std::string& sprite) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include <fmt/format.h>
+#include "engine/base/Format.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,7 @@ Parts PartsOf(float seconds) {
 std::string Thousands(float count) {
     const float scaled = count / float(kThousand) * 10.0f;
     const double tenths = std::trunc(double(scaled)) / 10.0;
-    return fmt::format("{}K", tenths);
+    return engine::Format("{}K", tenths);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ std::string TextFormater::CountTextToThousand(int count) {
 }
 
 std::string TextFormater::CountTextToThousand(float count) {
-    if (count < float(kThousand)) return fmt::format("{}", count);
+    if (count < float(kThousand)) return engine::Format("{}", count);
     return Thousands(count);
 }
 
@@ -53,7 +53,7 @@ std::string TextFormater::SecondsFormater(float seconds, bool cutZero) {
     const auto add = [&](std::int64_t value, std::string_view unit) {
         if (cutZero && value == 0) return;
         if (!text.empty()) text += ':';
-        text += fmt::format("{}{}", value, unit);
+        text += engine::Format("{}{}", value, unit);
     };
     add(parts.hours, HoursLocale);
     add(parts.minutes, MinutesLocale);
@@ -67,7 +67,7 @@ std::string TextFormater::SecondsFormaterClock(float seconds, bool cutZero) {
     const auto add = [&](std::int64_t value) {
         if (cutZero && value == 0) return;
         if (!text.empty()) text += ':';
-        text += fmt::format("{:02}", value);
+        text += engine::Format("{:02}", value);
     };
     add(parts.hours);
     add(parts.minutes);
@@ -77,19 +77,19 @@ std::string TextFormater::SecondsFormaterClock(float seconds, bool cutZero) {
 std::string TextFormater::SecondsFormaterShort(float seconds, bool cutZero) {
     const Parts parts = PartsOf(seconds);
     std::string text;
-    if (!cutZero || parts.hours != 0) text += fmt::format("{}{}", parts.hours, HoursLocale);
-    if (!cutZero || parts.minutes != 0) text += fmt::format(" {}{}", parts.minutes, MinutesLocale);
+    if (!cutZero || parts.hours != 0) text += engine::Format("{}{}", parts.hours, HoursLocale);
+    if (!cutZero || parts.minutes != 0) text += engine::Format(" {}{}", parts.minutes, MinutesLocale);
     return text;
 }
 
 std::string TextFormater::SecondsFormaterSmart(float seconds, bool cutZero) {
     const Parts parts = PartsOf(seconds);
     std::string text;
-    if (!cutZero || parts.hours != 0) text += fmt::format("{}{}", parts.hours, HoursLocale);
-    if (!cutZero || parts.minutes != 0) text += fmt::format(" {}{}", parts.minutes, MinutesLocale);
+    if (!cutZero || parts.hours != 0) text += engine::Format("{}{}", parts.hours, HoursLocale);
+    if (!cutZero || parts.minutes != 0) text += engine::Format(" {}{}", parts.minutes, MinutesLocale);
     // Seconds beside hours would only flicker.
     if (parts.hours == 0 && (!cutZero || parts.seconds != 0))
-        text += fmt::format(" {}{}", parts.seconds, SecondsLocale);
+        text += engine::Format(" {}{}", parts.seconds, SecondsLocale);
     return text;
 }
 
@@ -101,8 +101,8 @@ std::string TextFormater::SecondsFormatterCutLetters(float seconds, bool withHou
     const std::int64_t days = magnitude / (kHoursPerDay * 3600);
     const std::int64_t hours = (magnitude / 3600) % kHoursPerDay;
     std::string text = total < 0 ? "-" : "";
-    if (days > 0) text += fmt::format("{}.", days);
-    text += fmt::format("{:02}:{:02}:{:02}", hours, (magnitude / 60) % 60, magnitude % 60);
+    if (days > 0) text += engine::Format("{}.", days);
+    text += engine::Format("{:02}:{:02}:{:02}", hours, (magnitude / 60) % 60, magnitude % 60);
     if (!withHours && hours == 0) text.erase(0, 3);
     return text;
 }

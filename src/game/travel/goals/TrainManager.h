@@ -1,0 +1,57 @@
+// The train's conductor: keeps the goal, the lever and the bed in step, and tells the game of stations.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/reflect/Type.h"
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class TilesManager;
+class TrainBed;
+class TrainMoveManager;
+class TrainQuestManager;
+
+/// One, on the train in the main scene; it outlives the station scenes.
+class TrainManager final : public engine::Component {
+public:
+    static void Describe(engine::Type<TrainManager>& type);
+    /// Texts of the next step, shown as written.
+    static constexpr const char* kGoToBed = "Go to bed until the next station";
+    static constexpr const char* kStartTrain = "Start the train";
+
+    /// Raised plainly when a station loaded by the bed is ready; not at the start of a run.
+    static inline engine::Event<> OnStartLevel;
+    /// Raised plainly when the train has left a station.
+    static inline engine::Event<> OnCompleteLevel;
+
+    /// The train of the loaded scenes, or null; found once and kept while it lives.
+    static TrainManager* Instance();
+
+    engine::Ref<TrainQuestManager> trainQuestManager;
+    engine::Ref<TrainMoveManager> trainMoveManager;
+    engine::Ref<TrainBed> trainBed;
+
+    /// Once the first world of the run is up; later calls do nothing.
+    void Initialization();
+    void UpdateTrainState();
+    /// The banner of what to do next; nothing at train level 0, where the blueprint place speaks.
+    static void ShowLevelGoalNotification();
+    bool IsInitialized() const { return isInitialized; }
+
+private:
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+    void OnStartMove();
+    void OnUseBed();
+    void OnLevelLoad();
+    void HookTiles(bool levelLoad);
+
+    engine::Ref<TilesManager> tiles;
+    bool isInitialized = false;
+
+    static inline engine::Ref<TrainManager> instance;
+};
+
+} // namespace game

@@ -1,0 +1,161 @@
+#include "game/travel/goals/TrainQuestManager.h"
+
+#include <cstdio>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Object.h"
+#include "game/base/stock/Stock.h"
+#include "game/base/tiles/TriggerWithSave.h"
+#include "game/core/boot/ApplicationLoader.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/save/SaveLoadDataManager.h"
+#include "game/core/time/DelayCallManager.h"
+#include "game/player/zones/ActiveZonePlayerTrigger.h"
+#include "game/player/zones/PlayerActionWithProgressBar.h"
+#include "game/travel/goals/LevelGoal.h"
+#include "game/travel/goals/TrainManager.h"
+#include "game/travel/train/TrainBaseManager.h"
+#include "game/travel/train/TrainMoveManager.h"
+
+namespace game {
+
+ENGINE_REGISTER(TrainQuestManagerSave);
+ENGINE_REGISTER(TrainQuestManager);
+
+namespace {
+
+// Seconds of game time from the start of a run to the banner of the next step.
+constexpr float kFirstBannerDelay = 3;
+
+} // namespace
+
+void TrainQuestManagerSave::Describe(engine::Type<TrainQuestManagerSave>& type) {
+    type.Field("IsComplete", &TrainQuestManagerSave::IsComplete);
+}
+
+void TrainQuestManager::Describe(engine::Type<TrainQuestManager>& type) {
+    type.Field("actionProgressbarController", &TrainQuestManager::actionProgressbarController);
+    type.Field("resourceTransform", &TrainQuestManager::resourceTransform);
+    type.Field("resourceIcon", &TrainQuestManager::resourceIcon);
+    type.Field("resourceCount", &TrainQuestManager::resourceCount);
+    type.Field("blockedRoad", &TrainQuestManager::blockedRoad);
+    type.Action("OnAction", &TrainQuestManager::OnAction);
+    type.Action("ClearSave", &TrainQuestManager::ClearGoal);
+}
+
+void TrainQuestManager::Initialization() {
+    if (isInitialized) return;
+    isInitialized = true;
+    save = SaveLoadDataManager::TryLoadValue<TrainQuestManagerSave>(SAVE_KEY).value_or(TrainQuestManagerSave{});
+    ApplicationLoader::SaveEvent.Remove({this, &TrainQuestManager::Save});
+    ApplicationLoader::SaveEvent.Add({this, &TrainQuestManager::Save});
+    if (actionProgressbarController)
+        actionProgressbarController->Initialization({this, &TrainQuestManager::OnResourceAction},
+                                                    {this, &TrainQuestManager::CanDo}, 0,
+                                                    {this, &TrainQuestManager::OnEnterZone});
+    UpdateQuestState();
+    DelayCallManager::DelayCall({this, [] { TrainManager::ShowLevelGoalNotification(); }}, kFirstBannerDelay);
+}
+
+void TrainQuestManager::WhenDestroyed() {
+    ApplicationLoader::SaveEvent.Remove({this, &TrainQuestManager::Save});
+    if (LevelGoal* goal = LevelGoal::Instance())
+        if (TriggerWithSave* trigger = goal->ActionTrigger())
+            trigger->OnTriggerAction.Remove({this, &TrainQuestManager::OnAction});
+}
+
+void TrainQuestManager::Save() { SaveLoadDataManager::SaveValue(SAVE_KEY, save); }
+
+void TrainQuestManager::UpdateQuestState() {
+    LevelGoal* goal = LevelGoal::Instance();
+    if (!goal) return;
+    if (goal->GoalType() == LevelGolType::Action) HookTrigger();
+    CheckLevelGoal();
+}
+
+void TrainQuestManager::HookTrigger() {
+    TriggerWithSave* trigger = LevelGoal::Instance()->ActionTrigger();
+    if (!trigger) return;
+    trigger->OnTriggerAction.Remove({this, &TrainQuestManager::OnAction});
+    trigger->OnTriggerAction.Add({this, &TrainQuestManager::OnAction});
+}
+
+void TrainQuestManager::CheckLevelGoal() {
+    LevelGoal* goal = LevelGoal::Instance();
+    if (!goal) return;
+    const bool levelAboveZero = TrainBaseManager::CurrentLevel() > 0;
+    const bool resourceGoal = goal->GoalType() == LevelGolType::Resource;
+    if (resourceTransform) resourceTransform->SetActive(resourceGoal && !save.IsComplete && levelAboveZero);
+    TriggerWithSave* trigger = goal->ActionTrigger();
+    const bool actionGoal = goal->GoalType() == LevelGolType::Action;
+    if (blockedRoad) blockedRoad->SetActive(actionGoal && !(trigger && trigger->IsTriggered()));
+
+    if (actionGoal) {
+        if (!save.IsComplete && trigger && trigger->IsTriggered()) OnAction();
+        return;
+    }
+    if (!resourceGoal) return;
+    ActiveZonePlayerTrigger* zone =
+        actionProgressbarController ? actionProgressbarController->GetPlayerTrigger() : nullptr;
+    if (save.IsComplete || !levelAboveZero) {
+        if (zone) zone->HideView();
+        return;
+    }
+    if (resourceIcon)
+        if (const EntityData* entity = EntitiesDataManager::GetEntity(goal->ResourceId()))
+            resourceIcon->sprite = entity->Sprite;
+    if (resourceCount) resourceCount->text = "0/" + CountTextToThousand(goal->ResourceCount());
+    if (zone) zone->ShowView();
+}
+
+bool TrainQuestManager::CanDroopResource() const {
+    LevelGoal* goal = LevelGoal::Instance();
+    if (!goal || goal->GoalType() != LevelGolType::Resource || save.IsComplete) return false;
+    if (TrainBaseManager::CurrentLevel() <= 0) return false;
+    if (TrainManager* train = TrainManager::Instance())
+        if (train->trainMoveManager && train->trainMoveManager->IsMoving()) return false;
+    return Stock::IsEnough(goal->ResourceId(), goal->ResourceCount());
+}
+
+void TrainQuestManager::OnEnterZone() {
+    if (!CanDroopResource() && !save.IsComplete) TrainManager::ShowLevelGoalNotification();
+}
+
+void TrainQuestManager::OnResourceAction() {
+    // Checked again at the moment of paying: the zone's bar may end on a frame after the stock changed.
+    if (!CanDroopResource()) return;
+    LevelGoal* goal = LevelGoal::Instance();
+    Stock::Take(goal->ResourceId(), goal->ResourceCount(), GameAnalResType::PlayerActivity);
+    if (goal->ResourceId() == TrainBaseManager::TRAIN_BLUEPRINT_ID) TrainBaseManager::UpgradeLevel(1);
+    OnAction();
+}
+
+void TrainQuestManager::OnAction() {
+    if (save.IsComplete) return;
+    save.IsComplete = true;
+    OnCompleteQuest.Raise();
+}
+
+void TrainQuestManager::ClearGoal() {
+    save.IsComplete = false;
+    OnCompleteQuest.Raise();
+}
+
+std::string TrainQuestManager::CountTextToThousand(int count) {
+    constexpr struct {
+        double size;
+        const char* suffix;
+    } kSteps[] = {{1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
+    for (const auto& step : kSteps) {
+        if (std::abs(double(count)) < step.size) continue;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", double(count) / step.size);
+        std::string shown = text;
+        if (shown.ends_with(".0")) shown.resize(shown.size() - 2);
+        return shown + step.suffix;
+    }
+    return std::to_string(count);
+}
+
+} // namespace game

@@ -1,0 +1,57 @@
+#include "game/travel/train/TrainBed.h"
+
+#include "engine/scene/Object.h"
+#include "game/core/boot/LevelsManager.h"
+#include "game/core/time/DelayCallManager.h"
+#include "game/player/zones/ActiveZonePlayerTrigger.h"
+#include "game/player/zones/PlayerActionWithProgressBar.h"
+#include "game/quests/QuestManager.h"
+
+namespace game {
+
+ENGINE_REGISTER(TrainBed);
+
+void TrainBed::Describe(engine::Type<TrainBed>& type) {
+    type.Field("actionProgressbarController", &TrainBed::actionProgressbarController);
+    type.Field("fade", &TrainBed::fade);
+    type.Action("UseBed", &TrainBed::UseBed);
+}
+
+void TrainBed::Initialization() {
+    if (isInitialized) return;
+    isInitialized = true;
+    if (actionProgressbarController)
+        actionProgressbarController->Initialization({this, &TrainBed::UseBed}, {this, &TrainBed::CanUse}, 0);
+    // A run saved while the train rolled wakes at the next station without having slept: the quest that asks
+    // for the bed would wait for ever.
+    if (LevelsManager::CurrentLevel() != 0 && QuestManager::GetCurrentQuestId() == kBedQuestId)
+        QuestManager::CompleteQuest();
+}
+
+void TrainBed::SetBedState(bool canUse) {
+    isCanUse = canUse;
+    ActiveZonePlayerTrigger* zone =
+        actionProgressbarController ? actionProgressbarController->GetPlayerTrigger() : nullptr;
+    if (!zone) return;
+    if (canUse)
+        zone->ShowView();
+    else
+        zone->HideView();
+}
+
+void TrainBed::UseBed() {
+    // One sleep per ride: a second bar during the fade would load two stations.
+    if (!isCanUse || sleeping) return;
+    sleeping = true;
+    if (fade) fade->SetActive(true);
+    DelayCallManager::DelayCall({this, &TrainBed::Wake}, kUseDelay);
+}
+
+void TrainBed::Wake() { OnUseBed.Raise(); }
+
+void TrainBed::AfterUseBed() {
+    sleeping = false;
+    if (fade) fade->SetActive(false);
+}
+
+} // namespace game

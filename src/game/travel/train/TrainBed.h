@@ -1,0 +1,50 @@
+// The bed in the train: usable only while the train rolls; sleeping in it brings the next station.
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/reflect/Type.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Object;
+}
+
+namespace game {
+
+class PlayerActionWithProgressBarController;
+
+class TrainBed final : public engine::Component {
+public:
+    static void Describe(engine::Type<TrainBed>& type);
+    /// Seconds of game time from the filled bar, behind the dark screen, to OnUseBed.
+    static constexpr float kUseDelay = 1;
+    /// The quest that asks the player to sleep until the next station.
+    static constexpr int kBedQuestId = 222;
+
+    /// Raised plainly once the screen is dark after the bed was used.
+    static inline engine::Event<> OnUseBed;
+
+    engine::Ref<PlayerActionWithProgressBarController> actionProgressbarController;
+    /// The full-screen fade, shown while the next station loads; may be absent.
+    engine::Ref<engine::Object> fade;
+
+    /// Once: wires the zone, and completes the bed quest of a run that was left while the train rolled.
+    void Initialization();
+    void SetBedState(bool canUse);
+    /// The bar filled: darkens the screen, and a second later raises OnUseBed.
+    void UseBed();
+    void AfterUseBed();
+    bool IsActiveBed() const { return isCanUse; }
+    bool IsSleeping() const { return sleeping; }
+
+private:
+    void CanUse(bool& can) { can = can && isCanUse && !sleeping; }
+    void Wake();
+
+    bool isCanUse = false;
+    bool sleeping = false;
+    bool isInitialized = false;
+};
+
+} // namespace game

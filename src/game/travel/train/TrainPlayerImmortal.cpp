@@ -1,0 +1,96 @@
+#include "game/travel/train/TrainPlayerImmortal.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "game/base/tiles/TilesTimerAnalytics.h"
+#include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/camera/PlayerCamera.h"
+#include "game/player/shooting/PlayerShooting.h"
+
+namespace game {
+
+ENGINE_REGISTER(TrainPlayerImmortal);
+
+void TrainPlayerImmortal::Describe(engine::Type<TrainPlayerImmortal>& type) {
+    type.Field("playerCamera", &TrainPlayerImmortal::playerCamera);
+    type.Field("enabledWithRoof", &TrainPlayerImmortal::enabledWithRoof);
+    type.Field("disabledWithRoof", &TrainPlayerImmortal::disabledWithRoof);
+    type.Field("cabinDistance", &TrainPlayerImmortal::cabinDistance);
+}
+
+void TrainPlayerImmortal::WhenStarted() {
+    if (PlayerBackPack* backPack = PlayerBackPack::GetPlayerBackPack()) {
+        hero = engine::Ref<engine::Object>(&backPack->GetObject());
+        playerShooting = engine::Ref<PlayerShooting>(backPack->GetObject().Get<PlayerShooting>());
+    }
+    if (!playerCamera) playerCamera = engine::Ref<PlayerCamera>(engine::FindAny<PlayerCamera>());
+    if (triggersCount == 0) Leave(false);
+}
+
+void TrainPlayerImmortal::WhenDestroyed() {
+    if (isTriggered) {
+        IsInTrain = false;
+        OnExitTrain.Raise();
+    }
+}
+
+// Only the hero's colliders count: land, gates and zombies beside the track must not put anyone aboard.
+bool TrainPlayerImmortal::IsHero(const engine::Collider& other) {
+    return other.GetObject().GetInParent<PlayerBackPack>(true) != nullptr;
+}
+
+void TrainPlayerImmortal::WhenTriggerEntered(engine::Collider& other) {
+    if (IsHero(other)) Enter();
+}
+
+void TrainPlayerImmortal::WhenTriggerExited(engine::Collider& other) {
+    if (IsHero(other)) Exit();
+}
+
+void TrainPlayerImmortal::Enter() {
+    if (triggersCount++ != 0) return;
+    isTriggered = true;
+    IsInTrain = true;
+    if (playerShooting) playerShooting->DisableShooting();
+    SetRoof(true);
+    if (playerCamera) playerCamera->SetCloseCameraNow(true);
+    TilesTimerAnalytics::SetPlayerInTrain(true);
+    OnEnterTrain.Raise();
+}
+
+void TrainPlayerImmortal::Exit() {
+    if (triggersCount == 0) return;
+    if (--triggersCount != 0) return;
+    Leave(true);
+}
+
+void TrainPlayerImmortal::Leave(bool restoreHero) {
+    if (restoreHero) {
+        isTriggered = false;
+        if (playerShooting) playerShooting->EnableShooting();
+    }
+    SetRoof(false);
+    if (playerCamera) playerCamera->SetCloseCameraNow(false);
+    insideCarriage = false;
+    IsInTrain = false;
+    TilesTimerAnalytics::SetPlayerInTrain(false);
+    OnExitTrain.Raise();
+}
+
+void TrainPlayerImmortal::EveryFrame() {
+    if (!isTriggered || !hero) return;
+    insideCarriage = glm::distance(GetTransform().Position(), hero->GetTransform().Position()) < cabinDistance;
+    if (playerCamera) playerCamera->SetCloseCameraNow(insideCarriage);
+}
+
+void TrainPlayerImmortal::SetRoof(bool inside) {
+    for (auto& renderer : enabledWithRoof)
+        if (renderer) renderer->SetEnabled(!inside);
+    for (auto& renderer : disabledWithRoof)
+        if (renderer) renderer->SetEnabled(inside);
+}
+
+} // namespace game

@@ -1,0 +1,162 @@
+#include "game/ui/markers/TargetLocationItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/player/backpack/PlayerBackPack.h"
+#include "game/ui/markers/TargetLocationManager.h"
+#include "game/ui/showable/ShowableComponent.h"
+
+namespace game {
+
+ENGINE_REGISTER(TargetLocationItem);
+
+namespace {
+constexpr float kGlowInSeconds = 0.4f;
+constexpr float kGlowHoldSeconds = 0.2f;
+constexpr float kGlowOutSeconds = 0.25f;
+constexpr float kPunchStrength = 0.5f;
+constexpr float kPunchSeconds = 0.2f;
+constexpr int kPunchVibrato = 10;
+// Canvas units from the marker's centre to the arrow's; the interface does not turn images, so the arrow rides
+// round the icon instead.
+constexpr float kArrowReach = 70;
+} // namespace
+
+void TargetLocationItem::Describe(engine::Type<TargetLocationItem>& type) {
+    type.Field("iconImage", &TargetLocationItem::iconImage);
+    type.Field("borderImage", &TargetLocationItem::borderImage);
+    type.Field("showable", &TargetLocationItem::showable);
+    type.Field("rotateImage", &TargetLocationItem::rotateImage);
+    type.Field("glowImage", &TargetLocationItem::glowImage);
+    type.Field("screenBoundsOffset", &TargetLocationItem::screenBoundsOffset);
+}
+
+void TargetLocationItem::Initialize(std::string id, TargetLocationType kind, const TargetLocationData& data,
+                                    engine::Object* target) {
+    itemId = std::move(id);
+    type = kind;
+    targetGameObject = target;
+    if (iconImage) {
+        iconImage->sprite = engine::AssetName<"sprite">(data.Icon);
+        iconImage->color = data.IconColor;
+    }
+    if (borderImage) borderImage->color = data.BorderColor;
+    GetTransform().SetLocalScale(engine::Vec3(1));
+    if (engine::CanvasGroup* glow = glowImage.Get()) {
+        engine::tween::Kill(*glow);
+        glow->alpha = 0;
+        engine::tween::Sequence()
+            .Append(engine::tween::Field(*glow, &engine::CanvasGroup::alpha, 1.0f, kGlowInSeconds))
+            .AppendInterval(kGlowHoldSeconds)
+            .Append(engine::tween::Field(*glow, &engine::CanvasGroup::alpha, 0.0f, kGlowOutSeconds))
+            .Ease(engine::Easing::Linear);
+    }
+    PunchItem(2);
+}
+
+void TargetLocationItem::SetTargetGameObject(engine::Object* target) { targetGameObject = target; }
+
+void TargetLocationItem::PunchItem(int loops) {
+    const auto children = GetObject().Children();
+    if (children.empty()) return;
+    engine::Transform& body = children[0]->GetTransform();
+    engine::tween::Kill(body);
+    body.SetLocalScale(engine::Vec3(1));
+    engine::tween::Punch(body, engine::tween::Wobble::Scale, engine::Vec3(kPunchStrength), kPunchSeconds, kPunchVibrato,
+                         1.0f)
+        .Ease(engine::Easing::Linear)
+        .Loops(loops, engine::tween::LoopType::Yoyo);
+}
+
+void TargetLocationItem::SetActiveItem(bool active) {
+    if (active == isActive) return;
+    isActive = active;
+    if (active)
+        ShowMarker();
+    else
+        HideMarker();
+}
+
+bool TargetLocationItem::IsShown() const { return showable && showable->IsShow(); }
+
+void TargetLocationItem::ShowMarker() {
+    if (showable && !showable->IsShow()) showable->Show();
+}
+
+void TargetLocationItem::HideMarker() {
+    if (showable && showable->IsShow()) showable->Hide();
+}
+
+float TargetLocationItem::DistanceToPlayer() const {
+    const engine::Object* target = targetGameObject.Get();
+    const PlayerBackPack* player = PlayerBackPack::GetPlayerBackPack();
+    if (!target || !player) return 0;
+    return glm::distance(player->GetTransform().Position(), target->GetTransform().Position());
+}
+
+void TargetLocationItem::EveryFrame() {
+    if (!isActive) return;
+    // A target destroyed under a live marker (a chest collected, a warehouse emptied) must not hold a place.
+    if (!targetGameObject) {
+        TargetLocationManager::RefreshShownItems();
+        return;
+    }
+    Place();
+}
+
+void TargetLocationItem::Place() {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    const engine::Vec3 world = targetGameObject->GetTransform().Position();
+    const engine::Vec3 viewport = camera->WorldToViewportPoint(world);
+    if (viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1 && viewport.z > 0) {
+        HideMarker();
+        return;
+    }
+
+    const float scale = std::clamp(2 - DistanceToPlayer() / kFullScaleDistance, kSmallestScale, 1.0f);
+    GetTransform().SetLocalScale({scale, scale, 1});
+
+    const engine::Vec2 screen(camera->PixelSize());
+    const engine::Vec2 centre = screen * 0.5f;
+    const engine::Vec2 bounds = centre * screenBoundsOffset;
+    const engine::Vec3 point = camera->WorldToScreenPoint(world);
+    engine::Vec2 v = engine::Vec2(point) - centre;
+    if (point.z < 0) v = -v;
+    const float angle = std::atan2(v.y, v.x);
+    const float m = std::tan(angle);
+    float x = v.x > 0 ? bounds.x : -bounds.x;
+    float y = m * x;
+    if (y > bounds.y) {
+        y = bounds.y;
+        x = bounds.y / m;
+    } else if (y < -bounds.y) {
+        y = -bounds.y;
+        x = -bounds.y / m;
+    }
+
+    if (showable) {
+        auto* rect = showable->GetObject().Get<engine::RectTransform>();
+        const engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+        const float perUnit = canvas ? canvas->ScaleFactor() : 1.0f;
+        // The marker is scaled about the screen centre, so its place is divided back out.
+        if (rect) rect->anchoredPosition = engine::Vec2(x, y) / (perUnit * scale);
+    }
+    if (engine::Object* arrow = rotateImage.Get()) {
+        arrow->GetTransform().SetLocalEulerAngles({0, 0, angle * engine::kRadToDeg - 90});
+        if (auto* rect = arrow->Get<engine::RectTransform>())
+            rect->anchoredPosition = engine::Vec2(std::cos(angle), std::sin(angle)) * kArrowReach;
+    }
+    ShowMarker();
+}
+
+} // namespace game

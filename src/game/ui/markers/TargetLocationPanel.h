@@ -1,0 +1,39 @@
+// The HUD layer that holds the off-screen markers.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class CanvasGroup;
+template <class T>
+class Type;
+} // namespace engine
+
+namespace game {
+
+/// One in the HUD, stretched over the whole screen; needs a CanvasGroup on its object. Fades on real time.
+class TargetLocationPanel final : public engine::Component {
+public:
+    static void Describe(engine::Type<TargetLocationPanel>& type);
+
+    /// The latest created; null when the HUD has none.
+    static TargetLocationPanel* Instance();
+
+    /// Fades in over 0.5 s; nothing when already shown.
+    void Show();
+    /// Fades out over 0.25 s; nothing when already hidden and clear.
+    void Hide();
+    bool IsShow() const { return isShow; }
+
+protected:
+    void WhenCreated() override;
+
+private:
+    engine::CanvasGroup& Group();
+
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    bool isShow = false;
+};
+
+} // namespace game

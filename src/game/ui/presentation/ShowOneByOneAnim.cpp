@@ -1,0 +1,70 @@
+#include "game/ui/presentation/ShowOneByOneAnim.h"
+
+#include "engine/reflect/Type.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+
+namespace game {
+
+ENGINE_REGISTER(ShowOneByOneItem);
+ENGINE_REGISTER(ShowOneByOneAnim);
+
+namespace {
+constexpr float kOvershoot = 1.2f;
+constexpr float kGrowSeconds = 0.3f;
+constexpr float kSettleSeconds = 0.15f;
+constexpr float kSwellSeconds = 0.15f;
+constexpr float kShrinkSeconds = 0.2f;
+} // namespace
+
+void ShowOneByOneItem::Describe(engine::Type<ShowOneByOneItem>& type) {
+    type.Field("OnShow", &ShowOneByOneItem::OnShow);
+    type.Field("OnHide", &ShowOneByOneItem::OnHide);
+    type.Action("Show", &ShowOneByOneItem::Show);
+    type.Action("Hide", &ShowOneByOneItem::Hide);
+}
+
+void ShowOneByOneAnim::Describe(engine::Type<ShowOneByOneAnim>& type) {
+    type.Field("containers", &ShowOneByOneAnim::containers);
+    type.Field("delay", &ShowOneByOneAnim::delay);
+    type.Action("Show", &ShowOneByOneAnim::Show);
+    type.Action("Hide", &ShowOneByOneAnim::Hide);
+}
+
+void ShowOneByOneAnim::Reset() {
+    for (const engine::Ref<ShowOneByOneItem>& item : containers) {
+        if (!item) continue;
+        engine::tween::Kill(item->GetTransform());
+        item->GetTransform().SetLocalScale(engine::Vec3(0));
+    }
+}
+
+void ShowOneByOneAnim::Show() {
+    Reset();
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        ShowOneByOneItem* item = containers[i].Get();
+        if (!item) continue;
+        engine::Transform& transform = item->GetTransform();
+        engine::tween::Sequence()
+            .AppendInterval(delay * static_cast<float>(i + 1))
+            .Append(engine::tween::Scale(transform, kOvershoot, kGrowSeconds).Ease(engine::Easing::Linear))
+            .Append(engine::tween::Scale(transform, 1.0f, kSettleSeconds).Ease(engine::Easing::Linear))
+            .AppendCallback({item, &ShowOneByOneItem::Show})
+            .SetRealTime();
+    }
+}
+
+void ShowOneByOneAnim::Hide() {
+    for (const engine::Ref<ShowOneByOneItem>& ref : containers) {
+        ShowOneByOneItem* item = ref.Get();
+        if (!item) continue;
+        engine::Transform& transform = item->GetTransform();
+        engine::tween::Kill(transform);
+        engine::tween::Sequence()
+            .Append(engine::tween::Scale(transform, kOvershoot, kSwellSeconds).Ease(engine::Easing::Linear))
+            .Append(engine::tween::Scale(transform, 0.0f, kShrinkSeconds).Ease(engine::Easing::Linear))
+            .SetRealTime();
+    }
+}
+
+} // namespace game

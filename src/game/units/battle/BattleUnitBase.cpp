@@ -1,0 +1,172 @@
+#include "game/units/battle/BattleUnitBase.h"
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "game/combat/characteristics/Characteristics.h"
+#include "game/combat/characteristics/SourceIdManager.h"
+#include "game/combat/health/Health.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/registry/IDComponent.h"
+#include "game/units/movement/HeightMoveMechanic.h"
+#include "game/units/search/SearchTarget.h"
+#include "game/units/visuals/AnimationEventsHandler.h"
+#include "game/units/visuals/AnimatorHolder.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPercent = 100;
+
+} // namespace
+
+void BattleUnitBase::Describe(engine::Type<BattleUnitBase>& type) {
+    type.Field("heightMoveMechanic", &BattleUnitBase::heightMoveMechanic);
+}
+
+game::SearchTarget* BattleUnitBase::SearchTarget() {
+    if (!searchTarget) searchTarget = GetObject().GetInChildren<game::SearchTarget>(true);
+    return searchTarget.Get();
+}
+
+game::Health* BattleUnitBase::Health() {
+    if (!health) health = Get<game::Health>();
+    return health.Get();
+}
+
+game::Characteristics* BattleUnitBase::Characteristics() {
+    if (!characteristics) characteristics = Get<game::Characteristics>();
+    return characteristics.Get();
+}
+
+void BattleUnitBase::Initialization() {
+    if (initialized) return;
+    if (game::Health* own = Health()) {
+        own->OnDeath.Add({this, &BattleUnitBase::OnDeath});
+        own->OnChangeHealth.Add({this, &BattleUnitBase::OnHit});
+    }
+    initialized = true;
+    animatorHolder = Get<AnimatorHolder>();
+    SubscribeAnimationEvents();
+    UpdateCharacteristics();
+    if (game::Characteristics* stats = Characteristics())
+        stats->OnUpdate.Add({this, &BattleUnitBase::OnCharacteristicsUpdate});
+    if (game::SearchTarget* search = SearchTarget())
+        search->Initialization({this, &BattleUnitBase::OnFindTargetCallback});
+    attackEffectSourceData = SourceData(SourceIdManager::RegisterNewSource("AutoAttackEffect_"), Health());
+}
+
+void BattleUnitBase::WhenDestroyed() {
+    if (health) {
+        health->OnDeath.Remove({this, &BattleUnitBase::OnDeath});
+        health->OnChangeHealth.Remove({this, &BattleUnitBase::OnHit});
+    }
+    if (characteristics) characteristics->OnUpdate.Remove({this, &BattleUnitBase::OnCharacteristicsUpdate});
+    UnsubscribeAnimationEvents();
+}
+
+void BattleUnitBase::SubscribeAnimationEvents() {
+    if (!animatorHolder) return;
+    if (AnimationEventsHandler* relay = animatorHolder->AnimationEventHandler()) {
+        relay->OnEvent.Remove({this, &BattleUnitBase::OnAnimationEventCheck});
+        relay->OnEvent.Add({this, &BattleUnitBase::OnAnimationEventCheck});
+    }
+}
+
+void BattleUnitBase::UnsubscribeAnimationEvents() {
+    if (!animatorHolder) return;
+    if (AnimationEventsHandler* relay = animatorHolder->AnimationEventHandler())
+        relay->OnEvent.Remove({this, &BattleUnitBase::OnAnimationEventCheck});
+}
+
+void BattleUnitBase::OnCharacteristicsUpdate(const std::vector<int>& ids) {
+    (void)ids;
+    UpdateCharacteristics();
+}
+
+void BattleUnitBase::UpdateCharacteristics() {
+    if (animatorHolder && Characteristics())
+        animatorHolder->SetAttackSpeed(characteristics->GetCharacteristic(ATTACK_SPEED_ID));
+}
+
+void BattleUnitBase::OnFindTargetCallback(game::Health* targetHealth) {
+    OnFindTarget(targetHealth);
+    if (currentUnitState == BattleUnitState::Battle && !targetHealth) {
+        SetState(BattleUnitState::Idle);
+        if (currentUnitState == BattleUnitState::Battle) return;
+    }
+    if (targetHealth) SetState(BattleUnitState::Battle);
+}
+
+void BattleUnitBase::SetState(BattleUnitState state) {
+    if (!initialized) Initialization();
+    const BattleUnitState previous = currentUnitState;
+    currentUnitState = state;
+    game::SearchTarget* search = SearchTarget();
+    switch (state) {
+    case BattleUnitState::None:
+        if (search) search->SetState(SearchTargetState::None);
+        StopWork();
+        break;
+    case BattleUnitState::Idle:
+        if (search) search->SetState(SearchTargetState::Search);
+        break;
+    case BattleUnitState::Battle:
+        if (game::Health* own = Health()) own->SetImmortal(false);
+        if (search) search->SetState(SearchTargetState::ActiveSearch);
+        break;
+    }
+    if (state != previous) OnSetState.Raise(state);
+}
+
+void BattleUnitBase::SetBattleSide(HealthType healthType) {
+    if (game::Health* own = Health()) own->SetHealthType(healthType);
+    if (game::SearchTarget* search = SearchTarget())
+        search->SetTargetsType({healthType == HealthType::Ally ? HealthType::Enemy : HealthType::Ally});
+}
+
+void BattleUnitBase::SetMainTarget(game::Health* targetHealth) {
+    if (!targetHealth || targetHealth->IsDeath()) return;
+    if (game::SearchTarget* search = SearchTarget()) search->SetMainTarget(*targetHealth, HIT_MAIN_TARGET_TIME, true);
+}
+
+std::pair<float, DamageType> BattleUnitBase::GetAutoAttackDamage() {
+    if (damageComponent == AutoAttackDamageComponent{}) {
+        const IDComponent* id = Get<IDComponent>();
+        if (id) damageComponent = EntitiesDataManager::GetComponent<AutoAttackDamageComponent>(id->ID);
+    }
+    const float power = Characteristics() ? characteristics->GetCharacteristic(POWER_PERCENT_ID) : 0;
+    const float damage = static_cast<float>(damageComponent.Damage);
+    return {damage + damage * (power / kPercent), damageComponent.DamageType};
+}
+
+void BattleUnitBase::OnDeath(game::Health& dead) {
+    (void)dead;
+    SetState(BattleUnitState::None);
+}
+
+// Heals, and blows that land while the unit already fights someone, do not turn it round.
+void BattleUnitBase::OnHit(float damage, engine::Object& hitTarget, engine::Object* source) {
+    (void)hitTarget;
+    if (damage >= 0 || currentUnitState == BattleUnitState::Battle) return;
+    SetMainTarget(source ? source->Get<game::Health>() : nullptr);
+}
+
+void BattleUnitBase::OnAnimationEventCheck(const std::string& eventName) {
+    if (!isActionAnimationNow) OnAnimationEvent(eventName);
+}
+
+void BattleUnitBase::OnStartActionAnimation() {
+    UnsubscribeAnimationEvents();
+    isActionAnimationNow = true;
+    OnActionAnimationState.Raise(true);
+}
+
+void BattleUnitBase::OnStopActionAnimation() {
+    SubscribeAnimationEvents();
+    isActionAnimationNow = false;
+    OnActionAnimationState.Raise(false);
+}
+
+} // namespace game

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "TrainFixture.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Transform.h"
+#include "game/player/backpack/PlayerBackPack.h"
+#include "game/travel/hud/TrainClock.h"
+#include "game/travel/hud/TrainLevelNotification.h"
+#include "game/travel/train/Carriage.h"
+#include "game/travel/train/TrainLevelLock.h"
+#include "game/travel/train/TrainPlayerImmortal.h"
+
+namespace {
+
+using game::TrainBaseManager;
+
+class TrainPartsTest : public travel::TrainTest {};
+
+TEST_F(TrainPartsTest, TheLevelOpensCarriagesChoosesTheirLookAndIsKeptAcrossARestart) {
+    // Content sets the carriage up before it wakes.
+    engine::Object& object = engine::Object::Create("Carriage");
+    object.SetActive(false);
+    game::Carriage& carriage = object.Add<game::Carriage>();
+    carriage.openAtLevel = 2;
+    int opened = 0;
+    carriage.OnOpen.Add({banners, [&opened] { ++opened; }});
+    std::vector<engine::Object*> looks;
+    for (int key : {0, 2, 5}) {
+        looks.push_back(&engine::Object::Create("Look" + std::to_string(key), &object));
+        carriage.views.push_back({key, engine::Ref<engine::Object>(looks.back())});
+    }
+    int raised = 0;
+    TrainBaseManager::OnUpgradeLevel.Add({banners, [&raised] { ++raised; }});
+    object.SetActive(true);
+    EXPECT_TRUE(looks[0]->ActiveSelf());
+    EXPECT_FALSE(looks[1]->ActiveSelf());
+    EXPECT_EQ(opened, 0);
+
+    TrainBaseManager::UpgradeLevel(2);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(looks[0]->ActiveSelf());
+    EXPECT_TRUE(looks[1]->ActiveSelf());
+    TrainBaseManager::UpgradeLevel(3);
+    EXPECT_TRUE(looks[2]->ActiveSelf());
+    EXPECT_EQ(opened, 2) << "an open carriage opens again at every change";
+
+    TrainBaseManager::DownGradeLevel(9);
+    EXPECT_EQ(TrainBaseManager::CurrentLevel(), 0) << "never below 0";
+    TrainBaseManager::UpgradeLevel(4);
+    SaveAndRestart();
+    TrainBaseManager::Reset();
+    EXPECT_EQ(TrainBaseManager::CurrentLevel(), 4);
+}
+
+TEST_F(TrainPartsTest, ALevelLockStaysUnlockedWhenTheLevelFallsAgain) {
+    engine::Object& parent = engine::Object::Create("Deck");
+    engine::Object& locked = engine::Object::Create("Crate", &parent);
+    // Content sets the level before the lock wakes.
+    locked.SetActive(false);
+    locked.Add<game::TrainLevelLock>().needLevel = 1;
+    locked.SetActive(true);
+    EXPECT_FALSE(locked.ActiveSelf());
+    TrainBaseManager::UpgradeLevel(1);
+    EXPECT_TRUE(locked.ActiveSelf());
+    TrainBaseManager::DownGradeLevel(1);
+    EXPECT_TRUE(locked.ActiveSelf());
+}
+
+TEST_F(TrainPartsTest, TheTrainReachesItsTopSpeedAndLeapfrogsItsBackgrounds) {
+    engine::Object& root = engine::Object::Create("Train");
+    game::TrainMoveManager& move = root.Add<game::TrainMoveManager>();
+    engine::Object& world = engine::Object::Create("Backgrounds");
+    engine::Object& first = engine::Object::Create("Ground A", &world);
+    engine::Object& second = engine::Object::Create("Ground B", &world);
+    move.backGrounds = {engine::Ref<engine::Object>(&first), engine::Ref<engine::Object>(&second)};
+    move.Initialization();
+    EXPECT_FLOAT_EQ(second.GetTransform().LocalPosition().x, 155);
+    move.MoveToNextStation();
+    test::Frames(10, 0.5f);
+    EXPECT_FLOAT_EQ(move.CurrentSpeed(), 10) << "2 per second squared for 5 s";
+    test::Frames(40, 0.5f);
+    EXPECT_FLOAT_EQ(move.CurrentSpeed(), 10);
+    const float x = root.GetTransform().Position().x;
+    EXPECT_NEAR(x, 227.5f, 1e-3f) << "each half second rolls at the speed just reached: 27.5 m, then 200 m";
+    EXPECT_FLOAT_EQ(first.GetTransform().Position().x, 305) << "more than 150 m behind, one jump of 300";
+    EXPECT_FLOAT_EQ(second.GetTransform().Position().x, 155);
+
+    engine::Time::SetScale(0);
+    test::Frames(5, 0.5f);
+    EXPECT_FLOAT_EQ(root.GetTransform().Position().x, x) << "a paused game stands";
+    engine::Time::SetScale(1);
+
+    move.SetCanMoveState(true);
+    EXPECT_FALSE(move.CanMoveToNextStation()) << "no lever while rolling";
+    move.OnArrival();
+    EXPECT_EQ(root.GetTransform().Position(), engine::Vec3(0));
+    EXPECT_FLOAT_EQ(first.GetTransform().Position().x, 5);
+    EXPECT_FALSE(move.IsMoving());
+}
+
+TEST_F(TrainPartsTest, TheBedSleepsOncePerRideAndOnlyWhileTheTrainRolls) {
+    game::TrainBed& bed = engine::Object::Create("Bed").Add<game::TrainBed>();
+    int woke = 0;
+    game::TrainBed::OnUseBed.Add({banners, [&woke] { ++woke; }});
+    bed.UseBed();
+    test::Frames(3, 0.5f);
+    EXPECT_EQ(woke, 0) << "a standing train's bed does nothing";
+    bed.SetBedState(true);
+    bed.UseBed();
+    bed.UseBed();
+    test::Frames(1, 0.5f);
+    EXPECT_EQ(woke, 0) << "a second passes behind the dark screen";
+    test::Frames(2, 0.5f);
+    EXPECT_EQ(woke, 1);
+}
+
+TEST_F(TrainPartsTest, TheHeroIsAboardUntilTheLastColliderLeaves) {
+    game::TrainPlayerImmortal& zone = engine::Object::Create("Train").Add<game::TrainPlayerImmortal>();
+    int enters = 0;
+    int exits = 0;
+    game::TrainPlayerImmortal::OnEnterTrain.Add({banners, [&enters] { ++enters; }});
+    game::TrainPlayerImmortal::OnExitTrain.Add({banners, [&exits] { ++exits; }});
+    test::Frames(1);
+    EXPECT_EQ(exits, 1) << "a run that starts outside says so once";
+    zone.Enter();
+    zone.Enter();
+    zone.Exit();
+    EXPECT_TRUE(game::TrainPlayerImmortal::IsInTrain);
+    zone.Exit();
+    zone.Exit();
+    EXPECT_FALSE(game::TrainPlayerImmortal::IsInTrain);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(exits, 2);
+}
+
+// The zone meets whatever stands beside the track; only the hero boards.
+TEST_F(TrainPartsTest, OnlyTheHerosCollidersBoard) {
+    engine::Object& train = engine::Object::Create("Train");
+    auto& box = train.Add<engine::SphereCollider>();
+    box.SetRadius(3);
+    box.SetTrigger(true);
+    train.Add<game::TrainPlayerImmortal>();
+    auto place = [](const std::string& name, engine::Vec3 at) -> engine::Object& {
+        engine::Object& object = engine::Object::Create(name);
+        object.GetTransform().SetPosition(at);
+        object.Add<engine::SphereCollider>().SetRadius(0.5f);
+        return object;
+    };
+    engine::Object& zombie = place("Zombie", engine::Vec3(1, 0, 0));
+    engine::Object& hero = place("Player", engine::Vec3(10, 0, 0));
+    hero.Add<game::PlayerBackPack>();
+    test::Frames(3, engine::Time::FixedDelta());
+    EXPECT_FALSE(game::TrainPlayerImmortal::IsInTrain) << "a zombie beside the track";
+    hero.GetTransform().SetPosition(engine::Vec3(0, 0, 1));
+    test::Frames(3, engine::Time::FixedDelta());
+    EXPECT_TRUE(game::TrainPlayerImmortal::IsInTrain);
+    zombie.GetTransform().SetPosition(engine::Vec3(20, 0, 0));
+    test::Frames(3, engine::Time::FixedDelta());
+    EXPECT_TRUE(game::TrainPlayerImmortal::IsInTrain) << "the zombie leaving takes nobody off";
+    hero.GetTransform().SetPosition(engine::Vec3(-10, 0, 0));
+    test::Frames(3, engine::Time::FixedDelta());
+    EXPECT_FALSE(game::TrainPlayerImmortal::IsInTrain);
+}
+
+// Today's Unix seconds as a float move in steps of 128 s: 09:05:30 would read 09:04 or 09:06.
+TEST(TrainClockText, HoursAndMinutesOfTheLocalDay) {
+    constexpr double kDay = 86400;
+    const std::pair<double, const char*> cases[] = {
+        {0, "00:00"},
+        {9 * 3600 + 5 * 60 + 30, "09:05"},
+        {20000 * kDay + 9 * 3600 + 5 * 60 + 30, "09:05"},
+        {20000 * kDay + 23 * 3600 + 59 * 60 + 59, "23:59"},
+        {20000 * kDay + 12 * 3600 + 60, "12:01"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(game::TrainClock::TimeOfDay(seconds), text) << seconds;
+}
+
+TEST(TrainStationNames, NamedThenNumbered) {
+    EXPECT_EQ(game::TrainLevelNotification::StationName(0), "Deadwood Junction");
+    EXPECT_EQ(game::TrainLevelNotification::StationName(9), "Forsaken Crossroads");
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = game::TrainLevelNotification::StationName(10);
+        ASSERT_EQ(name.size(), 11u) << name;
+        const int number = std::stoi(name.substr(8));
+        EXPECT_TRUE(name.starts_with("Station ") && number >= 100 && number <= 999) << name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Support.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw2D.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/prefabs/PrefabsManager.h"
+#include "game/player/backpack/PlayerBackPack.h"
+#include "game/ui/markers/TargetLocationItem.h"
+#include "game/ui/markers/TargetLocationManager.h"
+#include "game/ui/markers/TargetLocationPanel.h"
+#include "game/ui/showable/ShowableComponent.h"
+
+namespace {
+
+using game::TargetLocationItem;
+using game::TargetLocationManager;
+using game::TargetLocationType;
+
+constexpr engine::IVec2 kScreen{1080, 1920};
+
+// The hero at the origin with the camera behind and above, looking along +z.
+class TargetLocationTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Draw2D::SetScreenSize(kScreen);
+        game::EntitiesDataManager::Reset();
+        game::PrefabsManager::Reset();
+        engine::Object& eye = engine::Object::Create("Camera");
+        eye.GetTransform().SetPosition({0, 0, -10});
+        eye.Add<engine::Camera>();
+        engine::Object::Create("Player").Add<game::PlayerBackPack>();
+        engine::Object& canvas = engine::Object::Create("Interface");
+        canvas.Add<engine::RectTransform>();
+        canvas.Add<engine::Canvas>();
+        panel = &engine::Templates::Instantiate("Ui/TargetMarkers", &canvas);
+        test::Frames(1);
+    }
+    void TearDown() override {
+        TargetLocationManager::Reset();
+        game::PrefabsManager::Reset();
+        EngineTest::TearDown();
+    }
+    static engine::Object& Target(std::string name, engine::Vec3 at) {
+        engine::Object& target = engine::Object::Create(std::move(name));
+        target.GetTransform().SetPosition(at);
+        return target;
+    }
+    // The ids of the markers allowed on screen, in registration order.
+    static std::vector<std::string> Active(const std::vector<std::string>& ids) {
+        std::vector<std::string> active;
+        for (const std::string& id : ids)
+            if (TargetLocationManager::GetItem(id)->IsActiveItem()) active.push_back(id);
+        return active;
+    }
+    static engine::Vec2 BodyPlace(TargetLocationItem& item) {
+        return item.showable->GetObject().Get<engine::RectTransform>()->anchoredPosition;
+    }
+    engine::Object* panel = nullptr;
+};
+
+TEST_F(TargetLocationTest, FiveAreShownByKindThenDistanceAndARemovalPromotesTheNext) {
+    // Far behind the camera, so that none is on screen and the order alone decides.
+    const std::vector<std::string> ids{"A8", "Q1", "A2", "A6", "Q2", "A4", "A10"};
+    const float distances[] = {8, 30, 2, 6, 40, 4, 10};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const bool quest = ids[i][0] == 'Q';
+        TargetLocationManager::CreateItem(ids[i], quest ? TargetLocationType::Quest : TargetLocationType::Activity,
+                                          &Target(ids[i], {0, 0, -distances[i]}));
+    }
+    EXPECT_EQ(Active(ids), (std::vector<std::string>{"Q1", "A2", "A6", "Q2", "A4"}));
+
+    TargetLocationManager::DestroyItem("A4");
+    EXPECT_EQ(TargetLocationManager::GetItem("A4"), nullptr);
+    std::vector<std::string> left = ids;
+    std::erase(left, "A4");
+    EXPECT_EQ(Active(left), (std::vector<std::string>{"A8", "Q1", "A2", "A6", "Q2"}));
+    TargetLocationManager::DestroyItem("A4"); // no longer registered: nothing
+
+    // The same id only retargets: no second marker, no new punch.
+    const std::size_t markers = panel->Children().size();
+    TargetLocationItem* a10 = TargetLocationManager::GetItem("A10");
+    TargetLocationManager::CreateItem("A10", TargetLocationType::Quest, &Target("Near", {0, 0, -1}));
+    EXPECT_EQ(panel->Children().size(), markers);
+    EXPECT_EQ(TargetLocationManager::GetItem("A10"), a10);
+    EXPECT_EQ(a10->Type(), TargetLocationType::Activity) << "a retarget keeps the kind";
+    EXPECT_EQ(Active(left), (std::vector<std::string>{"Q1", "A2", "A6", "Q2", "A10"}));
+}
+
+TEST_F(TargetLocationTest, AMarkerWhoseTargetIsGoneGivesUpItsPlaceAndReturnsWhenRetargeted) {
+    std::vector<std::string> ids;
+    for (int i = 0; i < 6; ++i) {
+        ids.push_back("M" + std::to_string(i));
+        TargetLocationManager::CreateItem(ids.back(), TargetLocationType::Building,
+                                          &Target(ids.back(), {0, 0, -2.0f - static_cast<float>(i)}));
+    }
+    EXPECT_EQ(Active(ids), (std::vector<std::string>{"M0", "M1", "M2", "M3", "M4"}));
+    engine::Object::Destroy(*engine::Object::FindByName("M1"));
+    test::Frames(2);
+    EXPECT_EQ(Active(ids), (std::vector<std::string>{"M0", "M2", "M3", "M4", "M5"}));
+    test::Frames(20);
+    EXPECT_FALSE(TargetLocationManager::GetItem("M1")->IsShown());
+
+    // Later changes still sort without the lost target.
+    TargetLocationManager::DestroyItem("M5");
+    ids.pop_back();
+    EXPECT_EQ(Active(ids), (std::vector<std::string>{"M0", "M2", "M3", "M4"}));
+    TargetLocationManager::CreateItem("M1", TargetLocationType::Building, &Target("Again", {0, 0, -1}));
+    EXPECT_EQ(Active(ids), (std::vector<std::string>{"M0", "M1", "M2", "M3", "M4"}));
+}
+
+TEST_F(TargetLocationTest, AnOffScreenTargetPutsTheMarkerOnTheEdgeTowardItAndAVisibleOneHidesIt) {
+    engine::Object& target = Target("Chest", {40, 0, 10});
+    TargetLocationManager::CreateItem("Chest", TargetLocationType::Quest, &target);
+    TargetLocationItem& item = *TargetLocationManager::GetItem("Chest");
+    test::Frames(20);
+    const float perUnit = panel->Get<engine::RectTransform>()->GetCanvas()->ScaleFactor();
+    const float scale = item.GetTransform().LocalScale().x;
+    const engine::Vec2 edge = BodyPlace(item) * perUnit * scale;
+    EXPECT_NEAR(edge.x, kScreen.x / 2 * 0.875f, 1.0f) << "on the right edge";
+    EXPECT_LT(std::abs(edge.y), kScreen.y / 2 * 0.875f);
+    const float turn = item.rotateImage->GetTransform().LocalEulerAngles().z;
+    EXPECT_NEAR(std::remainder(turn + 90.0f, 360.0f), 0.0f, 5.0f) << "the arrow turned to point right";
+    EXPECT_TRUE(item.IsShown());
+
+    // Behind and to the right: the projection mirrors it to the left, and the marker is put back on the right,
+    // the way the hero turns to face it.
+    target.GetTransform().SetPosition({5, 0, -30});
+    test::Frames(2);
+    EXPECT_GT(BodyPlace(item).x, 0.0f);
+
+    target.GetTransform().SetPosition({0, 0, 10});
+    test::Frames(2);
+    EXPECT_FALSE(item.IsShown()) << "in view: no marker";
+    target.GetTransform().SetPosition({-40, 0, 10});
+    test::Frames(2);
+    EXPECT_TRUE(item.IsShown());
+    EXPECT_LT(BodyPlace(item).x, 0.0f);
+}
+
+TEST_F(TargetLocationTest, FartherTargetsGetSmallerMarkers) {
+    engine::Object& target = Target("Far", {0, 0, -5});
+    TargetLocationManager::CreateItem("Far", TargetLocationType::Lab, &target);
+    TargetLocationItem& item = *TargetLocationManager::GetItem("Far");
+    for (auto [distance, scale] : {std::pair{5.0f, 1.0f}, {11.5f, 0.85f}, {20.0f, 0.7f}}) {
+        target.GetTransform().SetPosition({0, 0, -distance});
+        test::Frames(1);
+        EXPECT_NEAR(item.GetTransform().LocalScale().x, scale, 1e-4f) << distance;
+    }
+}
+
+} // namespace
