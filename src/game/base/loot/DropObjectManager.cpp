@@ -1,0 +1,114 @@
+#include "game/base/loot/DropObjectManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "game/base/loot/DropObject.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/prefabs/PrefabComponent.h"
+#include "game/core/prefabs/PrefabsManager.h"
+
+namespace game {
+namespace {
+
+// Pack piece counts: the first bound that is at least the count gives the pieces.
+constexpr std::pair<int, int> kDropPackCounts[] = {{500, 1}, {1000, 2}, {5000, 4}, {10000, 6}, {999999, 8}};
+
+// Pieces of a data drop appear this far above the drop's point, so that they fall onto the ground.
+constexpr engine::Vec3 kSpawnLift{0, 1, 0};
+
+} // namespace
+
+ENGINE_REGISTER(DropObjectDataManager);
+
+void DropObjectDataManager::Describe(engine::Type<DropObjectDataManager>& type) {
+    type.Base<IEManagerData>();
+    type.Field("Default", &DropObjectDataManager::Default);
+    type.Field("ResourcePrefabComponents", &DropObjectDataManager::ResourcePrefabComponents);
+}
+
+int DropObjectManager::GetDropCount(int count, bool dropPack, bool dropPackCountEqualsCount, int limitCount) {
+    if (count <= 0) return 0;
+    if (dropPack && dropPackCountEqualsCount) return std::min(count, kCountEqualsLimit);
+    if (dropPack)
+        for (const auto& [bound, pieces] : kDropPackCounts)
+            if (bound >= count) return pieces;
+    return std::min(limitCount, count);
+}
+
+std::vector<int> DropObjectManager::PieceCounts(int count, const DropObjectData& data, int dropPackCount) {
+    const int pieces = dropPackCount != 0
+                           ? dropPackCount
+                           : GetDropCount(count, data.DropPack, data.DropPackCountEqualsCount, kLimitCount);
+    std::vector<int> counts;
+    counts.reserve(static_cast<std::size_t>(std::max(pieces, 0)));
+    int remaining = count;
+    for (int left = pieces; left > 0; --left) {
+        if (!data.DropPack && !data.DropAddOnlyWhenTake) {
+            counts.push_back(count);
+            continue;
+        }
+        const int share = remaining / left;
+        counts.push_back(share == 0 ? 1 : share);
+        remaining -= share;
+    }
+    return counts;
+}
+
+std::vector<std::string> DropObjectManager::GetPrefabComponents(int id) {
+    std::vector<std::string> candidates;
+    const auto* record = EntitiesDataManager::GetManagerData<DropObjectDataManager>();
+    if (record)
+        if (const std::string* found = record->ResourcePrefabComponents.Find(id)) candidates.push_back(*found);
+    if (const auto* prefab = EntitiesDataManager::FindComponent<PrefabData>(id))
+        candidates.push_back(prefab->PrefabComponent);
+    if (record) candidates.push_back(record->Default);
+    std::erase(candidates, std::string());
+    return candidates;
+}
+
+namespace {
+
+// A piece of the first candidate template that carries a DropObject, or null; other instances go straight back.
+DropObject* MakePiece(const std::vector<std::string>& candidates, std::size_t& chosen) {
+    for (; chosen < candidates.size(); ++chosen) {
+        PrefabComponent* instance = PrefabsManager::Instantiate(candidates[chosen]);
+        if (!instance) continue;
+        if (auto* piece = instance->GetObject().Get<DropObject>()) return piece;
+        PrefabsManager::Destroy(instance);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data,
+                                        int dropPackCount) {
+    const std::vector<int> counts = PieceCounts(count, data, dropPackCount);
+    if (counts.empty()) return;
+    const std::vector<std::string> candidates = GetPrefabComponents(id);
+    std::size_t chosen = 0;
+    // Without any piece template the drop is granted all the same; there is just nothing to see.
+    for (int share : candidates.empty() ? std::vector<int>{} : counts) {
+        DropObject* piece = MakePiece(candidates, chosen);
+        if (!piece) {
+            engine::Log::Error("No loot piece template of {} carries a DropObject", id);
+            break;
+        }
+        piece->GetObject().SetActive(true);
+        piece->GetTransform().SetPosition(pos + kSpawnLift);
+        piece->Spawned(id, share, data);
+        if (data.DropAndTake)
+            piece->DropAndTakeClearAnimation();
+        else if (data.DropPack || data.DropAddOnlyWhenTake)
+            piece->PlayDropAnimationPack(share);
+        else
+            piece->PlayDropAnimation(data.LifeTime, data.AutoTake);
+    }
+    OnSpawned.Raise(id, counts);
+}
+
+} // namespace game

@@ -1,0 +1,51 @@
+// Puts loot pieces into the world: how many, and what each stands for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/base/OrderedMap.h"
+#include "game/core/data/EntityData.h"
+#include "game/core/data/FrameworkRecords.h"
+
+namespace game {
+
+/// The piece templates, by resource id and a default; editor data.
+struct DropObjectDataManager final : IEManagerData {
+    std::string Default;
+    engine::OrderedMap<int, std::string> ResourcePrefabComponents;
+
+    static void Describe(engine::Type<DropObjectDataManager>& type);
+};
+
+/// Static; the caller grants the loot unless the data say DropAddOnlyWhenTake, in which case the pieces do.
+class DropObjectManager {
+public:
+    /// Pieces of any drop that is not a pack.
+    static constexpr int kLimitCount = 10;
+    /// Pieces of a pack whose piece count follows its count.
+    static constexpr int kCountEqualsLimit = 15;
+
+    /// The number of pieces for a drop of count; 0 or below makes none.
+    static int GetDropCount(int count, bool dropPack, bool dropPackCountEqualsCount, int limitCount);
+
+    /// The count each piece of a data drop stands for, in spawn order. A pack, and any drop whose pieces grant, shares
+    /// count so that the last piece carries the rest and no piece carries 0; any other drop shows the whole count
+    /// on every piece.
+    static std::vector<int> PieceCounts(int count, const DropObjectData& data, int dropPackCount);
+
+    /// Shows a drop of count of id at pos (world units), lifted by one unit, with the drop definition's data. A
+    /// template without a DropObject ends the spawn at that piece.
+    static void SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data, int dropPackCount);
+
+    /// The templates that may show id, best first: the record's entry for the id, its PrefabData, the record's
+    /// Default. The spawn takes the first that carries a DropObject.
+    static std::vector<std::string> GetPrefabComponents(int id);
+
+    /// Raised once per drop with the id and the count of each piece, after the pieces that could be made exist.
+    static inline engine::Event<int, const std::vector<int>&> OnSpawned;
+};
+
+} // namespace game

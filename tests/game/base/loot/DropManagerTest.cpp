@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "../BaseFixture.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "game/base/loot/DropContainer.h"
+#include "game/base/loot/DropManager.h"
+#include "game/base/loot/DropObjectManager.h"
+#include "game/base/loot/DropRecords.h"
+#include "game/base/loot/DropTypeManagers.h"
+
+namespace {
+
+using game::DropLootData;
+using game::DropLootSourceData;
+using game::DropManager;
+using game::DropSlotType;
+
+constexpr int kWood = 501;
+constexpr int kStone = 502;
+
+// A started drop manager, with every release, spawn and equipment grant written down.
+class DropManagerTest : public base::BaseTest {
+protected:
+    void SetUp() override {
+        BaseTest::SetUp();
+        DropManager::ResetForTests();
+        DropManager::Initialization();
+        Listen();
+    }
+    void TearDown() override {
+        DropManager::ResetForTests();
+        BaseTest::TearDown();
+    }
+    void Listen() {
+        DropManager::OnDropRelease.Add(
+            engine::Unowned([this](const game::DropReleaseData& data) { releases.push_back(data.Loot); }));
+        game::DropObjectManager::OnSpawned.Add(
+            engine::Unowned([this](int id, const std::vector<int>& counts) { spawned.emplace_back(id, counts); }));
+        game::DropManagerEquipments::OnGrant.Add(
+            engine::Unowned([this](int id, int count) { granted.emplace_back(id, count); }));
+    }
+    static void DefineDrop(int id, DropSlotType slot, game::DropDataComponent data) {
+        game::DropLootSlotTypeComponent type;
+        type.DropSlotType = slot;
+        Define(id, game::EntityType::DropLoot, std::move(data), type);
+    }
+    static game::DropDataComponent Resources(std::vector<int> ids, int defaultCount) {
+        game::DropDataComponent data;
+        data.Ids = std::move(ids);
+        data.DefaultCount = defaultCount;
+        return data;
+    }
+    static void StartOrder(std::vector<int> ids) {
+        auto order = std::make_unique<game::StartGameDropLootDataManager>();
+        order->EquipmentsIds = std::move(ids);
+        game::EntitiesDataManager::AddManagerData(engine::Poly<game::IEManagerData>(std::move(order)));
+    }
+    static DropLootSourceData Source(int dropId, float unitNetWorth = 0, float zoneNetWorth = 0) {
+        DropLootSourceData source;
+        source.Type = game::DropLootSourceType::Local;
+        source.DropLootData.DropId = dropId;
+        source.UnitNetWorth = unitNetWorth;
+        source.ZoneNetWorth = zoneNetWorth;
+        return source;
+    }
+    static void Drop(int dropId, float unitNetWorth = 0, float zoneNetWorth = 0) {
+        DropManager::DropLoot(DropLootData{dropId}, Source(dropId, unitNetWorth, zoneNetWorth));
+    }
+
+    std::vector<game::DropLoot> releases;
+    std::vector<std::pair<int, std::vector<int>>> spawned;
+    std::vector<std::pair<int, int>> granted;
+};
+
+TEST(DropRolls, ResourceCountsRoundHalfToEvenAndTreatMissingWorthAsOne) {
+    struct Case {
+        int defaultCount;
+        float countCoef, unitNetWorth, resourceCoef;
+        int expected;
+    };
+    const Case cases[] = {
+        {0, 2.5f, 0, 0, 2}, {0, 3.5f, 0, 0, 4}, {0, 1.5f, 2, 3, 9}, {7, 100, 5, 5, 7}, {0, 0.2f, 1, 1, 0},
+    };
+    game::DropManagerResources manager;
+    for (const Case& c : cases) {
+        game::DropDataComponent data;
+        data.Ids = {kWood, kStone};
+        data.DefaultCount = c.defaultCount;
+        data.CountCoef = c.countCoef;
+        DropLootSourceData source;
+        source.UnitNetWorth = c.unitNetWorth;
+        source.ResourceCoef = c.resourceCoef;
+        const auto [success, loot] = manager.CalculateDrop(data, source);
+        EXPECT_TRUE(success);
+        ASSERT_EQ(loot.Size(), 2u);
+        EXPECT_EQ(*loot.Find(kWood), c.expected) << c.countCoef << " x " << c.unitNetWorth << " x " << c.resourceCoef;
+        EXPECT_EQ(*loot.Find(kStone), c.expected);
+    }
+}
+
+TEST(DropRolls, PiecesShareAPackSoThatNothingIsShownTwiceOrLost) {
+    struct Case {
+        int count;
+        bool pack, countEquals;
+        int packCountOverride;
+        std::vector<int> pieces;
+    };
+    const std::vector<int> twenty = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2};
+    const Case cases[] = {
+        {750, true, false, 0, {375, 375}},
+        {7, true, true, 0, {1, 1, 1, 1, 1, 1, 1}},
+        {20, true, true, 0, twenty},
+        {2, true, false, 5, {1, 1, 1, 1, 1}},
+        {25, false, false, 0, std::vector<int>(10, 25)},
+        {25, false, false, -1, {2, 2, 2, 2, 2, 3, 3, 3, 3, 3}},
+        {10, true, false, 0, {10}},
+        {0, true, false, 0, {}},
+        {-3, false, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        game::DropObjectData data;
+        data.DropPack = c.pack;
+        data.DropPackCountEqualsCount = c.countEquals;
+        // -1 marks a drop whose pieces grant on pickup: they share the count rather than each granting it.
+        data.DropAddOnlyWhenTake = c.packCountOverride < 0;
+        const int packCount = std::max(c.packCountOverride, 0);
+        EXPECT_EQ(game::DropObjectManager::PieceCounts(c.count, data, packCount), c.pieces) << c.count;
+    }
+}
+
+TEST(DropRolls, ReleasePieceCountFollowsTheSourceWorth) {
+    game::DropObjectData pickupPack;
+    pickupPack.DropPack = pickupPack.DropAddOnlyWhenTake = true;
+    game::DropObjectData grantedPack;
+    grantedPack.DropPack = true;
+    DropLootSourceData source;
+    source.ResourceCoef = 3;
+    source.UnitNetWorth = 2;
+    EXPECT_EQ(game::DropTypeManagerBase::ReleasePieceCount(40, pickupPack, source), 4);
+    EXPECT_EQ(game::DropTypeManagerBase::ReleasePieceCount(40, grantedPack, source), 3);
+    EXPECT_EQ(game::DropTypeManagerBase::ReleasePieceCount(40, game::DropObjectData{}, source), 0);
+    source.ResourceCoef = 0;
+    EXPECT_EQ(game::DropTypeManagerBase::ReleasePieceCount(40, pickupPack, source), 2);
+    EXPECT_EQ(game::DropTypeManagerBase::GetDropPackCount(1), 1);
+    EXPECT_EQ(game::DropTypeManagerBase::GetDropPackCount(10), 3);
+    EXPECT_EQ(game::DropTypeManagerBase::GetDropPackCount(5000000), 1);
+}
+
+TEST_F(DropManagerTest, AResourceDropIsGrantedOnceAtReleaseOrLeftToItsPieces) {
+    DefineDrop(900, DropSlotType::Resource, Resources({kWood, kStone}, 3));
+    auto onPickup = Resources({kWood}, 4);
+    onPickup.DropObjectData.DropAddOnlyWhenTake = true;
+    DefineDrop(901, DropSlotType::Resource, onPickup);
+
+    Drop(900);
+    EXPECT_EQ(game::Stock::GetCount(kWood), 3);
+    EXPECT_EQ(game::Stock::GetCount(kStone), 3);
+    ASSERT_EQ(releases.size(), 1u);
+    EXPECT_EQ(releases[0], (game::DropLoot{{kWood, 3}, {kStone, 3}}));
+    ASSERT_EQ(spawned.size(), 2u);
+    EXPECT_EQ(spawned[0], (std::pair<int, std::vector<int>>{kWood, {3, 3, 3}}));
+
+    Drop(901);
+    EXPECT_EQ(game::Stock::GetCount(kWood), 3) << "the pieces grant it when they are taken";
+    EXPECT_EQ(releases.size(), 2u);
+}
+
+TEST_F(DropManagerTest, DropsThatNoPieceWouldGrantAreGrantedAtRelease) {
+    auto flyToHero = Resources({kWood}, 5);
+    flyToHero.DropObjectData.DropAddOnlyWhenTake = flyToHero.DropObjectData.DropAndTake = true;
+    DefineDrop(902, DropSlotType::Resource, flyToHero);
+    auto equipment = Resources({3001}, 1);
+    equipment.DropObjectData.DropAddOnlyWhenTake = true;
+    DefineDrop(903, DropSlotType::Equipment, equipment);
+
+    Drop(902);
+    Drop(903);
+    EXPECT_EQ(game::Stock::GetCount(kWood), 5);
+    EXPECT_EQ(granted, (std::vector<std::pair<int, int>>{{3001, 1}}));
+}
+
+TEST_F(DropManagerTest, UnrollableDefinitionsAndEmptyRollsReleaseNothing) {
+    Define(904, game::EntityType::DropLoot, Resources({kWood}, 3));
+    DefineDrop(905, DropSlotType::Equipment, Resources({3001}, 0));
+    engine::Log::ExpectErrors(2);
+    Drop(904);
+    Drop(999);
+    Drop(905, 1, 0.9f);
+    EXPECT_EQ(game::Stock::GetCount(kWood), 0);
+    EXPECT_TRUE(releases.empty());
+    EXPECT_TRUE(spawned.empty());
+    EXPECT_TRUE(granted.empty());
+}
+
+TEST_F(DropManagerTest, TheStartOrderIsHandedOutOnceAndSurvivesARestart) {
+    StartOrder({3001, 3002, 3003});
+    auto fromOrder = Resources({3009}, 1);
+    fromOrder.DropFromManager = true;
+    DefineDrop(906, DropSlotType::Equipment, fromOrder);
+
+    Drop(906);
+    Drop(906);
+    EXPECT_EQ(granted, (std::vector<std::pair<int, int>>{{3001, 1}, {3002, 1}}));
+    granted.clear();
+    SaveAndRestart();
+    DropManager::ResetForTests();
+    DropManager::Initialization();
+    Listen();
+    Drop(906);
+    Drop(906);
+    EXPECT_EQ(granted, (std::vector<std::pair<int, int>>{{3003, 1}, {3009, 1}}));
+    EXPECT_EQ(DropManager::GetNextDropItem(), (std::pair<bool, int>{false, 0}));
+}
+
+TEST_F(DropManagerTest, AKeptRollIsReleasedExactlyOnce) {
+    DefineDrop(907, DropSlotType::Resource, Resources({kWood}, 2));
+    DefineDrop(908, DropSlotType::Resource, Resources({kStone}, 6));
+    DropManager::CalculateDrop(DropLootData{907}, Source(907));
+    const auto kept = DropManager::CalculateDrop(DropLootData{908}, Source(908));
+    EXPECT_TRUE(kept.first);
+    EXPECT_TRUE(releases.empty());
+
+    DropManager::DropTempLoot(DropLootData{908}, Source(908));
+    DropManager::DropTempLoot(DropLootData{908}, Source(908));
+    EXPECT_EQ(game::Stock::GetCount(kWood), 0);
+    EXPECT_EQ(game::Stock::GetCount(kStone), 6);
+    EXPECT_EQ(releases.size(), 1u);
+}
+
+TEST_F(DropManagerTest, PrecalculatedLootPicksOnlyAvailableIdsUnlockedByTheZone) {
+    using Lab = game::DropManagerPrecalculateUpgradeResources;
+    DefineDrop(910, DropSlotType::PrecalculateUpgradeResources, Resources({601, 602, 603, 604, 605}, 0));
+    DefineDrop(911, DropSlotType::Resource, Resources({kWood}, 1));
+    game::DropLootSlotDataComponent slots;
+    slots.DropLootDatas = {DropLootData{911}, DropLootData{910}};
+    Define(1200, game::EntityType::Enemy, slots);
+    Define(1201, game::EntityType::Enemy, game::DropLootSlotDataComponent{});
+    EXPECT_FALSE(Lab::GetCalculatedLoot(1201, 8, 5, 1).has_value());
+
+    // A boss always drops, but nothing before the lab has said what may drop.
+    EXPECT_EQ(Lab::GetCalculatedLoot(1200, 8, 2.5f, 1), game::DropLoot{});
+    Lab::SetAvailableDrop({601, 602, 605});
+    engine::Random::Global().Seed(7);
+    int picked[2] = {0, 0};
+    for (int roll = 0; roll < 200; ++roll) {
+        const auto loot = Lab::GetCalculatedLoot(1200, 8, 2.5f, 1);
+        ASSERT_TRUE(loot.has_value());
+        ASSERT_EQ(loot->Size(), 1u);
+        const auto& [id, count] = *loot->begin();
+        ASSERT_TRUE(id == 601 || id == 602) << id << " is not unlocked at zone net worth 2.5";
+        EXPECT_EQ(count, 1);
+        ++picked[id - 601];
+    }
+    EXPECT_GT(picked[0], 0);
+    EXPECT_GT(picked[1], 0);
+
+    // Below a hundredth of a percent nothing ever drops.
+    for (int roll = 0; roll < 50; ++roll) EXPECT_EQ(Lab::GetCalculatedLoot(1200, 0.005f, 2.5f, 1), game::DropLoot{});
+}
+
+} // namespace
+
+namespace {
+
+// A chest built as the content builds one: inactive while its fields are set.
+game::DropContainer& Chest(const std::string& key) {
+    engine::Object& object = engine::Object::Create("Chest");
+    object.SetActive(false);
+    object.Add<game::IDComponent>().ID = 950;
+    auto& chest = object.Add<game::DropContainer>();
+    chest.saveKey = key;
+    object.SetActive(true);
+    return chest;
+}
+
+TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSaved) {
+    DefineDrop(920, DropSlotType::Resource, Resources({kWood}, 5));
+    game::DropLootSlotDataComponent slots;
+    slots.DropLootDatas = {DropLootData{920}};
+    Define(950, game::EntityType::DropContainer, slots);
+
+    game::DropContainer& chest = Chest("ChestA");
+    const engine::Ref<engine::Object> chestObject(&chest.GetObject());
+    chest.OnOpenContainer();
+    chest.OnOpenContainer();
+    EXPECT_EQ(game::Stock::GetCount(kWood), 5);
+    EXPECT_FALSE(chest.CanOpen());
+    test::Frames(5, 1.0f);
+    EXPECT_FALSE(chestObject->ActiveInHierarchy()) << "hidden once it has closed";
+
+    // Opened and quit before any save: the chest is there again.
+    game::SaveLoadDataManager::SaveAll(true);
+    game::SaveLoadDataManager::Reset();
+    EXPECT_TRUE(Chest("ChestA").CanOpen());
+
+    Chest("ChestB").OnOpenContainer();
+    SaveAndRestart();
+    game::DropContainer& reloaded = Chest("ChestB");
+    EXPECT_FALSE(reloaded.CanOpen());
+    EXPECT_FALSE(reloaded.GetObject().ActiveInHierarchy());
+    EXPECT_EQ(game::Stock::GetCount(kWood), 10);
+}
+
+} // namespace
