@@ -1,6 +1,6 @@
 #include "game/base/loot/DropObject.h"
 
-#include <glm/geometric.hpp>
+#include "engine/base/Math.h"
 
 #include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
