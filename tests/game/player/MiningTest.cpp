@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "game/base/nodes/Resource.h"
 #include "game/base/stock/Stock.h"
+#include "game/combat/characteristics/CharacteristicData.h"
 #include "game/core/registry/IDComponent.h"
 #include "game/player/mining/PlayerMining.h"
 
@@ -146,6 +147,10 @@ namespace {
 
 // The wizard as authored: its zone's contacts reach mining, and the axe comes out of the hand.
 TEST_F(MiningTest, TheAuthoredWizardChopsATreeInFrontOfIt) {
+    // The wizard's own definition, as the shipped content has it: without it his health would be 0.
+    game::CharacteristicBoostList stats;
+    stats.Boosts = {{1, 3, 0}, {11, 1, 0}, {24, 1, 0}, {119, 1, 0}, {2002, 4.5f, 0}};
+    Define(5000, game::EntityType::Personage, std::move(stats));
     engine::Object& wizard = engine::Templates::Instantiate("Hero");
     wizard.GetTransform().SetPosition(engine::Vec3(20, 0, 0));
     PlayerMining& own = *wizard.Get<PlayerMining>();
