@@ -21,43 +21,60 @@ Texts ParseOrEmpty(std::string_view text) {
 
 } // namespace
 
-FileSaveLoadDataManagerOneData::FileSaveLoadDataManagerOneData()
-    : savePath(engine::Files::DataFolder() / FileSaveLoadDataManagerOneDataWithBackup::MainFileName) {}
-
-Texts& FileSaveLoadDataManagerOneData::All() {
-    if (allSaves) return *allSaves;
-    Texts loaded;
-    if (engine::Files::Exists(savePath)) {
-        const std::optional<std::string> text = engine::Files::Read(savePath);
-        if (!text) throw std::runtime_error("cannot read " + savePath.string());
-        loaded = ParseOrEmpty(*text);
-    }
-    return allSaves.emplace(std::move(loaded));
+Texts& OneDocumentSaveLoadDataManager::All() {
+    if (!allSaves) allSaves = ParseOrEmpty(ReadDocument());
+    return *allSaves;
 }
 
-void FileSaveLoadDataManagerOneData::Save(std::string_view key, std::string_view data) {
+void OneDocumentSaveLoadDataManager::Save(std::string_view key, std::string_view data) {
     All()[std::string(key)] = std::string(data);
 }
-void FileSaveLoadDataManagerOneData::Save(std::string_view, std::string_view, std::string_view) { NoGroups(); }
-bool FileSaveLoadDataManagerOneData::Contains(std::string_view) { NoGroups(); }
-std::string FileSaveLoadDataManagerOneData::Load(std::string_view key) {
+void OneDocumentSaveLoadDataManager::Save(std::string_view, std::string_view, std::string_view) { NoGroups(); }
+bool OneDocumentSaveLoadDataManager::Contains(std::string_view) { NoGroups(); }
+std::string OneDocumentSaveLoadDataManager::Load(std::string_view key) {
     const std::string* text = All().Find(std::string(key));
     return text ? *text : std::string();
 }
-std::string FileSaveLoadDataManagerOneData::Load(std::string_view, std::string_view) { NoGroups(); }
-void FileSaveLoadDataManagerOneData::RemoveKey(std::string_view key) { All().Erase(std::string(key)); }
-void FileSaveLoadDataManagerOneData::RemoveKey(std::string_view, std::string_view) { NoGroups(); }
+std::string OneDocumentSaveLoadDataManager::Load(std::string_view, std::string_view) { NoGroups(); }
+void OneDocumentSaveLoadDataManager::RemoveKey(std::string_view key) { All().Erase(std::string(key)); }
+void OneDocumentSaveLoadDataManager::RemoveKey(std::string_view, std::string_view) { NoGroups(); }
 
-void FileSaveLoadDataManagerOneData::ClearAll() {
+void OneDocumentSaveLoadDataManager::ClearAll() {
     if (allSaves) allSaves->Clear();
+    RemoveDocument();
+}
+
+void OneDocumentSaveLoadDataManager::SaveAll(bool) {
+    if (!allSaves || allSaves->Empty()) return;
+    WriteDocument(EasySerializer::Serialize(*allSaves));
+}
+
+FileSaveLoadDataManagerOneData::FileSaveLoadDataManagerOneData()
+    : savePath(engine::Files::DataFolder() / FileSaveLoadDataManagerOneDataWithBackup::MainFileName) {}
+
+std::string FileSaveLoadDataManagerOneData::ReadDocument() {
+    if (!engine::Files::Exists(savePath)) return {};
+    const std::optional<std::string> text = engine::Files::Read(savePath);
+    if (!text) throw std::runtime_error("cannot read " + savePath.string());
+    return *text;
+}
+
+void FileSaveLoadDataManagerOneData::WriteDocument(const std::string& text) {
+    if (!engine::Files::WriteAtomically(savePath, text)) throw std::runtime_error("cannot write " + savePath.string());
+}
+
+void FileSaveLoadDataManagerOneData::RemoveDocument() {
     if (engine::Files::Exists(savePath)) engine::Files::Remove(savePath);
 }
 
-void FileSaveLoadDataManagerOneData::SaveAll(bool) {
-    if (!allSaves || allSaves->Empty()) return;
-    if (!engine::Files::WriteAtomically(savePath, EasySerializer::Serialize(*allSaves)))
-        throw std::runtime_error("cannot write " + savePath.string());
+std::string PrefsSaveLoadDataManagerOneData::ReadDocument() { return engine::Preferences::GetString(ALL_SAVES_KEY); }
+
+void PrefsSaveLoadDataManagerOneData::WriteDocument(const std::string& text) {
+    engine::Preferences::SetString(ALL_SAVES_KEY, text);
 }
+
+// The preference document is one preference among the game's; clearing the store clears them all, as it did.
+void PrefsSaveLoadDataManagerOneData::RemoveDocument() { engine::Preferences::Clear(); }
 
 void PrefsSaveLoadDataManager::Save(std::string_view key, std::string_view data) {
     engine::Preferences::SetString(key, data);
@@ -70,33 +87,5 @@ void PrefsSaveLoadDataManager::RemoveKey(std::string_view key) { engine::Prefere
 void PrefsSaveLoadDataManager::RemoveKey(std::string_view, std::string_view) { NoGroups(); }
 void PrefsSaveLoadDataManager::ClearAll() { engine::Preferences::Clear(); }
 void PrefsSaveLoadDataManager::SaveAll(bool) {}
-
-Texts& PrefsSaveLoadDataManagerOneData::All() {
-    if (!allSaves) allSaves = ParseOrEmpty(engine::Preferences::GetString(ALL_SAVES_KEY));
-    return *allSaves;
-}
-
-void PrefsSaveLoadDataManagerOneData::Save(std::string_view key, std::string_view data) {
-    All()[std::string(key)] = std::string(data);
-}
-void PrefsSaveLoadDataManagerOneData::Save(std::string_view, std::string_view, std::string_view) { NoGroups(); }
-bool PrefsSaveLoadDataManagerOneData::Contains(std::string_view) { NoGroups(); }
-std::string PrefsSaveLoadDataManagerOneData::Load(std::string_view key) {
-    const std::string* text = All().Find(std::string(key));
-    return text ? *text : std::string();
-}
-std::string PrefsSaveLoadDataManagerOneData::Load(std::string_view, std::string_view) { NoGroups(); }
-void PrefsSaveLoadDataManagerOneData::RemoveKey(std::string_view key) { All().Erase(std::string(key)); }
-void PrefsSaveLoadDataManagerOneData::RemoveKey(std::string_view, std::string_view) { NoGroups(); }
-
-void PrefsSaveLoadDataManagerOneData::ClearAll() {
-    if (allSaves) allSaves->Clear();
-    engine::Preferences::Clear();
-}
-
-void PrefsSaveLoadDataManagerOneData::SaveAll(bool) {
-    if (!allSaves || allSaves->Empty()) return;
-    engine::Preferences::SetString(ALL_SAVES_KEY, EasySerializer::Serialize(*allSaves));
-}
 
 } // namespace game

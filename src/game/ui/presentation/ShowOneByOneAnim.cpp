@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/ui/presentation/PopTween.h"
 
 namespace game {
 
@@ -45,12 +46,9 @@ void ShowOneByOneAnim::Show() {
         ShowOneByOneItem* item = containers[i].Get();
         if (!item) continue;
         engine::Transform& transform = item->GetTransform();
-        engine::tween::Sequence()
-            .AppendInterval(delay * static_cast<float>(i + 1))
-            .Append(engine::tween::Scale(transform, kOvershoot, kGrowSeconds).Ease(engine::Easing::Linear))
-            .Append(engine::tween::Scale(transform, 1.0f, kSettleSeconds).Ease(engine::Easing::Linear))
-            .AppendCallback({item, &ShowOneByOneItem::Show})
-            .SetRealTime();
+        PopScale(transform, engine::Vec3(kOvershoot), engine::Vec3(1), kGrowSeconds, kSettleSeconds,
+                 delay * static_cast<float>(i + 1))
+            .AppendCallback({item, &ShowOneByOneItem::Show});
     }
 }
 
@@ -60,10 +58,7 @@ void ShowOneByOneAnim::Hide() {
         if (!item) continue;
         engine::Transform& transform = item->GetTransform();
         engine::tween::Kill(transform);
-        engine::tween::Sequence()
-            .Append(engine::tween::Scale(transform, kOvershoot, kSwellSeconds).Ease(engine::Easing::Linear))
-            .Append(engine::tween::Scale(transform, 0.0f, kShrinkSeconds).Ease(engine::Easing::Linear))
-            .SetRealTime();
+        PopScale(transform, engine::Vec3(kOvershoot), engine::Vec3(0), kSwellSeconds, kShrinkSeconds);
     }
 }
 

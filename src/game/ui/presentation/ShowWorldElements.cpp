@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/ui/presentation/PopTween.h"
 
 namespace game {
 
@@ -33,10 +34,7 @@ void ShowWorldElements::Show() {
         if (!alwaysShow) container->SetActive(true);
         engine::Transform& transform = container->GetTransform();
         engine::tween::Kill(transform);
-        engine::tween::Sequence()
-            .Append(engine::tween::Scale(transform, scaleTo * kOvershoot, kSwellInSeconds).Ease(engine::Easing::Linear))
-            .Append(engine::tween::Scale(transform, scaleTo, kSettleSeconds).Ease(engine::Easing::Linear))
-            .SetRealTime();
+        PopScale(transform, scaleTo * kOvershoot, scaleTo, kSwellInSeconds, kSettleSeconds);
     }
 }
 
@@ -48,15 +46,10 @@ void ShowWorldElements::Hide() {
         engine::tween::Kill(transform);
         engine::Ref<engine::Object> hidden(container);
         const bool keep = alwaysShow;
-        engine::tween::Sequence()
-            .Append(
-                engine::tween::Scale(transform, scaleTo * kOvershoot, kSwellOutSeconds).Ease(engine::Easing::Linear))
-            .Append(engine::tween::Scale(transform, scaleFrom, kShrinkSeconds).Ease(engine::Easing::Linear))
-            .AppendCallback({this,
-                             [hidden, keep] {
+        PopScale(transform, scaleTo * kOvershoot, scaleFrom, kSwellOutSeconds, kShrinkSeconds)
+            .AppendCallback({this, [hidden, keep] {
                                  if (engine::Object* done = hidden.Get(); done && !keep) done->SetActive(false);
-                             }})
-            .SetRealTime();
+                             }});
     }
 }
 
