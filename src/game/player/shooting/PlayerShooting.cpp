@@ -19,6 +19,8 @@
 #include "game/equipment/inventory/InventoryEquipmentManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/actions/PlayerActions.h"
+#include "game/player/weapons/TwoHandShooting.h"
+#include "game/player/weapons/WeaponRoot.h"
 #include "game/units/battle/BattleUnitBase.h"
 
 namespace game {
@@ -46,12 +48,19 @@ void PlayerShooting::Describe(engine::Type<PlayerShooting>& type) {
     type.Field("targetVisualizator", &PlayerShooting::targetVisualizator);
     type.Field("animator", &PlayerShooting::animator);
     type.Field("onHit", &PlayerShooting::onHit);
+    type.Field("weaponRoot", &PlayerShooting::weaponRoot);
+    type.Field("twoHandShooting", &PlayerShooting::twoHandShooting);
+    type.Field("rightArmAim", &PlayerShooting::rightArmAim);
+    type.Field("leftArmAim", &PlayerShooting::leftArmAim);
     type.Action("EnableShooting", &PlayerShooting::EnableShooting);
     type.Action("DisableShooting", &PlayerShooting::DisableShooting);
+    type.Action("SetWeaponView", &PlayerShooting::SetWeaponView);
 }
 
 void PlayerShooting::WhenStarted() {
     playerHealth = GetObject().Get<Health>();
+    if (!weaponRoot) weaponRoot = GetObject().Get<WeaponRoot>();
+    if (!twoHandShooting) twoHandShooting = GetObject().Get<TwoHandShooting>();
     if (!caster) caster = GetObject().GetInChildren<SpellCaster>(true);
     if (!trigger && caster) trigger = caster->GetTriggerHolder();
     if (!animator) animator = GetObject().GetInChildren<engine::Animator>();
@@ -140,6 +149,7 @@ void PlayerShooting::OnEquip(int, int itemId) {
     const auto* attack = EntitiesDataManager::FindComponent<AutoAttackSpellComponent>(itemId);
     if (!attack || attack->SpellId == 0) return;
     previousWeapon = EntitiesDataManager::GetComponent<PrefabData>(itemId).PrefabComponent;
+    SetWeaponView(previousWeapon);
     SetAttackSpell(attack->SpellId);
     currentWeaponId = itemId;
     OnChangeWeapon.Raise();
@@ -172,8 +182,17 @@ void PlayerShooting::DisableShooting() {
     DropQuietly(true);
 }
 
+void PlayerShooting::SetWeaponView(const std::string& weaponTemplate) {
+    const std::string& view = weaponTemplate.empty() ? previousWeapon : weaponTemplate;
+    WeaponRoot* root = weaponRoot.Get();
+    if (view.empty() || !root) return;
+    root->SetWeapon(view);
+    SetTwoHandShootingState(root->CurrentWeapon() && root->GripType() == WeaponGripType::Pistol2H);
+}
+
 void PlayerShooting::SetTwoHandShootingState(bool on) {
     isTwoHandShooting = on;
+    if (TwoHandShooting* arms = twoHandShooting.Get()) arms->OnEnableDisableMechanic(on);
     if (!on && secondTarget && secondTarget != currentTarget) DropQuietly(false);
 }
 

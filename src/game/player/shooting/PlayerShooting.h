@@ -20,6 +20,8 @@ namespace game {
 class Health;
 class SpellCaster;
 class TriggerHolder;
+class TwoHandShooting;
+class WeaponRoot;
 
 /// Nobody presses fire. Targets are chosen on pauses (0.5 s, or 1.5 s after a change), on a target's death and
 /// after each shot, never every frame. The hero is in combat while the attack plays and 1.5 s after.
@@ -44,6 +46,12 @@ public:
     static constexpr int ATTACK_SPEED_ID = 11;
     /// Share of a cycle that must pass between two shots, so an early "Hit" does not shoot twice.
     static constexpr float kShotSpacing = 0.8f;
+    /// Metres above a target's foot that the arms aim at.
+    static constexpr float kAimHeight = 1.5f;
+    /// Degrees an arm may still have to turn and yet shoot.
+    static constexpr float kHandShootAngle = 20;
+    /// Degrees off an arm's aim point past which it takes the other hand's point.
+    static constexpr float kArmReach = 90;
 
     /// Raised after an equipped weapon has been taken over; not on unequip.
     engine::Event<> OnChangeWeapon;
@@ -60,6 +68,13 @@ public:
     /// The marker laid under the current target.
     engine::Ref<engine::Transform> targetVisualizator;
     engine::Ref<engine::Animator> animator;
+    /// Mounts the weapon models; without it the hero keeps what his model holds.
+    engine::Ref<WeaponRoot> weaponRoot;
+    /// Aims the two arms for a pair of pistols; without it two-hand mode still shoots both hands.
+    engine::Ref<TwoHandShooting> twoHandShooting;
+    /// Points in the scene that the arms follow, moved every frame.
+    engine::Ref<engine::Transform> rightArmAim;
+    engine::Ref<engine::Transform> leftArmAim;
 
     /// In combat: the attack plays, or stopped less than IN_COMBAT_TIME ago.
     bool IsAttackTarget() const { return isAttackTarget; }
@@ -88,6 +103,8 @@ public:
     void DisableShooting();
     /// 0 means the default attack. A form's attack is not remembered as the equipment's.
     void SetAttackSpell(int id, bool isClassFormAttack = false);
+    /// Mounts the weapon template; empty goes back to the worn weapon's. Two pistols turn two-hand mode on.
+    void SetWeaponView(const std::string& weaponTemplate);
     /// Two pistols: each hand shoots its own target.
     void SetTwoHandShootingState(bool on);
     void SelectTarget();
@@ -118,6 +135,10 @@ private:
     void OnEquip(int uniqueId, int itemId);
     void OnDequip(int uniqueId, int itemId);
     bool CastAt(const SpellTargetPtr& target, bool secondHand);
+    void AimArms();
+    void RestArms();
+    bool RightArmOnItsPoint() const;
+    bool LeftArmOnItsPoint() const;
     SpellTargetPtr SecondRecord() const;
 
     engine::Ref<Health> playerHealth;
@@ -143,6 +164,8 @@ private:
     bool isAttackTargetNow = false;
     bool someoneInAttackRadius = false;
     bool needSelectNewTargetAfterTargetDeath = true;
+    float rightAngle = 0;
+    float leftAngle = 0;
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 // The shooter's per-frame half: turning, the attack animation, the marker and the shot itself.
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
@@ -9,6 +11,8 @@
 #include "game/combat/health/Health.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/player/shooting/PlayerShooting.h"
+#include "game/player/weapons/TwoHandShooting.h"
+#include "game/player/weapons/WeaponRoot.h"
 
 namespace game {
 
@@ -17,11 +21,17 @@ namespace {
 constexpr float kMarkerLift = 0.1f;
 constexpr float kMarkerRate = 5;
 constexpr int kAttackVariants = 3;
+// Where the arms rest when nothing is aimed at: a step ahead, chest high, a little to each side.
+constexpr float kRestSide = 0.2f;
 
 } // namespace
 
 void PlayerShooting::EveryFrame() {
     const float dt = engine::Time::Delta();
+    if (Health* first = currentTarget.Get(); first && rightArmAim)
+        rightArmAim->SetPosition(first->GetTransform().Position() + engine::axis::Up * kAimHeight);
+    if (Health* second = secondTarget.Get(); second && leftArmAim)
+        leftArmAim->SetPosition(second->GetTransform().Position() + engine::axis::Up * kAimHeight);
     currentShootTime -= dt;
     if (isAttackTargetNow || !isAttackTarget) {
         currentCombatTime = IN_COMBAT_TIME;
@@ -39,6 +49,7 @@ void PlayerShooting::EveryFrame() {
         StopAttack();
         return;
     }
+    if (isTwoHandShooting) AimArms();
     const engine::Vec3 to = target->GetTransform().Position() - GetTransform().Position();
     const engine::Vec3 flat(to.x, 0, to.z);
     float facing = glm::length(flat) > 0 ? glm::dot(GetTransform().Forward(), glm::normalize(flat)) : 0;
@@ -78,6 +89,30 @@ void PlayerShooting::AfterFrame() {
     }
 }
 
+// An arm that would have to turn a right angle or more takes the other hand's point instead.
+void PlayerShooting::AimArms() {
+    TwoHandShooting* arms = twoHandShooting.Get();
+    if (!arms || !rightArmAim || !leftArmAim) return;
+    const engine::Vec3 right = rightArmAim->Position();
+    const engine::Vec3 left = leftArmAim->Position();
+    std::tie(rightAngle, leftAngle) = arms->GetAngles(right, left);
+    arms->UpdatePositions(RightArmOnItsPoint() ? right : left, LeftArmOnItsPoint() ? left : right);
+}
+
+bool PlayerShooting::RightArmOnItsPoint() const { return std::abs(rightAngle) < kArmReach; }
+bool PlayerShooting::LeftArmOnItsPoint() const { return std::abs(leftAngle) < kArmReach; }
+
+void PlayerShooting::RestArms() {
+    TwoHandShooting* arms = twoHandShooting.Get();
+    if (!arms || !rightArmAim || !leftArmAim) return;
+    const engine::Transform& hero = GetTransform();
+    const engine::Vec3 ahead = hero.Position() + hero.Forward() + engine::axis::Up * kAimHeight;
+    rightArmAim->SetPosition(ahead + hero.Right() * kRestSide);
+    leftArmAim->SetPosition(ahead - hero.Right() * kRestSide);
+    arms->UpdatePositions(rightArmAim->Position(), leftArmAim->Position());
+    arms->SmoothRemoveAngle(rightArmAim->Position(), leftArmAim->Position());
+}
+
 void PlayerShooting::StartAttack() {
     isAttackTarget = true;
     isAttackTargetNow = true;
@@ -91,6 +126,7 @@ void PlayerShooting::StopAttack() {
     if (!isPlaying) return;
     isPlaying = false;
     if (animator && animator->HasParameter("Attack")) animator->SetBool("Attack", false);
+    if (isTwoHandShooting) RestArms();
 }
 
 void PlayerShooting::OnClipEvent(const std::string& name) {
@@ -110,17 +146,26 @@ SpellTargetPtr PlayerShooting::SecondRecord() const {
     return std::make_shared<SpellTarget>(spellTarget->Targets()[1]);
 }
 
-bool PlayerShooting::CastAt(const SpellTargetPtr& target, bool) {
+// Shots leave from the weapon's muzzle when it has one; the flash shows only for a shot the caster accepted.
+bool PlayerShooting::CastAt(const SpellTargetPtr& target, bool secondHand) {
     if (!caster || !target) return false;
+    if (WeaponRoot* root = weaponRoot.Get())
+        if (engine::Transform* muzzle = secondHand ? root->SecondBulletStart() : root->BulletStart())
+            caster->SpellStartTransform().SetPosition(muzzle->Position());
     if (!caster->CastSpell(spellId, mySourceData, target, true, true, false)) return false;
     onHit.Raise();
+    if (WeaponRoot* root = weaponRoot.Get()) root->OnShoot(!secondHand);
     return true;
 }
 
 void PlayerShooting::Shoot() {
     if (!currentTarget || !isShootingEnabled || currentShootTime > 0) return;
-    bool cast = CastAt(spellTarget, false);
-    if (isTwoHandShooting && secondTarget) cast = CastAt(SecondRecord(), true) || cast;
+    const TwoHandShooting* arms = twoHandShooting.Get();
+    bool cast = false;
+    if (!isTwoHandShooting || !arms || std::abs(arms->CurrentRightDot()) < kHandShootAngle)
+        cast = CastAt(!isTwoHandShooting || RightArmOnItsPoint() ? spellTarget : SecondRecord(), false);
+    if (isTwoHandShooting && secondTarget && (!arms || std::abs(arms->CurrentLeftDot()) < kHandShootAngle))
+        cast = CastAt(LeftArmOnItsPoint() ? SecondRecord() : spellTarget, true) || cast;
     EasyVibration::Vibrate(VibrationType::SoftImpact);
     currentShootTime = shootTime;
     if (cast) SelectTarget();
