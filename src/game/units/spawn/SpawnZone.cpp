@@ -148,8 +148,10 @@ bool SpawnZone::MaySpawnByItself() const {
     return canSpawn || IgnoreTriggerSpawn || IgnoreCurrentTriggerSpawn;
 }
 
+// The zone wakes for the hero alone: its own units walking through the trigger must not keep it spawning.
 void SpawnZone::OnTriggerStay(engine::Collider& other) {
-    (void)other;
+    const game::Health* health = other.GetObject().GetInParent<game::Health>();
+    if (!health || !health->IsPlayer()) return;
     canSpawn = true;
     curretActiveTime = activeTime;
 }
