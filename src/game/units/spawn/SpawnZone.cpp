@@ -211,7 +211,9 @@ void SpawnZone::OnSpawn(SpawnPlace& place, SpawnedUnit& unit) {
         PrefabsManager::Destroy(&unit.GetObject());
         return;
     }
+    // A zone placed off any tile raises its units at their own strength.
     TileDataComponent data;
+    data.UnitsPowerMultiplier = 1;
     if (Tile* tile = parentTile.Get()) data = tile->GetTileData();
     unit.Activate(data, this, &place);
     if (AfterBattleBehaviourGoToStartPosition* goHome = unit.AfterBattleBehaviour()) goHome->UpdateStartPosition();
