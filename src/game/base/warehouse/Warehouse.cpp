@@ -1,5 +1,7 @@
 #include "game/base/warehouse/Warehouse.h"
 
+#include "game/base/warehouse/WarehouseCollector.h"
+
 #include <algorithm>
 
 #include "engine/scene/Transform.h"
@@ -22,6 +24,7 @@ void Warehouse::Describe(engine::Type<Warehouse>& type) {
 void Warehouse::Initialization(const std::string& mainKey, const std::string& key, int capacity, bool summ) {
     if (initialized) return;
     initialized = true;
+    WarehouseCollector::Initialization();
     saveKey = {mainKey, key + SAVE_KEY};
     summCapacity = summ;
     maxCapacity = capacity;
