@@ -3,12 +3,14 @@
 #include "Support.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/boot/GameManager.h"
+#include "game/ui/hints/HearthBoosterAnim.h"
 #include "game/ui/hints/TimerPanel.h"
 #include "game/ui/hints/TutorialPanel.h"
 
@@ -69,6 +71,33 @@ TEST_F(HintsTest, TheStartOverlayTakesTapsUntilTappedAndComesBackForTheNextLevel
     test::Frames(20);
     EXPECT_TRUE(panel.IsShown());
     EXPECT_FLOAT_EQ(group.alpha, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The HUD's health row with its flight overlay, as the boot builds it.
+TEST_F(HintsTest, AHealingHeartFliesIntoTheRowPopsAndGoesBackToItsPool) {
+    engine::Object& hud = engine::Templates::Instantiate("Ui/Hud", canvas);
+    test::Frames(2);
+    auto& flight = *hud.Find("HeartFlight")->Get<game::HearthBoosterAnim>();
+    int landed = 0;
+    flight.PlayAnim(engine::Unowned([&landed] { ++landed; }));
+    engine::Object* heart = flight.Heart();
+    ASSERT_NE(heart, nullptr);
+    EXPECT_EQ(heart->GetTransform().LocalPosition(), game::HearthBoosterAnim::kStart);
+    test::Frames(10, 0.05f);
+    EXPECT_GT(heart->GetTransform().LocalPosition().y, game::HearthBoosterAnim::kStart.y) << "on its way up";
+    test::Frames(40, 0.05f);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(flight.Heart(), nullptr);
+    EXPECT_FALSE(heart->ActiveSelf()) << "parked for the next heal";
+
+    flight.PlayAnim();
+    EXPECT_EQ(flight.Heart(), heart) << "the pooled heart flies again";
+    test::Frames(60, 0.05f);
+    EXPECT_EQ(landed, 1) << "a flight without an action runs none";
 }
 
 } // namespace
