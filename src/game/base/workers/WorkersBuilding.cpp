@@ -37,13 +37,17 @@ void WorkersBuilding::Describe(engine::Type<WorkersBuilding>& type) {
     type.Field("onWarehouseFull", &WorkersBuilding::onWarehouseFull);
 }
 
-engine::Vec3 WorkersBuilding::WareHousePosition() const { return GetTransform().Position(); }
+engine::Vec3 WorkersBuilding::WareHousePosition() const {
+    return workersParent ? workersParent->Position() : GetTransform().Position();
+}
 
 void WorkersBuilding::StartWork() {
     BuildingBase::StartWork();
     if (ActiveZonePlayerTrigger* zone = playerTrigger.Get()) zone->Deactivate();
-    std::erase_if(allResources, [](const engine::Ref<Resource>& node) { return !node; });
     buildingData = EntitiesDataManager::GetComponent<WorkerBuildingDataComponent>(entityData);
+    std::erase_if(allResources, [](const engine::Ref<Resource>& node) { return !node; });
+    // A scene that lists no nodes gets every node of the resource on the station's land, nearest first.
+    if (allResources.empty()) CacheResources();
     NeedWorkersCount = GetUpgradeLevelAndValue(kWorkersUpgrade).value;
     MaxWarehouseCapacity = GetUpgradeLevelAndValue(kCapacityUpgrade).value;
 
@@ -79,7 +83,8 @@ void WorkersBuilding::SpawnWorkers() {
     engine::Object* parent = workersParent ? &workersParent->GetObject() : &GetObject();
     for (int i = GetWorkersCount(); i < NeedWorkersCount && workerTemplate; ++i) {
         engine::Object& spawned = workerTemplate.Instantiate(parent);
-        spawned.GetTransform().SetPosition(GetTransform().Position());
+        // At the door rather than inside the walls, which no walker can leave.
+        spawned.GetTransform().SetPosition(parent->GetTransform().Position());
         Worker* worker = spawned.Get<Worker>();
         if (!worker) {
             engine::Object::Destroy(spawned);

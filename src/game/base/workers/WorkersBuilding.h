@@ -39,6 +39,7 @@ public:
 
     /// The resource the crew mines.
     int ResourceType() const { return buildingData.CollectResourceId; }
+    /// Where workers put their loads down: their door, else the building itself.
     engine::Vec3 WareHousePosition() const;
     /// A worker's load; what exceeds the capacity is lost.
     void PutResource(int count);
@@ -56,7 +57,7 @@ public:
     /// Candidate nodes, nearest to the building first; the scene lists them.
     std::vector<engine::Ref<Resource>> allResources;
     engine::TemplateRef workerTemplate;
-    /// Where workers are placed in the hierarchy; the building's own object when none.
+    /// Where workers appear and are kept in the hierarchy; the building's own object when none.
     engine::Ref<engine::Transform> workersParent;
     /// Animals of the tiles are mined as well.
     bool animals = false;
