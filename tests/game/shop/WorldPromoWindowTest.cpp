@@ -109,7 +109,7 @@ TEST_F(WorldPromoWindowTest, EachButtonRunsItsActionOnceAndLeavesAnEmptyClosedWi
     controller->OpenWindowData({4, 0, 2});
     test::Frames(30);
     EXPECT_TRUE(controller->IsWindowOpen());
-    EXPECT_EQ(root->GetTransform().Position(), engine::Vec3(4, 3.2f, 2));
+    EXPECT_EQ(root->GetTransform().Position(), engine::Vec3(4, 0, 2) + controller->offset);
     EXPECT_TRUE(Shown("Panel/Buttons/Buy"));
     EXPECT_TRUE(Shown("Panel/Buttons/Free"));
 

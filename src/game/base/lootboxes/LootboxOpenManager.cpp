@@ -6,6 +6,7 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/FrameworkRecords.h"
+#include "game/core/locale/LocalesManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/core/time/UnixTime.h"
@@ -31,7 +32,8 @@ State& S() {
 }
 
 void ShowDelivered() {
-    GameNotifications::Show(LootboxOpenManager::kDeliveredToast, LootboxOpenManager::kToastSeconds);
+    GameNotifications::Show(LocalesManager::Locale(LootboxOpenManager::kDeliveredToast),
+                            LootboxOpenManager::kToastSeconds);
 }
 
 } // namespace
