@@ -50,8 +50,8 @@ void BoberCage::CageFree() {
     if (save.Take) return;
     if (fx) fx->SetActive(true);
     if (SoundManager::GetAudioClip(kFreeSound)) {
-        engine::AudioSource& sound = SoundManager::PlaySound(kFreeSound, false, false, 1, false, 1, 0, 0,
-                                                             GetTransform().Position());
+        engine::AudioSource& sound =
+            SoundManager::PlaySound(kFreeSound, false, false, 1, false, 1, 0, 0, GetTransform().Position());
         sound.pitch = engine::Random::Global().Range(kPitchLow, kPitchHigh);
     }
     if (cage) {
