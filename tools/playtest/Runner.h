@@ -60,10 +60,13 @@ private:
     void Print(const Line& line);
     void RandomTouches(const Line& line);
     void Walk(const Line& line);
+    void KeepSave(const Line& line);
+    void CompareSave(const Line& line);
 
     Options options_;
     std::vector<Line> lines_;
     std::size_t current_ = 0;
+    std::uint64_t frames_ = 0;
     std::map<std::string, Command> commands_;
 };
 

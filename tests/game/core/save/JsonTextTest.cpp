@@ -178,6 +178,13 @@ TEST(JsonText, SurvivesHostileInput) {
     // Lone surrogates and broken UTF-8 become the replacement character instead of failing the document.
     EXPECT_EQ(JsonText::Parse(R"("\ud800x")")->AsText(), "\xEF\xBF\xBDx");
     EXPECT_EQ(JsonText::Quote("\xFF"), R"("\ufffd")");
+    // Sequences that decode past the last plane, to a surrogate or in an overlong form print as replacements
+    // too, so that what is printed reads back the same.
+    for (std::string_view broken : {"\xF5\xBF\xBF\xBF", "\xED\xA0\x80", "\xC0\xAF", "\xE0\x80\xAF"}) {
+        const std::string printed = JsonText::Quote(broken);
+        EXPECT_EQ(printed.find("\\ud"), std::string::npos) << printed;
+        EXPECT_EQ(JsonText::Print(*JsonText::Parse(printed)), printed);
+    }
 }
 
 TEST(JsonText, MutatedDocumentsNeverBreakTheReader) {
