@@ -95,7 +95,7 @@ void DefensiveBuildingMain::WhenDestroyed() {
 
 void DefensiveBuildingMain::ChooseMechanic(bool fromInitialize) {
     int id = fromInitialize && saveData.LastUnitId != 0 ? saveData.LastUnitId
-                                                         : DefensiveBuildingsManager::GetUnitIdAtLevel(typeId, 1);
+                                                        : DefensiveBuildingsManager::GetUnitIdAtLevel(typeId, 1);
     const auto* found = cachedUnitsByID.Find(id);
     if (id == 0 || !found || !*found) return;
     if (mechanicUnit && mechanicUnit != *found) mechanicUnit->OnStopWork();

@@ -9,19 +9,26 @@ float DefensiveBuildingsManager::GetCooldownTime(int typeId) {
     switch (typeId) {
     case TURRET_TYPE:
     case BLADES_TYPE:
-    case BARRICADE_TYPE: return LONG_COOLDOWN;
-    default: return SHORT_COOLDOWN;
+    case BARRICADE_TYPE:
+        return LONG_COOLDOWN;
+    default:
+        return SHORT_COOLDOWN;
     }
 }
 
 int DefensiveBuildingsManager::GetUnitIdAtLevel(int typeId, int level) {
     (void)level;
     switch (typeId) {
-    case TURRET_TYPE: return TURRET_UNIT;
-    case BLADES_TYPE: return BLADES_UNIT;
-    case BARRICADE_TYPE: return BARRICADE_UNIT;
-    case BEACON_TYPE: return BEACON_UNIT;
-    default: return 0;
+    case TURRET_TYPE:
+        return TURRET_UNIT;
+    case BLADES_TYPE:
+        return BLADES_UNIT;
+    case BARRICADE_TYPE:
+        return BARRICADE_UNIT;
+    case BEACON_TYPE:
+        return BEACON_UNIT;
+    default:
+        return 0;
     }
 }
 

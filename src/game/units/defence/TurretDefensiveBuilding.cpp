@@ -1,0 +1,78 @@
+#include "game/units/defence/TurretDefensiveBuilding.h"
+
+#include "engine/scene/Object.h"
+#include "game/combat/casting/SpellCaster.h"
+#include "game/combat/characteristics/SourceIdManager.h"
+#include "game/combat/health/Health.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/data/FrameworkRecords.h"
+#include "game/units/defence/DefensiveBuildingMain.h"
+
+namespace game {
+
+ENGINE_REGISTER(TurretDefensiveBuilding);
+
+namespace {
+constexpr std::string_view kSourcePrefix = "TurretDefensiveBuilding_";
+} // namespace
+
+void TurretDefensiveBuilding::Describe(engine::Type<TurretDefensiveBuilding>& type) {
+    type.Base<DefensiveBuildingMechanicBase>();
+    type.Field("shotPeriod", &TurretDefensiveBuilding::shotPeriod);
+    type.Field("health", &TurretDefensiveBuilding::health);
+    type.Field("spellCaster", &TurretDefensiveBuilding::spellCaster);
+    type.Field("OnActivateSceneEvent", &TurretDefensiveBuilding::OnActivateSceneEvent);
+}
+
+void TurretDefensiveBuilding::WhenCreated() {
+    if (!health) health = GetObject().GetInChildren<game::Health>(true);
+    if (!spellCaster) spellCaster = GetObject().GetInChildren<game::SpellCaster>(true);
+    if (health) health->SetDeathState(true);
+    if (spellCaster) spellCaster->OnCastSpell.Add({this, &TurretDefensiveBuilding::OnCast});
+}
+
+void TurretDefensiveBuilding::WhenDestroyed() {
+    if (spellCaster) spellCaster->OnCastSpell.Remove({this, &TurretDefensiveBuilding::OnCast});
+    DefensiveBuildingMechanicBase::WhenDestroyed();
+}
+
+void TurretDefensiveBuilding::OnStartWork() {
+    GetObject().SetActive(true);
+    if (health) {
+        health->SetDeathState(false);
+        health->RestoreHealth();
+    }
+    shooting = true;
+    StopRoutine(shootRoutine);
+    shootRoutine = StartRoutine(Shoot());
+    PlayStartWorkSound();
+    OnActivateSceneEvent.Raise();
+}
+
+void TurretDefensiveBuilding::OnStopWork() {
+    shooting = false;
+    StopRoutine(shootRoutine);
+    if (health) health->SetDeathState(true);
+}
+
+void TurretDefensiveBuilding::OnCast(int spellId) {
+    (void)spellId;
+    if (shooting && buildingMain) buildingMain->TakeResource(1);
+}
+
+engine::Routine TurretDefensiveBuilding::Shoot() {
+    const auto* attack = EntitiesDataManager::FindComponent<AutoAttackSpellComponent>(ID());
+    if (!attack || !spellCaster) co_return;
+    const SourceData source(SourceIdManager::RegisterNewSource(kSourcePrefix), health.Get());
+    while (shooting) {
+        co_await engine::Seconds(shotPeriod);
+        // A refused cast (nobody in reach, still cooling) costs nothing; the next try comes a period later.
+        if (shooting && spellCaster && !spellCaster->CurrentSpellCast()) {
+            SourceData fresh = source;
+            fresh.UpdatePower();
+            spellCaster->StartCastSpellWithAnimation(attack->SpellId, fresh, nullptr, false, true, false);
+        }
+    }
+}
+
+} // namespace game
