@@ -39,6 +39,8 @@ protected:
     static constexpr int kPrice = 3;
     static constexpr int kStock = 4;
     static constexpr float kBuildTime = 2;
+    /// The shot of every turret mechanic; registered by the tests that shoot.
+    static constexpr int kTurretSpell = 5400;
 
     void SetUp() override {
         CastingTest::SetUp();
@@ -58,6 +60,7 @@ protected:
 
     /// A kind that costs kPrice wood, and its mechanic with a stock of `stock` and health `health`.
     static void DefineKind(int kind, int unit, int stock = kStock, float health = 100) {
+        const int attackSpell = kind == game::DefensiveBuildingsManager::TURRET_TYPE ? kTurretSpell : 0;
         game::EntityData type;
         type.Id = kind;
         type.Type = game::EntityType::DefensiveBuildingType;
@@ -77,6 +80,11 @@ protected:
         auto boosts = std::make_unique<game::CharacteristicBoostList>();
         boosts->Boosts = {{kHealth, health, 0}};
         mechanic.Components.emplace_back(std::move(boosts));
+        if (attackSpell != 0) {
+            auto attack = std::make_unique<game::AutoAttackSpellComponent>();
+            attack->SpellId = attackSpell;
+            mechanic.Components.emplace_back(std::move(attack));
+        }
         game::EntitiesDataManager::AddEntity(std::move(mechanic));
     }
 

@@ -35,6 +35,7 @@ void BarricadeDefensiveBuilding::Describe(engine::Type<BarricadeDefensiveBuildin
 
 void BarricadeDefensiveBuilding::WhenCreated() {
     if (!health) health = GetObject().GetInChildren<game::Health>(true);
+    if (!triggerHolder) triggerHolder = GetObject().GetInChildren<game::TriggerHolder>(true);
     if (triggerHolder) triggerHolder->OnTriggerStayAction.Add({this, &BarricadeDefensiveBuilding::OnTriggerStay});
     if (health) {
         health->OnDeath.Add({this, &BarricadeDefensiveBuilding::OnDeath});

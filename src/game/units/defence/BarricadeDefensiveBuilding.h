@@ -28,7 +28,7 @@ public:
     static constexpr float SHAKE_SCALE = 0.06f;
 
     engine::Ref<game::Health> health;
-    /// The push zone.
+    /// The push zone; found on the object or below when not set.
     engine::Ref<game::TriggerHolder> triggerHolder;
     /// The model that shakes when hit.
     engine::Ref<engine::Transform> view;
