@@ -148,8 +148,10 @@ bool SpawnZone::MaySpawnByItself() const {
     return canSpawn || IgnoreTriggerSpawn || IgnoreCurrentTriggerSpawn;
 }
 
+// The zone wakes for the hero alone: its own units walking through the trigger must not keep it spawning.
 void SpawnZone::OnTriggerStay(engine::Collider& other) {
-    (void)other;
+    const game::Health* health = other.GetObject().GetInParent<game::Health>();
+    if (!health || !health->IsPlayer()) return;
     canSpawn = true;
     curretActiveTime = activeTime;
 }
@@ -209,7 +211,9 @@ void SpawnZone::OnSpawn(SpawnPlace& place, SpawnedUnit& unit) {
         PrefabsManager::Destroy(&unit.GetObject());
         return;
     }
+    // A zone placed off any tile raises its units at their own strength.
     TileDataComponent data;
+    data.UnitsPowerMultiplier = 1;
     if (Tile* tile = parentTile.Get()) data = tile->GetTileData();
     unit.Activate(data, this, &place);
     if (AfterBattleBehaviourGoToStartPosition* goHome = unit.AfterBattleBehaviour()) goHome->UpdateStartPosition();
