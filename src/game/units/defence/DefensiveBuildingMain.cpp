@@ -84,6 +84,7 @@ void DefensiveBuildingMain::Initialize() {
     if (saveData.Level > 0) return StartWork();
     if (obstacle) obstacle->SetEnabled(true);
     ShowStage(0);
+    ShowMechanic(false);
 }
 
 void DefensiveBuildingMain::WhenDestroyed() {
@@ -174,6 +175,7 @@ void DefensiveBuildingMain::StartWork() {
     isWork = true;
     onAfterStartWorkDelay.Cancel();
     onAfterStartWorkDelay = DelayCallManager::DelayCall({this, &DefensiveBuildingMain::RaiseAfterStartWork}, 0);
+    ShowMechanic(true);
     mechanicUnit->OnStartWork();
     UpdatePanel();
     TakeResource(0);
@@ -190,6 +192,11 @@ void DefensiveBuildingMain::OnStopWork() {
     mechanicUnit->OnStartCooldown();
     UpdatePanel();
     mechanicUnit->OnStopWork();
+    ShowMechanic(false);
+}
+
+void DefensiveBuildingMain::ShowMechanic(bool show) {
+    if (mechanicUnit && mechanicUnit->hideWhenIdle) mechanicUnit->GetObject().SetActive(show);
 }
 
 void DefensiveBuildingMain::TakeResource(float count) { SetResource(saveData.ResourceLeft - count, true); }

@@ -116,6 +116,7 @@ private:
     void RaiseAfterStartWork() { OnAfterStartWorkAction.Raise(); }
     void OnSecondTick();
     void ShowStage(int stage);
+    void ShowMechanic(bool show);
     void UpdatePanel();
     void ShowStock();
     void ShowCooldown();

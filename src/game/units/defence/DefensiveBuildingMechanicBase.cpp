@@ -14,6 +14,7 @@ void DefensiveBuildingMechanicBase::Describe(engine::Type<DefensiveBuildingMecha
     type.Field("buildTime", &M::buildTime);
     type.Field("startWorkSound", &M::startWorkSound);
     type.Field("startWorkSoundVolume", &M::startWorkSoundVolume);
+    type.Field("hideWhenIdle", &M::hideWhenIdle);
 }
 
 void DefensiveBuildingMechanicBase::Initialization(DefensiveBuildingMain& main) {

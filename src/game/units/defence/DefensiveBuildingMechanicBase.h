@@ -22,6 +22,8 @@ public:
     /// A clip name; empty plays nothing.
     std::string startWorkSound;
     float startWorkSoundVolume = 1;
+    /// The mechanic's object is shown only while it works, so that an empty plot shows no floating parts.
+    bool hideWhenIdle = false;
 
     virtual void Initialization(DefensiveBuildingMain& main);
     virtual void OnSecondTick() {}

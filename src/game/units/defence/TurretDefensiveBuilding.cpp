@@ -1,9 +1,12 @@
 #include "game/units/defence/TurretDefensiveBuilding.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "game/combat/casting/SpellCaster.h"
 #include "game/combat/characteristics/SourceIdManager.h"
 #include "game/combat/health/Health.h"
+#include "game/combat/targets/SpellTarget.h"
+#include "game/combat/targets/TriggerHolder.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/units/defence/DefensiveBuildingMain.h"
@@ -14,6 +17,7 @@ ENGINE_REGISTER(TurretDefensiveBuilding);
 
 namespace {
 constexpr std::string_view kSourcePrefix = "TurretDefensiveBuilding_";
+constexpr float kMinAimDistance = 0.01f;
 } // namespace
 
 void TurretDefensiveBuilding::Describe(engine::Type<TurretDefensiveBuilding>& type) {
@@ -66,13 +70,35 @@ engine::Routine TurretDefensiveBuilding::Shoot() {
     const SourceData source(SourceIdManager::RegisterNewSource(kSourcePrefix), health.Get());
     while (shooting) {
         co_await engine::Seconds(shotPeriod);
-        // A refused cast (nobody in reach, still cooling) costs nothing; the next try comes a period later.
-        if (shooting && spellCaster && !spellCaster->CurrentSpellCast()) {
-            SourceData fresh = source;
-            fresh.UpdatePower();
-            spellCaster->StartCastSpellWithAnimation(attack->SpellId, fresh, nullptr, false, true, false);
-        }
+        // Nobody in reach costs nothing; the next look comes a period later.
+        if (!shooting || !spellCaster || spellCaster->CurrentSpellCast()) continue;
+        const TargetCandidate target = NearestEnemy();
+        if (!target.health) continue;
+        AimAt(target.health->GetTransform().Position());
+        SourceData fresh = source;
+        fresh.UpdatePower();
+        spellCaster->StartCastSpellWithAnimation(attack->SpellId, fresh, std::make_shared<SpellTarget>(target), false,
+                                                 true, false);
     }
+}
+
+TargetCandidate TurretDefensiveBuilding::NearestEnemy() const {
+    TriggerHolder* holder = spellCaster ? spellCaster->GetTriggerHolder() : nullptr;
+    if (!holder) return {};
+    TargetQuery query;
+    query.orderByDistance = true;
+    for (const TargetCandidate& candidate : holder->GetTriggersHealths(query)) {
+        const Health* found = candidate.health.Get();
+        if (found && !found->IsDeath() && found->HealthType == HealthType::Enemy) return candidate;
+    }
+    return {};
+}
+
+void TurretDefensiveBuilding::AimAt(engine::Vec3 point) {
+    engine::Vec3 to = point - GetTransform().Position();
+    to.y = 0;
+    if (glm::dot(to, to) <= kMinAimDistance * kMinAimDistance) return;
+    GetTransform().SetEulerAngles({0, engine::EulerAngles(engine::LookRotation(to)).y, 0});
 }
 
 } // namespace game

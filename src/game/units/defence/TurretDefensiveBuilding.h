@@ -3,6 +3,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/SceneEvent.h"
+#include "game/combat/effects/EffectManagerBase.h"
 #include "game/units/defence/DefensiveBuildingMechanicBase.h"
 
 namespace game {
@@ -10,7 +11,8 @@ namespace game {
 class Health;
 class SpellCaster;
 
-/// Every cast spends one unit of stock. Its health is dead (untargetable) whenever it does not work.
+/// Every cast spends one unit of stock; it turns to the nearest enemy its caster sees and shoots it. Its health is
+/// dead (untargetable) whenever it does not work.
 class TurretDefensiveBuilding final : public DefensiveBuildingMechanicBase {
 public:
     static void Describe(engine::Type<TurretDefensiveBuilding>& type);
@@ -31,6 +33,10 @@ private:
     void WhenDestroyed() override;
     void OnCast(int spellId);
     engine::Routine Shoot();
+    /// The nearest living enemy its caster's holder sees; empty when none.
+    TargetCandidate NearestEnemy() const;
+    /// Turns the turret about the up axis to face `point`.
+    void AimAt(engine::Vec3 point);
 
     engine::RoutineId shootRoutine;
     bool shooting = false;

@@ -172,9 +172,7 @@ void SummonedUnit::Follow() {
 void SummonedUnit::TakeMasterTarget() {
     if (!MasterIsHero()) return;
     auto* shooting = summons->Get<PlayerShooting>();
-    ShootTarget* target = shooting ? shooting->CurrentTarget() : nullptr;
-    auto* component = dynamic_cast<engine::Component*>(target);
-    game::Health* targetHealth = component ? component->GetObject().GetInParent<game::Health>() : nullptr;
+    game::Health* targetHealth = shooting ? shooting->CurrentTarget() : nullptr;
     game::SearchTarget* search = battleUnit->SearchTarget();
     if (targetHealth && search) search->SetMainTarget(*targetHealth, MASTER_TARGET_TIME, true);
 }
