@@ -41,6 +41,8 @@ protected:
     static constexpr float kBuildTime = 2;
     /// The shot of every turret mechanic; registered by the tests that shoot.
     static constexpr int kTurretSpell = 5400;
+    /// The cutting aura of every blades mechanic; registered by the tests that cut.
+    static constexpr int kBladesSpell = 5401;
 
     void SetUp() override {
         CastingTest::SetUp();
@@ -60,7 +62,9 @@ protected:
 
     /// A kind that costs kPrice wood, and its mechanic with a stock of `stock` and health `health`.
     static void DefineKind(int kind, int unit, int stock = kStock, float health = 100) {
-        const int attackSpell = kind == game::DefensiveBuildingsManager::TURRET_TYPE ? kTurretSpell : 0;
+        const int attackSpell = kind == game::DefensiveBuildingsManager::TURRET_TYPE   ? kTurretSpell
+                                : kind == game::DefensiveBuildingsManager::BLADES_TYPE ? kBladesSpell
+                                                                                       : 0;
         game::EntityData type;
         type.Id = kind;
         type.Type = game::EntityType::DefensiveBuildingType;

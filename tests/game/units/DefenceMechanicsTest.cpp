@@ -6,8 +6,10 @@
 #include "DefenceFixture.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/base/tiles/TilesScaler.h"
+#include "game/combat/delivery/AuraHolder.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/units/defence/BarricadeDefensiveBuilding.h"
+#include "game/units/defence/BladesDefensiveBuilding.h"
 #include "game/units/defence/TurretDefensiveBuilding.h"
 #include "game/units/defence/ZombieBeaconDefensiveBuilding.h"
 #include "game/units/search/SearchTarget.h"
@@ -64,6 +66,36 @@ TEST_F(DefenceMechanicsTest, TurretShootsOnceForEachUnitOfStock) {
     EXPECT_TRUE(turret->health->IsDeath());
     Seconds(2);
     EXPECT_FLOAT_EQ(Lost(zombie), kStock) << "a spent turret is silent";
+}
+
+TEST_F(DefenceMechanicsTest, BladesSpendOneUnitForEachCuttingTick) {
+    game::SpellData ring = Damage(game::SpellAttackType::Aura, 1);
+    ring.RadiusToTarget = 2.5f;
+    ring.Duration = 600;
+    ring.EffectPeriod = 0.5f;
+    Spell(kBladesSpell, ring);
+    test::Fighter zombie = Target({0, 0, 1.5f});
+
+    game::BladesDefensiveBuilding* blades = nullptr;
+    DefensiveBuildingMain& main = Build(188, blades, [](engine::Object& child) {
+        Fighter(child);
+        child.Add<game::TriggerHolder>().SetDistance(3);
+        auto& holder = child.Add<game::AuraHolder>();
+        child.Add<game::SpellCaster>().auraHolder = &holder;
+        engine::Object::Create("Crown", &child);
+    });
+    blades->rotationSpeed = 0;
+    blades->blades = &blades->GetObject().GetTransform();
+    PayAndBuild(main);
+    ASSERT_TRUE(main.IsWork());
+    EXPECT_EQ(blades->GetTransform().LocalRotation(), engine::Quat(1, 0, 0, 0)) << "a speed of 0 does not turn";
+
+    Seconds(kStock * 0.5f + 1);
+    EXPECT_FALSE(main.IsWork());
+    EXPECT_FLOAT_EQ(Lost(zombie), kStock) << "one cut for each unit of stock";
+    EXPECT_EQ(blades->auraHolder->ActiveCount(), 0);
+    Seconds(2);
+    EXPECT_FLOAT_EQ(Lost(zombie), kStock);
 }
 
 TEST_F(DefenceMechanicsTest, BarricadeStockFollowsItsHealthAndItsDeathEndsWork) {
