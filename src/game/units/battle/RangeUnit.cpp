@@ -14,6 +14,7 @@
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/core/registry/IDComponent.h"
+#include "game/ui/sound/SoundManager.h"
 #include "game/units/movement/MoveBase.h"
 #include "game/units/visuals/AnimatorHolder.h"
 
@@ -26,6 +27,9 @@ namespace {
 constexpr std::string_view kShooting = "Shooting";
 constexpr std::string_view kIdle = "Idle";
 constexpr float kMinFacingDistance = 1e-4f;
+constexpr float kBowPrepVolume = 0.2f;
+constexpr float kBowPrepDelay = 0.2f;
+constexpr float kBowFireVolume = 0.3f;
 
 } // namespace
 
@@ -150,7 +154,11 @@ void RangeUnit::FaceTarget() {
 }
 
 void RangeUnit::OnAnimationEvent(const std::string& eventName) {
-    if (eventName == "TakeArrow") ShowHandArrow(true);
+    if (eventName == "TakeArrow") {
+        SoundManager::PlaySound("BowPrep", false, false, 1, false, kBowPrepVolume, kBowPrepDelay, 0,
+                                GetTransform().Position());
+        ShowHandArrow(true);
+    }
     if (eventName != "Hit") return;
     ShowHandArrow(false);
     Shoot();
@@ -166,6 +174,7 @@ void RangeUnit::Shoot() {
         PrefabComponent* made = arrowPrefab.empty() ? nullptr : PrefabsManager::Instantiate(arrowPrefab);
         AutoArrow* flying = made ? made->Get<AutoArrow>() : nullptr;
         if (!flying) return;
+        SoundManager::PlaySound("BowFire", false, false, 1, false, kBowFireVolume, 0, 0, GetTransform().Position());
         const engine::Transform& from = arrow ? arrow->GetTransform() : GetTransform();
         engine::Transform& placed = made->GetTransform();
         placed.SetPosition(from.Position());
