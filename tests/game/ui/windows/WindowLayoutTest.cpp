@@ -119,6 +119,7 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
                                                           "Windows/ConfirmWindow", "Windows/ComingSoonWindow",
+                                                          "Windows/BuildingUpgradeWindow",
                                                           "Ui/Hud"),
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
