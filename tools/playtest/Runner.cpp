@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "Probes.h"
+#include "SaveChecks.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/navigation/Navigation.h"
@@ -34,6 +35,7 @@ constexpr engine::Vec2 kLayoutSize{1080, 1920};
 // the screen's height).
 constexpr double kWalkArrival = 1.5;
 constexpr double kWalkTimeout = 60;
+constexpr int kStockCheckFrames = 30;
 constexpr float kStickReach = 0.08f;
 
 double ParseSeconds(const Line& line, const std::string& word, bool& ok) {
@@ -60,6 +62,8 @@ Runner::Runner(Options options) : options_(std::move(options)) {
         {"print", &Runner::Print},
         {"random", &Runner::RandomTouches},
         {"walk", &Runner::Walk},
+        {"keep", &Runner::KeepSave},
+        {"compare", &Runner::CompareSave},
     };
 }
 
@@ -78,6 +82,15 @@ int Runner::Run() {
     }
 
     engine::Files::SetDataFolder(options_.data);
+    if (!options_.damage.empty()) {
+        const std::size_t colon = options_.damage.rfind(':');
+        std::string why = "damage is written KEY:HOW";
+        if (colon == std::string::npos ||
+            !SaveChecks::Damage(options_.damage.substr(0, colon), options_.damage.substr(colon + 1), why)) {
+            std::fprintf(stderr, "playtest: %s\n", why.c_str());
+            return 2;
+        }
+    }
     engine::Random::Global().Seed(options_.seed);
     engine::Clock::Hold(options_.clock.value_or(1.8e9));
     Probes::Start();
@@ -109,6 +122,10 @@ void Runner::Frame() {
     engine::Application::RunFrames(1, kFrameSeconds);
     engine::Clock::Shift(kFrameSeconds);
     Probes::AfterFrame();
+    // A count below zero is a fault whatever the script does; looking twice a second is enough to name the line.
+    if (++frames_ % kStockCheckFrames == 0)
+        if (const std::string negative = SaveChecks::NegativeStock(); !negative.empty())
+            Fail(lines_.at(std::min(current_, lines_.size() - 1)), "the stock went below zero: " + negative);
     if (engine::Log::UnexpectedErrors() > 0)
         Fail(lines_.at(std::min(current_, lines_.size() - 1)), "contained error: " + engine::Log::LastError());
 }
@@ -320,6 +337,22 @@ void Runner::Print(const Line& line) {
     else
         Fail(line, "print takes tree, texts or stock");
     std::printf("%s\n", text.c_str());
+}
+
+void Runner::KeepSave(const Line& line) {
+    if (line.Word(1) != "save" || line.Word(2).empty()) Fail(line, "keep is written \"keep save NAME\"");
+    std::string why;
+    if (!SaveChecks::Keep(line.Word(2), why)) Fail(line, why);
+}
+
+void Runner::CompareSave(const Line& line) {
+    const bool except = line.Word(3) == "except";
+    if (line.Word(1) != "save" || line.Word(2).empty() || (except && line.Word(4).empty()))
+        Fail(line, "compare is written \"compare save NAME [except KEY...]\"");
+    std::vector<std::string> excepted;
+    if (except) excepted.assign(line.words.begin() + 4, line.words.end());
+    if (const std::string differing = SaveChecks::Differences(line.Word(2), excepted); !differing.empty())
+        Fail(line, "the save differs from the one kept: " + differing);
 }
 
 void Runner::Walk(const Line& line) {

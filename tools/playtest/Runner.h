@@ -22,6 +22,8 @@ struct Options {
     /// After a restart: the index of the command to go on with, and the wall clock to go on from.
     std::size_t resumeAt = 0;
     std::optional<double> clock;
+    /// KEY:HOW, a record of the save to damage before the game reads it (see SaveChecks::Damage).
+    std::string damage;
 };
 
 /// Raised by a failed expectation or a contained error; the message names the line.
@@ -60,10 +62,13 @@ private:
     void Print(const Line& line);
     void RandomTouches(const Line& line);
     void Walk(const Line& line);
+    void KeepSave(const Line& line);
+    void CompareSave(const Line& line);
 
     Options options_;
     std::vector<Line> lines_;
     std::size_t current_ = 0;
+    std::uint64_t frames_ = 0;
     std::map<std::string, Command> commands_;
 };
 

@@ -19,7 +19,8 @@ void AppendUnit(std::string& out, unsigned unit) {
     for (int shift = 12; shift >= 0; shift -= 4) out += kHexDigits[(unit >> shift) & 0xF];
 }
 
-// Decodes one UTF-8 sequence at `at`; a broken one becomes the replacement character and skips one byte.
+// Decodes one UTF-8 sequence at `at`; a broken or overlong one becomes the replacement character and skips one
+// byte.
 char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
@@ -35,6 +36,12 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
             return kReplacement;
         }
         code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past the last plane have no character to print.
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        ++at;
+        return kReplacement;
     }
     at += length;
     return code;

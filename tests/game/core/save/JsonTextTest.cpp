@@ -147,6 +147,12 @@ TEST(JsonText, ReadingIsLenientAboutMembersAndStrictAboutText) {
         EXPECT_EQ(EasyDeserializer::Deserialize<int>(garbage), 0) << garbage;
         EXPECT_FALSE(EasyDeserializer::TryDeserialize<Camp>(garbage)) << garbage;
     }
+    // A record of the wrong shape is absent, not an emptied record, so that its owner starts from its default.
+    EXPECT_FALSE(EasyDeserializer::TryDeserialize<Camp>(R"([true,"Open",3])"));
+    EXPECT_FALSE(EasyDeserializer::TryDeserialize<Camp>("12"));
+    EXPECT_FALSE(EasyDeserializer::TryDeserialize<std::vector<int>>(R"({"a":[1]})"));
+    EXPECT_FALSE(EasyDeserializer::TryDeserialize<int>("[1]"));
+    EXPECT_EQ(EasyDeserializer::TryDeserialize<std::vector<int>>("[]"), std::vector<int>{});
 }
 
 TEST(JsonText, SurvivesHostileInput) {
@@ -178,6 +184,13 @@ TEST(JsonText, SurvivesHostileInput) {
     // Lone surrogates and broken UTF-8 become the replacement character instead of failing the document.
     EXPECT_EQ(JsonText::Parse(R"("\ud800x")")->AsText(), "\xEF\xBF\xBDx");
     EXPECT_EQ(JsonText::Quote("\xFF"), R"("\ufffd")");
+    // Sequences that decode past the last plane, to a surrogate or in an overlong form print as replacements
+    // too, so that what is printed reads back the same.
+    for (std::string_view broken : {"\xF5\xBF\xBF\xBF", "\xED\xA0\x80", "\xC0\xAF", "\xE0\x80\xAF"}) {
+        const std::string printed = JsonText::Quote(broken);
+        EXPECT_EQ(printed.find("\\ud"), std::string::npos) << printed;
+        EXPECT_EQ(JsonText::Print(*JsonText::Parse(printed)), printed);
+    }
 }
 
 TEST(JsonText, MutatedDocumentsNeverBreakTheReader) {

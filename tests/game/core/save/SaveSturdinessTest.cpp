@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../CoreFixture.h"
+#include "Support.h"
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Platform.h"
+#include "game/core/save/SaveLoadDataManager.h"
+#include "game/quests/QuestManager.h"
+
+namespace {
+
+using game::SaveLoadDataManager;
+namespace fs = std::filesystem;
+
+// The long forms are run by hand before a release: DUSKHOLD_LONG_CHECKS=1 ctest -R SaveSturdiness.
+bool LongForm() { return std::getenv("DUSKHOLD_LONG_CHECKS") != nullptr; }
+
+constexpr int kRecords = 160;
+
+// Every record of one generation of the document names that generation, so a document stitched from two saves,
+// or cut short, shows at once.
+std::string RecordText(int generation, int record) {
+    std::string text = engine::Format("{{\"gen\":{},\"record\":{},\"pad\":\"", generation, record);
+    text.append(static_cast<std::size_t>(20 + record * 7 % 400), static_cast<char>('a' + record % 26));
+    return text + "\"}";
+}
+
+void WriteGeneration(int generation) {
+    SaveLoadDataManager::Save("Generation", std::to_string(generation));
+    for (int record = 0; record < kRecords; ++record)
+        SaveLoadDataManager::Save(engine::Format("Record{}", record), RecordText(generation, record));
+    SaveLoadDataManager::SaveAll(false);
+}
+
+/// The generation of the document on disk, or -1 when its records do not all belong to it.
+int ReadGeneration() {
+    SaveLoadDataManager::Reset();
+    const std::string stored = SaveLoadDataManager::Load("Generation");
+    if (stored.empty()) return 0;
+    const int generation = std::atoi(stored.c_str());
+    for (int record = 0; record < kRecords; ++record)
+        if (SaveLoadDataManager::Load(engine::Format("Record{}", record)) != RecordText(generation, record)) return -1;
+    return generation;
+}
+
+class SaveSturdiness : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        folder = core::FreshDataFolder();
+        SaveLoadDataManager::Reset();
+        game::QuestManager::Save(); // the record that makes a document valid
+    }
+    fs::path folder;
+};
+
+// A writer process saves generation after generation and reports each one once SaveAll has returned; it is
+// killed at random moments. Each next start must find a whole document no older than the save before the last
+// one reported.
+TEST_F(SaveSturdiness, KilledAtRandomMomentsTheNextStartLoadsARecentWholeSave) {
+    const int kills = LongForm() ? 1000 : 40;
+    engine::Random random(20261228);
+    int lastReported = 0;
+    int loadedGenerations = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            ::close(channel[0]);
+            for (int generation = lastReported + 1;; ++generation) {
+                WriteGeneration(generation);
+                if (::write(channel[1], &generation, sizeof generation) != sizeof generation) ::_exit(3);
+            }
+        }
+        ::close(channel[1]);
+        ::usleep(static_cast<useconds_t>(random.Range(500, 25000)));
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself at kill " << kill;
+        int reported = 0;
+        while (::read(channel[0], &reported, sizeof reported) == sizeof reported) lastReported = reported;
+        ::close(channel[0]);
+
+        const int loaded = ReadGeneration();
+        ASSERT_GE(loaded, 0) << "a torn document at kill " << kill;
+        // The one after the last reported may have finished just before the kill.
+        ASSERT_GE(loaded, lastReported - 1) << "kill " << kill;
+        ASSERT_LE(loaded, lastReported + 1) << "kill " << kill;
+        lastReported = loaded;
+        loadedGenerations += loaded > 0;
+    }
+    EXPECT_GT(loadedGenerations, kills / 2) << "most kills should come after at least one save";
+}
+
+// A full disk, made real by a file size limit: the write fails, the game reports it and goes on, the files on
+// disk stay as they were, and the next save after room is made succeeds.
+TEST_F(SaveSturdiness, AFullDiskReportsSaveErrorAndLeavesTheFilesWhole) {
+    WriteGeneration(1);
+    const std::string main = engine::Files::Read(folder / "QVDSave.json").value_or("");
+    const std::string backup = engine::Files::Read(folder / "QVDSaveBackup.json").value_or("");
+    ASSERT_FALSE(main.empty());
+    const std::size_t sentBefore = engine::AnalyticsPort::Sent().size();
+
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = before;
+    full.rlim_cur = main.size() / 2;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    engine::Log::ExpectErrors(0);
+    WriteGeneration(2);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, oldSignal);
+
+    std::vector<std::string> errors;
+    const auto& sent = engine::AnalyticsPort::Sent();
+    for (std::size_t i = sentBefore; i < sent.size(); ++i)
+        if (sent[i].name.starts_with("SaveError:") && sent[i].parameters.at(0).second == "game")
+            errors.push_back(sent[i].name.substr(10));
+    EXPECT_EQ(errors, std::vector<std::string>{"SaveToPathError"});
+    EXPECT_EQ(engine::Files::Read(folder / "QVDSave.json").value_or(""), main);
+    EXPECT_EQ(engine::Files::Read(folder / "QVDSaveBackup.json").value_or(""), backup);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".writing"), std::string::npos) << entry.path();
+    EXPECT_EQ(ReadGeneration(), 1);
+
+    WriteGeneration(3);
+    EXPECT_EQ(ReadGeneration(), 3);
+}
+
+} // namespace

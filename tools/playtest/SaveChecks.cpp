@@ -1,0 +1,154 @@
+#include "SaveChecks.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/platform/Platform.h"
+#include "game/base/stock/Stock.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/save/JsonText.h"
+
+namespace playtest {
+namespace {
+
+// Records that change with every write whatever is played: when it was written, and the analytics queue.
+constexpr const char* kVolatileKeys[] = {"SaveTime", "AnalyticsCache"};
+
+std::filesystem::path Document() { return engine::Files::DataFolder() / "QVDSave.json"; }
+std::filesystem::path Kept(const std::string& name) { return engine::Files::DataFolder() / ("kept-" + name + ".json"); }
+
+std::optional<engine::OrderedMap<std::string, std::string>> Records(const std::filesystem::path& path) {
+    const std::optional<std::string> text = engine::Files::Read(path);
+    if (!text) return std::nullopt;
+    const std::optional<engine::Value> parsed = game::JsonText::Parse(*text);
+    if (!parsed || !parsed->IsMap()) return std::nullopt;
+    engine::OrderedMap<std::string, std::string> records;
+    for (const engine::Value::Entry& entry : parsed->AsMap())
+        records[entry.key] = entry.value.IsScalar() ? entry.value.AsText() : game::JsonText::Print(entry.value);
+    for (const char* key : kVolatileKeys) records.Erase(key);
+    return records;
+}
+
+} // namespace
+
+bool SaveChecks::Keep(const std::string& name, std::string& why) {
+    const std::optional<std::string> text = engine::Files::Read(Document());
+    if (!text) {
+        why = "there is no save to keep";
+        return false;
+    }
+    if (!engine::Files::WriteAtomically(Kept(name), *text)) {
+        why = "the kept save could not be written";
+        return false;
+    }
+    return true;
+}
+
+std::string SaveChecks::Differences(const std::string& name, const std::vector<std::string>& except) {
+    auto kept = Records(Kept(name));
+    auto now = Records(Document());
+    if (!kept) return fmt::format("no save kept as \"{}\"", name);
+    if (!now) return "no readable save now";
+    for (const std::string& key : except) {
+        kept->Erase(key);
+        now->Erase(key);
+    }
+    std::string differing;
+    const auto add = [&differing](const std::string& key, const char* how) {
+        differing += fmt::format("{}{} ({})", differing.empty() ? "" : ", ", key, how);
+    };
+    for (const auto& [key, text] : *kept) {
+        const std::string* other = now->Find(key);
+        if (!other)
+            add(key, "gone");
+        else if (*other != text)
+            add(key, "changed");
+    }
+    for (const auto& [key, text] : *now)
+        if (!kept->Contains(key)) add(key, "new");
+    return differing;
+}
+
+namespace {
+
+constexpr std::int64_t kUnknownId = 987654321;
+
+// Members that hold definition or unit ids: "Key" of the id-keyed maps, and names ending in Id or Ids.
+bool NamesIds(std::string_view member) {
+    return member == "Key" || member.ends_with("Id") || member.ends_with("Ids") || member.ends_with("id");
+}
+
+void ReplaceIds(engine::Value& value, bool inIds) {
+    if (inIds && value.GetKind() == engine::Value::Kind::Int) value = engine::Value(kUnknownId);
+    if (value.IsList())
+        for (engine::Value& item : value.AsList()) ReplaceIds(item, inIds);
+    if (value.IsMap())
+        for (engine::Value::Entry& entry : value.AsMap()) ReplaceIds(entry.value, NamesIds(entry.key));
+}
+
+// A record of another shape than its own: a list for anything else, a map for a list.
+std::string WrongType(const std::string& record) {
+    const std::optional<engine::Value> parsed = game::JsonText::Parse(record);
+    return parsed && parsed->IsList() ? R"({"unexpected":[1,2,3]})" : R"([true,"unexpected",3])";
+}
+
+bool DamageFile(const std::filesystem::path& path, const std::string& key, const std::string& how, std::string& why) {
+    const std::optional<std::string> text = engine::Files::Read(path);
+    if (!text) return true; // a missing backup stays missing
+    std::optional<engine::Value> document = game::JsonText::Parse(*text);
+    if (!document || !document->IsMap()) {
+        why = path.filename().string() + " is not a save document";
+        return false;
+    }
+    engine::Value::Map& records = document->AsMap();
+    const auto found = std::find_if(records.begin(), records.end(), [&key](const auto& e) { return e.key == key; });
+    if (found == records.end()) {
+        why = fmt::format("the save holds no record \"{}\"", key);
+        return false;
+    }
+    const std::string record = found->value.IsScalar() ? found->value.AsText() : std::string();
+    if (how == "missing") {
+        records.erase(found);
+    } else if (how == "null") {
+        found->value = engine::Value();
+    } else if (how == "wrong-type") {
+        found->value = engine::Value(WrongType(record));
+    } else if (how == "unknown-ids") {
+        // A plain word (a language's name) is itself the id.
+        if (std::optional<engine::Value> parsed = game::JsonText::Parse(record)) {
+            ReplaceIds(*parsed, false);
+            found->value = engine::Value(game::JsonText::Print(*parsed));
+        } else {
+            found->value = engine::Value("Unknown" + std::to_string(kUnknownId));
+        }
+    } else {
+        why = "damage is missing, null, wrong-type or unknown-ids";
+        return false;
+    }
+    if (engine::Files::WriteAtomically(path, game::JsonText::Print(*document))) return true;
+    why = "the damaged save could not be written";
+    return false;
+}
+
+} // namespace
+
+bool SaveChecks::Damage(const std::string& key, const std::string& how, std::string& why) {
+    const std::filesystem::path folder = engine::Files::DataFolder();
+    return DamageFile(folder / "QVDSave.json", key, how, why) &&
+           DamageFile(folder / "QVDSaveBackup.json", key, how, why);
+}
+
+std::string SaveChecks::NegativeStock() {
+    if (const auto resources = game::EntitiesDataManager::GetEntitiesByType(game::EntityType::Resource))
+        for (const game::EntityData* entity : *resources)
+            if (const int count = game::Stock::GetCount(entity->Id); count < 0)
+                return fmt::format("{} {} at {}", entity->Id, entity->ItemNameShort, count);
+    return {};
+}
+
+} // namespace playtest
