@@ -102,6 +102,20 @@ TEST_F(MountsTest, TheSaddleIsHiddenUntilAMountIsOwnedThenRidesAndGetsOff) {
     EXPECT_FLOAT_EQ(Speed(), 1);
 }
 
+// Authored hidden, as the HUD has it: a save that already owns a mount must still bring the saddle up.
+TEST_F(MountsTest, ASaddleAuthoredHiddenShowsForAMountOwnedAtStart) {
+    PlayerStableManager::UnlockMount(MountType::Wolf);
+    engine::Object& other = engine::Object::Create("Hidden saddle");
+    engine::CanvasGroup& hidden = other.Add<engine::CanvasGroup>();
+    hidden.alpha = 0;
+    hidden.interactable = false;
+    game::PlayerMountButton& late = other.Add<game::PlayerMountButton>();
+    test::Frames(40);
+    EXPECT_TRUE(late.IsShowNow());
+    EXPECT_FLOAT_EQ(hidden.alpha, 1);
+    EXPECT_TRUE(hidden.interactable);
+}
+
 TEST_F(MountsTest, AChosenKindWithoutAnAnimalRidesTheFirstOne) {
     PlayerStableManager::UnlockMount(MountType::Cat);
     PlayerStableManager::SetCurrentMount(MountType::Cat);

@@ -37,6 +37,8 @@ void PlayerMountButton::Describe(engine::Type<PlayerMountButton>& type) {
 void PlayerMountButton::WhenStarted() {
     if (!button) button = Get<engine::Button>();
     if (!canvasGroup) canvasGroup = Get<engine::CanvasGroup>();
+    // Whatever the content authored, the first refresh must fade toward the right state, not assume it.
+    if (canvasGroup) isShowNow = canvasGroup->alpha > 0;
     if (button) button->OnClick.Add({this, &PlayerMountButton::Click});
     GameManager::OnBeforeSceneLoad.Add({this, &PlayerMountButton::OnLevelLoad});
     PlayerMount::OnMount.Add({this, &PlayerMountButton::Refresh});
