@@ -1,5 +1,7 @@
 #include "game/player/pets/WindowTip.h"
 
+#include <algorithm>
+
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -39,8 +41,16 @@ void WindowTip::ShowTip(const std::string& text, engine::Vec2 canvasPoint, float
     StopAllRoutines();
     if (showable) showable->HideImmediately();
     if (back) {
-        back->anchoredPosition = canvasPoint + engine::Vec2(0, kLift);
-        back->sizeDelta = BackSize(LetterCount(text));
+        const engine::Vec2 size = BackSize(LetterCount(text));
+        engine::Vec2 at = canvasPoint + engine::Vec2(0, kLift);
+        // A button at the screen's edge still gets its whole bubble on screen.
+        if (const engine::RectTransform* area = Get<engine::RectTransform>()) {
+            const engine::Vec2 room = area->Size();
+            at.x = std::clamp(at.x, size.x * 0.5f, std::max(size.x * 0.5f, room.x - size.x * 0.5f));
+            at.y = std::clamp(at.y, size.y * 0.5f, std::max(size.y * 0.5f, room.y - size.y * 0.5f));
+        }
+        back->anchoredPosition = at;
+        back->sizeDelta = size;
     }
     if (tipText) tipText->SetText(text);
     if (showable) showable->Show();

@@ -36,7 +36,7 @@ public:
     engine::Ref<engine::RectTransform> back;
     engine::Ref<ShowableComponent> showable;
 
-    /// Shows `text` above `canvasPoint` for `seconds` of game time; a new tip replaces the one shown.
+    /// Shows `text` above `canvasPoint`, kept on screen, for `seconds` of game time; a new tip replaces the one shown.
     void ShowTip(const std::string& text, engine::Vec2 canvasPoint, float seconds);
     /// The bubble's size for a text of `letters` letters.
     static engine::Vec2 BackSize(int letters);
