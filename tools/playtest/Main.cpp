@@ -21,6 +21,9 @@ int main(int argc, char** argv) {
     app.add_option("--shots", shots, "Where pictures go; without it, shot lines take none");
     auto* resumeOption = app.add_option("--resume", resume, "Go on from this command (after a restart)");
     auto* clockOption = app.add_option("--clock", clock, "The wall clock to start from, in Unix seconds");
+    app.add_option("--damage", options.damage,
+                   "Damage a record of the save before starting: KEY:HOW, HOW being "
+                   "missing, null, wrong-type or unknown-ids");
     resumeOption->group("");
     clockOption->group("");
     CLI11_PARSE(app, argc, argv);

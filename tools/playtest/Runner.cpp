@@ -82,6 +82,15 @@ int Runner::Run() {
     }
 
     engine::Files::SetDataFolder(options_.data);
+    if (!options_.damage.empty()) {
+        const std::size_t colon = options_.damage.rfind(':');
+        std::string why = "damage is written KEY:HOW";
+        if (colon == std::string::npos ||
+            !SaveChecks::Damage(options_.damage.substr(0, colon), options_.damage.substr(colon + 1), why)) {
+            std::fprintf(stderr, "playtest: %s\n", why.c_str());
+            return 2;
+        }
+    }
     engine::Random::Global().Seed(options_.seed);
     engine::Clock::Hold(options_.clock.value_or(1.8e9));
     Probes::Start();
@@ -337,8 +346,12 @@ void Runner::KeepSave(const Line& line) {
 }
 
 void Runner::CompareSave(const Line& line) {
-    if (line.Word(1) != "save" || line.Word(2).empty()) Fail(line, "compare is written \"compare save NAME\"");
-    if (const std::string differing = SaveChecks::Differences(line.Word(2)); !differing.empty())
+    const bool except = line.Word(3) == "except";
+    if (line.Word(1) != "save" || line.Word(2).empty() || (except && line.Word(4).empty()))
+        Fail(line, "compare is written \"compare save NAME [except KEY...]\"");
+    std::vector<std::string> excepted;
+    if (except) excepted.assign(line.words.begin() + 4, line.words.end());
+    if (const std::string differing = SaveChecks::Differences(line.Word(2), excepted); !differing.empty())
         Fail(line, "the save differs from the one kept: " + differing);
 }
 

@@ -22,6 +22,8 @@ struct Options {
     /// After a restart: the index of the command to go on with, and the wall clock to go on from.
     std::size_t resumeAt = 0;
     std::optional<double> clock;
+    /// KEY:HOW, a record of the save to damage before the game reads it (see SaveChecks::Damage).
+    std::string damage;
 };
 
 /// Raised by a failed expectation or a contained error; the message names the line.

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/OrderedMap.h"
 #include "engine/platform/Platform.h"
@@ -46,11 +49,15 @@ bool SaveChecks::Keep(const std::string& name, std::string& why) {
     return true;
 }
 
-std::string SaveChecks::Differences(const std::string& name) {
-    const auto kept = Records(Kept(name));
-    const auto now = Records(Document());
+std::string SaveChecks::Differences(const std::string& name, const std::vector<std::string>& except) {
+    auto kept = Records(Kept(name));
+    auto now = Records(Document());
     if (!kept) return fmt::format("no save kept as \"{}\"", name);
     if (!now) return "no readable save now";
+    for (const std::string& key : except) {
+        kept->Erase(key);
+        now->Erase(key);
+    }
     std::string differing;
     const auto add = [&differing](const std::string& key, const char* how) {
         differing += fmt::format("{}{} ({})", differing.empty() ? "" : ", ", key, how);
@@ -65,6 +72,75 @@ std::string SaveChecks::Differences(const std::string& name) {
     for (const auto& [key, text] : *now)
         if (!kept->Contains(key)) add(key, "new");
     return differing;
+}
+
+namespace {
+
+constexpr std::int64_t kUnknownId = 987654321;
+
+// Members that hold definition or unit ids: "Key" of the id-keyed maps, and names ending in Id or Ids.
+bool NamesIds(std::string_view member) {
+    return member == "Key" || member.ends_with("Id") || member.ends_with("Ids") || member.ends_with("id");
+}
+
+void ReplaceIds(engine::Value& value, bool inIds) {
+    if (inIds && value.GetKind() == engine::Value::Kind::Int) value = engine::Value(kUnknownId);
+    if (value.IsList())
+        for (engine::Value& item : value.AsList()) ReplaceIds(item, inIds);
+    if (value.IsMap())
+        for (engine::Value::Entry& entry : value.AsMap()) ReplaceIds(entry.value, NamesIds(entry.key));
+}
+
+// A record of another shape than its own: a list for anything else, a map for a list.
+std::string WrongType(const std::string& record) {
+    const std::optional<engine::Value> parsed = game::JsonText::Parse(record);
+    return parsed && parsed->IsList() ? R"({"unexpected":[1,2,3]})" : R"([true,"unexpected",3])";
+}
+
+bool DamageFile(const std::filesystem::path& path, const std::string& key, const std::string& how, std::string& why) {
+    const std::optional<std::string> text = engine::Files::Read(path);
+    if (!text) return true; // a missing backup stays missing
+    std::optional<engine::Value> document = game::JsonText::Parse(*text);
+    if (!document || !document->IsMap()) {
+        why = path.filename().string() + " is not a save document";
+        return false;
+    }
+    engine::Value::Map& records = document->AsMap();
+    const auto found = std::find_if(records.begin(), records.end(), [&key](const auto& e) { return e.key == key; });
+    if (found == records.end()) {
+        why = fmt::format("the save holds no record \"{}\"", key);
+        return false;
+    }
+    const std::string record = found->value.IsScalar() ? found->value.AsText() : std::string();
+    if (how == "missing") {
+        records.erase(found);
+    } else if (how == "null") {
+        found->value = engine::Value();
+    } else if (how == "wrong-type") {
+        found->value = engine::Value(WrongType(record));
+    } else if (how == "unknown-ids") {
+        // A plain word (a language's name) is itself the id.
+        if (std::optional<engine::Value> parsed = game::JsonText::Parse(record)) {
+            ReplaceIds(*parsed, false);
+            found->value = engine::Value(game::JsonText::Print(*parsed));
+        } else {
+            found->value = engine::Value("Unknown" + std::to_string(kUnknownId));
+        }
+    } else {
+        why = "damage is missing, null, wrong-type or unknown-ids";
+        return false;
+    }
+    if (engine::Files::WriteAtomically(path, game::JsonText::Print(*document))) return true;
+    why = "the damaged save could not be written";
+    return false;
+}
+
+} // namespace
+
+bool SaveChecks::Damage(const std::string& key, const std::string& how, std::string& why) {
+    const std::filesystem::path folder = engine::Files::DataFolder();
+    return DamageFile(folder / "QVDSave.json", key, how, why) &&
+           DamageFile(folder / "QVDSaveBackup.json", key, how, why);
 }
 
 std::string SaveChecks::NegativeStock() {

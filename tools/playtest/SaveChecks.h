@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -11,8 +12,11 @@ public:
     /// Copies the save document as it stands on disk beside it, under `name`; false when there is none.
     static bool Keep(const std::string& name, std::string& why);
     /// Empty when the document on disk holds the same records as the one kept under `name`, apart from the
-    /// records that only say when it was written or what was sent; else the differing keys.
-    static std::string Differences(const std::string& name);
+    /// records that only say when it was written or what was sent, and `except`; else the differing keys.
+    static std::string Differences(const std::string& name, const std::vector<std::string>& except = {});
+    /// Damages one record of the save document and its backup on disk, before the game reads them: `how` is
+    /// "missing", "null", "wrong-type" or "unknown-ids". False with a reason when there is nothing to damage.
+    static bool Damage(const std::string& key, const std::string& how, std::string& why);
     /// The first resource whose count is below zero, as a text; empty when there is none.
     static std::string NegativeStock();
 };

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "game/base/loot/DropObjectManager.h"
+#include "game/base/loot/DropSearcherManager.h"
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
@@ -70,6 +71,7 @@ void DropManager::Initialization() {
     s.typeManagers[DropSlotType::PrecalculateUpgradeResources] =
         std::make_unique<DropManagerPrecalculateUpgradeResources>();
     ApplicationLoader::SaveEvent.Add(engine::Unowned([] { Save(); }));
+    DropSearcherManager::Init();
 }
 
 bool DropManager::IsInitialized() { return state && state->initialized; }

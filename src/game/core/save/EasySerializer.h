@@ -42,6 +42,10 @@ public:
         std::optional<engine::Value> parsed = JsonText::Parse(text);
         if (!parsed || parsed->IsNull()) return std::nullopt;
         try {
+            // A record stored as a list, or a list as a number, is another thing altogether: it loads as absent,
+            // so that the caller builds its default rather than keeping an emptied value.
+            engine::WriteContext writing;
+            if (ShapeOf(engine::Codec<T>::Write(T{}, writing)) != ShapeOf(*parsed)) return std::nullopt;
             std::vector<engine::ContentError> tolerated;
             engine::ReadContext context;
             context.errors = &tolerated;
@@ -59,6 +63,12 @@ public:
     static T Deserialize(std::string_view text) {
         std::optional<T> value = TryDeserialize<T>(text);
         return value ? std::move(*value) : T{};
+    }
+
+private:
+    enum class Shape { Scalar, List, Map };
+    static Shape ShapeOf(const engine::Value& value) {
+        return value.IsList() ? Shape::List : value.IsMap() ? Shape::Map : Shape::Scalar;
     }
 };
 

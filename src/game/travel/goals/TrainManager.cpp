@@ -98,6 +98,8 @@ void TrainManager::OnLevelLoad() {
     if (TilesManager* manager = tiles.Get()) manager->OnInitialize.Remove({this, &TrainManager::OnLevelLoad});
     UpdateTrainState();
     if (trainBed) trainBed->AfterUseBed();
+    // The hero wakes to the new station's task, as a fresh run would show it.
+    ShowLevelGoalNotification();
     OnStartLevel.Raise();
 }
 

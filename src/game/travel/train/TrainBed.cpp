@@ -6,6 +6,8 @@
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
 #include "game/quests/QuestManager.h"
+#include "game/travel/goals/TrainManager.h"
+#include "game/travel/train/TrainMoveManager.h"
 
 namespace game {
 
@@ -24,8 +26,17 @@ void TrainBed::Initialization() {
         actionProgressbarController->Initialization({this, &TrainBed::UseBed}, {this, &TrainBed::CanUse}, 0);
     // A run saved while the train rolled wakes at the next station without having slept: the quest that asks
     // for the bed would wait for ever.
-    if (LevelsManager::CurrentLevel() != 0 && QuestManager::GetCurrentQuestId() == kBedQuestId)
-        QuestManager::CompleteQuest();
+    CheckBedQuest();
+    QuestManager::OnStartNewQuest.Add({this, &TrainBed::OnNewQuest});
+}
+
+void TrainBed::WhenDestroyed() { QuestManager::OnStartNewQuest.Remove({this, &TrainBed::OnNewQuest}); }
+
+void TrainBed::CheckBedQuest() {
+    if (LevelsManager::CurrentLevel() == 0 || QuestManager::GetCurrentQuestId() != kBedQuestId) return;
+    const TrainManager* train = TrainManager::Instance();
+    if (train && train->trainMoveManager && train->trainMoveManager->IsMoving()) return;
+    QuestManager::CompleteQuest();
 }
 
 void TrainBed::SetBedState(bool canUse) {
@@ -52,6 +63,7 @@ void TrainBed::Wake() { OnUseBed.Raise(); }
 void TrainBed::AfterUseBed() {
     sleeping = false;
     if (fade) fade->SetActive(false);
+    CheckBedQuest();
 }
 
 } // namespace game

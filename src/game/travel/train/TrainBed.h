@@ -13,6 +13,7 @@ class Object;
 namespace game {
 
 class PlayerActionWithProgressBarController;
+struct QuestData;
 
 class TrainBed final : public engine::Component {
 public:
@@ -31,6 +32,9 @@ public:
 
     /// Once: wires the zone, and completes the bed quest of a run that was left while the train rolled.
     void Initialization();
+    /// Completes the bed quest once the hero is at a later station with the train standing: slept, or put there
+    /// by a restart during the ride, or by a quest that only came up after the sleep.
+    static void CheckBedQuest();
     void SetBedState(bool canUse);
     /// The bar filled: darkens the screen, and a second later raises OnUseBed.
     void UseBed();
@@ -41,6 +45,8 @@ public:
 private:
     void CanUse(bool& can) { can = can && isCanUse && !sleeping; }
     void Wake();
+    void WhenDestroyed() override;
+    void OnNewQuest(const QuestData&, int) { CheckBedQuest(); }
 
     bool isCanUse = false;
     bool sleeping = false;

@@ -8,6 +8,7 @@
 #include "game/combat/health/Health.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/registry/IDComponent.h"
+#include "game/units/afterbattle/AfterBattleBehaviourGoToStartPosition.h"
 #include "game/units/movement/HeightMoveMechanic.h"
 #include "game/units/search/SearchTarget.h"
 #include "game/units/visuals/AnimationEventsHandler.h"
@@ -54,6 +55,11 @@ void BattleUnitBase::Initialization() {
         stats->OnUpdate.Add({this, &BattleUnitBase::OnCharacteristicsUpdate});
     if (game::SearchTarget* search = SearchTarget())
         search->Initialization({this, &BattleUnitBase::OnFindTargetCallback});
+    afterBattleBehaviour = Get<AfterBattleBehaviourBase>();
+    if (afterBattleBehaviour) {
+        afterBattleBehaviour->OnStartWork.Add({this, &BattleUnitBase::OnAfterBattleStart});
+        afterBattleBehaviour->OnEndWork.Add({this, &BattleUnitBase::OnAfterBattleEnd});
+    }
     attackEffectSourceData = SourceData(SourceIdManager::RegisterNewSource("AutoAttackEffect_"), Health());
 }
 
@@ -63,7 +69,48 @@ void BattleUnitBase::WhenDestroyed() {
         health->OnChangeHealth.Remove({this, &BattleUnitBase::OnHit});
     }
     if (characteristics) characteristics->OnUpdate.Remove({this, &BattleUnitBase::OnCharacteristicsUpdate});
+    if (afterBattleBehaviour) {
+        afterBattleBehaviour->OnStartWork.Remove({this, &BattleUnitBase::OnAfterBattleStart});
+        afterBattleBehaviour->OnEndWork.Remove({this, &BattleUnitBase::OnAfterBattleEnd});
+    }
     UnsubscribeAnimationEvents();
+}
+
+// Walking home the unit cannot be hurt, so a kite cannot whittle it down; it forgets whoever it chased.
+void BattleUnitBase::OnAfterBattleStart() {
+    if (game::SearchTarget* search = SearchTarget()) search->ClearMainTarget();
+    if (game::Health* own = Health()) own->SetImmortal(true);
+}
+
+// Only a walk that ends while the unit is idle hands it back to its search. A walk stopped because a fight began
+// must leave the unit in that fight, not drop it back to idle in the middle of entering it.
+void BattleUnitBase::OnAfterBattleEnd() {
+    if (game::Health* own = Health()) own->SetImmortal(false);
+    if (currentUnitState == BattleUnitState::Idle) SetState(BattleUnitState::Idle);
+}
+
+void BattleUnitBase::StopAfterBattle() {
+    if (afterBattleBehaviour) afterBattleBehaviour->StopWork();
+}
+
+void BattleUnitBase::ArmDistanceCheck(bool returnAfter) {
+    auto* goHome = dynamic_cast<AfterBattleBehaviourGoToStartPosition*>(afterBattleBehaviour.Get());
+    if (!goHome) return;
+    if (returnAfter)
+        goHome->StartCheckDistanceFromStartPoint({this, &BattleUnitBase::GiveUpChaseAndReturn});
+    else
+        goHome->StartCheckDistanceFromStartPoint({this, &BattleUnitBase::GiveUpChase});
+}
+
+void BattleUnitBase::GiveUpChase() {
+    SetState(BattleUnitState::Idle);
+    if (game::SearchTarget* search = SearchTarget()) search->SetState(SearchTargetState::None);
+    OnFindTarget(nullptr);
+}
+
+void BattleUnitBase::GiveUpChaseAndReturn() {
+    GiveUpChase();
+    if (afterBattleBehaviour && !afterBattleBehaviour->IsWork()) afterBattleBehaviour->StartWork();
 }
 
 void BattleUnitBase::SubscribeAnimationEvents() {
@@ -106,14 +153,23 @@ void BattleUnitBase::SetState(BattleUnitState state) {
     game::SearchTarget* search = SearchTarget();
     switch (state) {
     case BattleUnitState::None:
+        StopAfterBattle();
         if (search) search->SetState(SearchTargetState::None);
         StopWork();
         break;
     case BattleUnitState::Idle:
         if (search) search->SetState(SearchTargetState::Search);
+        if (previous == BattleUnitState::Battle && afterBattleBehaviour) {
+            // Walking home, the unit must not turn on whatever it passes.
+            if (search && dynamic_cast<AfterBattleBehaviourGoToStartPosition*>(afterBattleBehaviour.Get()))
+                search->SetState(SearchTargetState::None);
+            if (!isActionAnimationNow) afterBattleBehaviour->StartWork();
+        }
         break;
     case BattleUnitState::Battle:
         if (game::Health* own = Health()) own->SetImmortal(false);
+        StopAfterBattle();
+        ArmDistanceCheck(false);
         if (search) search->SetState(SearchTargetState::ActiveSearch);
         break;
     }
@@ -160,12 +216,21 @@ void BattleUnitBase::OnAnimationEventCheck(const std::string& eventName) {
 void BattleUnitBase::OnStartActionAnimation() {
     UnsubscribeAnimationEvents();
     isActionAnimationNow = true;
+    StopAfterBattle();
     OnActionAnimationState.Raise(true);
 }
 
 void BattleUnitBase::OnStopActionAnimation() {
     SubscribeAnimationEvents();
     isActionAnimationNow = false;
+    if (afterBattleBehaviour) {
+        StopAfterBattle();
+        const bool goesHome = dynamic_cast<AfterBattleBehaviourGoToStartPosition*>(afterBattleBehaviour.Get());
+        if (goesHome && currentUnitState == BattleUnitState::Idle && !afterBattleBehaviour->IsWork())
+            afterBattleBehaviour->StartWork();
+        else if (goesHome)
+            ArmDistanceCheck(true);
+    }
     OnActionAnimationState.Raise(false);
 }
 

@@ -14,6 +14,7 @@
 
 namespace game {
 
+class AfterBattleBehaviourBase;
 class AnimatorHolder;
 class Characteristics;
 class HeightMoveMechanic;
@@ -59,6 +60,8 @@ public:
     game::Health* Health();
     game::Characteristics* Characteristics();
     AnimatorHolder* GetAnimatorHolder() const { return animatorHolder.Get(); }
+    /// The object's after-battle behaviour, found at initialisation; null without one.
+    AfterBattleBehaviourBase* AfterBattleBehaviour() const { return afterBattleBehaviour.Get(); }
     bool Initialized() const { return initialized; }
     bool IsActionAnimationNow() const { return isActionAnimationNow; }
     const SourceData& AttackEffectSourceData() const { return attackEffectSourceData; }
@@ -90,12 +93,21 @@ private:
     void OnAnimationEventCheck(const std::string& eventName);
     void OnCharacteristicsUpdate(const std::vector<int>& ids);
     void SubscribeAnimationEvents();
+    void OnAfterBattleStart();
+    void OnAfterBattleEnd();
+    /// A chase that took the unit too far from home ends here.
+    void GiveUpChase();
+    /// The same, and the walk home starts at once; armed when an action animation ends.
+    void GiveUpChaseAndReturn();
+    void StopAfterBattle();
+    void ArmDistanceCheck(bool returnAfter);
     void UnsubscribeAnimationEvents();
 
     engine::Ref<game::SearchTarget> searchTarget;
     engine::Ref<game::Health> health;
     engine::Ref<game::Characteristics> characteristics;
     engine::Ref<AnimatorHolder> animatorHolder;
+    engine::Ref<AfterBattleBehaviourBase> afterBattleBehaviour;
     AutoAttackDamageComponent damageComponent;
     SourceData attackEffectSourceData;
     BattleUnitState currentUnitState = BattleUnitState::None;

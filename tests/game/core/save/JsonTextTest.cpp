@@ -147,6 +147,12 @@ TEST(JsonText, ReadingIsLenientAboutMembersAndStrictAboutText) {
         EXPECT_EQ(EasyDeserializer::Deserialize<int>(garbage), 0) << garbage;
         EXPECT_FALSE(EasyDeserializer::TryDeserialize<Camp>(garbage)) << garbage;
     }
+    // A record of the wrong shape is absent, not an emptied record, so that its owner starts from its default.
+    EXPECT_FALSE(EasyDeserializer::TryDeserialize<Camp>(R"([true,"Open",3])"));
+    EXPECT_FALSE(EasyDeserializer::TryDeserialize<Camp>("12"));
+    EXPECT_FALSE(EasyDeserializer::TryDeserialize<std::vector<int>>(R"({"a":[1]})"));
+    EXPECT_FALSE(EasyDeserializer::TryDeserialize<int>("[1]"));
+    EXPECT_EQ(EasyDeserializer::TryDeserialize<std::vector<int>>("[]"), std::vector<int>{});
 }
 
 TEST(JsonText, SurvivesHostileInput) {
