@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -154,7 +155,9 @@ engine::Object* Probes::Hero() {
 
 engine::Object* Probes::Find(const std::string& path) { return FindObject(path); }
 
-bool Probes::HasSetUp(const std::string& verb) { return verb == "load" || verb == "grant" || verb == "teleport"; }
+bool Probes::HasSetUp(const std::string& verb) {
+    return verb == "load" || verb == "grant" || verb == "teleport" || verb == "spawn";
+}
 
 bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error) {
     // "load scene NAME": puts a scene in place of everything but what lasts, as no player could.
@@ -186,7 +189,20 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
         hero->GetTransform().SetPosition(onMesh ? *onMesh : at);
         return true;
     }
-    error = "expected \"load scene NAME\", \"grant RESOURCE COUNT\" or \"teleport PLACE\"";
+    // "spawn TEMPLATE X Z": a template placed X right and Z ahead of the hero, in world metres, as no player could.
+    if (words.front() == "spawn" && words.size() == 4) {
+        engine::Object* hero = Hero();
+        if (!hero) {
+            error = "there is no hero";
+            return false;
+        }
+        const engine::Vec3 offset(std::strtof(words[2].c_str(), nullptr), 0, std::strtof(words[3].c_str(), nullptr));
+        const engine::Vec3 at = hero->GetTransform().Position() + offset;
+        const auto onMesh = engine::Navigation::SamplePosition(at, 3.0f);
+        engine::Templates::Instantiate(words[1], onMesh ? *onMesh : at, engine::Quat(1, 0, 0, 0));
+        return true;
+    }
+    error = "expected \"load scene NAME\", \"grant RESOURCE COUNT\", \"teleport PLACE\" or \"spawn TEMPLATE X Z\"";
     return false;
 }
 

@@ -28,7 +28,6 @@ protected:
         attack.power = 2;
         actions = &hero.Add<game::PlayerActions>();
         shooting = &hero.Add<game::PlayerShooting>();
-        shooting->targetLayers = engine::LayerMask::None();
         test::Frames(1);
     }
     test::Fighter Zombie(engine::Vec3 at) {

@@ -1,75 +1,65 @@
 #include <gtest/gtest.h>
 
-#include "Support.h"
+#include "../combat/casting/CastingFixture.h"
 #include "engine/animation/Animator.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/core/data/FrameworkRecords.h"
+#include "game/equipment/inventory/InventoryEquipmentManager.h"
 #include "game/player/shooting/PlayerShooting.h"
+#include "game/units/battle/BattleUnitBase.h"
 
 namespace {
 
 using game::PlayerShooting;
-using game::ShootTarget;
 
-class FakeEnemy final : public engine::Component, public ShootTarget {
-public:
-    bool dead = false;
-    bool fighting = false;
-    engine::Event<ShootTarget&> death;
+constexpr int kBolt = 173;
+constexpr int kWandBolt = 4900;
+constexpr int kWand = 3900;
+constexpr float kBoltDamage = 5;
 
-    bool IsDeath() const override { return dead; }
-    engine::Vec3 TargetPosition() const override { return GetTransform().Position(); }
-    bool IsFighting() const override { return fighting; }
-    engine::Event<ShootTarget&>& OnDeath() override { return death; }
-    void Die() {
-        dead = true;
-        death.Raise(*this);
-    }
+// A unit that only holds its state, to stand for a zombie that is fighting.
+class FightingUnit final : public game::BattleUnitBase {
+    void OnAnimationEvent(const std::string&) override {}
+    void OnFindTarget(game::Health*) override {}
+    void StopWork() override {}
 };
 
-class FakeCaster final : public engine::Component, public game::AttackCaster {
-public:
-    std::vector<ShootTarget*> casts;
-    bool CastAttack(int, ShootTarget& target) override {
-        casts.push_back(&target);
-        return true;
-    }
-    bool IsCasting() const override { return false; }
-};
-
-// The hero at the origin facing +z, with a caster that records its casts; no camera, so all counts as on screen.
-class ShootingTest : public test::EngineTest {
+// The hero at the origin facing +z, casting through a real caster at zombies with real hit colliders; no camera,
+// so all counts as on screen.
+class ShootingTest : public test::CastingTest {
 protected:
     void SetUp() override {
-        test::EngineTest::SetUp();
-        engine::Object& hero = engine::Object::Create("Player");
-        animator = &hero.Add<engine::Animator>();
-        caster = &hero.Add<FakeCaster>();
-        shooting = &hero.Add<PlayerShooting>();
+        CastingTest::SetUp();
+        Spell(kBolt, Damage(game::SpellAttackType::Single, kBoltDamage));
+        Spell(kWandBolt, Damage(game::SpellAttackType::Single, 2 * kBoltDamage));
+        hero = MakeCaster({0, 0, 0}, PlayerShooting::ANIMATION_SHOOT_TIME);
+        hero.fighter.stats->AddBoost("Hero", {{PlayerShooting::ATTACK_SPEED_ID, 1, 0}});
+        animator = &hero.fighter.object->Add<engine::Animator>();
+        shooting = &hero.fighter.object->Add<PlayerShooting>();
+        hero.caster->OnCastSpell.Add({hero.caster, [this](int spell) { casts.push_back(spell); }});
     }
-    static FakeEnemy& Enemy(engine::Vec3 at, bool fighting = false) {
-        engine::Object& object = engine::Object::Create("Zombie");
-        object.GetTransform().SetPosition(at);
-        object.Add<engine::SphereCollider>().SetRadius(0.4f);
-        FakeEnemy& enemy = object.Add<FakeEnemy>();
-        enemy.fighting = fighting;
-        return enemy;
+    static test::Fighter Enemy(engine::Vec3 at, bool fighting = false) {
+        test::Fighter zombie = Target(at);
+        if (fighting) zombie.object->Add<FightingUnit>().SetState(game::BattleUnitState::Battle);
+        return zombie;
     }
+    static void Kill(const test::Fighter& f) { f.health->ChangeHealth(-1000, nullptr); }
     void Hit() { animator->ClipEvents().Raise("Hit"); }
 
+    test::Caster hero;
     engine::Animator* animator = nullptr;
-    FakeCaster* caster = nullptr;
     PlayerShooting* shooting = nullptr;
+    std::vector<int> casts;
 };
 
 TEST_F(ShootingTest, FightingEnemiesComeFirstThenTheNearest) {
-    FakeEnemy& idleNear = Enemy({0, 0, 3});
-    FakeEnemy& fightingFar = Enemy({0, 0, 5}, true);
+    test::Fighter idleNear = Enemy({0, 0, 3});
+    test::Fighter fightingFar = Enemy({0, 0, 5}, true);
     test::Frames(2);
-    EXPECT_EQ(shooting->CurrentTarget(), &fightingFar);
-    fightingFar.Die();
-    EXPECT_EQ(shooting->CurrentTarget(), &idleNear) << "a target's death selects the next one at once";
+    EXPECT_EQ(shooting->CurrentTarget(), fightingFar.health);
+    Kill(fightingFar);
+    EXPECT_EQ(shooting->CurrentTarget(), idleNear.health) << "a target's death selects the next one at once";
 }
 
 TEST_F(ShootingTest, TheRangeIsMeasuredToTheTargetsCentre) {
@@ -81,28 +71,29 @@ TEST_F(ShootingTest, TheRangeIsMeasuredToTheTargetsCentre) {
     for (const Case& c :
          {Case{5.9f, false, true}, Case{6.1f, false, false}, Case{7.5f, true, true}, Case{7.6f, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.distance << (c.fighting ? " fighting" : " idle"));
-        FakeEnemy& enemy = Enemy({0, 0, c.distance}, c.fighting);
+        test::Fighter enemy = Enemy({0, 0, c.distance}, c.fighting);
         test::Frames(1);
         shooting->SelectTarget();
-        EXPECT_EQ(shooting->CurrentTarget() == &enemy, c.chosen);
+        EXPECT_EQ(shooting->CurrentTarget() == enemy.health, c.chosen);
         EXPECT_TRUE(shooting->SomeoneInAttackRadius());
-        enemy.Die();
-        engine::Object::Destroy(enemy.GetObject());
+        engine::Object::Destroy(*enemy.object);
         test::Frames(1);
     }
 }
 
-TEST_F(ShootingTest, AShotAtEachHitNoFasterThanTheCycleAndCombatOutlastsIt) {
-    FakeEnemy& enemy = Enemy({0, 0, 4});
+// The bolt flies from the caster and hurts the zombie's own collider; a second Hit within the cycle is ignored.
+TEST_F(ShootingTest, EachHitCastsThroughTheCasterAndLandsOnTheZombie) {
+    test::Fighter zombie = Enemy({0, 0, 4});
     test::Frames(2);
     ASSERT_TRUE(shooting->IsAttackTargetNow());
     Hit();
     Hit();
-    EXPECT_EQ(caster->casts, std::vector<ShootTarget*>{&enemy}) << "a second Hit within 80 % of a cycle is ignored";
-    test::Frames(6, 0.1f);
+    EXPECT_EQ(casts, std::vector<int>{kBolt});
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(Lost(zombie), kBoltDamage);
     Hit();
-    EXPECT_EQ(caster->casts.size(), 2u);
-    enemy.Die();
+    EXPECT_EQ(casts.size(), 2u);
+    Kill(zombie);
     test::Frames(1, 0.1f);
     EXPECT_FALSE(shooting->IsAttackTargetNow());
     EXPECT_TRUE(shooting->IsAttackTarget());
@@ -121,13 +112,16 @@ TEST_F(ShootingTest, ATargetBehindTheHeroIsTurnedToBeforeItIsShot) {
 
 // With shooting off (dead, aboard the train) a dying target must not pull the hero round to the next one.
 TEST_F(ShootingTest, LosingATargetWithShootingOffSelectsNothing) {
-    FakeEnemy& first = Enemy({0, 0, 3});
-    Enemy({0, 0, 5});
+    shooting->SetTwoHandShootingState(true);
+    test::Fighter first = Enemy({0, 0, 3});
+    test::Fighter second = Enemy({0, 0, 5});
+    Enemy({0, 0, 6});
     test::Frames(2);
-    ASSERT_EQ(shooting->CurrentTarget(), &first);
+    ASSERT_EQ(shooting->SecondTarget(), second.health);
     shooting->DisableShooting();
     EXPECT_EQ(shooting->CurrentTarget(), nullptr);
-    first.Die();
+    Kill(second);
+    Kill(first);
     test::Frames(5);
     EXPECT_EQ(shooting->CurrentTarget(), nullptr);
     EXPECT_FALSE(shooting->IsAttackTargetNow());
@@ -135,20 +129,64 @@ TEST_F(ShootingTest, LosingATargetWithShootingOffSelectsNothing) {
     EXPECT_NE(shooting->CurrentTarget(), nullptr);
 }
 
-// Two pistols and one enemy: both hands take it, with no second candidate to look up.
-TEST_F(ShootingTest, TwoHandsWithOneEnemyBothShootIt) {
-    shooting->SetTwoHandShootingState(true);
-    FakeEnemy& enemy = Enemy({0, 0, 4});
+// Two pistols: each hand its own zombie; with one zombie both hands take it. Two-hand mode coming on between
+// two selections leaves no second target yet, and the next Hit must neither misfire nor index past the list.
+TEST_F(ShootingTest, TwoHandsShootTwoZombiesOrBothTheOnlyOne) {
+    test::Fighter zombie = Enemy({0, 0, 4});
     test::Frames(2);
-    ASSERT_EQ(shooting->SecondTarget(), &enemy);
+    shooting->SetTwoHandShootingState(true);
+    ASSERT_EQ(shooting->SecondTarget(), nullptr);
     Hit();
-    EXPECT_EQ(caster->casts, (std::vector<ShootTarget*>{&enemy, &enemy}));
-    shooting->SetTwoHandShootingState(false);
-    test::Frames(6, 0.1f);
-    caster->casts.clear();
+    EXPECT_EQ(casts.size(), 1u) << "the second hand waits for a target of its own";
+    EXPECT_EQ(shooting->SecondTarget(), zombie.health) << "the shot selected again";
+    Seconds(0.6f);
+    casts.clear();
+    Hit();
+    EXPECT_EQ(casts.size(), 2u);
+
+    test::Fighter other = Enemy({3, 0, 4.5f});
+    Seconds(0.6f);
     shooting->SelectTarget();
+    ASSERT_EQ(shooting->SecondTarget(), other.health);
     Hit();
-    EXPECT_EQ(caster->casts, std::vector<ShootTarget*>{&enemy}) << "one hand again";
+    Seconds(0.6f);
+    EXPECT_GT(Lost(other), 0) << "the second hand's bolt went to the second zombie";
+
+    shooting->SetTwoHandShootingState(false);
+    EXPECT_EQ(shooting->SecondTarget(), nullptr);
+    casts.clear();
+    Hit();
+    EXPECT_EQ(casts.size(), 1u) << "one hand again";
+}
+
+// The worn weapon's attack replaces the default one; taking it off goes back to it without touching the look.
+TEST_F(ShootingTest, AWornWeaponChangesTheAttack) {
+    game::EntityData wand;
+    wand.Id = kWand;
+    wand.Type = game::EntityType::Equipment;
+    auto attack = std::make_unique<game::AutoAttackSpellComponent>();
+    attack->SpellId = kWandBolt;
+    wand.Components.emplace_back(std::move(attack));
+    game::EntitiesDataManager::AddEntity(std::move(wand));
+    int changes = 0;
+    shooting->OnChangeWeapon.Add({shooting, [&changes] { ++changes; }});
+    test::Fighter zombie = Enemy({0, 0, 4});
+    test::Frames(2);
+
+    game::InventoryEquipmentManager::OnEquipedItem.Raise(7, kWand);
+    test::Frames(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(shooting->CurrentWeaponId(), kWand);
+    Hit();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(Lost(zombie), 2 * kBoltDamage);
+
+    game::InventoryEquipmentManager::OnEquipedItem.Raise(8, 189);
+    EXPECT_EQ(shooting->SpellId(), kWandBolt) << "an item without an attack of its own is no weapon";
+    game::InventoryEquipmentManager::OnDequipedItem.Raise(7, kWand);
+    EXPECT_EQ(shooting->SpellId(), kBolt);
+    EXPECT_EQ(shooting->CurrentWeaponId(), 0);
+    EXPECT_EQ(changes, 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The hero's automatic attack: it picks the nearest enemy in view, turns to it and shoots at every "Hit".
+// The hero's automatic attack: it picks the nearest enemy in view, turns to it and casts at every "Hit".
 #pragma once
 
 #include <string>
@@ -7,13 +7,21 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "engine/physics/Physics.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "game/player/shooting/ShootTarget.h"
+#include "engine/scene/SceneEvent.h"
+#include "game/combat/health/SourceData.h"
+#include "game/combat/spells/SpellData.h"
+#include "game/combat/targets/SpellTarget.h"
 
 namespace game {
+
+class Health;
+class SpellCaster;
+class TriggerHolder;
+class TwoHandShooting;
+class WeaponRoot;
 
 /// Nobody presses fire. Targets are chosen on pauses (0.5 s, or 1.5 s after a change), on a target's death and
 /// after each shot, never every frame. The hero is in combat while the attack plays and 1.5 s after.
@@ -34,43 +42,69 @@ public:
     static constexpr float kCloseSquared = 3;
     /// Share per second of the turn toward the target.
     static constexpr float kTurnRate = 7;
+    /// Characteristic of the attack speed.
+    static constexpr int ATTACK_SPEED_ID = 11;
+    /// Share of a cycle that must pass between two shots, so an early "Hit" does not shoot twice.
+    static constexpr float kShotSpacing = 0.8f;
+    /// Metres above a target's foot that the arms aim at.
+    static constexpr float kAimHeight = 1.5f;
+    /// Degrees an arm may still have to turn and yet shoot.
+    static constexpr float kHandShootAngle = 20;
+    /// Degrees off an arm's aim point past which it takes the other hand's point.
+    static constexpr float kArmReach = 90;
+
+    /// Raised after an equipped weapon has been taken over; not on unequip.
+    engine::Event<> OnChangeWeapon;
+    /// Wired in content; raised after every cast that the caster accepted.
+    engine::SceneEvent<> onHit;
 
     /// Metres to a target whose unit is not fighting.
     float attackRange = 7.5f;
-    /// Metres to a target whose unit fights.
+    /// Metres to a target whose unit fights; also the search radius.
     float activeAttackRange = 7.5f;
-    /// Layers that hide a target.
-    engine::LayerMask wallLayers = engine::LayerMask::None();
-    /// Layers searched for targets.
-    engine::LayerMask targetLayers = engine::LayerMask::All();
+    /// The search for candidates; the caster's own when not set.
+    engine::Ref<TriggerHolder> trigger;
+    engine::Ref<SpellCaster> caster;
     /// The marker laid under the current target.
     engine::Ref<engine::Transform> targetVisualizator;
     engine::Ref<engine::Animator> animator;
-    /// Characteristic of the attack speed, when the hero has characteristics.
-    static constexpr int ATTACK_SPEED_ID = 11;
-
-    /// Cycles of the attack clip per its length; the hero's characteristic replaces it when there is one.
-    float attackSpeed = 1;
+    /// Mounts the weapon models; without it the hero keeps what his model holds.
+    engine::Ref<WeaponRoot> weaponRoot;
+    /// Aims the two arms for a pair of pistols; without it two-hand mode still shoots both hands.
+    engine::Ref<TwoHandShooting> twoHandShooting;
+    /// Points in the scene that the arms follow, moved every frame.
+    engine::Ref<engine::Transform> rightArmAim;
+    engine::Ref<engine::Transform> leftArmAim;
 
     /// In combat: the attack plays, or stopped less than IN_COMBAT_TIME ago.
     bool IsAttackTarget() const { return isAttackTarget; }
     /// The attack plays now.
     bool IsAttackTargetNow() const { return isAttackTargetNow; }
+    bool IsShootingAnimationNow() const { return isPlaying; }
     /// The hero may mine: not attacking, not casting.
     bool MayMine() const;
-    ShootTarget* CurrentTarget() const { return currentTarget.Get(); }
-    ShootTarget* SecondTarget() const { return secondTarget.Get(); }
+    Health* CurrentTarget() const { return currentTarget.Get(); }
+    Health* SecondTarget() const { return secondTarget.Get(); }
     /// The last selection found a living candidate in reach that no wall hides, on screen or not.
     bool SomeoneInAttackRadius() const { return someoneInAttackRadius; }
     bool IsShootingEnabled() const { return isShootingEnabled; }
+    bool IsTwoHandShooting() const { return isTwoHandShooting; }
     int SpellId() const { return spellId; }
+    /// The weapon's attack, or the default; what a class form hands back to when it ends.
+    int EquipmentSpellId() const { return equipmentSpellId; }
+    /// Entity id of the worn weapon; 0 without one.
+    int CurrentWeaponId() const { return currentWeaponId; }
+    /// Seconds between two shots at the current attack speed; infinite at speed 0.
+    float ShootTime() const { return shootTime; }
 
-    /// Does nothing when already on. Selects at once and keeps selecting.
+    /// Does nothing when already on, while a contact action holds the hero, or when the hero is dead.
     void EnableShooting();
-    /// Stops the attack and forgets the first target; a dead hero or one aboard the train stays unturned.
+    /// Stops the attack and forgets the first target.
     void DisableShooting();
-    /// 0 means the default attack.
-    void SetAttackSpell(int id);
+    /// 0 means the default attack. A form's attack is not remembered as the equipment's.
+    void SetAttackSpell(int id, bool isClassFormAttack = false);
+    /// Mounts the weapon template; empty goes back to the worn weapon's. Two pistols turn two-hand mode on.
+    void SetWeaponView(const std::string& weaponTemplate);
     /// Two pistols: each hand shoots its own target.
     void SetTwoHandShootingState(bool on);
     void SelectTarget();
@@ -84,25 +118,43 @@ private:
     void WhenDisabled() override;
     void WhenDestroyed() override;
     engine::Routine Reselect();
-    std::vector<ShootTarget*> FindCandidates();
-    bool OnScreen(const ShootTarget& target) const;
-    void Listen(ShootTarget* target);
-    void Unlisten(ShootTarget* target);
+    std::vector<TargetCandidate> FindCandidates();
+    bool OnScreen(const Health& target) const;
+    void Listen(Health* target);
+    void Unlisten(Health* target);
     void Drop(bool first);
-    void OnTargetDeath(ShootTarget& target);
+    void DropQuietly(bool first);
+    void OnTargetDeath(Health& target);
     void OnClipEvent(const std::string& name);
     void StartAttack();
     void StopAttack();
+    void UpdateCharacteristics();
     void OnCharacteristics(const std::vector<int>& ids);
+    void ReloadSpellData();
     void OnBusy(bool busy);
+    void OnEquip(int uniqueId, int itemId);
+    void OnDequip(int uniqueId, int itemId);
+    bool CastAt(const SpellTargetPtr& target, bool secondHand);
+    void AimArms();
+    void RestArms();
+    bool RightArmOnItsPoint() const;
+    bool LeftArmOnItsPoint() const;
+    SpellTargetPtr SecondRecord() const;
 
-    engine::Ref<AttackCaster> caster;
-    engine::Ref<ShootTarget> currentTarget;
-    engine::Ref<ShootTarget> secondTarget;
-    std::vector<engine::Ref<ShootTarget>> listened;
+    engine::Ref<Health> playerHealth;
+    engine::Ref<Health> currentTarget;
+    engine::Ref<Health> secondTarget;
+    std::vector<engine::Ref<Health>> listened;
+    SpellTargetPtr spellTarget;
+    SpellData attackSpellData;
+    SourceData mySourceData;
+    std::string previousWeapon;
     engine::Vec3 markerRest{0};
     int spellId = 0;
+    int equipmentSpellId = DEFAULT_ATTCK_SPELL_ID;
+    int currentWeaponId = 0;
     float selectTargetDelay = kShortPause;
+    float shootTime = ANIMATION_SHOOT_TIME * kShotSpacing;
     float currentShootTime = 0;
     float currentCombatTime = IN_COMBAT_TIME;
     bool isShootingEnabled = false;
@@ -112,6 +164,8 @@ private:
     bool isAttackTargetNow = false;
     bool someoneInAttackRadius = false;
     bool needSelectNewTargetAfterTargetDeath = true;
+    float rightAngle = 0;
+    float leftAngle = 0;
 };
 
 } // namespace game
