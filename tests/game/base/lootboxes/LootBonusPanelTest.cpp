@@ -36,7 +36,7 @@ TEST_F(LootBonusPanelTest, AnIconLandsOnTheCountOnceThenGoesAndTheBarFills) {
     test::Frames(20);
     EXPECT_EQ(landed, 1);
     EXPECT_EQ(panel->Arrivals(), 1);
-    EXPECT_FALSE(count->Child(0)->ActiveInHierarchy()) << "the icon is handed back once it lands";
+    EXPECT_EQ(count->ChildCount(), 0u) << "the icon is handed back once it lands";
     test::Frames(70);
     EXPECT_FLOAT_EQ(root->Find("Bar/Fill")->Get<engine::Image>()->fillAmount, 1);
     EXPECT_FLOAT_EQ(count->GetTransform().LocalScale().x, 1) << "the count's punch settles back";
