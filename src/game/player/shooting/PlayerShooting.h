@@ -15,6 +15,10 @@
 #include "game/combat/spells/SpellData.h"
 #include "game/combat/targets/SpellTarget.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace game {
 
 class Health;
@@ -72,6 +76,8 @@ public:
     engine::Ref<WeaponRoot> weaponRoot;
     /// Aims the two arms for a pair of pistols; without it two-hand mode still shoots both hands.
     engine::Ref<TwoHandShooting> twoHandShooting;
+    /// Played as each cast winds up; optional.
+    engine::Ref<engine::ParticleSystem> startSpellParticle;
     /// Points in the scene that the arms follow, moved every frame.
     engine::Ref<engine::Transform> rightArmAim;
     engine::Ref<engine::Transform> leftArmAim;

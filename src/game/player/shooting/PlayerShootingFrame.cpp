@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/base/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -133,6 +134,8 @@ void PlayerShooting::OnClipEvent(const std::string& name) {
     if (!isPlaying) return;
     if (name == "Hit")
         Shoot();
+    else if (name == "StartHit" && startSpellParticle)
+        startSpellParticle->Play();
     else if (name == "EndHit" && animator && animator->HasParameter("AttackIndex"))
         animator->SetInt("AttackIndex", engine::Random::Global().Range(0, kAttackVariants));
 }
