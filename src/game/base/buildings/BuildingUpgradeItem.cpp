@@ -1,6 +1,6 @@
 #include "game/base/buildings/BuildingUpgradeItem.h"
 
-#include <fmt/format.h>
+#include "engine/base/Format.h"
 
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
@@ -60,7 +60,7 @@ void BuildingUpgradeItem::Fill(const BuildingBase& building, int index) {
     const UpgradeLevelAndValue now = building.GetUpgradeLevelAndValue(index);
     const int levels = static_cast<int>(upgrade.Levels.size());
     SetText(UpgradeTitleText, upgrade.Description);
-    SetText(LevelText, fmt::format("Level {}/{}", now.level + 1, levels + 1));
+    SetText(LevelText, engine::Format("Level {}/{}", now.level + 1, levels + 1));
     if (engine::Image* icon = UpgradeIcon.Get()) icon->SetSprite(upgrade.UpgradeIcon);
 
     const bool notMax = now.level < levels;
@@ -110,7 +110,8 @@ void BuildingUpgradeItem::SetPrice(engine::Image* icon, engine::Text* text, int 
     if (icon) icon->SetSprite(SpriteOf(resource));
     if (!text) return;
     const std::string shown = TextFormater::CountTextToThousand(count);
-    text->SetText(Stock::GetCount(resource) < count ? fmt::format("<color={}>{}</color>", kShortColor, shown) : shown);
+    text->SetText(Stock::GetCount(resource) < count ? engine::Format("<color={}>{}</color>", kShortColor, shown)
+                                                    : shown);
 }
 
 void BuildingUpgradeItem::GlowAnim() {
