@@ -11,6 +11,7 @@
 #include "game/combat/casting/SpellCaster.h"
 #include "game/combat/health/Health.h"
 #include "game/core/device/EasyVibration.h"
+#include "game/player/mounts/PlayerMount.h"
 #include "game/player/shooting/PlayerShooting.h"
 #include "game/player/weapons/TwoHandShooting.h"
 #include "game/player/weapons/WeaponRoot.h"
@@ -55,7 +56,8 @@ void PlayerShooting::EveryFrame() {
     const engine::Vec3 flat(to.x, 0, to.z);
     float facing = glm::length(flat) > 0 ? glm::dot(GetTransform().Forward(), glm::normalize(flat)) : 0;
     if (glm::dot(to, to) < kCloseSquared) facing = 1;
-    if (facing < kFacingToShoot && !isTwoHandShooting)
+    // A rider keeps both hands on the reins.
+    if ((facing < kFacingToShoot && !isTwoHandShooting) || PlayerMount::GetCurrentMount() != MountType::None)
         StopAttack();
     else
         StartAttack();
