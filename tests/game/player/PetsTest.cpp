@@ -209,7 +209,10 @@ TEST_F(PetsTest, TheCurrentPetFollowsAndJumpsBackWhenLeftFarBehind) {
     test::Frames(1);
     EXPECT_EQ(owner.CurrentPet(), nullptr);
     PetsManager::SetCurrentPet(PetType::Chicken);
-    EXPECT_NE(owner.CurrentPet(), nullptr);
+    ASSERT_NE(owner.CurrentPet(), nullptr);
+    test::Frames(6, 0.2f);
+    EXPECT_EQ(jumps, 3) << "a pet back from the pool thinks again and comes to the hero";
+    EXPECT_LT(glm::distance(owner.CurrentPet()->GetTransform().Position(), engine::Vec3(21, 0, 0)), 2.0f);
 }
 
 } // namespace
