@@ -1,5 +1,7 @@
 #include "game/base/buildings/BuildingUpgradeWindow.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/buildings/BuildingBase.h"
@@ -46,11 +48,9 @@ void BuildingUpgradeWindow::UpdateParams(const BuildingBase& building, engine::C
     currentOnUpgradeButtonClick = std::move(onUpgradeButtonClick);
     const std::vector<BuildingUpgrade>* upgrades = building.Upgrades();
     const std::size_t count = upgrades ? upgrades->size() : 0;
-    if (engine::RectTransform* back = backGroundImage.Get()) {
-        const bool one = count == 1;
-        back->sizeDelta.y = one ? kOneRowHeight : kManyRowsHeight;
-        back->anchoredPosition.y = one ? kOneRowY : kManyRowsY;
-    }
+    if (engine::RectTransform* back = backGroundImage.Get())
+        back->sizeDelta.y =
+            kHeaderHeight + kRowStep * static_cast<float>(std::max<std::size_t>(count, 1)) + kFooterHeight;
     for (std::size_t i = 0; i < upgradeItems.size(); ++i) {
         BuildingUpgradeItem* row = upgradeItems[i].Get();
         if (!row) continue;

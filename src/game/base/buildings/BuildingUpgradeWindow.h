@@ -26,11 +26,10 @@ public:
 
     /// The first building upgrade; its first row glows while that quest is current and open.
     static constexpr int QuestId = 98;
-    /// Panel heights and heights of its centre for one row and for more, in interface units.
-    static constexpr float kOneRowHeight = 620;
-    static constexpr float kOneRowY = 0;
-    static constexpr float kManyRowsHeight = 1160;
-    static constexpr float kManyRowsY = 0;
+    /// The panel grows with the rows, which hang from its top: title band, one step a row, and the lip below.
+    static constexpr float kHeaderHeight = 150;
+    static constexpr float kRowStep = 340;
+    static constexpr float kFooterHeight = 40;
 
     void Initialization(WindowType type) override;
     void OpenWindow() override;

@@ -48,6 +48,11 @@ void ChangeResourceBuilding::Initialize() {
         activeZone->Initialization({this, &ChangeResourceBuilding::StartChangeResource},
                                    {this, &ChangeResourceBuilding::StopChangeResources});
     }
+    // The zone wakes with the trigger: at once when it fired in an earlier session, else when it fires.
+    if (triggerWithSave) {
+        triggerWithSave->OnTriggerAction.Add({this, &ChangeResourceBuilding::ActivateZone});
+        if (triggerWithSave->IsTriggered()) ActivateZone();
+    }
     if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack()) {
         dropResourcesAnimation = hero->GetObject().GetInChildren<DropResourcesAnimation>();
     }
@@ -57,6 +62,14 @@ void ChangeResourceBuilding::Initialize() {
     if (getResourceSprite && given) getResourceSprite->sprite = given->Sprite;
     if (needCountText) needCountText->text = std::to_string(dataComponent.NeedResourceCount);
     if (getCountText) getCountText->text = std::to_string(dataComponent.GetResourceCount);
+}
+
+void ChangeResourceBuilding::ActivateZone() {
+    if (activeZone) activeZone->Activate();
+}
+
+void ChangeResourceBuilding::WhenDestroyed() {
+    if (triggerWithSave) triggerWithSave->OnTriggerAction.Remove({this, &ChangeResourceBuilding::ActivateZone});
 }
 
 bool ChangeResourceBuilding::Unlocked() const { return triggerWithSave && triggerWithSave->IsTriggered(); }

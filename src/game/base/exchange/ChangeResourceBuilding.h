@@ -24,7 +24,7 @@ class ActiveZonePlayerTrigger;
 class DropResourcesAnimation;
 class TriggerWithSave;
 
-/// Works only once its unlocking trigger has fired and been saved; the scene activates the zone. A start without
+/// Works only once its unlocking trigger has fired, and wakes its zone then. A start without
 /// one exchange unit in stock does nothing, so the machine never runs idle and reports no start.
 class ChangeResourceBuilding final : public engine::Component, public ITileUnit {
 public:
@@ -71,6 +71,8 @@ public:
 
 private:
     void WhenStarted() override;
+    void WhenDestroyed() override;
+    void ActivateZone();
     engine::Routine ChangeResourcesRoutine();
     bool Unlocked() const;
     void SetWork(bool work);

@@ -90,6 +90,8 @@ void WorkersBuilding::SpawnWorkers() {
             engine::Object::Destroy(spawned);
             continue;
         }
+        // Numbered, so that each of the crew can be told apart in the tree.
+        spawned.SetName(spawned.Name() + " " + std::to_string(i + 1));
         currentWorkers.emplace_back(worker);
         worker->Initialization(*this, {this, &WorkersBuilding::OnWorkerDeath}, buildingData.WorkerMinePower);
         worker->SetState(WorkerState::Work);

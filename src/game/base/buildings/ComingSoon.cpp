@@ -1,0 +1,19 @@
+#include "game/base/buildings/ComingSoon.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
+#include "game/ui/windows/WindowManager.h"
+
+namespace game {
+
+ENGINE_REGISTER(ComingSoon);
+
+void ComingSoon::Describe(engine::Type<ComingSoon>& type) { type.Action("HideWindow", &ComingSoon::HideWindow); }
+
+void ComingSoon::WhenTriggerEntered(engine::Collider& other) {
+    if (other.GetObject().Name() == "Player") WindowManager::OpenWindow(WindowType::ComingSoonWindow);
+}
+
+void ComingSoon::HideWindow() { WindowManager::CloseWindow(WindowType::ComingSoonWindow); }
+
+} // namespace game
