@@ -1,4 +1,4 @@
-// playtest SCRIPT [--data DIR] [--seed N] [--shots DIR]: plays a script against the real game.
+// playtest SCRIPT [--data DIR] [--seed N] [--shots DIR] [--size WxH]: plays a script against the real game.
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>
@@ -12,13 +12,14 @@
 int main(int argc, char** argv) {
     CLI::App app{"Plays a script of touches and checks against the real game, on a simulated clock."};
     playtest::Options options;
-    std::string script, data, shots;
+    std::string script, data, shots, size;
     std::size_t resume = 0;
     double clock = 0;
     app.add_option("script", script, "The script to play")->required();
     app.add_option("--data", data, "The data folder (saves, preferences); a fresh one by default");
     app.add_option("--seed", options.seed, "The seed of the game's random numbers");
     app.add_option("--shots", shots, "Where pictures go; without it, shot lines take none");
+    app.add_option("--size", size, "The window in pixels, WIDTHxHEIGHT (540x960 by default; 540x1260 is 9:21)");
     auto* resumeOption = app.add_option("--resume", resume, "Go on from this command (after a restart)");
     auto* clockOption = app.add_option("--clock", clock, "The wall clock to start from, in Unix seconds");
     app.add_option("--damage", options.damage,
@@ -28,6 +29,15 @@ int main(int argc, char** argv) {
     clockOption->group("");
     CLI11_PARSE(app, argc, argv);
 
+    if (!size.empty()) {
+        int width = 0, height = 0;
+        char by = 0;
+        if (std::sscanf(size.c_str(), "%d%c%d", &width, &by, &height) != 3 || by != 'x' || width < 64 || height < 64) {
+            std::fprintf(stderr, "playtest: --size takes WIDTHxHEIGHT in pixels, such as 540x1260\n");
+            return 2;
+        }
+        options.windowSize = {width, height};
+    }
     options.script = script;
     options.shots = shots;
     options.resumeAt = resume;

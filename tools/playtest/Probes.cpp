@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -16,12 +18,15 @@
 #include "engine/ui/Ui.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
+#include "game/core/data/StaticIds.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/ui/resources/WindowConfirm.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace playtest {
 namespace {
 
-constexpr engine::IVec2 kPictureSize{540, 960};
+engine::IVec2 pictureSize{540, 960};
 bool pictures = false;
 
 engine::Object* FindObject(const std::string& path) {
@@ -58,7 +63,10 @@ void PrintTree(const engine::Object& object, int depth, std::string& out) {
 
 } // namespace
 
-void Probes::Start() {}
+void Probes::Start(engine::IVec2 windowSize) {
+    pictureSize = windowSize;
+    engine::Draw2D::SetScreenSize(windowSize);
+}
 
 void Probes::AfterFrame() {}
 
@@ -117,7 +125,7 @@ engine::IVec2 Probes::ScreenSize() { return engine::Draw2D::ScreenSize(); }
 bool Probes::Capture(const std::filesystem::path& path, std::string& why) {
     // The picture context is made at the first shot, so scripts without pictures never draw.
     if (!pictures) {
-        if (!engine::Application::StartHeadless(kPictureSize)) {
+        if (!engine::Application::StartHeadless(pictureSize)) {
             why = "no off-screen drawing context could be made";
             return false;
         }
@@ -156,13 +164,42 @@ engine::Object* Probes::Hero() {
 engine::Object* Probes::Find(const std::string& path) { return FindObject(path); }
 
 bool Probes::HasSetUp(const std::string& verb) {
-    return verb == "load" || verb == "grant" || verb == "teleport" || verb == "spawn";
+    return verb == "load" || verb == "grant" || verb == "teleport" || verb == "spawn" || verb == "developer" ||
+           verb == "open";
 }
 
 bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error) {
     // "load scene NAME": puts a scene in place of everything but what lasts, as no player could.
     if (words.front() == "load" && words.size() == 3 && words[1] == "scene") {
         engine::Scenes::Load(words[2], engine::LoadMode::Single);
+        return true;
+    }
+    // "developer on|off": binds or unbinds the developer stand-ins (ads, purchases, keys) from the next frame on;
+    // a restart keeps the choice.
+    if (words.front() == "developer" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
+        ::setenv("DUSKHOLD_DEVELOPER", words[1] == "on" ? "1" : "0", 1);
+        return true;
+    }
+    // "open confirm": the confirm dialog with a sample question, reward and price, as a purchase would ask it.
+    if (words.front() == "open" && words.size() == 2 && words[1] == "confirm") {
+        game::WindowConfirm* confirm = game::WindowConfirm::Instance();
+        if (!confirm) {
+            error = "the interface has no confirm dialog";
+            return false;
+        }
+        engine::OrderedMap<int, int> rewards;
+        rewards.InsertOrAssign(game::StaticIds::Wood, 20);
+        confirm->ShowWindowConfirm({}, {}, "Trade gold for a stack of logs?", rewards, game::StaticIds::Gold, 150);
+        return true;
+    }
+    // "open window TYPE": opens a window by its type number, for windows no tap reaches yet.
+    if (words.front() == "open" && words.size() == 3 && words[1] == "window") {
+        const int type = std::atoi(words[2].c_str());
+        if (type <= 0) {
+            error = "open window takes a window type number above 0";
+            return false;
+        }
+        game::WindowManager::OpenWindow(static_cast<game::WindowType>(type));
         return true;
     }
     // "grant RESOURCE COUNT": resources from nowhere, for scripts that test something beyond them.

@@ -17,7 +17,8 @@ namespace playtest {
 
 class Probes {
 public:
-    static void Start();
+    /// Lays the interface out for a window of `windowSize` pixels, which pictures are taken at too.
+    static void Start(engine::IVec2 windowSize);
     static void AfterFrame();
 
     static bool TextVisible(const std::string& text);

@@ -64,6 +64,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
         {"walk", &Runner::Walk},
         {"keep", &Runner::KeepSave},
         {"compare", &Runner::CompareSave},
+        {"window", &Runner::WindowCommand},
     };
 }
 
@@ -93,7 +94,7 @@ int Runner::Run() {
     }
     engine::Random::Global().Seed(options_.seed);
     engine::Clock::Hold(options_.clock.value_or(1.8e9));
-    Probes::Start();
+    Probes::Start(options_.windowSize);
     if (!game::Install()) return 2;
 
     try {
@@ -209,8 +210,9 @@ std::optional<engine::Vec2> Runner::PointOf(const Line& line, std::size_t first,
         const double y = ParseSeconds(line, line.Word(first + 2), okY);
         if (!okX || !okY) Fail(line, "a point is written \"at X Y\" in interface units (1080 x 1920)");
         if (used) *used = 3;
-        const engine::IVec2 screen = Probes::ScreenSize();
-        return engine::Vec2(float(x) / kLayoutSize.x * float(screen.x), float(y) / kLayoutSize.y * float(screen.y));
+        // The interface is 1080 units wide at every shape and grows in height, so one scale serves both axes.
+        const float scale = float(Probes::ScreenSize().x) / kLayoutSize.x;
+        return engine::Vec2(float(x) * scale, float(y) * scale);
     }
     if (word.empty()) Fail(line, "expected a text or an object to touch, or \"at X Y\"");
     if (used) *used = 1;
@@ -294,7 +296,8 @@ void Runner::Restart(const Line& line) {
                                      "--data",   options_.data.string(),
                                      "--seed",   seed,
                                      "--resume", resume,
-                                     "--clock",  clock};
+                                     "--clock",  clock,
+                                     "--size",   fmt::format("{}x{}", options_.windowSize.x, options_.windowSize.y)};
     if (!options_.shots.empty()) {
         args.push_back("--shots");
         args.push_back(options_.shots.string());
@@ -304,6 +307,16 @@ void Runner::Restart(const Line& line) {
     argv.push_back(nullptr);
     execv("/proc/self/exe", argv.data());
     Fail(line, "could not start the game again");
+}
+
+// A phone of another shape is another launch: the game starts again on the same data in a window of that size.
+void Runner::WindowCommand(const Line& line) {
+    bool okX = false, okY = false;
+    const double width = ParseSeconds(line, line.Word(1), okX);
+    const double height = ParseSeconds(line, line.Word(2), okY);
+    if (!okX || !okY || width < 64 || height < 64) Fail(line, "window is written \"window WIDTH HEIGHT\" in pixels");
+    options_.windowSize = {int(width), int(height)};
+    Restart(line);
 }
 
 void Runner::ClockCommand(const Line& line) {

@@ -19,6 +19,8 @@ struct Options {
     std::filesystem::path data;
     std::filesystem::path shots;
     std::uint64_t seed = 1;
+    /// The window in pixels, portrait; the interface is 1080 units wide and as tall as the shape allows.
+    engine::IVec2 windowSize{540, 960};
     /// After a restart: the index of the command to go on with, and the wall clock to go on from.
     std::size_t resumeAt = 0;
     std::optional<double> clock;
@@ -58,6 +60,7 @@ private:
     void Background(const Line& line);
     void Restart(const Line& line);
     void ClockCommand(const Line& line);
+    void WindowCommand(const Line& line);
     void Shot(const Line& line);
     void Print(const Line& line);
     void RandomTouches(const Line& line);

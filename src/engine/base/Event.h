@@ -1,6 +1,7 @@
 // A listener list: ordered, duplicates allowed, safe to change and to raise again from inside a raise.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -10,6 +11,18 @@
 #include "engine/base/Guarded.h"
 
 namespace engine {
+
+/// How many listener entries every event in the program holds now, live or waiting to be dropped; a measure
+/// for leak checks.
+class EventStats {
+public:
+    static std::size_t Entries() { return entries_; }
+
+private:
+    template <class...>
+    friend class Event;
+    static inline std::size_t entries_ = 0;
+};
 
 /// Listeners are called in the order added; the same callback added twice is called twice. A raise calls the
 /// list as it stood when the raise began. Listeners whose owner is gone are skipped and dropped. Raising does
@@ -24,7 +37,17 @@ public:
     Event& operator=(const Event&) = delete;
 
     /// Appends a listener; one added during a raise is first called by the next raise.
-    void Add(Listener listener) { entries_.push_back(std::make_unique<Entry>(std::move(listener), kLive)); }
+    void Add(Listener listener) {
+        // An event that is rarely raised would keep every listener whose owner has gone until it is; sweeping
+        // them when the list has doubled keeps it to what is alive at a constant cost a listener.
+        if (entries_.size() >= sweepAt_ && raising_ == 0) {
+            for (auto& entry : entries_)
+                if (!entry->listener.IsCallable()) MarkDead(*entry);
+            Compact();
+            sweepAt_ = std::max<std::size_t>(kFirstSweep, entries_.size() * 2);
+        }
+        entries_.push_back(std::make_unique<Entry>(std::move(listener), kLive));
+    }
 
     /// Removes the most recently added equal listener; one removed during a raise is still called by it.
     void Remove(const Listener& listener) {
@@ -91,7 +114,15 @@ public:
 private:
     static constexpr std::uint64_t kLive = std::numeric_limits<std::uint64_t>::max();
 
+    static constexpr std::size_t kFirstSweep = 16;
+
     struct Entry {
+        Entry(Listener listener, std::uint64_t removedAt) : listener(std::move(listener)), removedAt(removedAt) {
+            ++EventStats::entries_;
+        }
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        ~Entry() { --EventStats::entries_; }
         Listener listener;
         std::uint64_t removedAt;
     };
@@ -138,6 +169,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::uint64_t clock_ = 0;
     std::size_t removed_ = 0;
+    std::size_t sweepAt_ = kFirstSweep;
     int raising_ = 0;
 };
 

@@ -26,6 +26,8 @@ struct State {
     engine::OrderedMap<int, QuestsSave> save;
     std::unique_ptr<QuestTargets> questTargets;
     DelayCallData firstStart;
+    /// What CurrentChain hands out for a world without a chain.
+    std::vector<int> noChain;
 };
 
 State* state = nullptr;
@@ -124,6 +126,11 @@ bool QuestManager::IsCompleteQuest(int questId) {
     for (const QuestSaveData& record : save->Quests)
         if (record.QuestId == questId && record.IsCompleted) return true;
     return false;
+}
+
+const std::vector<int>& QuestManager::CurrentChain() {
+    const QuestsHolder* chain = Chain();
+    return chain ? chain->Quests : Ready().noChain;
 }
 
 bool QuestManager::IsNextQuestExists() {

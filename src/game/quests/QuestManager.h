@@ -52,6 +52,8 @@ public:
     static QuestSaveData* GetCurrentQuestSave();
     /// Only reads: false for a world without a record.
     static bool IsCompleteQuest(int questId);
+    /// The current world's chain in playing order; empty without one.
+    static const std::vector<int>& CurrentChain();
     static bool IsNextQuestExists();
     /// The events that count for the quest; null for no quest.
     static const QuestEvents* GetEventsForComplete(const QuestData* quest);

@@ -101,6 +101,25 @@ TEST_F(EventTest, ListenerOfADestroyedOwnerIsSkippedEvenMidRaise) {
     EXPECT_EQ(event.Count(), 1u);
 }
 
+// A program-wide event that is never raised, heard by objects that come and go (a station's units), must not
+// keep every listener that ever joined.
+TEST_F(EventTest, AnEventNeverRaisedDropsTheListenersOfGoneOwners) {
+    Event<int> event;
+    const std::size_t entriesBefore = engine::EventStats::Entries();
+    auto& lasting = engine::Object::Create("Lasting").Add<Listener>();
+    event.Add({&lasting, &Listener::Hear});
+    for (int round = 0; round < 1000; ++round) {
+        auto& passing = engine::Object::Create("Passing").Add<Listener>();
+        event.Add({&passing, &Listener::Hear});
+        engine::Object::DestroyImmediate(passing.GetObject());
+    }
+    EXPECT_LE(event.Count(), 40u);
+    EXPECT_LE(engine::EventStats::Entries() - entriesBefore, 40u);
+    event.Raise(3);
+    EXPECT_EQ(lasting.heard, std::vector<int>{3});
+    EXPECT_EQ(event.Count(), 1u);
+}
+
 TEST_F(EventTest, CallbacksCompareByOwnerAndMethod) {
     auto& a = engine::Object::Create("A").Add<Listener>();
     auto& b = engine::Object::Create("B").Add<Listener>();

@@ -6,6 +6,7 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/rage/ComboPanel.h"
 #include "game/player/rage/PlayerRageMode.h"
 #include "game/player/rage/PlayerRageModePanel.h"
 
@@ -150,6 +151,25 @@ TEST_F(RageTest, ANewHeroAfterTravelOrARestartChargesFromTheSavedCharge) {
     test::Frames(1);
     hero = MakeHero();
     EXPECT_EQ(Rage().CurrentDamageDone(), 30);
+}
+
+// Every hundred points dealt in rage count a combo, rounded half to even, never more than one a hit, whoever hits.
+TEST_F(RageTest, TheComboCountsHundredsOfDamageDuringRageOnly) {
+    auto& combo = engine::Object::Create("Combo").Add<game::ComboPanel>();
+    test::Frames(1);
+    Deal(60);
+    EXPECT_EQ(combo.ComboCount(), 0) << "no combo outside rage";
+    Rage().StartRageMode();
+    struct Case {
+        float damage;
+        int combo;
+    };
+    for (const Case& c : {Case{50, 0}, Case{1, 1}, Case{98, 1}, Case{1, 2}, Case{400, 3}, Case{1, 4}}) {
+        zombie.health->ChangeHealth(-c.damage, zombie.object);
+        EXPECT_EQ(combo.ComboCount(), c.combo) << "after " << c.damage;
+    }
+    Rage().StopRageMode();
+    EXPECT_EQ(combo.ComboCount(), 0);
 }
 
 } // namespace

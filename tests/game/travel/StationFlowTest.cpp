@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TrainFixture.h"
+#include "engine/render/WorldText.h"
 
 namespace {
 
@@ -38,6 +39,22 @@ TEST_F(StationFlowTest, AResourceGoalIsPaidOnceAndOnlyWhileItIsOpenAndTheTrainSt
     EXPECT_FALSE(quest->CanDroopResource()) << "nothing is delivered to a rolling train";
     quest->OnResourceAction();
     EXPECT_EQ(Stock::GetCount(kWood), 9);
+}
+
+// The post counts what the hero holds toward the goal, never past it, as the stock moves.
+TEST_F(StationFlowTest, TheDeliveryPostCountsTheStockTowardTheGoal) {
+    TrainBaseManager::UpgradeLevel(1);
+    Station(LevelGolType::Resource, kWood, 1500);
+    Train();
+    auto& count = engine::Object::Create("Count", display).Add<engine::WorldText>();
+    quest->resourceCount = engine::Ref<engine::WorldText>(&count);
+    for (auto [add, shown] : {std::pair{0, "0/1.5K"}, {40, "40/1.5K"}, {1460, "1.5K/1.5K"}, {900, "1.5K/1.5K"}}) {
+        Stock::Add(kWood, add);
+        quest->CheckLevelGoal();
+        EXPECT_EQ(count.text, shown) << "after adding " << add;
+    }
+    Stock::Take(kWood, 2000, game::GameAnalResType::PlayerActivity);
+    EXPECT_EQ(count.text, "400/1.5K") << "follows a spend without being asked";
 }
 
 TEST_F(StationFlowTest, TheGoalNeedsATrainLevelAndAnActionGoalIsNeverBoughtWithResourceZero) {

@@ -7,9 +7,11 @@
 #include "../core/CoreFixture.h"
 #include "UnitsFixture.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/targets/TriggerHolder.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
+#include "game/player/rage/PlayerRageMode.h"
 #include "game/units/spawn/SpawnPlace.h"
 #include "game/units/spawn/SpawnZone.h"
 #include "game/units/spawn/SpawnedUnit.h"
@@ -150,6 +152,18 @@ TEST_F(SpawnZoneTest, StoppingForGoodTakesTheUnitsOutWithoutAKillAndSpawnsNoMore
     test::Frames(50, 0.1f);
     EXPECT_TRUE(zone.GetSpawnedUnits().empty());
     EXPECT_EQ(activations->size(), 3u);
+}
+
+TEST_F(SpawnZoneTest, ARagingHeroDrawsTheDeadFromHalfAsFarAgainAndBackExactly) {
+    SpawnZone& zone = MakeZone(1, 1);
+    engine::Object& trigger = engine::Object::Create("Trigger", &zone.GetObject());
+    trigger.GetTransform().SetLocalScale(engine::Vec3(0.7f, 1, 1.3f));
+    zone.triggerHolder = &trigger.Add<game::TriggerHolder>();
+    zone.Initialize();
+    game::PlayerRageMode::OnRageModeStart.Raise();
+    EXPECT_EQ(trigger.GetTransform().LocalScale(), engine::Vec3(0.7f, 1, 1.3f) * SpawnZone::RAGE_TRIGGER_SCALE);
+    game::PlayerRageMode::OnRageModeStop.Raise();
+    EXPECT_EQ(trigger.GetTransform().LocalScale(), engine::Vec3(0.7f, 1, 1.3f));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "game/core/boot/LevelLoader.h"
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/boot/WorldManager.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/travel/goals/LevelGoal.h"
 #include "game/travel/goals/TrainQuestManager.h"
 #include "game/travel/train/TrainBanner.h"
@@ -42,6 +44,7 @@ void TrainManager::WhenDestroyed() {
     TrainBaseManager::OnUpgradeLevel.Remove({this, &TrainManager::UpdateTrainState});
     WorldManager::OnAfterAllInitialization.Remove({this, &TrainManager::Initialization});
     TrainQuestManager::OnCompleteQuest.Remove({this, &TrainManager::UpdateTrainState});
+    QuestManager::OnStartNewQuest.Remove({this, &TrainManager::OnNewQuest});
     TrainBed::OnUseBed.Remove({this, &TrainManager::OnUseBed});
     TrainMoveManager::OnStartMove.Remove({this, &TrainManager::OnStartMove});
 }
@@ -58,6 +61,8 @@ void TrainManager::Initialization() {
     TrainQuestManager::OnCompleteQuest.Add({this, &TrainManager::UpdateTrainState});
     HookTiles(false);
     TrainMoveManager::OnStartMove.Add({this, &TrainManager::OnStartMove});
+    QuestManager::OnStartNewQuest.Add({this, &TrainManager::OnNewQuest});
+    CatchUpQuests();
 }
 
 // The tiles manager of the main scene stays; one of a station comes and goes with it, so every load looks again.
@@ -86,6 +91,31 @@ void TrainManager::OnStartMove() {
     if (trainQuestManager) trainQuestManager->OpenNextGoal();
     OnCompleteLevel.Raise();
     LevelsManager::SetNextLevel();
+    CatchUpQuests();
+}
+
+// A station's quests come before its departure in the chain, so a quest that stands before the departure of a
+// station already left was left undone there.
+bool TrainManager::IsLeftBehind(int questIndex) {
+    const std::vector<int>& chain = QuestManager::CurrentChain();
+    const int left = LevelsManager::CurrentLevel();
+    for (std::size_t i = std::size_t(std::max(questIndex, 0)); i < chain.size(); ++i) {
+        const QuestData* quest = EntitiesDataManager::FindComponent<QuestData>(chain[i]);
+        if (!quest) continue;
+        const QuestEvents& events = quest->QuestEvents;
+        if (events.FirstName != kQuestCategory || events.SecondName != kDepartureStep) continue;
+        for (int station = 0; station < left; ++station)
+            if (events.UniqueName == std::string(kDepartureStep) + std::to_string(station)) return true;
+    }
+    return false;
+}
+
+void TrainManager::CatchUpQuests() {
+    const QuestData* quest = QuestManager::GetCurrentQuestData();
+    if (!quest || QuestManager::IsCompleteQuest(quest->QuestId)) return;
+    // The train's own steps and the bed answer for themselves.
+    if (quest->QuestEvents.FirstName == kQuestCategory || quest->QuestId == TrainBed::kBedQuestId) return;
+    if (IsLeftBehind(QuestManager::GetCurrentQuestIndex())) QuestManager::CompleteQuest();
 }
 
 void TrainManager::OnUseBed() {

@@ -1,6 +1,8 @@
 // The train's conductor: keeps the goal, the lever and the bed in step, and tells the game of stations.
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
@@ -8,6 +10,7 @@
 
 namespace game {
 
+struct QuestData;
 class TilesManager;
 class TrainBed;
 class TrainMoveManager;
@@ -20,6 +23,9 @@ public:
     /// Texts of the next step, shown as written.
     static constexpr const char* kGoToBed = "Go to bed until the next station";
     static constexpr const char* kStartTrain = "Start the train";
+    /// The quest category of the train's steps, and the step whose unique name is "Departure" and a level.
+    static constexpr std::string_view kQuestCategory = "Train";
+    static constexpr std::string_view kDepartureStep = "Departure";
 
     /// Raised plainly when a station loaded by the bed is ready; not at the start of a run.
     static inline engine::Event<> OnStartLevel;
@@ -47,6 +53,11 @@ private:
     void OnUseBed();
     void OnLevelLoad();
     void HookTiles(bool levelLoad);
+    void OnNewQuest(const QuestData&, int) { CatchUpQuests(); }
+    /// A quest of a station the train has left can no longer be done there: it counts as done, so the chain
+    /// reaches the station the hero is at.
+    static void CatchUpQuests();
+    static bool IsLeftBehind(int questIndex);
 
     engine::Ref<TilesManager> tiles;
     bool isInitialized = false;

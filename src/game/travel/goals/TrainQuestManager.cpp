@@ -1,5 +1,6 @@
 #include "game/travel/goals/TrainQuestManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/render/SpriteRenderer.h"
@@ -55,11 +56,15 @@ void TrainQuestManager::Initialization() {
                                                     {this, &TrainQuestManager::CanDo}, 0,
                                                     {this, &TrainQuestManager::OnEnterZone});
     UpdateQuestState();
+    Stock::OnAddResource.Add({this, &TrainQuestManager::OnStock});
+    Stock::OnTakeResource.Add({this, &TrainQuestManager::OnStock});
     DelayCallManager::DelayCall({this, [] { TrainManager::ShowLevelGoalNotification(); }}, kFirstBannerDelay);
 }
 
 void TrainQuestManager::WhenDestroyed() {
     ApplicationLoader::SaveEvent.Remove({this, &TrainQuestManager::Save});
+    Stock::OnAddResource.Remove({this, &TrainQuestManager::OnStock});
+    Stock::OnTakeResource.Remove({this, &TrainQuestManager::OnStock});
     if (LevelGoal* goal = LevelGoal::Instance())
         if (TriggerWithSave* trigger = goal->ActionTrigger())
             trigger->OnTriggerAction.Remove({this, &TrainQuestManager::OnAction});
@@ -105,7 +110,10 @@ void TrainQuestManager::CheckLevelGoal() {
     if (resourceIcon)
         if (const EntityData* entity = EntitiesDataManager::GetEntity(goal->ResourceId()))
             resourceIcon->sprite = entity->Sprite;
-    if (resourceCount) resourceCount->text = "0/" + CountTextToThousand(goal->ResourceCount());
+    // How far the stock has come, so that the post tells at a glance whether it is worth the walk.
+    const int held = std::min(Stock::GetCount(goal->ResourceId()), goal->ResourceCount());
+    if (resourceCount)
+        resourceCount->text = CountTextToThousand(std::max(held, 0)) + "/" + CountTextToThousand(goal->ResourceCount());
     if (zone) zone->ShowView();
 }
 
@@ -116,6 +124,11 @@ bool TrainQuestManager::CanDroopResource() const {
     if (TrainManager* train = TrainManager::Instance())
         if (train->trainMoveManager && train->trainMoveManager->IsMoving()) return false;
     return Stock::IsEnough(goal->ResourceId(), goal->ResourceCount());
+}
+
+void TrainQuestManager::OnStock(int resource, int) {
+    if (const LevelGoal* goal = LevelGoal::Instance())
+        if (goal->ResourceId() == resource) CheckLevelGoal();
 }
 
 void TrainQuestManager::OnEnterZone() {

@@ -66,6 +66,7 @@ private:
     void CanDo(bool& can) { can = can && CanDroopResource(); }
     void OnEnterZone();
     void HookTrigger();
+    void OnStock(int resource, int);
 
     TrainQuestManagerSave save;
     bool isInitialized = false;

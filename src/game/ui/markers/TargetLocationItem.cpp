@@ -89,11 +89,17 @@ void TargetLocationItem::SetActiveItem(bool active) {
 bool TargetLocationItem::IsShown() const { return showable && showable->IsShow(); }
 
 void TargetLocationItem::ShowMarker() {
-    if (showable && !showable->IsShow()) showable->Show();
+    if (!showable || showable->IsShow()) return;
+    showable->GetObject().SetActive(true);
+    showable->Show();
 }
 
+// A faded-out badge is switched off too, so it costs nothing and a covered tap never lands on it.
 void TargetLocationItem::HideMarker() {
-    if (showable && showable->IsShow()) showable->Hide();
+    if (!showable || !showable->IsShow()) return;
+    showable->Hide({this, [this] {
+                        if (showable && !showable->IsShow()) showable->GetObject().SetActive(false);
+                    }});
 }
 
 float TargetLocationItem::DistanceToPlayer() const {

@@ -4,6 +4,9 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/quests/guidance/QuestGuidance.h"
+#include "game/ui/markers/TargetLocationItem.h"
+#include "game/ui/markers/TargetLocationManager.h"
 
 namespace game {
 
@@ -34,7 +37,28 @@ void TargetLocationPanel::Describe(engine::Type<TargetLocationPanel>& type) {
 
 TargetLocationPanel* TargetLocationPanel::Instance() { return S().instance.Get(); }
 
-void TargetLocationPanel::WhenCreated() { S().instance = this; }
+void TargetLocationPanel::WhenCreated() {
+    S().instance = this;
+    QuestGuidance::OnMarker.Add({this, &TargetLocationPanel::OnQuestMarker});
+    QuestGuidance::OnPunchMarker.Add({this, &TargetLocationPanel::OnPunchQuestMarker});
+}
+
+void TargetLocationPanel::WhenDestroyed() {
+    QuestGuidance::OnMarker.Remove({this, &TargetLocationPanel::OnQuestMarker});
+    QuestGuidance::OnPunchMarker.Remove({this, &TargetLocationPanel::OnPunchQuestMarker});
+}
+
+// The current quest's target has one marker, kept under one id so that a new quest moves it rather than adding one.
+void TargetLocationPanel::OnQuestMarker(engine::Object* target) {
+    if (target)
+        TargetLocationManager::CreateItem(kQuestMarkerId, TargetLocationType::Quest, target);
+    else
+        TargetLocationManager::DestroyItem(kQuestMarkerId);
+}
+
+void TargetLocationPanel::OnPunchQuestMarker(int loops) {
+    if (TargetLocationItem* item = TargetLocationManager::GetItem(kQuestMarkerId)) item->PunchItem(loops);
+}
 
 engine::CanvasGroup& TargetLocationPanel::Group() {
     if (!canvasGroup) canvasGroup = &GetObject().GetOrAdd<engine::CanvasGroup>();

@@ -1,11 +1,14 @@
 // The HUD layer that holds the off-screen markers.
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class CanvasGroup;
+class Object;
 template <class T>
 class Type;
 } // namespace engine
@@ -16,6 +19,9 @@ namespace game {
 class TargetLocationPanel final : public engine::Component {
 public:
     static void Describe(engine::Type<TargetLocationPanel>& type);
+
+    /// The marker the current quest's target gets.
+    static constexpr std::string_view kQuestMarkerId = "Quest";
 
     /// The latest created; null when the HUD has none.
     static TargetLocationPanel* Instance();
@@ -28,8 +34,11 @@ public:
 
 protected:
     void WhenCreated() override;
+    void WhenDestroyed() override;
 
 private:
+    void OnQuestMarker(engine::Object* target);
+    void OnPunchQuestMarker(int loops);
     engine::CanvasGroup& Group();
 
     engine::Ref<engine::CanvasGroup> canvasGroup;

@@ -8,9 +8,10 @@
 namespace game {
 namespace {
 
-constexpr QualityPreset kLow{480, 1, 25, 30};
-constexpr QualityPreset kMedium{720, 1, 25, 60};
-constexpr QualityPreset kHigh{1080, 2, 25, 60};
+// Low is for phones that cannot keep up: a soft picture, short shadows and no glow, which also reads as a change.
+constexpr QualityPreset kLow{360, 1, 12, 30, false};
+constexpr QualityPreset kMedium{720, 1, 25, 60, true};
+constexpr QualityPreset kHigh{1080, 2, 25, 60, true};
 
 struct State {
     GraphicsSettingSave save;
@@ -32,6 +33,7 @@ void Apply(const QualityPreset& preset) {
     engine::RenderSettings::SetMultisampling(preset.multisampling);
     engine::RenderSettings::SetShadowDistance(preset.shadowDistance);
     engine::Time::SetTargetFrameRate(preset.frameRate);
+    engine::RenderSettings::SetPostProcessing(preset.postProcessing);
 }
 
 void Load() {

@@ -28,6 +28,8 @@ struct QualityPreset {
     /// Metres.
     float shadowDistance = 25;
     int frameRate = 60;
+    /// Tone, vignette and glow.
+    bool postProcessing = true;
 };
 
 /// Static; loads on first use and then applies the saved preset, so the quality holds before the settings are

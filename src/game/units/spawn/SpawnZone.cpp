@@ -15,6 +15,7 @@
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/core/time/DelayCallManager.h"
+#include "game/player/rage/PlayerRageMode.h"
 #include "game/units/afterbattle/AfterBattleBehaviourGoToStartPosition.h"
 #include "game/units/battle/BattleUnitBase.h"
 #include "game/units/search/SearchTarget.h"
@@ -88,10 +89,14 @@ void SpawnZone::Initialize() {
         defaultTriggerScale = trigger->GetTransform().LocalScale();
         trigger->OnTriggerStayAction.Add({this, &SpawnZone::OnTriggerStay});
     }
+    PlayerRageMode::OnRageModeStart.Add({this, &SpawnZone::OnRageModeStart});
+    PlayerRageMode::OnRageModeStop.Add({this, &SpawnZone::OnRageModeStop});
     StartSpawn();
 }
 
 void SpawnZone::WhenDestroyed() {
+    PlayerRageMode::OnRageModeStart.Remove({this, &SpawnZone::OnRageModeStart});
+    PlayerRageMode::OnRageModeStop.Remove({this, &SpawnZone::OnRageModeStop});
     if (TriggerHolder* trigger = triggerHolder.Get())
         trigger->OnTriggerStayAction.Remove({this, &SpawnZone::OnTriggerStay});
     if (hasUnitList) StopSpawn(true);
@@ -154,6 +159,15 @@ void SpawnZone::OnTriggerStay(engine::Collider& other) {
     if (!health || !health->IsPlayer()) return;
     canSpawn = true;
     curretActiveTime = activeTime;
+}
+
+void SpawnZone::OnRageModeStart() {
+    if (TriggerHolder* trigger = triggerHolder.Get())
+        trigger->GetTransform().SetLocalScale(defaultTriggerScale * RAGE_TRIGGER_SCALE);
+}
+
+void SpawnZone::OnRageModeStop() {
+    if (TriggerHolder* trigger = triggerHolder.Get()) trigger->GetTransform().SetLocalScale(defaultTriggerScale);
 }
 
 void SpawnZone::EveryFixedStep() {

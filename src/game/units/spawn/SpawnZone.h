@@ -38,6 +38,8 @@ public:
     static constexpr float POOL_DELAY = 4;
     /// Game seconds a spawned unit keeps the hero as its main target.
     static constexpr float TARGET_PLAYER_TIME = 5;
+    /// The trigger grows by this much while the hero rages, so that a raging hero draws the dead from farther.
+    static constexpr float RAGE_TRIGGER_SCALE = 1.5f;
     /// Lowers a cooldown past any authored length.
     static constexpr float IGNORED_COOLDOWN_STEP = 999999;
 
@@ -113,6 +115,8 @@ private:
     void OnTriggerStay(engine::Collider& other);
     void OnSpawn(SpawnPlace& place, SpawnedUnit& unit);
     void OnUnitDeath(game::Health& health);
+    void OnRageModeStart();
+    void OnRageModeStop();
 
     engine::Ref<Tile> parentTile;
     std::string cachedPrefab;

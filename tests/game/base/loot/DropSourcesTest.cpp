@@ -8,6 +8,7 @@
 #include "game/base/loot/DropSearcherManager.h"
 #include "game/base/loot/LocalUnitDropManager.h"
 #include "game/base/loot/UnitDropComponent.h"
+#include "game/base/loot/UnitPrecalculateDropComponent.h"
 #include "game/base/stock/Stock.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/effects/EffectReceiver.h"
@@ -31,6 +32,9 @@ constexpr int kNothingDrop = 912;
 constexpr int kHatDrop = 913;
 constexpr int kLooter = 5150;
 constexpr int kPlain = 5151;
+constexpr int kSampleCarrier = 5152;
+constexpr int kSample = 514;
+constexpr int kSampleDrop = 914;
 
 // A started drop manager and two kinds of unit: one whose definition lists gold, one that lists nothing.
 class DropSourcesTest : public base::BaseTest {
@@ -53,6 +57,18 @@ protected:
         game::EquipmentTypeComponent hat;
         hat.Type = game::EquipmentType::Head;
         Define(kHat, game::EntityType::Equipment, hat);
+        game::DropLootSlotTypeComponent sampleSlot;
+        sampleSlot.DropSlotType = game::DropSlotType::PrecalculateUpgradeResources;
+        game::DropDataComponent sample;
+        sample.Ids = {kSample};
+        Define(kSampleDrop, game::EntityType::DropLoot, sample, sampleSlot);
+        game::DropLootSlotDataComponent carried;
+        carried.DropLootDatas = {DropLootData{kSampleDrop}};
+        game::CharacteristicBoostList bossStats;
+        bossStats.Boosts = {{1, 10, 0}, {game::DropScaler::UnitNetWorthId, 8, 0}};
+        Define(kSampleCarrier, game::EntityType::Enemy, bossStats, carried);
+        game::DropManagerPrecalculateUpgradeResources::ResetForTests();
+        game::DropManagerPrecalculateUpgradeResources::SetAvailableDrop({kSample});
         game::DropManager::Initialization();
         game::DropManager::OnDropRelease.Add(engine::Unowned([this](const game::DropReleaseData& release) {
             released.push_back(release.DropSourceData.DropLootData.DropId);
@@ -81,9 +97,11 @@ protected:
         Define(id, game::EntityType::DropLoot, data, type);
     }
 
-    // A tile enemy of `kind` with its own drops, on no tile.
-    game::Health& Enemy(int kind, std::vector<DropLootData> drops, bool unlimited = false) {
+    // A tile enemy of `kind` with its own drops, on no tile; with `samples` it also rolls its lab samples.
+    game::Health& Enemy(int kind, std::vector<DropLootData> drops, bool unlimited = false, bool samples = false) {
+        // Built switched off, as content is, so that every field is set before anything is created.
         engine::Object& object = engine::Object::Create("Enemy");
+        object.SetActive(false);
         object.Add<game::IDComponent>().ID = kind;
         object.Add<game::Characteristics>();
         auto& health = object.Add<game::Health>();
@@ -95,6 +113,8 @@ protected:
         auto& own = object.Add<game::UnitDropComponent>();
         own.dropLootDatas = std::move(drops);
         own.unlimited = unlimited;
+        if (samples) object.Add<game::UnitPrecalculateDropComponent>().tileEnemy = &enemy;
+        object.SetActive(true);
         test::Frames(1);
         enemy.Initialize();
         return health;
@@ -159,6 +179,22 @@ TEST_F(DropSourcesTest, ADropThatRolledNothingKeepsTheWholeListRolling) {
     EXPECT_FALSE(LocalUnitDropManager::CanDropLoot(id, DropLootData{kGemDrop}));
     guard.TechnicDeath();
     EXPECT_EQ(released.size(), 2u);
+}
+
+TEST_F(DropSourcesTest, SamplesRolledAtActivationAreExactlyWhatFallsAtDeath) {
+    game::Health& carrier = Enemy(kSampleCarrier, {}, false, true);
+    auto& samples = *carrier.Get<game::UnitPrecalculateDropComponent>();
+    ASSERT_TRUE(samples.IsCalculated());
+    ASSERT_TRUE(samples.PrecalculatedLoot().has_value());
+    EXPECT_EQ(*samples.PrecalculatedLoot(), (game::DropLoot{{kSample, 1}}));
+    carrier.ChangeHealth(-100, nullptr);
+    EXPECT_EQ(game::Stock::GetCount(kSample), 1);
+    EXPECT_FALSE(samples.IsCalculated());
+    // A second death without a new activation has nothing rolled, so nothing falls.
+    carrier.SetDeathState(false);
+    carrier.RestoreHealth();
+    carrier.ChangeHealth(-100, nullptr);
+    EXPECT_EQ(game::Stock::GetCount(kSample), 1);
 }
 
 } // namespace

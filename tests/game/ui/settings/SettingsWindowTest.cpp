@@ -73,12 +73,14 @@ TEST_F(SettingsWindowTest, MutingAndALowerQualityApplyAtOnceAndLastARestart) {
     EXPECT_FALSE(SoundManager::MusicSource()->Enabled());
     for (int i = 0; i < 3; ++i) Tap("Panel/Quality/Stepper/Left"); // the third does nothing at Low
     EXPECT_EQ(Text("Panel/Quality/Stepper/Value"), "Low");
-    EXPECT_EQ(engine::RenderSettings::GetQuality().renderWidth, 480);
+    EXPECT_EQ(engine::RenderSettings::GetQuality().renderWidth, 360);
+    EXPECT_FALSE(engine::RenderSettings::PostProcessing());
     EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
 
     Restart();
     EXPECT_EQ(GraphicsSettings::CurrentGraphicsSettingType(), GraphicsSettingType::Low);
-    EXPECT_EQ(engine::RenderSettings::GetQuality().renderWidth, 480);
+    EXPECT_EQ(engine::RenderSettings::GetQuality().renderWidth, 360);
+    EXPECT_FALSE(engine::RenderSettings::PostProcessing());
     EXPECT_EQ(Text("Panel/Quality/Stepper/Value"), "Low");
     EXPECT_FALSE(SoundManager::MusicEnabled());
     EXPECT_FLOAT_EQ(Slider("Panel/Music/Slider"), 0);

@@ -63,8 +63,9 @@ void FillEmptyTexts(engine::Object& object) {
 // Parts that code switches on must fit too: the dialog's rewards and price.
 void ShowEverything(engine::Object& window) {
     FillEmptyTexts(window);
-    for (const char* path : {"Panel/Rewards", "Panel/Rewards/Reward1", "Panel/Rewards/Reward2", "Panel/Rewards/Reward3",
-                             "Panel/Confirm/Price"})
+    for (const char* path :
+         {"Panel/Rewards", "Panel/Rewards/Reward1", "Panel/Rewards/Reward2", "Panel/Rewards/Reward3",
+          "Panel/Confirm/Price", "Button1", "Button2", "Button3", "Button1/Resource", "Button2/Ad", "Button3/Free"})
         if (engine::Object* part = window.Find(path)) {
             part->SetActive(true);
             if (engine::Object* count = part->Find("Count")) count->Get<engine::Text>()->SetText("999.9K");
@@ -118,9 +119,9 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
-                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow",
-                                                          "Windows/BuildingUpgradeWindow",
-                                                          "Ui/Hud"),
+                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow", "Ui/Hud",
+                                                          "Ui/InteractionStrip", "Ui/TimerPanel",
+                                                          "Windows/BuildingUpgradeWindow"),
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
                              // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.

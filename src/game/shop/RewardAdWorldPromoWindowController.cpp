@@ -1,0 +1,123 @@
+#include "game/shop/RewardAdWorldPromoWindowController.h"
+
+#include "engine/reflect/Type.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "game/base/costs/Cost.h"
+#include "game/shop/RewardAdWorldPromoWindow.h"
+#include "game/ui/showable/ShowableComponent.h"
+
+namespace game {
+
+ENGINE_REGISTER(RewardAdWorldPromoWindowController);
+
+namespace {
+
+struct State {
+    engine::Ref<RewardAdWorldPromoWindowController> instance;
+};
+
+State* state = nullptr;
+
+State& S() {
+    if (!state) state = new State();
+    return *state;
+}
+
+} // namespace
+
+void RewardAdWorldPromoWindowController::Describe(engine::Type<RewardAdWorldPromoWindowController>& type) {
+    type.Field("alwaysLookAtCamera", &RewardAdWorldPromoWindowController::alwaysLookAtCamera);
+    type.Field("showable", &RewardAdWorldPromoWindowController::showable).Required();
+    type.Field("window", &RewardAdWorldPromoWindowController::window).Required();
+    type.Field("offset", &RewardAdWorldPromoWindowController::offset);
+}
+
+RewardAdWorldPromoWindowController* RewardAdWorldPromoWindowController::Instance() {
+    State& s = S();
+    if (!s.instance) s.instance = engine::FindAny<RewardAdWorldPromoWindowController>(true);
+    return s.instance.Get();
+}
+
+void RewardAdWorldPromoWindowController::CloseCurrent() {
+    if (auto* controller = Instance()) controller->CloseWindow();
+}
+
+void RewardAdWorldPromoWindowController::WhenCreated() {
+    if (showable) showable->HideImmediately();
+}
+
+void RewardAdWorldPromoWindowController::UpdateContent(const std::string& title, const std::string& description,
+                                                       const std::string& sprite, int count) {
+    window->UpdateContent(title, description, sprite, count);
+}
+
+void RewardAdWorldPromoWindowController::UpdateContent(const std::string& title,
+                                                       const engine::OrderedMap<int, int>& rewards) {
+    window->UpdateContent(title, rewards);
+}
+
+void RewardAdWorldPromoWindowController::UpdateRewardButton(engine::Callback<> onCompleteWatchReward,
+                                                            const std::string& adPlacement,
+                                                            const std::string& iconSprite,
+                                                            const std::string& buttonTitle, bool oneButton) {
+    window->UpdateRewardButton(std::move(onCompleteWatchReward), adPlacement, iconSprite, buttonTitle, oneButton);
+}
+
+void RewardAdWorldPromoWindowController::UpdateFreeButton(engine::Callback<> onFreeButtonClick,
+                                                          const std::string& freeButtonTitle) {
+    window->UpdateFreeButton(std::move(onFreeButtonClick), freeButtonTitle);
+}
+
+void RewardAdWorldPromoWindowController::UpdateDescriptionButton(const std::string& buttonTitle) {
+    window->UpdateDescriptionButton(buttonTitle);
+}
+
+void RewardAdWorldPromoWindowController::UpdatePurchaseButton(engine::Callback<> onPurchaseButtonClick,
+                                                              const Cost& cost) {
+    window->UpdatePurchaseButton(std::move(onPurchaseButtonClick), cost);
+}
+
+void RewardAdWorldPromoWindowController::OpenWindowData(engine::Vec3 position) {
+    GetTransform().SetPosition(position + offset);
+    OpenWindow();
+}
+
+void RewardAdWorldPromoWindowController::OpenWindow() {
+    lookingAtCamera = alwaysLookAtCamera;
+    FaceCamera();
+    Show();
+}
+
+void RewardAdWorldPromoWindowController::CloseWindow() {
+    lookingAtCamera = false;
+    Hide();
+    window->Clear();
+}
+
+void RewardAdWorldPromoWindowController::Show() {
+    if (showable) showable->Show();
+}
+
+void RewardAdWorldPromoWindowController::Hide() {
+    if (showable) showable->Hide();
+}
+
+bool RewardAdWorldPromoWindowController::IsWindowOpen() const { return showable && showable->IsShow(); }
+
+void RewardAdWorldPromoWindowController::AfterFrame() {
+    if (lookingAtCamera) FaceCamera();
+}
+
+// The canvas lies in the object's x-y plane and is read from its back, so the window takes the camera's own
+// rotation: its face is then square to the view wherever on screen it floats.
+void RewardAdWorldPromoWindowController::FaceCamera() {
+    if (!lookingAtCamera) return;
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+        GetTransform().SetRotation(camera->GetTransform().Rotation());
+    }
+}
+
+} // namespace game

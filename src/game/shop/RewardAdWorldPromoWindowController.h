@@ -1,0 +1,67 @@
+// The one world promo window of a scene: it floats above whatever the hero walked up to and offers what it gives.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+template <class T>
+class Type;
+} // namespace engine
+
+namespace game {
+
+class RewardAdWorldPromoWindow;
+class ShowableComponent;
+struct Cost;
+
+/// Openers fill it (content, then buttons), then OpenWindowData at their own position, and close it when the hero
+/// leaves. The window knows nothing of its openers; each button runs the opener's action and closes it.
+class RewardAdWorldPromoWindowController final : public engine::Component {
+public:
+    static void Describe(engine::Type<RewardAdWorldPromoWindowController>& type);
+
+    /// The scene's controller, found by type on first use and again once the cached one is gone; null when the
+    /// loaded scenes have none.
+    static RewardAdWorldPromoWindowController* Instance();
+    /// Closes the scene's window, when there is one.
+    static void CloseCurrent();
+
+    void UpdateContent(const std::string& title, const std::string& description, const std::string& sprite, int count);
+    void UpdateContent(const std::string& title, const engine::OrderedMap<int, int>& rewards);
+    void UpdateRewardButton(engine::Callback<> onCompleteWatchReward, const std::string& adPlacement,
+                            const std::string& iconSprite, const std::string& buttonTitle, bool oneButton);
+    void UpdateFreeButton(engine::Callback<> onFreeButtonClick, const std::string& freeButtonTitle);
+    void UpdateDescriptionButton(const std::string& buttonTitle);
+    void UpdatePurchaseButton(engine::Callback<> onPurchaseButtonClick, const Cost& cost);
+
+    /// Moves the window to `position` + `offset` (world metres) and opens it.
+    void OpenWindowData(engine::Vec3 position);
+    /// Turns to the camera and fades in.
+    void OpenWindow();
+    /// Fades out and clears the window, so the next opener starts from nothing.
+    void CloseWindow();
+    void Show();
+    void Hide();
+    bool IsWindowOpen() const;
+
+    /// Keeps the window's face toward the camera while it is open.
+    bool alwaysLookAtCamera = true;
+    engine::Ref<ShowableComponent> showable;
+    engine::Ref<RewardAdWorldPromoWindow> window;
+    engine::Vec3 offset{0, 3, 0};
+
+private:
+    void WhenCreated() override;
+    void AfterFrame() override;
+    void FaceCamera();
+
+    bool lookingAtCamera = false;
+};
+
+} // namespace game

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../base/BaseFixture.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/equipment/items/EquipmentData.h"
+#include "game/shop/RewardAdWorldPromoItem.h"
+#include "game/shop/RewardAdWorldPromoWindow.h"
+#include "game/shop/RewardAdWorldPromoWindowController.h"
+#include "game/ui/showable/ShowableComponent.h"
+
+namespace {
+
+using game::RewardAdWorldPromoWindowController;
+
+std::vector<std::string> journal;
+
+class WorldPromoWindowTest : public base::BaseTest {
+protected:
+    void SetUp() override {
+        BaseTest::SetUp();
+        journal.clear();
+        Define(8000, game::EntityType::Resource);
+        game::RarityTypeComponent legendary;
+        legendary.RarityType = game::RarityType::Legendary;
+        Define(3000, game::EntityType::Equipment, legendary);
+        for (int id = 8001; id < 8006; ++id) Define(id, game::EntityType::Resource);
+        root = &engine::Templates::Instantiate("Windows/WorldPromoWindow");
+        controller = RewardAdWorldPromoWindowController::Instance();
+        ASSERT_EQ(controller, root->Get<RewardAdWorldPromoWindowController>());
+        window = controller->window.Get();
+    }
+    static engine::Callback<> Note(const char* what) {
+        return engine::Unowned([what] { journal.emplace_back(what); });
+    }
+    bool Shown(std::string_view path) const { return root->Find(path)->ActiveInHierarchy(); }
+    std::string Text(std::string_view path) const { return root->Find(path)->Get<engine::Text>()->text; }
+    void Tap(std::string_view path) {
+        root->Find(path)->Get<engine::Button>()->Click();
+        test::Frames(3);
+    }
+    std::vector<int> ShownCells() const {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < window->Items().size(); ++i) {
+            if (window->Items()[i]->GetObject().ActiveSelf()) shown.push_back(static_cast<int>(i));
+        }
+        return shown;
+    }
+
+    engine::Object* root = nullptr;
+    RewardAdWorldPromoWindowController* controller = nullptr;
+    game::RewardAdWorldPromoWindow* window = nullptr;
+};
+
+TEST_F(WorldPromoWindowTest, TheGridShowsOneCellPerRewardScaledByHowManyThereAre) {
+    struct Case {
+        engine::OrderedMap<int, int> rewards;
+        std::vector<int> cells;
+        float scale;
+    };
+    const Case cases[] = {
+        {{}, {}, 1.45f},
+        {{{8000, 5}, {3000, 1}, {8001, 1500}}, {0, 1, 2}, 1.45f},
+        {{{8000, 5}, {8001, 1}, {8002, 1}, {8003, 1}}, {0, 1, 2, 3}, 1.2f},
+    };
+    for (const Case& c : cases) {
+        controller->UpdateContent("Lootbox", c.rewards);
+        EXPECT_EQ(ShownCells(), c.cells);
+        EXPECT_FLOAT_EQ(root->Find("Panel/Grid")->GetTransform().LocalScale().x, c.scale);
+        EXPECT_EQ(Text("Panel/Title"), "Lootbox");
+        controller->CloseWindow();
+    }
+    controller->UpdateContent("Lootbox", {{8000, 5}, {3000, 1}, {8001, 1500}});
+    const auto& cells = window->Items();
+    EXPECT_EQ(cells[0]->borderImage->color, game::RewardAdWorldPromoItem::DefaultBorderColor());
+    EXPECT_EQ(cells[1]->borderImage->color, engine::Color::FromHex(0xFFE900));
+    EXPECT_EQ(cells[2]->countText->text, "1.5K");
+}
+
+TEST_F(WorldPromoWindowTest, MoreRewardsThanCellsShowOnlyWhatFits) {
+    engine::OrderedMap<int, int> many;
+    for (int i = 0; i < 12; ++i) many[9000 + i] = 1;
+    controller->UpdateContent("Stash", many);
+    EXPECT_EQ(ShownCells().size(), window->Items().size());
+}
+
+TEST_F(WorldPromoWindowTest, ASingleRewardHidesACountOfNothing) {
+    controller->UpdateContent("Wood", "Logs for the engine", "Wood", 0);
+    EXPECT_TRUE(Shown("Panel/Single"));
+    EXPECT_FALSE(Shown("Panel/Single/Count"));
+    controller->UpdateContent("Wood", "Logs for the engine", "Wood", 1500);
+    EXPECT_TRUE(Shown("Panel/Single/Count"));
+    EXPECT_EQ(Text("Panel/Single/Count"), "1.5K");
+    EXPECT_EQ(Text("Panel/Single/Description"), "Logs for the engine");
+}
+
+TEST_F(WorldPromoWindowTest, EachButtonRunsItsActionOnceAndLeavesAnEmptyClosedWindow) {
+    game::Stock::Add(8000, 3);
+    controller->UpdateContent("Chest", "", "", 1);
+    controller->UpdatePurchaseButton(Note("buy"), game::Cost(8000, 10));
+    controller->UpdateFreeButton(Note("free"), "CLAIM");
+    controller->OpenWindowData({4, 0, 2});
+    test::Frames(30);
+    EXPECT_TRUE(controller->IsWindowOpen());
+    EXPECT_EQ(root->GetTransform().Position(), engine::Vec3(4, 0, 2) + controller->offset);
+    EXPECT_TRUE(Shown("Panel/Buttons/Buy"));
+    EXPECT_TRUE(Shown("Panel/Buttons/Free"));
+
+    // Too little wood: the button looks off but the opener decides what a tap does.
+    Tap("Panel/Buttons/Buy");
+    EXPECT_EQ(journal, std::vector<std::string>{"buy"});
+    EXPECT_FALSE(controller->IsWindowOpen());
+    for (const char* part : {"Panel/Single", "Panel/Grid", "Panel/Buttons/Buy", "Panel/Buttons/Free",
+                             "Panel/Buttons/Ad", "Panel/Buttons/AdOne", "Panel/Buttons/Plate"}) {
+        EXPECT_FALSE(Shown(part)) << part;
+    }
+    window->OnFreeButtonClick();
+    window->OnRewardedButtonClick();
+    EXPECT_EQ(journal, std::vector<std::string>{"buy"});
+}
+
+TEST_F(WorldPromoWindowTest, AWatchedAdRunsTheOpenersActionAndAnEmptyTitleKeepsTheLastOne) {
+    controller->UpdateRewardButton(Note("watched"), "RewardChest", "", "OPEN", true);
+    EXPECT_TRUE(Shown("Panel/Buttons/AdOne"));
+    EXPECT_FALSE(Shown("Panel/Buttons/Ad"));
+    controller->UpdateRewardButton(Note("watched"), "RewardChest", "", "", true);
+    EXPECT_EQ(Text("Panel/Buttons/AdOne/Label"), "OPEN");
+    controller->OpenWindowData({0, 0, 0});
+    Tap("Panel/Buttons/AdOne");
+    test::Frames(5);
+    EXPECT_EQ(journal, std::vector<std::string>{"watched"});
+    EXPECT_FALSE(controller->IsWindowOpen());
+}
+
+TEST_F(WorldPromoWindowTest, AfterTheWindowIsGoneTheNextOneIsFound) {
+    engine::Object::Destroy(*root);
+    test::Frames(1);
+    EXPECT_EQ(RewardAdWorldPromoWindowController::Instance(), nullptr);
+    engine::Object& next = engine::Templates::Instantiate("Windows/WorldPromoWindow");
+    EXPECT_EQ(RewardAdWorldPromoWindowController::Instance(), next.Get<RewardAdWorldPromoWindowController>());
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "Support.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "game/player/camera/PlayerCamera.h"
+#include "game/ui/camera/AddaptiveCamera.h"
+#include "game/ui/camera/CameraFollow.h"
+#include "game/ui/camera/CameraPosition.h"
+
+namespace {
+
+using game::CameraPosition;
+
+constexpr engine::Vec3 kViewpoint{20, 15, 20};
+
+// The wizard, his stick and the main camera following him, with a viewpoint zone around where he stands.
+class CameraPositionTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Object::Create("Ground").Add<engine::NavSurface>();
+        hero = &engine::Templates::Instantiate("Hero");
+        engine::Templates::Instantiate("Ui/Joystick");
+        engine::Object& camera = engine::Object::Create("Main Camera");
+        camera.GetTransform().SetPosition({0, 11, -9});
+        camera.GetTransform().SetEulerAngles({50, 0, 0});
+        camera.Add<engine::Camera>().priority = 10;
+        follow = &camera.Add<game::PlayerCamera>();
+        test::Frames(2);
+    }
+    CameraPosition& Zone() {
+        engine::Object& zone = engine::Object::Create("Viewpoint");
+        auto& box = zone.Add<engine::BoxCollider>();
+        box.SetTrigger(true);
+        box.SetSize({6, 4, 6});
+        auto& position = zone.Add<CameraPosition>();
+        position.position = kViewpoint;
+        return position;
+    }
+    engine::Vec3 CameraAt() const { return follow->GetTransform().Position(); }
+
+    engine::Object* hero = nullptr;
+    game::PlayerCamera* follow = nullptr;
+};
+
+TEST_F(CameraPositionTest, StandingStillGlidesToTheViewpointAndTheStickBringsTheViewBackForAWhile) {
+    CameraPosition& zone = Zone();
+    test::Frames(30);
+    EXPECT_TRUE(zone.IsWorkNow());
+    EXPECT_FALSE(follow->Enabled());
+    test::Frames(120);
+    EXPECT_NEAR(glm::distance(CameraAt(), kViewpoint), 0, 0.01f) << "there within its two seconds";
+
+    engine::Input::PressFinger(0, {300, 300});
+    test::Frames(1);
+    engine::Input::MoveFinger(0, {400, 300});
+    test::Frames(3);
+    engine::Input::ReleaseFinger(0, {400, 300});
+    EXPECT_FALSE(zone.IsWorkNow());
+    EXPECT_TRUE(follow->Enabled());
+    EXPECT_FLOAT_EQ(follow->SmoothTime(), CameraPosition::kReturnSmoothTime);
+
+    test::Frames(120);
+    EXPECT_FALSE(zone.IsWorkNow()) << "blocked for three seconds although he stands still again";
+    EXPECT_FLOAT_EQ(follow->SmoothTime(), CameraPosition::kNormalSmoothTime);
+    test::Frames(90);
+    EXPECT_TRUE(zone.IsWorkNow());
+}
+
+// The timed return was owned by the zone; the camera must not stay parked at a viewpoint that no longer exists.
+TEST_F(CameraPositionTest, AZoneDestroyedDuringATimedMoveStillGivesTheCameraBack) {
+    engine::Object& elsewhere = engine::Object::Create("Far zone");
+    auto& zone = elsewhere.Add<CameraPosition>();
+    test::Frames(1);
+    zone.StartCameraMove(5);
+    test::Frames(30);
+    ASSERT_FALSE(follow->Enabled());
+    engine::Object::Destroy(elsewhere);
+    test::Frames(1);
+    EXPECT_TRUE(follow->Enabled());
+    test::Frames(90);
+    EXPECT_FLOAT_EQ(follow->SmoothTime(), CameraPosition::kNormalSmoothTime);
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0);
+}
+
+TEST_F(CameraPositionTest, AFollowCameraKeepsItsOffsetAndCameraFollowStandsAboveAndBehind) {
+    engine::Object& adaptive = engine::Object::Create("Adaptive");
+    adaptive.GetTransform().SetPosition({1, 8, -6});
+    auto& camera = adaptive.Add<game::AddaptiveCamera>();
+    test::Frames(2);
+    EXPECT_EQ(camera.Offset(), (engine::Vec3{1, 8, -6}));
+    hero->GetTransform().SetPosition({5, 0, 5});
+    camera.FastUpdatePosition();
+    EXPECT_EQ(adaptive.GetTransform().Position(), (engine::Vec3{6, 8, -1}));
+
+    hero->GetTransform().SetPosition({0, 0, 0});
+    engine::Object& top = engine::Object::Create("Top");
+    auto& topDown = top.Add<game::CameraFollow>();
+    topDown.player = &hero->GetTransform();
+    test::Frames(2);
+    const engine::Vec3 at = top.GetTransform().Position();
+    EXPECT_NEAR(at.x, 0, 1e-4f);
+    EXPECT_NEAR(at.y, 10, 1e-4f);
+    EXPECT_NEAR(at.z, -5, 1e-4f);
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Support.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/notifications/WindowTip.h"
+
+namespace {
+
+using game::WindowTip;
+
+TEST(WindowTipSizeTest, WiderUpToADozenCharactersThenTallerByHalfALinePerDozen) {
+    const struct {
+        std::string text;
+        engine::Vec2 size;
+    } cases[] = {
+        {"Gold", {320, 120}},
+        {"Rare item", {320, 120}},           // 9
+        {"Spark staff", {355, 120}},         // 11: 320 + 35 x 11 - 350
+        {"Pet's corner", {390, 120}},        // 12
+        {"Thirteen char", {320, 180}},       // 13 / 12 rounds to 1
+        {"Eighteen characters", {320, 240}}, // 19 / 12 = 1.58 rounds to 2
+        {std::string(30, 'x'), {320, 240}},  // 2.5 rounds to even
+        {"Рідкісний посох", {320, 180}},     // 15 letters, 29 bytes
+    };
+    for (const auto& c : cases) EXPECT_EQ(WindowTip::SizeFor(c.text), c.size) << c.text;
+}
+
+TEST(WindowTipShowTest, ABubbleStandsAboveItsPointAndANewOneRestartsTheTime) {
+    engine::Scenes::CreateEmpty("Test");
+    engine::Object& canvas = engine::Object::Create("Interface");
+    canvas.Add<engine::RectTransform>();
+    canvas.Add<engine::Canvas>().referenceResolution = {1080, 1920};
+    engine::Object& tip = engine::Templates::Instantiate("Ui/WindowTip", &canvas);
+    test::Frames(1);
+    WindowTip& bubble = *WindowTip::Instance();
+    const auto& back = *tip.Find("Back")->Get<engine::RectTransform>();
+    const auto& group = *tip.Find("Back")->Get<engine::CanvasGroup>();
+
+    bubble.ShowTip("Your pet", {500, 800});
+    EXPECT_EQ(back.anchoredPosition, engine::Vec2(500, 950));
+    EXPECT_EQ(tip.Find("Back/Text")->Get<engine::Text>()->text, "Your pet");
+    test::Frames(60, 0.05f);
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+    bubble.ShowTip("Another", {200, 300});
+    test::Frames(40, 0.05f);
+    EXPECT_FLOAT_EQ(group.alpha, 1) << "the second tip has its own three seconds";
+    test::Frames(40, 0.05f);
+    EXPECT_FLOAT_EQ(group.alpha, 0);
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0);
+}
+
+} // namespace

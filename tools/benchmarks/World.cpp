@@ -1,0 +1,297 @@
+// The game's own heavy frames, with the whole game running: a crowd of real zombies on the hero, a station with
+// every tile open, the same drawn, the bed's change of station, and a late save. The engine's floor (BareCrowd)
+// runs first, in Main.cpp, so that the two can be compared in one run.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Tracked.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
+#include "game/Game.h"
+#include "game/base/tiles/Tile.h"
+#include "game/base/tiles/TilesManager.h"
+#include "game/combat/characteristics/Characteristics.h"
+#include "game/combat/health/Health.h"
+#include "game/core/boot/ApplicationLoader.h"
+#include "game/core/boot/LevelLoader.h"
+#include "game/core/boot/LevelsManager.h"
+#include "game/core/save/SaveLoadDataManager.h"
+#include "game/player/backpack/PlayerBackPack.h"
+#include "game/ui/settings/GraphicsSettings.h"
+#include "game/units/afterbattle/AfterBattleBehaviourGoToStartPosition.h"
+#include "game/units/battle/BattleUnitBase.h"
+#include "game/units/search/SearchTarget.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kFieldSize = 80;
+// The crowd's field lies well away from the stations, so that their own units keep to themselves.
+const engine::Vec3 kFieldCentre(400, 0, 400);
+constexpr float kFieldMargin = 2;
+constexpr float kNear = 6;
+constexpr float kGroundThickness = 0.5f;
+constexpr int kHealthId = 1;
+constexpr float kCrowdHealth = 1e6f;
+constexpr std::uint64_t kSeed = 7;
+constexpr double kBootTimeout = 60;
+
+struct World {
+    bool booted = false;
+    bool drawing = false;
+};
+
+World* theWorld = nullptr;
+
+World& TheWorld() {
+    if (!theWorld) theWorld = new World();
+    return *theWorld;
+}
+
+void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+        engine::Application::RunFrames(1, kFrameSeconds);
+        engine::Clock::Shift(kFrameSeconds);
+    }
+}
+
+bool StepUntil(const auto& condition, double seconds) {
+    for (int frame = 0; frame < seconds / kFrameSeconds; ++frame) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
+game::Health* HeroHealth() {
+    game::PlayerBackPack* hero = game::PlayerBackPack::GetPlayerBackPack();
+    return hero ? hero->GetObject().Get<game::Health>() : nullptr;
+}
+
+/// Boots the game on a fresh data folder, as a first launch, up to the first station with its loading window
+/// gone. False, with the reason given to the benchmark, when it cannot.
+bool Boot(benchmark::State& state) {
+    World& world = TheWorld();
+    if (world.booted) return true;
+    std::string folder = (std::filesystem::temp_directory_path() / "duskhold-benchmarks-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        state.SkipWithError("no data folder could be made");
+        return false;
+    }
+    engine::Files::SetDataFolder(folder);
+    engine::Log::SetEnabled(false);
+    engine::Random::Global().Seed(kSeed);
+    engine::Clock::Hold(1.8e9);
+    if (!game::Install()) {
+        state.SkipWithError("the game's content could not be read");
+        return false;
+    }
+    if (!StepUntil([] { return engine::Scenes::IsLoaded("Level0") && HeroHealth(); }, kBootTimeout)) {
+        state.SkipWithError("the game did not reach its first station");
+        return false;
+    }
+    Step(static_cast<int>(5 / kFrameSeconds));
+    world.booted = true;
+    return true;
+}
+
+/// The bed's change of station, without the ride: the next level's scene in place of the current one, until its
+/// tiles have started.
+bool ChangeStation(int level) {
+    game::LevelsManager::SetLevel(level);
+    game::LevelLoader::LoadLevel();
+    const std::string scene = game::LevelsManager::GetLevelSceneName();
+    return StepUntil(
+        [&scene] {
+            const game::TilesManager* tiles = game::TilesManager::Instance();
+            return engine::Scenes::IsLoaded(scene) && !engine::Scenes::Busy() && tiles && tiles->Initialized();
+        },
+        kBootTimeout);
+}
+
+// The last station that has been authored; the journey's later stations are the busiest.
+int BusiestLevel() {
+    for (int level = game::LevelsManager::MaxLevel(); level > 0; --level)
+        if (std::filesystem::exists(engine::Files::ContentFolder() / "Scenes" / "Stations" /
+                                    ("Level" + std::to_string(game::LevelsManager::GetLevelId(level)) + ".yaml")))
+            return level;
+    return 0;
+}
+
+// The stations that have been authored, in the order of the journey.
+int StationCount() { return BusiestLevel() + 1; }
+
+bool OpenEveryTile() {
+    game::TilesManager* tiles = game::TilesManager::Instance();
+    if (!tiles) return false;
+    tiles->OpenTiles(tiles->GetTiles());
+    Step(static_cast<int>(2 / kFrameSeconds));
+    return true;
+}
+
+// A whole undrawn frame with that many real zombies chasing and hitting an immortal hero who shoots back.
+void Crowd(benchmark::State& state) {
+    if (!Boot(state)) return;
+    engine::Scene& field = engine::Scenes::CreateEmpty("CrowdField");
+    engine::Scene& before = engine::Scenes::Active();
+    engine::Scenes::SetActive(field);
+    engine::Object& ground = engine::Object::Create("Field");
+    ground.Add<engine::NavSurface>().SetSlab(kFieldCentre - engine::Vec3(0, kGroundThickness * 0.5f, 0),
+                                             engine::Vec3(kFieldSize, kGroundThickness, kFieldSize));
+    engine::Navigation::Bake();
+
+    game::Health* hero = HeroHealth();
+    hero->SetImmortal(true);
+    hero->GetTransform().SetPosition(kFieldCentre);
+    engine::Random random(kSeed);
+    const float half = kFieldSize * 0.5f - kFieldMargin;
+    std::vector<engine::Object*> zombies;
+    for (int i = 0; i < state.range(0); ++i) {
+        const engine::Vec3 at = kFieldCentre + engine::Vec3(random.Range(-half, half), 0, random.Range(-half, half));
+        engine::Object& zombie = engine::Templates::Instantiate("Units/Zombie", at, engine::Quat(1, 0, 0, 0));
+        // Health enough for the whole run: the hero's bolts land and count, and the crowd stays whole.
+        if (auto* stats = zombie.Get<game::Characteristics>()) {
+            stats->AddBoost("CrowdBenchmark", {{kHealthId, kCrowdHealth, 0}});
+            if (auto* health = zombie.Get<game::Health>()) health->RestoreHealth();
+        }
+        // A scan's reach is the square root of its radius.
+        if (auto* search = zombie.Get<game::SearchTarget>())
+            search->SetSearchRadius(kFieldSize * kFieldSize, kFieldSize * kFieldSize);
+        // No leash: the whole crowd keeps on the hero instead of walking home.
+        if (auto* leash = zombie.Get<game::AfterBattleBehaviourGoToStartPosition>())
+            leash->maxDistanceFromStartPosition = kFieldSize * 2;
+        if (auto* unit = zombie.Get<game::BattleUnitBase>()) unit->SetState(game::BattleUnitState::Idle);
+        zombies.push_back(&zombie);
+    }
+    Step(static_cast<int>(1 / kFrameSeconds));
+    for (auto _ : state) Step();
+    // How many reached the hero: a crowd that stood still would be cheap for the wrong reason.
+    int near = 0;
+    for (engine::Object* zombie : zombies)
+        near += engine::FlatDistance(zombie->GetTransform().Position(), hero->GetTransform().Position()) < kNear;
+    state.counters["at the hero"] = near;
+
+    for (engine::Object* zombie : zombies) engine::Object::Destroy(*zombie);
+    engine::Scenes::SetActive(before);
+    engine::Scenes::Unload("CrowdField");
+    hero->SetImmortal(false);
+    Step(static_cast<int>(1 / kFrameSeconds));
+}
+
+// One undrawn frame of the busiest station with all its tiles open; a frame of real time is 16.7 ms, so
+// "50 times real time" is 0.33 ms.
+void Station(benchmark::State& state) {
+    if (!Boot(state)) return;
+    state.counters["station"] = BusiestLevel();
+    if (!ChangeStation(BusiestLevel()) || !OpenEveryTile()) {
+        state.SkipWithError("the busiest station did not load");
+        return;
+    }
+    for (auto _ : state) Step();
+    state.counters["objects"] = static_cast<double>(engine::Tracked::LiveCount());
+}
+
+// The same station drawn at 540 x 960 on Medium, HUD and all.
+void DrawnFrame(benchmark::State& state) {
+    if (!Boot(state)) return;
+    World& world = TheWorld();
+    if (!world.drawing && !engine::Application::StartHeadless({540, 960})) {
+        state.SkipWithError("no off-screen drawing context could be made");
+        return;
+    }
+    world.drawing = true;
+    game::GraphicsSettings::ChangeGraphicsSettings(static_cast<int>(game::GraphicsSettingType::Medium));
+    Step(10);
+    for (auto _ : state) {
+        Step();
+        engine::Renderer::Draw();
+    }
+    const engine::RenderStats& stats = engine::Renderer::Stats();
+    state.counters["draw calls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+}
+
+struct Footprint {
+    double objects = 0;
+    double listeners = 0;
+    double megabytes = 0;
+};
+
+Footprint Measure() {
+    Footprint footprint;
+    footprint.objects = static_cast<double>(engine::Tracked::LiveCount());
+    footprint.listeners = static_cast<double>(engine::EventStats::Entries());
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        long pages = 0, resident = 0;
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) == 2)
+            footprint.megabytes = static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+        std::fclose(statm);
+    }
+    return footprint;
+}
+
+// The bed's change of station, from the scene going to the next one's tiles started; the stations go round.
+// What is alive after the 10th change and after a later one at the same station (by the 25th) shows a leak.
+void StationLoad(benchmark::State& state) {
+    if (!Boot(state)) return;
+    constexpr int kSettled = 10;
+    constexpr int kChanges = 25;
+    const int stations = StationCount();
+    const int last = kSettled + (kChanges - kSettled) / stations * stations;
+    int level = game::LevelsManager::CurrentLevel();
+    int change = 0;
+    Footprint settled, later;
+    for (auto _ : state) {
+        level = (level + 1) % stations;
+        if (!ChangeStation(level)) {
+            state.SkipWithError("a station did not load");
+            return;
+        }
+        ++change;
+        state.PauseTiming();
+        if (change == kSettled) settled = Measure();
+        if (change == last) later = Measure();
+        state.ResumeTiming();
+    }
+    if (change < last) return;
+    state.counters["objects"] = later.objects;
+    state.counters["objects growth %"] = (later.objects / settled.objects - 1) * 100;
+    state.counters["listeners growth %"] = (later.listeners / settled.listeners - 1) * 100;
+    state.counters["memory growth %"] = (later.megabytes / settled.megabytes - 1) * 100;
+    state.counters["MB"] = later.megabytes;
+}
+
+// A late save: every record written by its owner and the document printed, then written to disk.
+void SaveAll(benchmark::State& state) {
+    if (!Boot(state)) return;
+    for (auto _ : state) game::ApplicationLoader::CallSaveEvent();
+    state.counters["bytes"] =
+        static_cast<double>(engine::Files::Read(engine::Files::DataFolder() / "QVDSave.json").value_or("").size());
+}
+
+} // namespace
+
+BENCHMARK(Crowd)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Station)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(StationLoad)->Unit(benchmark::kMillisecond)->Iterations(25);
+BENCHMARK(SaveAll)->Unit(benchmark::kMillisecond);
