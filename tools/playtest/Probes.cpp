@@ -1,5 +1,7 @@
 #include "Probes.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -35,6 +37,37 @@ engine::Object* FindObject(const std::string& path) {
     for (engine::Scene* scene : scenes)
         if (engine::Object* found = scene->Find(path)) return found;
     return engine::Object::FindByName(path);
+}
+
+// Every object whose own name and its parents' names end in the path's words: a path can name several objects
+// (markers, pooled pieces), and "active" holds when any of them is.
+void CollectMatches(engine::Object& object, const std::vector<std::string>& words, std::vector<engine::Object*>& out) {
+    const engine::Object* at = &object;
+    bool matches = true;
+    for (std::size_t i = words.size(); i-- > 0; at = at->Parent()) {
+        if (!at || at->Name() != words[i]) {
+            matches = false;
+            break;
+        }
+    }
+    if (matches) out.push_back(&object);
+    for (engine::Object* child : object.Children()) CollectMatches(*child, words, out);
+}
+
+std::vector<engine::Object*> FindAllObjects(const std::string& path) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = path.find('/', start);
+        words.push_back(path.substr(start, slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    std::vector<engine::Object*> found;
+    std::vector<engine::Scene*> scenes = engine::Scenes::Loaded();
+    scenes.push_back(&engine::Scenes::Lasting());
+    for (engine::Scene* scene : scenes)
+        for (engine::Object* root : scene->Roots()) CollectMatches(*root, words, found);
+    return found;
 }
 
 engine::Vec2 Centre(const engine::PixelRect& rect) { return (rect.min + rect.max) * 0.5f; }
@@ -85,8 +118,13 @@ bool Probes::ObjectIs(const std::string& path, const std::string& state) {
     if (state == "gone") return !object;
     if (!object) return false;
     if (state == "exists") return true;
-    if (state == "inactive") return !object->ActiveInHierarchy();
-    return object->ActiveInHierarchy();
+    const std::vector<engine::Object*> all = FindAllObjects(path);
+    const bool wantActive = state != "inactive";
+    if (all.empty()) return object->ActiveInHierarchy() == wantActive;
+    // Active when any object of that path is; inactive when none is.
+    const bool anyActive =
+        std::any_of(all.begin(), all.end(), [](engine::Object* o) { return o->ActiveInHierarchy(); });
+    return anyActive == wantActive;
 }
 
 bool Probes::SavedValueHas(const std::string& key, const std::string& contains) {

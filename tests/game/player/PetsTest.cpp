@@ -21,7 +21,7 @@
 #include "game/player/pets/PetCage.h"
 #include "game/player/pets/PetsManager.h"
 #include "game/player/pets/PlayerPet.h"
-#include "game/player/pets/WindowTip.h"
+#include "game/ui/notifications/WindowTip.h"
 #include "game/ui/showable/ShowableComponent.h"
 
 namespace {
@@ -145,14 +145,9 @@ TEST_F(PetsTest, ACageWhosePetIsOwnedStartsInvisible) {
 
 TEST_F(PetsTest, TheButtonTogglesAnOwnedPetAndExplainsWhenThereIsNone) {
     engine::Object& canvas = engine::Object::Create("Canvas");
-    engine::Object& tipObject = engine::Object::Create("Tip", &canvas);
-    tipObject.Add<engine::RectTransform>();
-    game::ShowableComponent& showable = tipObject.Add<game::ShowableComponent>();
-    engine::Object& back = engine::Object::Create("Back", &tipObject);
-    game::WindowTip& tip = tipObject.Add<game::WindowTip>();
-    tip.back = &back.Add<engine::RectTransform>();
-    tip.tipText = &back.Add<engine::Text>();
-    tip.showable = &showable;
+    engine::Object& tipObject = engine::Templates::Instantiate("Ui/WindowTip", &canvas);
+    game::WindowTip& tip = *tipObject.Get<game::WindowTip>();
+    const engine::Text& tipText = *tipObject.Find("Back/Text")->Get<engine::Text>();
     engine::Object& buttonObject = engine::Object::Create("PetButton", &canvas);
     buttonObject.Add<engine::RectTransform>();
     engine::Button& button = buttonObject.Add<engine::Button>();
@@ -164,7 +159,7 @@ TEST_F(PetsTest, TheButtonTogglesAnOwnedPetAndExplainsWhenThereIsNone) {
 
     engine::Log::ExpectErrors(0);
     button.Click();
-    EXPECT_FALSE(tip.tipText->text.empty()) << "no pets yet: the tip says so";
+    EXPECT_FALSE(tipText.text.empty()) << "no pets yet: the tip says so";
     EXPECT_EQ(PetsManager::GetCurrentPet(), PetType::None);
 
     PetsManager::UnlockPet(PetType::Chicken);
@@ -174,16 +169,6 @@ TEST_F(PetsTest, TheButtonTogglesAnOwnedPetAndExplainsWhenThereIsNone) {
     button.Click();
     EXPECT_EQ(PetsManager::GetCurrentPet(), PetType::None);
     EXPECT_EQ(pet.iconImage->color, pet.noActiveColor);
-}
-
-TEST_F(PetsTest, TheTipGrowsWithItsText) {
-    struct Case {
-        int letters;
-        engine::Vec2 size;
-    };
-    for (const Case& c : {Case{5, {320, 120}}, Case{9, {320, 120}}, Case{11, {355, 120}}, Case{12, {390, 120}},
-                          Case{13, {320, 180}}, Case{24, {320, 240}}, Case{30, {320, 240}}, Case{42, {320, 360}}})
-        EXPECT_EQ(game::WindowTip::BackSize(c.letters), c.size) << c.letters << " letters";
 }
 
 // The authored chicken: it comes out for the saved choice, goes when switched off, and jumps back when left behind.

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/locale/LocalesManager.h"
 #include "game/player/pets/PetsManager.h"
-#include "game/player/pets/WindowTip.h"
+#include "game/ui/notifications/WindowTip.h"
 
 namespace game {
 

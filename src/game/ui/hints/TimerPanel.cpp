@@ -1,6 +1,6 @@
 #include "game/ui/hints/TimerPanel.h"
 
-#include <fmt/format.h>
+#include "engine/base/Format.h"
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
@@ -33,7 +33,7 @@ void TimerPanel::StartTimer(float secondsLeft) {
     showable->Show(kFadeSeconds);
 }
 
-void TimerPanel::UpdateTimer(float secondsLeft) { timerText->SetText(fmt::format("{}s", secondsLeft)); }
+void TimerPanel::UpdateTimer(float secondsLeft) { timerText->SetText(engine::Format("{}s", secondsLeft)); }
 
 void TimerPanel::FinishTimer() {
     showable->Hide({}, kFadeSeconds);
