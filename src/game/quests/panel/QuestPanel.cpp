@@ -205,7 +205,9 @@ void QuestPanel::Present() {
     if (questRewardButton) questRewardButton->GetObject().SetActive(view.compactReward);
     activate(clickToHideTextGo, view.clickHint);
     activate(clickToHideHandGo, view.clickHint);
-    if (glowImage) glowImage->alpha = view.glow == QuestGlow::None ? 0.0f : 1.0f;
+    // The glow stands outside the card's group, so a hidden card must take its glow with it; else the end of the
+    // chain leaves a lit, empty card on screen.
+    if (glowImage) glowImage->alpha = view.glow == QuestGlow::None ? 0.0f : view.alpha;
 }
 
 void QuestPanel::ToggleRewardList() {
