@@ -32,6 +32,11 @@ TEST_F(CombatContentTest, EveryStatTheCodeReadsIsDefinedAndEveryHandledEffectHas
             if (effect.Type == game::EffectType::CharacteristicChange)
                 EXPECT_NE(effect.GetComponent<game::CharacteristicBoostList>(), nullptr) << entity->ItemNameShort;
         }
+        // A bolt without speed hangs at the caster's hand for good: nothing ends a homing bolt but its hit.
+        using Attack = game::SpellAttackType;
+        if (spell->AttackType == Attack::Single || spell->AttackType == Attack::Bounce ||
+            spell->AttackType == Attack::MultiTarget)
+            EXPECT_GT(spell->SpellViewData.ProjectileSpeed, 0) << entity->ItemNameShort;
     }
     for (auto type : {game::EffectType::Damage, game::EffectType::Heal, game::EffectType::ManaRestore,
                       game::EffectType::CharacteristicChange, game::EffectType::Vampirism, game::EffectType::Shield})

@@ -67,6 +67,9 @@ void SpellCaster::WhenCreated() {
 }
 
 void SpellCaster::WhenDestroyed() {
+    // A caster removed in the middle of a cast (its station unloaded under it) takes down the zone that the cast
+    // had put up and not yet let loose; nothing else would ever end it.
+    if (const std::shared_ptr<SpellCast> cast = std::move(currentSpellCast)) cast->StopCasting();
     ApplicationLoader::SaveEvent.Remove({this, &SpellCaster::Save});
     if (Health* health = casterHealth.Get()) health->OnDeath.Remove({this, &SpellCaster::OnCasterDeath});
     if (engine::Animator* found = animator.Get()) found->ClipEvents().Remove({this, &SpellCaster::OnAnimationEvent});
