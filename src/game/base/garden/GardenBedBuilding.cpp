@@ -1,6 +1,6 @@
 #include "game/base/garden/GardenBedBuilding.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
@@ -232,9 +232,17 @@ void GardenBedBuilding::Replant() {
     if (lastCraftId != 0 && queue && queue->GetCurrentCraftId() == 0) TryStartCraft(lastCraftId);
 }
 
+void GardenBedBuilding::OnStockAdded(int resourceType, int) {
+    // A crop picked up while standing at the bed gets its button at once.
+    const std::vector<int>& crops = buildingDataComponent.CraftResources;
+    if (std::find(crops.begin(), crops.end(), resourceType) != crops.end()) UpdateButtons();
+}
+
 void GardenBedBuilding::OnPlayerTrigger() {
     BuildingBase::OnPlayerTrigger();
     if (!IsWork()) return;
+    Stock::OnAddResource.Remove({this, &GardenBedBuilding::OnStockAdded});
+    Stock::OnAddResource.Add({this, &GardenBedBuilding::OnStockAdded});
     isShowButtonsNow = true;
     needSendShowRVStatistic = true;
     UpdateButtons();
@@ -244,6 +252,7 @@ void GardenBedBuilding::OnPlayerExitTrigger() {
     BuildingBase::OnPlayerExitTrigger();
     if (!IsWork()) return;
     isShowButtonsNow = false;
+    Stock::OnAddResource.Remove({this, &GardenBedBuilding::OnStockAdded});
     ButtonInteractionManager::Hide();
 }
 
@@ -257,6 +266,7 @@ std::string GardenBedBuilding::AdUid() const {
 }
 
 void GardenBedBuilding::WhenDestroyed() {
+    Stock::OnAddResource.Remove({this, &GardenBedBuilding::OnStockAdded});
     if (Warehouse* store = warehouse.Get()) {
         store->OnTake.Remove({this, &GardenBedBuilding::OnTakeFromWarehouse});
         store->OnAdd.Remove({this, &GardenBedBuilding::OnAddToWarehouse});

@@ -77,6 +77,7 @@ private:
     void OnCompleteCraft(int cropId, int, int);
     void OnTakeFromWarehouse();
     void Replant();
+    void OnStockAdded(int resourceType, int count);
     void OnAddToWarehouse() {}
     std::string AdId() const;
     std::string AdUid() const;

@@ -106,6 +106,23 @@ TEST_F(RecycleTest, AQueueLeftAtQuittingIsWorkedOffByTheWallClock) {
     EXPECT_EQ(game::Stock::GetCount(kParts), 0) << "the parts wait in the bin for the hero";
 }
 
+TEST_F(RecycleTest, AClockJumpWhileRunningFinishesEveryLoadItCovers) {
+    game::Stock::Add(kWood, 30);
+    game::Stock::Add(kOre, 15);
+    RecycleBuilding& mill = Mill();
+    ASSERT_TRUE(mill.TryStartProduceFull());
+    // The phone slept for 75 s: two loads are done and the third is half way, not started afresh.
+    engine::Clock::Shift(75);
+    test::Frames(2, 1);
+    EXPECT_EQ(mill.GetWarehouse()->GetCount(kParts), 6);
+    engine::Clock::Shift(14);
+    test::Frames(2, 1);
+    EXPECT_EQ(mill.GetWarehouse()->GetCount(kParts), 6) << "the third load has a second to go";
+    engine::Clock::Shift(1);
+    test::Frames(2, 1);
+    EXPECT_EQ(mill.GetWarehouse()->GetCount(kParts), 9);
+}
+
 TEST_F(RecycleTest, UpgradesSetTheCraftTimeAndQueueSizeOfARunningQueue) {
     game::Stock::Add(kWood, 110);
     game::Stock::Add(kOre, 55);
