@@ -15,6 +15,7 @@
 #include "game/core/time/UnixTime.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
+#include "game/ui/markers/TargetLocationManager.h"
 #include "game/ui/presentation/ShowWorldElements.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/text/TextFormater.h"
@@ -113,13 +114,21 @@ void FastAlchemist::StartWork() {
     BuildingBase::StartWork();
     LoadBrew();
     if (ShowWorldElements* shown = window.Get()) shown->Hide();
-    Stock::OnAddResource.Remove({this, &FastAlchemist::OnStockChanged});
-    Stock::OnAddResource.Add({this, &FastAlchemist::OnStockChanged});
+    Stock::OnAddResource.Remove({this, &FastAlchemist::OnStockAdded});
+    Stock::OnAddResource.Add({this, &FastAlchemist::OnStockAdded});
     Stock::OnTakeResource.Remove({this, &FastAlchemist::OnStockChanged});
     Stock::OnTakeResource.Add({this, &FastAlchemist::OnStockChanged});
     ShowBar(false);
     if (save.StartTime != 0) StartCraft();
     UpdateCostItems();
+    CheckFirstCraftMarker();
+}
+
+std::string FastAlchemist::MarkerId(const char* kind) const { return kind + std::to_string(unitId); }
+
+void FastAlchemist::CheckFirstCraftMarker() {
+    if (FastAlchemistGlobal::GetSave() || isCraftNow || !Stock::IsEnough(firstCraftCost)) return;
+    TargetLocationManager::CreateItem(MarkerId(kFirstCraftMarker), TargetLocationType::Activity, &GetObject());
 }
 
 void FastAlchemist::CanCraft(bool& can) { can = can && !isCraftNow && IsWork() && Stock::IsEnough(CurrentCost()); }
@@ -173,7 +182,10 @@ void FastAlchemist::CompleteCraft() {
     if (engine::Object* ready = craftReadyImage.Get()) ready->SetActive(true);
     if (engine::WorldText* text = barText.Get()) text->GetObject().SetActive(false);
     isCraftReady = true;
-    if (heroInZone) TakeCraft();
+    if (heroInZone)
+        TakeCraft();
+    else
+        TargetLocationManager::CreateItem(MarkerId(kReadyMarker), TargetLocationType::Activity, &GetObject());
 }
 
 void FastAlchemist::TakeCraft() {
@@ -181,6 +193,8 @@ void FastAlchemist::TakeCraft() {
     if (engine::Object* fx = potionCraftFx.Get()) {
         fx->SetActive(false);
         fx->SetActive(true);
+        fxDelay.Cancel();
+        fxDelay = DelayCallManager::DelayCall({this, &FastAlchemist::HideFx}, kFxSeconds);
     }
     const bool first = !FastAlchemistGlobal::GetSave();
     int potion = firstCraftId;
@@ -188,14 +202,22 @@ void FastAlchemist::TakeCraft() {
         potion = crafts.at(engine::Random::Global().Range(0, static_cast<int>(crafts.size())));
     InventoryManager::Add(potion, 0);
     save.StartTime = 0;
-    if (first) FastAlchemistGlobal::TakeFistCraft();
+    if (first) {
+        FastAlchemistGlobal::TakeFistCraft();
+        TargetLocationManager::DestroyItem(MarkerId(kFirstCraftMarker));
+    }
     isCraftNow = false;
     isCraftReady = false;
     UpdateCostItems();
     ShowBar(false);
     SoundManager::PlaySound(kFinishSound);
+    TargetLocationManager::DestroyItem(MarkerId(kReadyMarker));
     onTakePotion.Raise();
     Analytics::CustomEvent("Alchemy", {{"CraftedId", potion}});
+}
+
+void FastAlchemist::HideFx() {
+    if (engine::Object* fx = potionCraftFx.Get()) fx->SetActive(false);
 }
 
 void FastAlchemist::ShowBar(bool bar) {
@@ -225,6 +247,11 @@ void FastAlchemist::OnStockChanged(int resourceType, int) {
     if (craftCost.GetCost(resourceType) || firstCraftCost.GetCost(resourceType)) UpdateCostItems();
 }
 
+void FastAlchemist::OnStockAdded(int resourceType, int count) {
+    OnStockChanged(resourceType, count);
+    if (craftCost.GetCost(resourceType)) CheckFirstCraftMarker();
+}
+
 void FastAlchemist::OnPlayerTrigger() {
     BuildingBase::OnPlayerTrigger();
     if (!IsWork()) return;
@@ -244,7 +271,8 @@ void FastAlchemist::OnPlayerExitTrigger() {
 }
 
 void FastAlchemist::WhenDestroyed() {
-    Stock::OnAddResource.Remove({this, &FastAlchemist::OnStockChanged});
+    fxDelay.Cancel();
+    Stock::OnAddResource.Remove({this, &FastAlchemist::OnStockAdded});
     Stock::OnTakeResource.Remove({this, &FastAlchemist::OnStockChanged});
     ApplicationLoader::SaveEvent.Remove({this, &FastAlchemist::SaveBrew});
     BuildingBase::WhenDestroyed();

@@ -57,10 +57,15 @@ public:
 
     static constexpr const char* kStartSound = "BrewStart";
     static constexpr const char* kFinishSound = "BrewFinish";
+    /// Off-screen markers, each followed by the unit id.
+    static constexpr const char* kReadyMarker = "Alchemist";
+    static constexpr const char* kFirstCraftMarker = "AlchemistFirstCraft";
     /// Seconds the panels take to swap.
     static constexpr float kFadeSeconds = 0.25f;
     /// Seconds of standing before the ring fills.
     static constexpr float kBarSeconds = 3;
+    /// Seconds the flash over the cauldron shows when a potion is taken.
+    static constexpr float kFxSeconds = 1;
 
     /// Pays and starts a brew; nothing while one brews or waits, or while the stock lacks the price.
     void OnCraftButton();
@@ -118,8 +123,14 @@ private:
     void UpdateBar(float elapsed);
     void ShowBar(bool bar);
     void OnStockChanged(int resourceType, int count);
+    void OnStockAdded(int resourceType, int count);
+    void HideFx();
+    std::string MarkerId(const char* kind) const;
+    /// Leads the player here once the first brew is affordable.
+    void CheckFirstCraftMarker();
 
     AlchemistSave save;
+    DelayCallData fxDelay;
     bool loaded = false;
     bool isCraftNow = false;
     bool isCraftReady = false;

@@ -154,15 +154,15 @@ void RecycleBuilding::UpdateButtons() {
 
 void RecycleBuilding::OnAddToWarehouse() {
     const Warehouse* store = warehouse.Get();
-    if (RecycleBuildingPanel* shown = panel.Get(); shown && store) shown->UpdateWarehouseCount(store->GetCount(0));
+    shownCount = store ? store->GetCount(0) : 0;
+    if (RecycleBuildingPanel* shown = panel.Get()) shown->UpdateWarehouseCount(shownCount);
 }
 
 void RecycleBuilding::OnTakeFromWarehouse() {
-    const Warehouse* store = warehouse.Get();
     // The collector knocks every second the hero stands by; only a real harvest buzzes.
-    const int shownBefore = store ? store->GetCount(0) : 0;
+    if (shownCount == 0) return;
     OnAddToWarehouse();
-    if (shownBefore == 0) EasyVibration::Vibrate(VibrationType::MediumImpact);
+    EasyVibration::Vibrate(VibrationType::MediumImpact);
 }
 
 void RecycleBuilding::OnPlayerTrigger() {

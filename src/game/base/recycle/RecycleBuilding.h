@@ -85,6 +85,8 @@ private:
     std::vector<ButtonInteractionData> buttons;
     bool isShowButtonsNow = false;
     bool needSendShowRVStatistic = true;
+    /// What the panel last showed in the bin.
+    int shownCount = 0;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../BaseFixture.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -72,7 +73,10 @@ protected:
     engine::Object* hero = nullptr;
 };
 
+// Markers are asked for (the first brew is affordable; a brew is ready with nobody there), and these tests have no
+// interface to hold them: each such request is logged.
 TEST_F(AlchemistTest, TheFirstBrewIsCheapAndQuickAndEveryLaterOneCostsTheRegularPrice) {
+    engine::Log::ExpectErrors(2);
     game::Stock::Add(kGold, 200);
     game::Stock::Add(kHerb, 100);
     FastAlchemist& hut = Hut();
@@ -119,6 +123,7 @@ TEST_F(AlchemistTest, ABrewLeftAtQuittingIsReadyOnReturnAndTheBuildingKeepsItsOw
     game::Stock::Add(kGold, 300);
     game::Stock::Add(kHerb, 100);
     FastAlchemistGlobal::TakeFistCraft();
+    engine::Log::ExpectErrors(1);
     FastAlchemist* hut = &Hut();
     hut->OnCraftButton();
     ASSERT_TRUE(hut->IsCraftNow());
@@ -146,6 +151,7 @@ TEST_F(AlchemistTest, ABrewLeftAtQuittingIsReadyOnReturnAndTheBuildingKeepsItsOw
 }
 
 TEST_F(AlchemistTest, TakingTheFirstPotionAtOneHutRaisesThePriceAtEvery) {
+    engine::Log::ExpectErrors(3);
     game::Stock::Add(kGold, 200);
     game::Stock::Add(kHerb, 100);
     FastAlchemist& first = Hut(7, 0);
