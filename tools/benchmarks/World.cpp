@@ -58,6 +58,8 @@ constexpr double kBootTimeout = 60;
 struct World {
     bool booted = false;
     bool drawing = false;
+    /// Where the hero stood at the first station, to go back to after the crowd's field.
+    engine::Vec3 heroHome{0};
 };
 
 World* theWorld = nullptr;
@@ -110,6 +112,7 @@ bool Boot(benchmark::State& state) {
         return false;
     }
     Step(static_cast<int>(5 / kFrameSeconds));
+    world.heroHome = HeroHealth()->GetTransform().Position();
     world.booted = true;
     return true;
 }
@@ -194,6 +197,7 @@ void Crowd(benchmark::State& state) {
     engine::Scenes::SetActive(before);
     engine::Scenes::Unload("CrowdField");
     hero->SetImmortal(false);
+    hero->GetTransform().SetPosition(TheWorld().heroHome);
     Step(static_cast<int>(1 / kFrameSeconds));
 }
 
@@ -239,7 +243,7 @@ struct Footprint {
 Footprint Measure() {
     Footprint footprint;
     footprint.objects = static_cast<double>(engine::Tracked::LiveCount());
-    footprint.listeners = static_cast<double>(engine::EventStats::Entries());
+    footprint.listeners = static_cast<double>(engine::EventStats::LiveEntries());
     if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
         long pages = 0, resident = 0;
         if (std::fscanf(statm, "%ld %ld", &pages, &resident) == 2)

@@ -12,16 +12,42 @@
 
 namespace engine {
 
-/// How many listener entries every event in the program holds now, live or waiting to be dropped; a measure
-/// for leak checks.
+/// Every listener entry of every event in the program, for leak checks.
 class EventStats {
 public:
-    static std::size_t Entries() { return entries_; }
+    /// Entries held now, live or waiting to be dropped.
+    static std::size_t Entries() { return count_; }
+    /// Entries that a raise would still call (not removed, owner alive); walks every entry.
+    static std::size_t LiveEntries() {
+        std::size_t live = 0;
+        for (const Link* at = head_; at; at = at->next) live += at->callable(at) ? 1 : 0;
+        return live;
+    }
 
 private:
     template <class...>
     friend class Event;
-    static inline std::size_t entries_ = 0;
+
+    // Entries are joined in one intrusive list: two pointer writes an entry, and no allocation.
+    struct Link {
+        bool (*callable)(const Link*) = nullptr;
+        Link* prev = nullptr;
+        Link* next = nullptr;
+    };
+    static void Join(Link& link) {
+        link.next = head_;
+        if (head_) head_->prev = &link;
+        head_ = &link;
+        ++count_;
+    }
+    static void Leave(Link& link) {
+        (link.prev ? link.prev->next : head_) = link.next;
+        if (link.next) link.next->prev = link.prev;
+        --count_;
+    }
+
+    static inline Link* head_ = nullptr;
+    static inline std::size_t count_ = 0;
 };
 
 /// Listeners are called in the order added; the same callback added twice is called twice. A raise calls the
@@ -116,13 +142,17 @@ private:
 
     static constexpr std::size_t kFirstSweep = 16;
 
-    struct Entry {
+    struct Entry : EventStats::Link {
         Entry(Listener listener, std::uint64_t removedAt) : listener(std::move(listener)), removedAt(removedAt) {
-            ++EventStats::entries_;
+            callable = [](const EventStats::Link* link) {
+                const Entry& entry = static_cast<const Entry&>(*link);
+                return entry.removedAt == kLive && entry.listener.IsCallable();
+            };
+            EventStats::Join(*this);
         }
         Entry(const Entry&) = delete;
         Entry& operator=(const Entry&) = delete;
-        ~Entry() { --EventStats::entries_; }
+        ~Entry() { EventStats::Leave(*this); }
         Listener listener;
         std::uint64_t removedAt;
     };

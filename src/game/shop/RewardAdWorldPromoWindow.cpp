@@ -65,7 +65,10 @@ void RewardAdWorldPromoWindow::UpdateContent(const std::string& title, const std
                                              const std::string& sprite, int count) {
     if (titleText) titleText->SetText(title);
     if (descriptionText) descriptionText->SetText(description);
-    if (iconImage) iconImage->SetSprite(sprite);
+    if (iconImage) {
+        iconImage->SetSprite(sprite);
+        SetActive(iconImage, !sprite.empty());
+    }
     if (countText) {
         countText->SetText(count > 0 ? TextFormater::CountTextToThousand(count) : std::string());
         SetActive(countText, count > 0);

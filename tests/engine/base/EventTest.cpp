@@ -106,6 +106,7 @@ TEST_F(EventTest, ListenerOfADestroyedOwnerIsSkippedEvenMidRaise) {
 TEST_F(EventTest, AnEventNeverRaisedDropsTheListenersOfGoneOwners) {
     Event<int> event;
     const std::size_t entriesBefore = engine::EventStats::Entries();
+    const std::size_t liveBefore = engine::EventStats::LiveEntries();
     auto& lasting = engine::Object::Create("Lasting").Add<Listener>();
     event.Add({&lasting, &Listener::Hear});
     for (int round = 0; round < 1000; ++round) {
@@ -115,6 +116,7 @@ TEST_F(EventTest, AnEventNeverRaisedDropsTheListenersOfGoneOwners) {
     }
     EXPECT_LE(event.Count(), 40u);
     EXPECT_LE(engine::EventStats::Entries() - entriesBefore, 40u);
+    EXPECT_EQ(engine::EventStats::LiveEntries() - liveBefore, 1u) << "only the lasting listener can still be called";
     event.Raise(3);
     EXPECT_EQ(lasting.heard, std::vector<int>{3});
     EXPECT_EQ(event.Count(), 1u);

@@ -2,6 +2,7 @@
 
 #include "../combat/casting/CastingFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/core/data/FrameworkRecords.h"
@@ -157,6 +158,23 @@ TEST_F(ShootingTest, TwoHandsShootTwoZombiesOrBothTheOnlyOne) {
     casts.clear();
     Hit();
     EXPECT_EQ(casts.size(), 1u) << "one hand again";
+}
+
+// Only what the player can see is shot, though anything in reach counts as someone near.
+TEST_F(ShootingTest, AnEnemyOffScreenIsNeverChosenButCountsAsNear) {
+    engine::Object& view = engine::Object::Create("Camera");
+    view.GetTransform().SetPosition({0, 10, -8});
+    view.GetTransform().LookAt({0, 0, 2});
+    view.Add<engine::Camera>();
+    Enemy({0, 0, -6});
+    test::Frames(1);
+    shooting->SelectTarget();
+    EXPECT_EQ(shooting->CurrentTarget(), nullptr) << "below the bottom edge of the screen";
+    EXPECT_TRUE(shooting->SomeoneInAttackRadius());
+    test::Fighter ahead = Enemy({0, 0, 4});
+    test::Frames(1);
+    shooting->SelectTarget();
+    EXPECT_EQ(shooting->CurrentTarget(), ahead.health);
 }
 
 // The worn weapon's attack replaces the default one; taking it off goes back to it without touching the look.

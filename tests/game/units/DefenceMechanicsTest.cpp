@@ -178,6 +178,22 @@ TEST_F(DefenceMechanicsTest, BeaconMakesZonesSpawnAndSendsEnemiesAtTheHero) {
     EXPECT_GT(main.SaveData().CooldownLeft, 8);
 }
 
+TEST_F(DefenceMechanicsTest, ZonesSpawnAloneUntilTheLastBeaconStops) {
+    game::ZombieBeaconDefensiveBuilding* first = nullptr;
+    game::ZombieBeaconDefensiveBuilding* second = nullptr;
+    DefensiveBuildingMain& a = Build(261, first);
+    DefensiveBuildingMain& b = Build(261, second);
+    game::Stock::Add(kWood, kPrice * 2);
+    a.OnInteraction();
+    b.OnInteraction();
+    test::Frames(int(kBuildTime) + 1, 1);
+    ASSERT_TRUE(a.IsWork() && b.IsWork());
+    a.SetResource(0, true);
+    EXPECT_TRUE(game::SpawnZone::IgnoreTriggerSpawn) << "the other beacon still burns";
+    b.SetResource(0, true);
+    EXPECT_FALSE(game::SpawnZone::IgnoreTriggerSpawn);
+}
+
 // Leaving the station unloads a working beacon; later stations must spawn only around the hero again.
 TEST_F(DefenceMechanicsTest, DestroyedWorkingBeaconClearsOnlyTheSpawnFlag) {
     game::ZombieBeaconDefensiveBuilding* beacon = nullptr;

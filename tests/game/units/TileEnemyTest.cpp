@@ -4,6 +4,7 @@
 #include "UnitsFixture.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Transform.h"
+#include "game/base/delivery/NeedResources.h"
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/units/enemies/TileEnemy.h"
@@ -174,6 +175,27 @@ TEST_F(TileEnemyTest, AnIdleGuardHealsAFifthEveryTwoSecondsButNotWhileFighting) 
     Pass(4);
     // The third heal is clamped at the maximum.
     EXPECT_EQ(g.fighter.health->CurrentHealth(), kGuardHealth);
+}
+
+TEST_F(TileEnemyTest, AGuardWithAPriceSleepsUntilItIsPaid) {
+    constexpr int kWood = 7;
+    test::Fighter f = At(kGuardEntity, HealthType::Enemy, Vec3(0), "Sleeper");
+    f.object->SetActive(false);
+    f.object->Add<test::RecordingUnit>();
+    auto& site = f.object->Add<game::NeedResources>();
+    site.Cost = game::CostData({{kWood, 5}});
+    auto& enemy = f.object->Add<TileEnemy>();
+    enemy.unitId = 8;
+    enemy.respawnTime = 60;
+    f.object->SetActive(true);
+    test::Frames(1);
+    enemy.Initialize();
+    EXPECT_TRUE(f.health->IsDeath());
+    site.AddResource(kWood, 3);
+    EXPECT_TRUE(f.health->IsDeath());
+    site.AddResource(kWood, 2);
+    EXPECT_FALSE(f.health->IsDeath());
+    EXPECT_EQ(f.health->CurrentHealth(), kGuardHealth);
 }
 
 } // namespace

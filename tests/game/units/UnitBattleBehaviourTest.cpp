@@ -8,7 +8,9 @@
 #include "UnitsFixture.h"
 #include "engine/base/Random.h"
 #include "game/core/data/FrameworkRecords.h"
+#include "game/units/movement/TransformMove.h"
 #include "game/units/scripted/CastSpellUnitBattleBehaviourAction.h"
+#include "game/units/scripted/GoToPositionUnitBattleBehaviourAction.h"
 #include "game/units/scripted/UnitBattleBehaviour.h"
 
 namespace {
@@ -222,6 +224,38 @@ TEST_F(UnitBattleBehaviourTest, DeathStopsTheProgramme) {
     boss.fighter.health->Death();
     EXPECT_FALSE(behaviour->IsWork());
     EXPECT_EQ(a.stops, 1);
+}
+
+// The real walk: it arrives and takes its flag's heading; one that never arrives is stopped by its limit and
+// reported failed once, so exactly one step follows it.
+TEST_F(UnitBattleBehaviourTest, WalkArrivesOrTimesOutAndIsReportedOnce) {
+    boss.fighter.object->Add<game::TransformMove>();
+    engine::Object& flag = engine::Object::Create("Flag");
+    flag.GetTransform().SetPosition({6, 0, 0});
+    flag.GetTransform().SetEulerAngles({0, 90, 0});
+    auto walk = std::make_unique<game::GoToPositionUnitBattleBehaviourAction>();
+    walk->positionTransform = &flag.GetTransform();
+    walk->transformCanUpdate = true;
+    walk->rotateOnComplete = true;
+    behaviour->actions.emplace_back(std::move(walk));
+    auto away = std::make_unique<game::GoToPositionUnitBattleBehaviourAction>();
+    away->position = {200, 0, 0};
+    away->additionalData.MaxCompleteTime = 2;
+    auto* awayHandle = away.get();
+    behaviour->actions.emplace_back(std::move(away));
+    Step& after = Add();
+    Step& last = Add();
+
+    Fight();
+    EXPECT_TRUE(unit->IsActionAnimationNow());
+    test::Frames(300);
+    EXPECT_LT(engine::FlatDistance(boss.fighter.object->GetTransform().Position(), {6, 0, 0}), 1.5f);
+    EXPECT_NEAR(boss.fighter.object->GetTransform().EulerAnglesWorld().y, 90, 0.5f);
+    EXPECT_EQ(after.plays, 1);
+    EXPECT_EQ(last.plays, 0);
+    EXPECT_FALSE(awayHandle->IsStarted());
+    EXPECT_FALSE(unit->IsActionAnimationNow());
+    EXPECT_FALSE(behaviour->LastActionIsSuccess());
 }
 
 TEST_F(UnitBattleBehaviourTest, CastStepSucceedsForItsSpellAndFailsForAnother) {

@@ -48,7 +48,7 @@ void ChangeResourceBuilding::Initialize() {
         activeZone->Initialization({this, &ChangeResourceBuilding::StartChangeResource},
                                    {this, &ChangeResourceBuilding::StopChangeResources});
     }
-    // The zone wakes with the trigger: at once when it fired in an earlier session, else when it fires.
+    // The zone wakes with the trigger: at once when it fired in an earlier game, else when it fires.
     if (triggerWithSave) {
         triggerWithSave->OnTriggerAction.Add({this, &ChangeResourceBuilding::ActivateZone});
         if (triggerWithSave->IsTriggered()) ActivateZone();

@@ -43,6 +43,7 @@ public:
     void PlayFx(PlayerFxType type);
     /// Stops the effect and hides its object.
     void Stop(PlayerFxType type);
+    /// Only effects below the hero when he was created count.
     bool IsContains(PlayerFxType type) const;
 
 private:

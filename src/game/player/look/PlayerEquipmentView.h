@@ -39,6 +39,7 @@ class PlayerEquipmentView final : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerEquipmentView>& type);
 
+    /// Applied in this order; a slot listed twice is applied twice.
     std::vector<engine::Ref<PlayerEquipmentSlotView>> views;
 
     /// Brings every slot in line with what is worn; a slot already showing its item is left alone.

@@ -36,6 +36,7 @@ public:
     PlayerSkinType playerSkinType = PlayerSkinType::Default;
     /// The hero's body renderer.
     engine::Ref<engine::MeshRenderer> container;
+    /// A model with the body's joints: Body, Head and Staff.
     std::string model;
 
     bool IsActiveNow() const { return isActiveNow; }
@@ -56,7 +57,9 @@ public:
     /// The developer's key that swaps between the default and the arena look.
     static constexpr std::string_view kToggleKey = "N";
 
+    /// After the new look is drawn; not for a skin that is not owned.
     static inline engine::Event<PlayerSkinType> OnChangePlayerSkin;
+    /// Once per skin: unlocking an owned skin raises nothing.
     static inline engine::Event<PlayerSkinType> OnPlayerSkinUnlock;
 
     /// Loads the record; runs on first use of any of the statics below.
@@ -74,7 +77,9 @@ public:
     static void ResetForTests();
 
     PlayerSkinItem* GetPlayerSkin(PlayerSkinType skin) const;
+    /// The look drawn now; null before the hero's start only if he has no default look.
     PlayerSkinItem* GetCurrentPlayerSkin() const;
+    /// Nothing for a skin not owned, or one the hero has no look for.
     void ChangeCurrPlayerSkin(PlayerSkinType skin);
 
 private:

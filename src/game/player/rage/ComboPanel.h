@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::Image> fillImage;
     engine::Ref<engine::Text> comboCountText;
 
+    /// Combos of the current rage; 0 outside rage.
     int ComboCount() const { return comboCount; }
 
 private:
@@ -66,6 +67,7 @@ public:
 
     engine::Ref<engine::Text> comboText;
 
+    /// Destroys its own object once it has faded.
     void Show(int count);
 };
 

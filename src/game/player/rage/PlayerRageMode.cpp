@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Object.h"
 #include "game/base/tiles/TilesManager.h"
+#include "game/combat/casting/TriggerSpellComponent.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/health/Health.h"
 #include "game/combat/spells/SpellData.h"
@@ -100,6 +101,7 @@ void PlayerRageMode::StartRageMode() {
     delayedStopRage = DelayCallManager::DelayCall({this, &PlayerRageMode::StopRageMode}, RageTime);
     if (PlayerFx* fx = GetObject().Get<PlayerFx>()) fx->Play(PlayerFxType::Rage);
     OnRageModeStart.Raise();
+    TriggerSpellComponent::OnRageModeStart.Raise();
     onRageModeStartSceneEvent.Raise();
 }
 

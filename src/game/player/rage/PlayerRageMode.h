@@ -45,7 +45,9 @@ public:
     static inline float RageTime = kDefaultRageTime;
     /// The charge as a whole number, after every change.
     static inline engine::Event<int> OnKillCountUpdate;
+    /// After the boosts are on and the stop is scheduled.
     static inline engine::Event<> OnRageModeStart;
+    /// At the scheduled end, at every death of the hero and when the hero goes mid-rage.
     static inline engine::Event<> OnRageModeStop;
 
     /// Wired in content; after OnRageModeStart.
@@ -53,12 +55,16 @@ public:
 
     /// The charge a full meter needs: 400 scaled by the units' power, 80 % of that after the first level.
     static int NeedDamageDone();
+    /// 1 on the first level, 0.8 on every later one.
     static float TempkostylMultiplier();
     /// The live hero's, or null.
     static PlayerRageMode* Current();
 
+    /// The charge, truncated to whole points.
     int CurrentDamageDone() const;
+    /// Spends the whole charge, even when it was short of full.
     void StartRageMode();
+    /// Keeps the charge; safe when rage is not on.
     void StopRageMode();
 
 private:

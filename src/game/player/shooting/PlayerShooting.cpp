@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -50,6 +51,7 @@ void PlayerShooting::Describe(engine::Type<PlayerShooting>& type) {
     type.Field("onHit", &PlayerShooting::onHit);
     type.Field("weaponRoot", &PlayerShooting::weaponRoot);
     type.Field("twoHandShooting", &PlayerShooting::twoHandShooting);
+    type.Field("startSpellParticle", &PlayerShooting::startSpellParticle);
     type.Field("rightArmAim", &PlayerShooting::rightArmAim);
     type.Field("leftArmAim", &PlayerShooting::leftArmAim);
     type.Action("EnableShooting", &PlayerShooting::EnableShooting);

@@ -15,6 +15,10 @@
 #include "game/combat/spells/SpellData.h"
 #include "game/combat/targets/SpellTarget.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace game {
 
 class Health;
@@ -64,14 +68,18 @@ public:
     float activeAttackRange = 7.5f;
     /// The search for candidates; the caster's own when not set.
     engine::Ref<TriggerHolder> trigger;
+    /// The hero's caster; found among his children when not set.
     engine::Ref<SpellCaster> caster;
     /// The marker laid under the current target.
     engine::Ref<engine::Transform> targetVisualizator;
+    /// Raises the attack clip's "StartHit", "Hit" and "EndHit"; found among the children when not set.
     engine::Ref<engine::Animator> animator;
     /// Mounts the weapon models; without it the hero keeps what his model holds.
     engine::Ref<WeaponRoot> weaponRoot;
     /// Aims the two arms for a pair of pistols; without it two-hand mode still shoots both hands.
     engine::Ref<TwoHandShooting> twoHandShooting;
+    /// Played as each cast winds up; optional.
+    engine::Ref<engine::ParticleSystem> startSpellParticle;
     /// Points in the scene that the arms follow, moved every frame.
     engine::Ref<engine::Transform> rightArmAim;
     engine::Ref<engine::Transform> leftArmAim;
@@ -80,15 +88,20 @@ public:
     bool IsAttackTarget() const { return isAttackTarget; }
     /// The attack plays now.
     bool IsAttackTargetNow() const { return isAttackTargetNow; }
+    /// The looping attack clip is on.
     bool IsShootingAnimationNow() const { return isPlaying; }
     /// The hero may mine: not attacking, not casting.
     bool MayMine() const;
+    /// Null without a target; a dying target is dropped before its death is heard elsewhere.
     Health* CurrentTarget() const { return currentTarget.Get(); }
+    /// Only in two-hand mode; the first target again when it is the only candidate.
     Health* SecondTarget() const { return secondTarget.Get(); }
     /// The last selection found a living candidate in reach that no wall hides, on screen or not.
     bool SomeoneInAttackRadius() const { return someoneInAttackRadius; }
+    /// Off while dead, busy with a contact action, casting with an animation or aboard the train.
     bool IsShootingEnabled() const { return isShootingEnabled; }
     bool IsTwoHandShooting() const { return isTwoHandShooting; }
+    /// The spell cast now: a form's, the worn weapon's or the default.
     int SpellId() const { return spellId; }
     /// The weapon's attack, or the default; what a class form hands back to when it ends.
     int EquipmentSpellId() const { return equipmentSpellId; }
@@ -107,6 +120,7 @@ public:
     void SetWeaponView(const std::string& weaponTemplate);
     /// Two pistols: each hand shoots its own target.
     void SetTwoHandShootingState(bool on);
+    /// Nothing while the component is disabled; the search runs on pauses, deaths and shots, never each frame.
     void SelectTarget();
     /// The shot of one "Hit"; public for the animation's event.
     void Shoot();

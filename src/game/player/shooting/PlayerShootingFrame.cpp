@@ -4,12 +4,14 @@
 #include <tuple>
 
 #include "engine/base/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/casting/SpellCaster.h"
 #include "game/combat/health/Health.h"
 #include "game/core/device/EasyVibration.h"
+#include "game/player/mounts/PlayerMount.h"
 #include "game/player/shooting/PlayerShooting.h"
 #include "game/player/weapons/TwoHandShooting.h"
 #include "game/player/weapons/WeaponRoot.h"
@@ -54,7 +56,8 @@ void PlayerShooting::EveryFrame() {
     const engine::Vec3 flat(to.x, 0, to.z);
     float facing = glm::length(flat) > 0 ? glm::dot(GetTransform().Forward(), glm::normalize(flat)) : 0;
     if (glm::dot(to, to) < kCloseSquared) facing = 1;
-    if (facing < kFacingToShoot && !isTwoHandShooting)
+    // A rider keeps both hands on the reins.
+    if ((facing < kFacingToShoot && !isTwoHandShooting) || PlayerMount::GetCurrentMount() != MountType::None)
         StopAttack();
     else
         StartAttack();
@@ -133,6 +136,8 @@ void PlayerShooting::OnClipEvent(const std::string& name) {
     if (!isPlaying) return;
     if (name == "Hit")
         Shoot();
+    else if (name == "StartHit" && startSpellParticle)
+        startSpellParticle->Play();
     else if (name == "EndHit" && animator && animator->HasParameter("AttackIndex"))
         animator->SetInt("AttackIndex", engine::Random::Global().Range(0, kAttackVariants));
 }

@@ -40,11 +40,13 @@ public:
     void UpdatePositions(engine::Vec3 rightTarget, engine::Vec3 leftTarget);
     /// Brings the arms back to the points over the next frames, while the hero is not attacking.
     void SmoothRemoveAngle(engine::Vec3 rightTarget, engine::Vec3 leftTarget);
+    /// Hangs the arms from their pivots, or back from the pivots' parent; nothing before the start.
     void OnEnableDisableMechanic(bool enabled);
 
     /// Degrees still to turn; an arm shoots only when this is small.
     float CurrentRightDot() const { return currentRightDot; }
     float CurrentLeftDot() const { return currentLeftDot; }
+    /// The pivots exist; without both arms they never do.
     bool IsInitialized() const { return isInitialized; }
 
 private:

@@ -21,12 +21,14 @@ class WeaponObject final : public engine::Component {
 public:
     static void Describe(engine::Type<WeaponObject>& type);
 
+    /// Picks the hand it goes to and whether a second copy goes to the other.
     WeaponGripType GripType = WeaponGripType::Hip;
     /// Where shots start; the caster's own point when absent.
     engine::Ref<engine::Transform> bulletStart;
     /// Metres and degrees within the mount point.
     engine::Vec3 localPosition{0};
     engine::Vec3 localRotation{0};
+    /// Optional; played once per accepted shot.
     engine::Ref<engine::ParticleSystem> muzzleFlash;
 
     engine::Transform* BulletStart() const { return bulletStart.Get(); }

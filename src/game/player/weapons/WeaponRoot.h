@@ -33,6 +33,7 @@ public:
     static void Describe(engine::Type<WeaponRoot>& type);
 
     engine::Ref<engine::Animator> animator;
+    /// Needs one entry at least: a grip without its own uses the first.
     engine::OrderedMap<WeaponGripType, GripSettings> GripTypeSettings;
     /// What the hero holds with no weapon mounted (his own staff); hidden while one is.
     engine::Ref<engine::Transform> bareHands;
@@ -40,11 +41,13 @@ public:
     /// Mounts the template and returns its muzzle point; the same template again changes nothing. Null for an
     /// unknown template or one without a WeaponObject, which leaves the hands as they were.
     engine::Transform* SetWeapon(const std::string& weaponTemplate);
+    /// Null without a weapon, or for one without a muzzle point.
     engine::Transform* BulletStart() const;
     /// Null without a second pistol.
     engine::Transform* SecondBulletStart() const;
     WeaponObject* CurrentWeapon() const { return currentWeapon.Get(); }
     WeaponObject* SecondWeapon() const { return secondWeapon.Get(); }
+    /// Empty until a weapon is mounted.
     const std::string& CurrentWeaponPrefab() const { return currentWeaponPrefab; }
     /// Hip without a weapon.
     WeaponGripType GripType() const;

@@ -48,7 +48,8 @@ void ZombieBeaconDefensiveBuilding::OnStopWork() {
 void ZombieBeaconDefensiveBuilding::SetCalling(bool value) {
     if (value == calling) return;
     calling = value;
-    SpawnZone::IgnoreTriggerSpawn = value;
+    callingBeacons += value ? 1 : -1;
+    SpawnZone::IgnoreTriggerSpawn = callingBeacons > 0;
 }
 
 engine::Routine ZombieBeaconDefensiveBuilding::Beacon() {

@@ -14,7 +14,7 @@ namespace game {
 
 class TriggerHolder;
 
-/// Spends one unit of stock a second. While it works, spawn zones spawn without the hero in them.
+/// Spends one unit of stock a second. While any beacon works, spawn zones spawn without the hero in them.
 class ZombieBeaconDefensiveBuilding final : public DefensiveBuildingMechanicBase {
 public:
     static void Describe(engine::Type<ZombieBeaconDefensiveBuilding>& type);
@@ -41,6 +41,9 @@ private:
     engine::Routine Beacon();
     void CallEnemies();
     void SetCalling(bool value);
+
+    /// The zones' flag is one for all of them: it stays up until the last working beacon stops.
+    static inline int callingBeacons = 0;
 
     engine::RoutineId beaconRoutine;
     bool calling = false;

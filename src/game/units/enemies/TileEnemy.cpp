@@ -69,9 +69,10 @@ void TileEnemy::Initialize() {
     save = SaveLoadDataManager::LoadValue<EnemySave>(TileUnitSaveKey::GetSaveKey(*this, EnemySave::SaveKey));
     saveLoaded = true;
     needResources = Get<NeedResources>();
+    // A guard with a price waits for it: the site opens, and so wakes the guard, only once it is paid.
     if (needResources)
         needResources->Initialization(TileUnitSaveKey::GetSaveKey(*this, EnemySave::SaveKey),
-                                      {this, &TileEnemy::Activate}, GameAnalResType::Building, true);
+                                      {this, &TileEnemy::Activate}, GameAnalResType::Building, false);
     else
         Activate();
     ApplicationLoader::SaveEvent.Remove({this, &TileEnemy::SaveRecord});

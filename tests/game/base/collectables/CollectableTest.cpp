@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/base/collectables/CollectableResource.h"
+#include "game/base/delivery/NeedResources.h"
 #include "game/base/tiles/Tile.h"
 #include "game/shop/RewardAdWorldPromoWindowController.h"
 
@@ -164,6 +165,25 @@ TEST_F(CollectableTest, AListOfRewardsIsReportedAsMany) {
     EXPECT_EQ(game::Stock::GetCount(kWood), 3);
     EXPECT_EQ(game::Stock::GetCount(kStone), 3);
     EXPECT_EQ(Sent("Collectable:Many").size(), 1u);
+}
+
+TEST_F(CollectableTest, TheBuyButtonShowsTheFirstPriceButPaysExactlyWhatIsMissing) {
+    CollectableResource& pickup = Make();
+    auto& site = engine::Object::Create("Site", &pickup.GetObject()).Add<game::NeedResources>();
+    site.Cost = game::CostData({{kWood, 10}, {kStone, 5}});
+    pickup.needResources = &site;
+    pickup.Initialize();
+    site.AddResource(kWood, 4);
+    game::Stock::Add(kWood, 9);
+    game::Stock::Add(kStone, 5);
+    pickup.OnZoneEnter();
+    EXPECT_TRUE(Shown("Panel/Buttons/Buy"));
+    EXPECT_EQ(promo->Find("Panel/Buttons/Buy/Price/Count")->Get<engine::Text>()->text, "10");
+    Tap("Panel/Buttons/Buy");
+    EXPECT_EQ(game::Stock::GetCount(kWood), 3);
+    EXPECT_EQ(game::Stock::GetCount(kStone), 0);
+    EXPECT_TRUE(site.IsOpened());
+    EXPECT_FALSE(pickup.IsAlreadyTake()) << "paying opens the pickup; taking it is the next step";
 }
 
 } // namespace
