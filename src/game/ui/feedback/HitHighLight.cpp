@@ -27,6 +27,7 @@ void HitHighLight::Describe(engine::Type<HitHighLight>& type) {
 
 void HitHighLight::WhenCreated() {
     if (!health) health = GetObject().Get<Health>();
+    if (view) restScale = view->LocalScale();
     if (!health) return;
     health->OnDeath.Add({this, &HitHighLight::OnDeath});
     if (renderers.empty()) return;
@@ -58,7 +59,8 @@ engine::Routine HitHighLight::Flash() {
             if (renderer) renderer->SetMaterial(highLightMaterial);
         if (needPunch && view) {
             engine::tween::Kill(*view);
-            view->SetLocalScale(engine::Vec3(1));
+            // Back to the authored size rather than 1, so that a big model is not shrunk by its first wound.
+            view->SetLocalScale(restScale);
             engine::tween::Punch(*view, engine::tween::Wobble::Scale, testPunch, testTIme, testVibrato, 1);
         }
         co_await engine::Seconds(highLightPeriod);

@@ -34,7 +34,7 @@ public:
     /// Seconds the flash stays on, and then off.
     float highLightPeriod = 0.1f;
     std::string highLightMaterial;
-    /// What the punch scales; no punch without it.
+    /// What the punch scales, from and back to its size at creation; no punch without it.
     engine::Ref<engine::Transform> view;
     engine::Vec3 testPunch{0.1f, 0.1f, 0.1f};
     /// Seconds.
@@ -58,6 +58,7 @@ private:
 
     // Remembered at creation, so that a flash cut short by death cannot leave its own material behind.
     std::vector<std::pair<engine::Ref<engine::MeshRenderer>, std::string>> defaultMaterialInRenderer;
+    engine::Vec3 restScale{1};
     engine::RoutineId flash;
     bool flashing = false;
 };

@@ -87,16 +87,18 @@ TEST_F(HitHighLightTest, AWoundFlashesOncePerTwoPeriodsOfItsDurationAndHealsDoNo
 }
 
 TEST_F(HitHighLightTest, AFlashPunchesTheViewAndAFreshWoundRestartsIt) {
+    const engine::Vec3 authored(1.1f);
+    view->SetLocalScale(authored);
     Flasher(0.3f);
     unit.health->ChangeHealth(-5, nullptr);
     test::Frames(1, kStep);
-    EXPECT_NE(view->LocalScale(), engine::Vec3(1));
+    EXPECT_NE(view->LocalScale(), authored);
     test::Frames(5, kStep);
     unit.health->ChangeHealth(-5, nullptr);
     // Restarted: two whole flashes from here rather than what was left of the first.
     EXPECT_EQ(FlashesOver(1), 2);
     EXPECT_TRUE(Dressed());
-    EXPECT_EQ(view->LocalScale(), engine::Vec3(1));
+    EXPECT_EQ(view->LocalScale(), authored);
 }
 
 TEST_F(HitHighLightTest, DeathMidFlashPutsTheMaterialsBackAtOnce) {
