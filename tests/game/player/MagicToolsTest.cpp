@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Slider.h"
 #include "game/base/nodes/Resource.h"
@@ -17,6 +18,7 @@
 #include "game/core/registry/IDComponent.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/combos/MagickToolsCombo.h"
+#include "game/player/combos/MagickToolsComboCircles.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/tools/MagickTool.h"
 #include "game/player/tools/MagickTools.h"
@@ -221,6 +223,67 @@ TEST_F(ComboTest, TapsCountOnTheMarkAtThePressOrTheRelease) {
         EXPECT_EQ(combo->ComboCount() - before, before == 0 && c.points < 0 ? 0 : c.points) << c.what;
         if (c.points > 0) EXPECT_NE(combo->targetSlider->Value(), 0.5f) << "a hit moves the mark: " << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The world version with the authored rings (0.07 inside, 0.18 outside) over the hero's own tools.
+class RingsTest : public MagicToolsTest {
+protected:
+    void SetUp() override {
+        MagicToolsTest::SetUp();
+        tools->zone = &engine::Object::Create("Zone", hero);
+        tools->TakeOver();
+        rings = engine::Templates::Instantiate("Props/ComboRings").Get<game::MagickToolsComboCircles>();
+        test::Frames(1);
+        game::WorldManager::OnAfterAllInitialization.Raise();
+        // The test steps the game itself, so frames played for the tools leave it alone.
+        rings->SetEnabled(false);
+    }
+    game::MagickToolsComboCircles* rings = nullptr;
+};
+
+TEST_F(RingsTest, PointsFollowTheRingsOwnPace) {
+    struct Case {
+        int points;
+        float speed;
+    };
+    for (const Case& c : {Case{1, 0.8f}, Case{10, 1.7f}, Case{19, 2.6f}, Case{20, 4.7f}}) {
+        while (rings->ComboCount() < c.points) rings->AddComboPoint();
+        EXPECT_NEAR(tools->CurrentAttackSpeed(), c.speed, 1e-4f) << c.points << " points";
+    }
+    rings->Step(30.5f, false, false);
+    EXPECT_EQ(rings->ComboCount(), 0);
+    EXPECT_NEAR(tools->CurrentAttackSpeed(), 0.7f, 1e-4f) << "after the top combo the speed is the base's";
+}
+
+// A tap as the rings meet wins a point; the next ring, left unanswered, passes and costs nothing.
+TEST_F(RingsTest, ATapAsTheRingsMeetWinsAndAnUnansweredRingCostsNothing) {
+    rings->Step(0.01f, false, false);
+    EXPECT_FALSE(rings->IsShown()) << "no cycle while the tools are idle";
+    Resource& tree = Node({0, 0, 1.5f});
+    test::Frames(2, 0.5f);
+    rings->Step(0.01f, false, false);
+    ASSERT_TRUE(rings->IsShown());
+    EXPECT_NEAR(rings->container->GetTransform().Position().y, tree.GetTransform().Position().y + 1, 1e-4f);
+    EXPECT_NEAR(rings->OuterScale(), 0.179f, 1e-4f) << "it shrinks from the outer ring's own scale";
+    rings->Step(0, true, false);
+    EXPECT_EQ(rings->ComboCount(), 0);
+    EXPECT_TRUE(rings->IsShown()) << "a press off the mark waits for its release";
+    while (rings->OuterScale() > 0.085f) rings->Step(0.02f, false, false);
+    rings->Step(0, false, true);
+    EXPECT_EQ(rings->ComboCount(), 1) << "released as the rings met";
+    EXPECT_FALSE(rings->IsShown());
+    EXPECT_NEAR(tools->CurrentAttackSpeed(), 0.8f, 1e-4f);
+    EXPECT_GE(rings->CurrentDelay(), 3.0f);
+    EXPECT_LE(rings->CurrentDelay(), 10.0f);
+
+    while (!rings->IsShown()) rings->Step(0.25f, false, false);
+    for (int i = 0; i < 100 && rings->IsShown(); ++i) rings->Step(0.05f, false, false);
+    EXPECT_FALSE(rings->IsShown()) << "the ring passed the inner one";
+    EXPECT_EQ(rings->ComboCount(), 1) << "a ring left unanswered is only a miss";
 }
 
 } // namespace

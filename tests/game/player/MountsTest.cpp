@@ -12,6 +12,7 @@
 #include "game/combat/characteristics/CharacteristicData.h"
 #include "game/combat/health/Health.h"
 #include "game/core/boot/GameManager.h"
+#include "game/player/look/PlayerSkin.h"
 #include "game/player/mounts/PlayerMount.h"
 #include "game/player/mounts/PlayerMountButton.h"
 #include "game/player/mounts/PlayerStableManager.h"
@@ -144,6 +145,15 @@ TEST_F(MountsTest, DeathAndALevelLoadPutTheHeroOnFoot) {
     game::GameManager::OnBeforeSceneLoad.Raise(1);
     EXPECT_FALSE(mount->IsActiveNow());
     EXPECT_EQ(dismounts, 2);
+}
+
+TEST_F(MountsTest, ChangingTheLookWhileRidingPutsTheHeroOnFoot) {
+    game::PlayerSkin::UnlockPlayerSkin(game::PlayerSkinType::RedSkin);
+    mount->Mount(MountType::Wolf);
+    game::PlayerSkin::ChangePlayerSkin(game::PlayerSkinType::RedSkin);
+    EXPECT_FALSE(mount->IsActiveNow());
+    mount->Mount(MountType::Wolf);
+    EXPECT_TRUE(Seated()) << "the new look rides";
 }
 
 TEST_F(MountsTest, ANewLookRidesFromNowOn) {

@@ -15,14 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/base/stock/Stock.h"
+#include "game/core/locale/LocalesManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/pets/Pet.h"
 #include "game/player/pets/PetButton.h"
 #include "game/player/pets/PetCage.h"
 #include "game/player/pets/PetsManager.h"
 #include "game/player/pets/PlayerPet.h"
-#include "game/ui/notifications/WindowTip.h"
-#include "game/ui/showable/ShowableComponent.h"
 
 namespace {
 
@@ -145,21 +144,20 @@ TEST_F(PetsTest, ACageWhosePetIsOwnedStartsInvisible) {
 
 TEST_F(PetsTest, TheButtonTogglesAnOwnedPetAndExplainsWhenThereIsNone) {
     engine::Object& canvas = engine::Object::Create("Canvas");
-    engine::Object& tipObject = engine::Templates::Instantiate("Ui/WindowTip", &canvas);
-    game::WindowTip& tip = *tipObject.Get<game::WindowTip>();
-    const engine::Text& tipText = *tipObject.Find("Back/Text")->Get<engine::Text>();
+    canvas.Add<engine::RectTransform>();
+    engine::Object& bubble = engine::Templates::Instantiate("Ui/WindowTip", &canvas);
     engine::Object& buttonObject = engine::Object::Create("PetButton", &canvas);
     buttonObject.Add<engine::RectTransform>();
     engine::Button& button = buttonObject.Add<engine::Button>();
     game::PetButton& pet = buttonObject.Add<game::PetButton>();
     pet.iconImage = &buttonObject.Add<engine::Image>();
-    pet.windowTip = &tip;
     test::Frames(1);
     EXPECT_EQ(pet.iconImage->color, pet.noActiveColor);
 
-    engine::Log::ExpectErrors(0);
     button.Click();
-    EXPECT_FALSE(tipText.text.empty()) << "no pets yet: the tip says so";
+    const engine::Text* said = bubble.Find("Back/Text")->Get<engine::Text>();
+    EXPECT_EQ(said->text, game::LocalesManager::Locale(game::PetButton::kNoPetsKey))
+        << "no pets yet: the bubble says so";
     EXPECT_EQ(PetsManager::GetCurrentPet(), PetType::None);
 
     PetsManager::UnlockPet(PetType::Chicken);
@@ -194,7 +192,10 @@ TEST_F(PetsTest, TheCurrentPetFollowsAndJumpsBackWhenLeftFarBehind) {
     test::Frames(1);
     EXPECT_EQ(owner.CurrentPet(), nullptr);
     PetsManager::SetCurrentPet(PetType::Chicken);
-    EXPECT_NE(owner.CurrentPet(), nullptr);
+    ASSERT_NE(owner.CurrentPet(), nullptr);
+    test::Frames(6, 0.2f);
+    EXPECT_EQ(jumps, 3) << "a pet back from the pool thinks again and comes to the hero";
+    EXPECT_LT(glm::distance(owner.CurrentPet()->GetTransform().Position(), engine::Vec3(21, 0, 0)), 2.0f);
 }
 
 } // namespace

@@ -66,18 +66,14 @@ void MagickToolsCombo::EveryFrame() {
 
 void MagickToolsCombo::Step(float seconds, bool pressed, bool released) {
     if (!isInitialized) return;
-    const bool counting = currentComboCount > 0;
-    if (counting) {
-        currentComboTime -= seconds;
-        if (comboDurationImage)
-            comboDurationImage->fillAmount = currentComboTime / (isMaxComboMode ? MAX_COMBO_TIME : COMBO_TIME);
-        if (currentComboTime <= 0) RemoveComboPoint();
-    }
+    const bool counting = counter.Count() > 0;
+    if (counter.Tick(seconds)) ApplyToTools(counter.SpeedAfterRemove());
+    if (counting && comboDurationImage) comboDurationImage->fillAmount = counter.Fill();
     if (comboTextContainer) comboTextContainer->SetActive(counting);
 
     const bool mining = magickTools && magickTools->IsMiningNow() && magickTools->HasTakenOver();
-    if (mining && !isUiNow && !isMaxComboMode) ShowPanel();
-    if (isUiNow && (!mining || isMaxComboMode)) HidePanel();
+    if (mining && !isUiNow && !counter.IsMaxComboMode()) ShowPanel();
+    if (isUiNow && (!mining || counter.IsMaxComboMode())) HidePanel();
     if (!isUiNow) return;
 
     MoveBar(seconds);
@@ -112,7 +108,7 @@ void MagickToolsCombo::HidePanel() {
 
 void MagickToolsCombo::MoveBar(float seconds) {
     if (!slider) return;
-    const float speed = kBarSpeed + kBarSpeedByCombo * static_cast<float>(currentComboCount);
+    const float speed = kBarSpeed + kBarSpeedByCombo * static_cast<float>(counter.Count());
     float value = slider->Value() + seconds * speed * side;
     if (side > 0 && value >= slider->maxValue) {
         side = -1;
@@ -155,41 +151,17 @@ void MagickToolsCombo::PlaceTarget() {
     if (targetSlider) targetSlider->SetValue(engine::Random::Global().Range(kTargetMin, kTargetMax), false);
 }
 
-void MagickToolsCombo::AddComboPoint() {
-    currentComboTime = COMBO_TIME;
-    const int next = currentComboCount + 1;
-    if (next >= MAX_COMBO) {
-        currentComboCount = MAX_COMBO;
-        isMaxComboMode = true;
-        currentComboTime = MAX_COMBO_TIME;
-    } else {
-        currentComboCount = next;
-    }
-    const float perPoint = isMaxComboMode ? 2 * SPEED_BY_COMBO : SPEED_BY_COMBO;
-    ApplyToTools(kBaseSpeed + perPoint * static_cast<float>(currentComboCount));
-}
+void MagickToolsCombo::AddComboPoint() { ApplyToTools(counter.Add()); }
 
-void MagickToolsCombo::RemoveComboPoint() {
-    currentComboCount -= isMaxComboMode ? MAX_COMBO : 1;
-    isMaxComboMode = false;
-    currentComboCount = std::clamp(currentComboCount, 0, MAX_COMBO);
-    currentComboTime = COMBO_TIME;
-    ApplyToTools(kFallbackSpeed + SPEED_BY_COMBO * static_cast<float>(currentComboCount));
-}
+void MagickToolsCombo::RemoveComboPoint() { ApplyToTools(counter.Remove()); }
 
 void MagickToolsCombo::ApplyToTools(float speed) {
-    if (comboCountText) comboCountText->SetText("x" + std::to_string(currentComboCount));
+    if (comboCountText) comboCountText->SetText("x" + std::to_string(counter.Count()));
     if (!magickTools) return;
     magickTools->SetAttackSpeed(speed);
     magickTools->SetToolsColor(GetColor());
 }
 
-engine::Color MagickToolsCombo::GetColor() const {
-    if (isMaxComboMode) return {0.8f, 0, 0, 1};
-    if (currentComboCount >= 15) return {0.8f, 0, 0.8f, 1};
-    if (currentComboCount >= 10) return {0, 0.8f, 0, 1};
-    if (currentComboCount >= 5) return {0.83f, 0.8f, 0, 1};
-    return defaultColor;
-}
+engine::Color MagickToolsCombo::GetColor() const { return counter.ToolsColor(defaultColor); }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
+#include "game/player/combos/ComboCounter.h"
 
 namespace engine {
 class Image;
@@ -27,13 +28,11 @@ public:
 
     /// Tool speed per point.
     static constexpr float SPEED_BY_COMBO = 0.06f;
-    static constexpr int MAX_COMBO = 20;
+    static constexpr int MAX_COMBO = ComboCounter::MAX_COMBO;
     /// Seconds a count lasts before one point goes.
     static constexpr float COMBO_TIME = 7;
-    static constexpr float MAX_COMBO_TIME = 30;
-    /// Speed of the tools at no points while the game runs; the tools start at 1 before it.
-    static constexpr float kBaseSpeed = 0.7f;
-    /// Speed after a point is lost.
+    static constexpr float MAX_COMBO_TIME = ComboCounter::MAX_COMBO_TIME;
+    /// Speed after a point is lost, from no points; a point is added to 0.7, below the tools' starting 1.
     static constexpr float kFallbackSpeed = 1.0f;
     /// Bar lengths a second, and what each point adds.
     static constexpr float kBarSpeed = 0.5f;
@@ -64,9 +63,9 @@ public:
     /// The tools' colour for the current count.
     engine::Color GetColor() const;
 
-    int ComboCount() const { return currentComboCount; }
-    float ComboTime() const { return currentComboTime; }
-    bool IsMaxComboMode() const { return isMaxComboMode; }
+    int ComboCount() const { return counter.Count(); }
+    float ComboTime() const { return counter.Time(); }
+    bool IsMaxComboMode() const { return counter.IsMaxComboMode(); }
     bool IsUiNow() const { return isUiNow; }
     bool IsInitialized() const { return isInitialized; }
     /// Also called when the world is ready; finds the hero's tools.
@@ -89,10 +88,8 @@ private:
     engine::Ref<MagickTools> magickTools;
     engine::Ref<PlayerController> playerController;
     engine::Color defaultColor{0, 0.8f, 0.8f, 1};
-    int currentComboCount = 0;
-    float currentComboTime = 0;
+    ComboCounter counter{{SPEED_BY_COMBO, COMBO_TIME, kFallbackSpeed}};
     float side = 1;
-    bool isMaxComboMode = false;
     bool isUiNow = false;
     bool isClickNow = false;
     bool isInitialized = false;

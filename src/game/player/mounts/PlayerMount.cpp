@@ -1,10 +1,12 @@
 #include "game/player/mounts/PlayerMount.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/health/Health.h"
+#include "game/player/look/PlayerSkin.h"
 #include "game/player/movement/PlayerController.h"
 
 namespace game {
@@ -59,14 +61,24 @@ void PlayerMount::WhenCreated() {
             if (game::Mount* mount = child->Get<game::Mount>(); mount && !mounts.Find(mount->mountType))
                 mounts[mount->mountType] = mount;
     if (health) health->OnDeath.Add({this, &PlayerMount::OnDeath});
+    PlayerSkin::OnChangePlayerSkin.Add({this, &PlayerMount::OnSkinChanged});
 }
 
 void PlayerMount::WhenDestroyed() {
     if (health) health->OnDeath.Remove({this, &PlayerMount::OnDeath});
+    PlayerSkin::OnChangePlayerSkin.Remove({this, &PlayerMount::OnSkinChanged});
     if (instance == this) instance = nullptr;
 }
 
 void PlayerMount::OnDeath(Health&) { DisMount(); }
+
+// A look is drawn by its body renderer, which is the model that rides from now on.
+void PlayerMount::OnSkinChanged(PlayerSkinType) {
+    DisMount();
+    const PlayerSkin* skin = PlayerSkin::Instance();
+    const PlayerSkinItem* item = skin ? skin->GetCurrentPlayerSkin() : nullptr;
+    if (item && item->container) playerModel = &item->container->GetTransform();
+}
 
 engine::Animator* PlayerMount::ModelAnimator() const {
     return playerModel ? playerModel->GetObject().Get<engine::Animator>() : nullptr;

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
+#include "game/player/look/PlayerSkin.h"
 #include "game/player/mounts/PlayerStableManager.h"
 
 namespace engine {
@@ -37,8 +38,8 @@ public:
     void SetPlayerModelParent(engine::Transform& model) const;
 };
 
-/// On the player object. Riding is never saved: every scene starts on foot. Death and a journey put the hero on
-/// foot; so does a new look, through ChangePlayerModel.
+/// On the player object. Riding is never saved: every scene starts on foot. Death, a journey and a new look put the
+/// hero on foot.
 class PlayerMount final : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerMount>& type);
@@ -69,7 +70,7 @@ public:
     /// Nothing on foot.
     void DisMount();
     bool IsActiveNow() const { return isActiveNow; }
-    /// For a change of look: gets off, then rides with `model` and its controller from now on.
+    /// For a look with a model of its own: gets off, then rides with `model` and its controller from now on.
     void ChangePlayerModel(engine::Transform& model, const std::string& controller);
 
 private:
@@ -77,6 +78,7 @@ private:
     void EveryFrame() override;
     void WhenDestroyed() override;
     void OnDeath(Health& health);
+    void OnSkinChanged(PlayerSkinType skin);
     engine::Animator* ModelAnimator() const;
 
     engine::OrderedMap<MountType, engine::Ref<game::Mount>> mounts;

@@ -33,6 +33,13 @@ void Pet::WhenStarted() {
     if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack()) Initialization(hero->GetTransform());
 }
 
+// A pet handed back to the pool loses its routine with its object; coming back out, it thinks again.
+void Pet::WhenEnabled() {
+    if (targetTransform && !started) Initialization(*targetTransform);
+}
+
+void Pet::WhenDisabled() { started = false; }
+
 void Pet::WhenDestroyed() {
     if (animator) animator->ClipEvents().Remove({this, &Pet::OnClipEvent});
 }

@@ -63,6 +63,8 @@ public:
 
 private:
     void WhenStarted() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
     void WhenDestroyed() override;
     engine::Routine CheckRoutine();
     void TeleportCheck();

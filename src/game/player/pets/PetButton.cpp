@@ -42,6 +42,7 @@ void PetButton::Click() {
         PetsManager::SetCurrentPet(PetsManager::GetCurrentPet() == PetType::Chicken ? PetType::None : PetType::Chicken);
         return;
     }
+    if (!windowTip) windowTip = WindowTip::Instance();
     if (!windowTip) return;
     const engine::RectTransform* rect = Get<engine::RectTransform>();
     const engine::Vec2 at = rect ? rect->CanvasRect().Center() : engine::Vec2(0);

@@ -15,7 +15,7 @@ namespace game {
 
 class WindowTip;
 
-/// Always shown; with no pet freed yet a tap explains itself in a tip.
+/// Always shown; with no pet freed yet a tap explains itself in the interface's tip bubble.
 class PetButton final : public engine::Component {
 public:
     static void Describe(engine::Type<PetButton>& type);
@@ -28,6 +28,7 @@ public:
     engine::Ref<engine::Image> iconImage;
     engine::Color activeColor{1, 1, 1, 1};
     engine::Color noActiveColor{0.45f, 0.45f, 0.5f, 1};
+    /// The interface's own bubble when not set.
     engine::Ref<WindowTip> windowTip;
 
     void Click();
