@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/loot/DropObject.h"
+#include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
@@ -91,8 +92,8 @@ void DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, con
     if (counts.empty()) return;
     const std::vector<std::string> candidates = GetPrefabComponents(id);
     std::size_t chosen = 0;
-    // Without any piece template the drop is granted all the same; there is just nothing to see.
-    for (int share : candidates.empty() ? std::vector<int>{} : counts) {
+    std::size_t made = 0;
+    for (; !candidates.empty() && made < counts.size(); ++made) {
         DropObject* piece = MakePiece(candidates, chosen);
         if (!piece) {
             engine::Log::Error("No loot piece template of {} carries a DropObject", id);
@@ -100,13 +101,20 @@ void DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, con
         }
         piece->GetObject().SetActive(true);
         piece->GetTransform().SetPosition(pos + kSpawnLift);
-        piece->Spawned(id, share, data);
+        piece->Spawned(id, counts[made], data);
         if (data.DropAndTake)
             piece->DropAndTakeClearAnimation();
         else if (data.DropPack || data.DropAddOnlyWhenTake)
-            piece->PlayDropAnimationPack(share);
+            piece->PlayDropAnimationPack(counts[made]);
         else
             piece->PlayDropAnimation(data.LifeTime, data.AutoTake);
+    }
+    // Loot that only its pieces would grant still reaches the stock when some pieces could not be made; there is
+    // just nothing to see of it.
+    if (data.DropAddOnlyWhenTake) {
+        int unseen = 0;
+        for (std::size_t left = made; left < counts.size(); ++left) unseen += counts[left];
+        if (unseen > 0) Stock::Add(id, unseen, GameAnalResType::EnemyDeath);
     }
     OnSpawned.Raise(id, counts);
 }

@@ -37,7 +37,8 @@ public:
     static std::vector<int> PieceCounts(int count, const DropObjectData& data, int dropPackCount);
 
     /// Shows a drop of count of id at pos (world units), lifted by one unit, with the drop definition's data. A
-    /// template without a DropObject ends the spawn at that piece.
+    /// template without a DropObject ends the spawn at that piece; with DropAddOnlyWhenTake, what the missing
+    /// pieces stood for goes straight to the stock.
     static void SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data, int dropPackCount);
 
     /// The templates that may show id, best first: the record's entry for the id, its PrefabData, the record's

@@ -153,3 +153,39 @@ TEST_F(ShippedLoot, DropsAndTheirTemplatesFitTogether) {
 }
 
 } // namespace
+
+namespace {
+
+// Loot that only its pieces grant must not vanish when there is no piece to show it: none at all, or a template
+// that cannot carry one.
+TEST_F(DropObjectTest, LootGrantedOnPickupReachesTheStockWhenNoPieceCanBeMade) {
+    struct Case {
+        const char* name;
+        const char* defaultTemplate;
+        bool pack;
+        int count;
+        int errors;
+    };
+    const Case cases[] = {
+        {"no template", "", false, 7, 0},
+        {"no template, pack", "", true, 1200, 0},
+        {"a template without a piece", "Props/Loot/NotAPiece", false, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::Stock::ResetForTests();
+        game::EntitiesDataManager::Reset(true);
+        auto record = std::make_unique<game::DropObjectDataManager>();
+        record->Default = c.defaultTemplate;
+        game::EntitiesDataManager::AddManagerData(engine::Poly<game::IEManagerData>(std::move(record)));
+        game::DropObjectData data = GrantedOnPickup();
+        data.DropPack = c.pack;
+        engine::Log::ExpectErrors(c.errors);
+        game::DropObjectManager::SpawnDropObject(kGold, c.count, {0, 0, 0}, data, 0);
+        EXPECT_EQ(game::Stock::GetCount(kGold), c.count);
+        test::Frames(5, 0.1f);
+        EXPECT_EQ(game::Stock::GetCount(kGold), c.count) << "granted once";
+    }
+}
+
+} // namespace
