@@ -119,18 +119,24 @@ std::vector<Resource*> PlayerMining::Candidates() const {
             CanMining(node->GetResourceType()))
             candidates.push_back(node.Get());
     }
-    const engine::Vec3 hero = GetTransform().Position();
-    std::stable_sort(candidates.begin(), candidates.end(), [hero](Resource* a, Resource* b) {
-        return glm::distance(hero, a->GetTransform().Position()) < glm::distance(hero, b->GetTransform().Position());
-    });
+    NearestFirst(candidates, GetTransform().Position());
     return candidates;
 }
 
-// The nearer the node, the wider the angle at which it counts as faced.
+void PlayerMining::NearestFirst(std::vector<Resource*>& nodes, engine::Vec3 from) {
+    std::stable_sort(nodes.begin(), nodes.end(), [from](Resource* a, Resource* b) {
+        return glm::distance(from, a->GetTransform().Position()) < glm::distance(from, b->GetTransform().Position());
+    });
+}
+
 bool PlayerMining::Faces(const std::vector<Resource*>& candidates) const {
-    const engine::Vec3 hero = GetTransform().Position();
-    const engine::Vec3 forward = GetTransform().Forward();
-    for (Resource* node : candidates) {
+    return FacesAny(GetTransform(), candidates);
+}
+
+bool PlayerMining::FacesAny(const engine::Transform& who, const std::vector<Resource*>& nodes) {
+    const engine::Vec3 hero = who.Position();
+    const engine::Vec3 forward = who.Forward();
+    for (Resource* node : nodes) {
         const engine::Vec3 to = node->GetTransform().Position() - hero;
         const float r = glm::length(to);
         const float d = r > 0 ? glm::dot(forward, to / r) : 0;

@@ -38,6 +38,11 @@ public:
     static constexpr float MAX_DOT_DISTANCE = 2.5f;
     /// Game seconds between two checks.
     static constexpr float kCheckTime = 0.5f;
+
+    /// Sorts `nodes` nearest to `from` first, keeping the order of equally near ones.
+    static void NearestFirst(std::vector<Resource*>& nodes, engine::Vec3 from);
+    /// Whether `who` faces any of `nodes`: the nearer the node, the wider the angle at which it counts as faced.
+    static bool FacesAny(const engine::Transform& who, const std::vector<Resource*>& nodes);
     /// Share per second of the turn toward the mined nodes.
     static constexpr float kTurnRate = 2;
     /// Scrap is capped in the stock, so the hero does not hoard what recycling gives.

@@ -129,26 +129,13 @@ std::vector<Resource*> MagickTools::Candidates() const {
     std::vector<Resource*> candidates;
     for (const engine::Ref<Resource>& node : triggeredResources)
         if (node && node->IsCanCollect() && !ToolOf(*node)) candidates.push_back(node.Get());
-    const engine::Vec3 hero = GetTransform().Position();
-    std::stable_sort(candidates.begin(), candidates.end(), [hero](Resource* a, Resource* b) {
-        return glm::distance(hero, a->GetTransform().Position()) < glm::distance(hero, b->GetTransform().Position());
-    });
+    PlayerMining::NearestFirst(candidates, GetTransform().Position());
     return candidates;
 }
 
-// The nearer the node, the wider the angle at which it counts as faced.
+// The tools take the mining's own measure of what the wizard faces.
 bool MagickTools::Faces(const std::vector<Resource*>& candidates) const {
-    const engine::Vec3 hero = GetTransform().Position();
-    const engine::Vec3 forward = GetTransform().Forward();
-    for (Resource* node : candidates) {
-        const engine::Vec3 to = node->GetTransform().Position() - hero;
-        const float r = glm::length(to);
-        const float d = r > 0 ? glm::dot(forward, to / r) : 0;
-        const float needed =
-            MIN_DOT + (r - MIN_DOT_DISTANCE) / (MAX_DOT_DISTANCE - MIN_DOT_DISTANCE) * (MAX_DOT - MIN_DOT);
-        if (d > MIN_DOT && d > needed) return true;
-    }
-    return false;
+    return PlayerMining::FacesAny(GetTransform(), candidates);
 }
 
 // When every tool is out, a mined node farther than a waiting candidate gives its tool up.

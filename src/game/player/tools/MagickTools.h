@@ -34,10 +34,6 @@ public:
 
     static constexpr int POWER_CHARACTERISTIC_ID = 24;
     static constexpr int COUNT_CHARACTERISTIC_ID = 119;
-    static constexpr float MIN_DOT = 0.55f;
-    static constexpr float MAX_DOT = 0.9f;
-    static constexpr float MIN_DOT_DISTANCE = 0.5f;
-    static constexpr float MAX_DOT_DISTANCE = 2.5f;
     /// Game seconds between two checks.
     static constexpr float kCheckTime = 0.5f;
     /// Share per second of the turn toward the mined nodes.
