@@ -7,7 +7,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/loot/DropObject.h"
-#include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
@@ -86,10 +85,10 @@ DropObject* MakePiece(const std::vector<std::string>& candidates, std::size_t& c
 
 } // namespace
 
-void DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data,
-                                        int dropPackCount) {
+int DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data,
+                                       int dropPackCount) {
     const std::vector<int> counts = PieceCounts(count, data, dropPackCount);
-    if (counts.empty()) return;
+    if (counts.empty()) return 0;
     const std::vector<std::string> candidates = GetPrefabComponents(id);
     std::size_t chosen = 0;
     std::size_t made = 0;
@@ -109,14 +108,11 @@ void DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, con
         else
             piece->PlayDropAnimation(data.LifeTime, data.AutoTake);
     }
-    // Loot that only its pieces would grant still reaches the stock when some pieces could not be made; there is
-    // just nothing to see of it.
-    if (data.DropAddOnlyWhenTake) {
-        int unseen = 0;
-        for (std::size_t left = made; left < counts.size(); ++left) unseen += counts[left];
-        if (unseen > 0) Stock::Add(id, unseen, GameAnalResType::EnemyDeath);
-    }
     OnSpawned.Raise(id, counts);
+    if (!data.DropAddOnlyWhenTake) return 0;
+    int unseen = 0;
+    for (std::size_t left = made; left < counts.size(); ++left) unseen += counts[left];
+    return unseen;
 }
 
 } // namespace game
