@@ -173,7 +173,8 @@ void Craft::StopAllCrafts() { save.InQueueCount = 0; }
 
 void Craft::OnSecondTick() {
     if (save.InQueueCount <= 0) return;
-    if (UnixTime::TimeSeconds() >= save.PreviousCraftStartTime + craftTimeInSeconds) CompleteCraft(1);
+    // A jump of the wall clock (the phone slept) may have finished several crafts; the next keeps its head start.
+    CalculateOffline();
     OnCraftSecondTick.RaiseGuarded();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/boot/WorldManager.h"
+#include "game/core/locale/LocalesManager.h"
 #include "game/player/teleport/PlayerTeleport.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/rewards/QuestReward.h"
@@ -123,8 +124,9 @@ void QuestPanel::UpdateQuest() {
     } else {
         EvaluateNeedUpdate();
     }
-    view.title = quest->MainQuestName;
-    view.description = quest->Description;
+    // The chain is written in English; the texts table gives each title and line in the player's language.
+    view.title = LocalesManager::Locale(quest->MainQuestName);
+    view.description = LocalesManager::Locale(quest->Description);
     view.icon = quest->Icon;
     view.barFill = quest->Count > 0 ? std::clamp(float(record.Count) / float(quest->Count), 0.0f, 1.0f) : 1.0f;
     view.barText = std::to_string(record.Count) + "/" + std::to_string(quest->Count);
@@ -205,7 +207,9 @@ void QuestPanel::Present() {
     if (questRewardButton) questRewardButton->GetObject().SetActive(view.compactReward);
     activate(clickToHideTextGo, view.clickHint);
     activate(clickToHideHandGo, view.clickHint);
-    if (glowImage) glowImage->alpha = view.glow == QuestGlow::None ? 0.0f : 1.0f;
+    // The glow stands outside the card's group, so a hidden card must take its glow with it; else the end of the
+    // chain leaves a lit, empty card on screen.
+    if (glowImage) glowImage->alpha = view.glow == QuestGlow::None ? 0.0f : view.alpha;
 }
 
 void QuestPanel::ToggleRewardList() {
