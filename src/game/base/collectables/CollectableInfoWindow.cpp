@@ -44,9 +44,8 @@ void CollectableInfoWindow::WhenDestroyed() {
     WindowBase::WhenDestroyed();
 }
 
-void CollectableInfoWindow::SetContent(engine::Callback<> collect, const CostData& fullPrice, const CostData& delivered,
-                                       int id, int count) {
-    (void)delivered;
+void CollectableInfoWindow::SetContent(engine::Callback<> collect, const CostData& fullPrice, const CostData&, int id,
+                                       int count) {
     onCollect = std::move(collect);
     price = fullPrice.Cost.empty() ? Cost() : fullPrice.Cost.front();
     const EntityData* given = EntitiesDataManager::GetEntity(id);

@@ -34,7 +34,8 @@ public:
     void OpenWindow() override;
     void CloseWindow() override { Hide(); }
 
-    /// Fills the window; `id` and `count` are what the pickup gives, `delivered` what its site already has.
+    /// Fills the window; `id` and `count` are what the pickup gives. The buy asks for the whole first price entry
+    /// even when part is delivered; the opener pays only what is still missing.
     void SetContent(engine::Callback<> onCollect, const CostData& price, const CostData& delivered, int id, int count);
     void Buy();
     void OnAdReward();
