@@ -2,12 +2,19 @@
 // that works.
 #pragma once
 
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "engine/base/Event.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "game/core/data/EntityData.h"
 
 namespace game {
+
+class TriggerSpellBase;
 
 ENGINE_ENUM(TriggerSpellType, int, None = 0, RageModeStart = 1, OnHit = 2, OnTakeDamage = 3);
 
@@ -35,10 +42,27 @@ public:
     /// The level of a lab upgrade, or -1 when there is none; the lab answers. Unanswered, nothing blocks the cast.
     static inline engine::Callback<int&, int> LabUpgradeLevel;
 
+    /// Puts the trigger of the spell's kind on this object, once a kind; a spell without trigger data, or of
+    /// a kind nobody registered, adds nothing.
+    void AddSpellTrigger(int spellId);
+    /// Forgets the spell; the kind's trigger goes once no spell of that kind is left.
+    void RemoveSpellTrigger(int spellId);
+    /// Null when the kind has no trigger here.
+    TriggerSpellBase* TriggerOf(TriggerSpellType kind) const;
+    /// The spells added under a kind, by id.
+    std::set<int> SpellsOf(TriggerSpellType kind) const;
+
 private:
     void WhenStarted() override;
     void WhenDestroyed() override;
     void OnRageStart();
+
+    struct Slot {
+        TriggerSpellType kind = TriggerSpellType::None;
+        engine::Ref<TriggerSpellBase> trigger;
+        std::set<int> spells;
+    };
+    std::vector<Slot> triggers;
 };
 
 } // namespace game

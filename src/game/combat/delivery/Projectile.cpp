@@ -16,6 +16,7 @@
 #include "game/combat/targets/TriggerHolder.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
+#include "game/ui/feedback/ParticleOnHitBehaviour.h"
 
 namespace game {
 
@@ -243,7 +244,10 @@ void Projectile::CheckSpellEffectDestroy() {
     if (PrefabComponent* view = spellEffect.Get()) {
         // A trail or sparks fade where the projectile ended instead of vanishing with it.
         view->GetObject().SetParent(nullptr, true);
-        PrefabsManager::Destroy(view);
+        if (auto* onHit = view->GetObject().Get<ParticleOnHitBehaviour>())
+            onHit->OnHit();
+        else
+            PrefabsManager::Destroy(view);
     }
     spellEffect.Reset();
 }
