@@ -7,6 +7,7 @@
 #include "../combat/casting/CastingFixture.h"
 #include "UnitsFixture.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Templates.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/registry/IDComponent.h"
 #include "game/units/battle/UnitSpellUse.h"
@@ -116,6 +117,19 @@ TEST_F(UnitSpellUseTest, AUnitWithoutSpellsNeverCasts) {
     GameSeconds(5);
     EXPECT_TRUE(use->SpellList().empty());
     EXPECT_TRUE(casts.empty());
+}
+
+class WitchTemplateTest : public test::EngineTest {};
+
+TEST_F(WitchTemplateTest, TheHedgeWitchCastsHerSpellsFromHerPalm) {
+    game::EntitiesDataManager::Reset();
+    engine::Object& witch = engine::Templates::Instantiate("Units/ZombieCaster");
+    test::Frames(1);
+    const auto* use = witch.Get<game::UnitSpellUse>();
+    ASSERT_NE(use, nullptr);
+    EXPECT_FALSE(use->SpellList().empty());
+    ASSERT_NE(use->spellCaster.Get(), nullptr);
+    EXPECT_EQ(use->spellCaster->GetObject().Name(), "Caster");
 }
 
 } // namespace
