@@ -158,7 +158,8 @@ TEST_F(MiningTest, TheAuthoredWizardChopsATreeInFrontOfIt) {
     test::Frames(40, 1.0f / 30);
     EXPECT_TRUE(own.IsMiningNow());
     EXPECT_EQ(own.CurrentResource(), &tree);
-    EXPECT_TRUE(wizard.Find("Model/Tool")->ActiveSelf());
+    EXPECT_TRUE(wizard.Find("Model/Tool/Axe")->ActiveSelf()) << "the chop clip takes the axe";
+    EXPECT_FALSE(wizard.Find("Model/Tool/Pick")->ActiveSelf());
     test::Frames(60, 1.0f / 30);
     EXPECT_GT(Stock::GetCount(kWood), 0) << "the chop clip's Hit events strike the tree";
 }

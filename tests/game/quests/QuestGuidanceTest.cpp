@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/boot/WorldManager.h"
 #include "game/core/prefabs/PrefabsManager.h"
-#include "game/player/teleport/PlayerTeleport.h"
+#include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/quests/guidance/TutorialArrowManager.h"
 #include "game/quests/panel/QuestPanel.h"
 #include "game/travel/areas/DungeonArea.h"
@@ -159,10 +159,10 @@ TEST_F(Guidance, ATargetInTheBaseIsReachedThroughItsGateWithTheArrowWhateverTheQ
     ASSERT_NE(TutorialArrowManager::Arrow(), nullptr);
     EXPECT_EQ(TutorialArrowManager::Arrow()->GetTransform().Position(), Vec3(50, 5, -2));
 
-    game::PlayerTeleport::CurrentDungeon = engine::Ref<DungeonArea>(&base);
-    game::PlayerTeleport::OnTeleport.Raise();
+    game::PlayerTeleport::CurrentDungeonArea = engine::Ref<DungeonArea>(&base);
+    game::PlayerTeleport::OnTeleport.Raise(0);
     EXPECT_EQ(pointers.marker, &target.GetObject()) << "inside, straight at it";
-    game::PlayerTeleport::CurrentDungeon.Reset();
+    game::PlayerTeleport::CurrentDungeonArea.Reset();
 }
 
 TEST_F(Guidance, ADestroyedTargetStillLosesItsMarkerAndArrow) {

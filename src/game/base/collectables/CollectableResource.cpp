@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/base/collectables/CollectableInfoWindow.h"
 #include "game/base/delivery/NeedResources.h"
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/pieces/ResourceView.h"
@@ -44,6 +45,7 @@ void CollectableResource::Describe(engine::Type<CollectableResource>& type) {
     type.Field("count", &CollectableResource::count);
     type.Field("items", &CollectableResource::items);
     type.Field("showWindow", &CollectableResource::showWindow);
+    type.Field("infoWindow", &CollectableResource::infoWindow);
     type.Field("onlyReward", &CollectableResource::onlyReward);
     type.Field("canOpenByReward", &CollectableResource::canOpenByReward);
     type.Field("rewardCostPercentAdd", &CollectableResource::rewardCostPercentAdd);
@@ -194,7 +196,13 @@ int CollectableResource::GetRewardCostPercentAddCount() const {
 std::string CollectableResource::RewardXTitle() const { return "x" + TextFormater::CountTextToThousand(rewardXCount); }
 
 void CollectableResource::OnZoneEnter() {
-    if (!showWindow || taking) return;
+    if (taking) return;
+    if (infoWindow && SiteWaiting() && HasPayment()) {
+        CollectableInfoComponent::OpenWindow({this, &CollectableResource::OnBuy}, needResources->GetCost(),
+                                             needResources->GetSave(), id, count);
+        return;
+    }
+    if (!showWindow) return;
     auto* promo = RewardAdWorldPromoWindowController::Instance();
     if (!promo) return;
     if (!items.ToDictionary().Empty()) {
@@ -237,7 +245,10 @@ void CollectableResource::OnZoneEnter() {
     promo->OpenWindowData(GetTransform().Position());
 }
 
-void CollectableResource::OnZoneExit() { RewardAdWorldPromoWindowController::CloseCurrent(); }
+void CollectableResource::OnZoneExit() {
+    if (infoWindow) CollectableInfoComponent::CloseWindow();
+    RewardAdWorldPromoWindowController::CloseCurrent();
+}
 
 void CollectableResource::NeedResourcesPay(bool free) {
     if (!needResources) return;
@@ -284,6 +295,7 @@ void CollectableResource::PlayTakeAnimation() {
     taking = true;
     onStartCollect.Raise();
     StopAllRoutines();
+    if (infoWindow) CollectableInfoComponent::CloseWindow();
     RewardAdWorldPromoWindowController::CloseCurrent();
     engine::Transform& self = GetTransform();
     engine::tween::Kill(self);

@@ -88,6 +88,8 @@ public:
     int count = 1;
     ItemsList items;
     bool showWindow = false;
+    /// A waiting price is offered on the screen's info window, not the world promo window.
+    bool infoWindow = false;
     bool onlyReward = false;
     bool canOpenByReward = false;
     float rewardCostPercentAdd = 0;

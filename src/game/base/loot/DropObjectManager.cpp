@@ -85,14 +85,14 @@ DropObject* MakePiece(const std::vector<std::string>& candidates, std::size_t& c
 
 } // namespace
 
-void DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data,
-                                        int dropPackCount) {
+int DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data,
+                                       int dropPackCount) {
     const std::vector<int> counts = PieceCounts(count, data, dropPackCount);
-    if (counts.empty()) return;
+    if (counts.empty()) return 0;
     const std::vector<std::string> candidates = GetPrefabComponents(id);
     std::size_t chosen = 0;
-    // Without any piece template the drop is granted all the same; there is just nothing to see.
-    for (int share : candidates.empty() ? std::vector<int>{} : counts) {
+    std::size_t made = 0;
+    for (; !candidates.empty() && made < counts.size(); ++made) {
         DropObject* piece = MakePiece(candidates, chosen);
         if (!piece) {
             engine::Log::Error("No loot piece template of {} carries a DropObject", id);
@@ -100,15 +100,19 @@ void DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, con
         }
         piece->GetObject().SetActive(true);
         piece->GetTransform().SetPosition(pos + kSpawnLift);
-        piece->Spawned(id, share, data);
+        piece->Spawned(id, counts[made], data);
         if (data.DropAndTake)
             piece->DropAndTakeClearAnimation();
         else if (data.DropPack || data.DropAddOnlyWhenTake)
-            piece->PlayDropAnimationPack(share);
+            piece->PlayDropAnimationPack(counts[made]);
         else
             piece->PlayDropAnimation(data.LifeTime, data.AutoTake);
     }
     OnSpawned.Raise(id, counts);
+    if (!data.DropAddOnlyWhenTake) return 0;
+    int unseen = 0;
+    for (std::size_t left = made; left < counts.size(); ++left) unseen += counts[left];
+    return unseen;
 }
 
 } // namespace game

@@ -37,8 +37,9 @@ public:
     static std::vector<int> PieceCounts(int count, const DropObjectData& data, int dropPackCount);
 
     /// Shows a drop of count of id at pos (world units), lifted by one unit, with the drop definition's data. A
-    /// template without a DropObject ends the spawn at that piece.
-    static void SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data, int dropPackCount);
+    /// template without a DropObject ends the spawn at that piece. Returns what pieces that grant on pickup would
+    /// have carried but could not be made for, which only the caller can still grant; 0 for any other drop.
+    static int SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data, int dropPackCount);
 
     /// The templates that may show id, best first: the record's entry for the id, its PrefabData, the record's
     /// Default. The spawn takes the first that carries a DropObject.

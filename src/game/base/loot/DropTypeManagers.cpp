@@ -67,12 +67,18 @@ void DropTypeManagerBase::Release(engine::Event<const DropReleaseData&>& onDropR
                                   const DropReleaseData& dropReleaseData, const DropObjectData& dropObjectData,
                                   const DropLootSourceData& dropLootSourceData) {
     const engine::Vec3 position = dropLootSourceData.SpawnPosition();
-    for (const auto& [id, count] : dropReleaseData.Loot)
-        DropObjectManager::SpawnDropObject(id, count, position, dropObjectData,
-                                           ReleasePieceCount(count, dropObjectData, dropLootSourceData));
-    // Pieces that fly straight to the hero never grant, so loot left to them would be lost.
+    DropLoot unseen;
+    for (const auto& [id, count] : dropReleaseData.Loot) {
+        const int left = DropObjectManager::SpawnDropObject(
+            id, count, position, dropObjectData, ReleasePieceCount(count, dropObjectData, dropLootSourceData));
+        if (left > 0) unseen[id] = left;
+    }
+    // Pieces that fly straight to the hero never grant, so loot left to them would be lost; so would loot left
+    // to pieces that could not be made.
     if (!dropObjectData.DropAddOnlyWhenTake || dropObjectData.DropAndTake || GrantsOnRelease())
         Release(dropReleaseData.Loot);
+    else if (!unseen.Empty())
+        Release(unseen);
     onDropRelease.Raise(dropReleaseData);
 }
 

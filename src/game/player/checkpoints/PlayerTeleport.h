@@ -4,11 +4,14 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 namespace game {
+
+class DungeonArea;
 
 /// A delayed teleport is cancelled by a step or a shot before it lands; its callback then never comes.
 class PlayerTeleport final : public engine::Component {
@@ -22,6 +25,8 @@ public:
     static int CurrentDungeon();
     /// Raised after every teleport lands, with the area.
     static inline engine::Event<int> OnTeleport;
+    /// The closed area the hero stands in, for the quest guide's way in and out; null in the open world.
+    static inline engine::Ref<DungeonArea> CurrentDungeonArea;
 
     /// Moves the hero to `position` after `delaySeconds` of game time, or at once for 0 or less.
     void TeleportTo(engine::Vec3 position, int dungeonArea, engine::Callback<> onComplete = {}, float delaySeconds = 0);

@@ -13,6 +13,7 @@
 #include "game/core/device/EasyVibration.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
+#include "game/player/weapons/PlayerWeapon.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ void PlayerMiningZone::Describe(engine::Type<PlayerMiningZone>& type) {
 void PlayerMiningInstrument::Describe(engine::Type<PlayerMiningInstrument>& type) {
     type.Field("tool", &PlayerMiningInstrument::tool);
     type.Field("weapon", &PlayerMiningInstrument::weapon);
+    type.Field("hands", &PlayerMiningInstrument::hands);
 }
 
 void PlayerMining::WhenCreated() {
@@ -169,9 +171,11 @@ void PlayerMining::StartMineResource(Resource& node) {
     resourcesMineByTools.emplace_back(&node);
     currentResource = &node;
     node.OnEndCapacity.Add({this, &PlayerMining::OnNodeEmptied});
+    UpdateToolKind();
     if (animator && animator->HasParameter("Mine")) {
         animator->SetBool("Mine", true);
-        if (resourcesMineByTools.size() == 1 && animator->LayerCount() > 1) animator->Play("Mine", 1);
+        if (resourcesMineByTools.size() == 1 && animator->LayerCount() > 1)
+            animator->Play(mineOre && animator->HasParameter("MineOre") ? "MineOre" : "Mine", 1);
     }
     Refresh();
 }
@@ -185,6 +189,7 @@ void PlayerMining::StopMineResource(Resource& node) {
     std::erase_if(resourcesMineByTools, [](const engine::Ref<Resource>& r) { return !r; });
     if (currentResource.Get() == &node)
         currentResource = resourcesMineByTools.empty() ? nullptr : resourcesMineByTools.back();
+    if (IsMiningNow()) UpdateToolKind();
     if (resourcesMineByTools.empty() && instrument) instrument->HideInstrument();
     if (animator && animator->HasParameter("Mine")) animator->SetBool("Mine", IsMiningNow());
     Refresh();
@@ -243,6 +248,14 @@ void PlayerMining::OnClipEvent(const std::string& name) {
     if (name == "Hit") Hit();
 }
 
+void PlayerMining::UpdateToolKind() {
+    const bool ore = currentResource && currentResource->GetObject().HasTag("ResourceOre");
+    if (ore == mineOre) return;
+    mineOre = ore;
+    if (animator && animator->HasParameter("MineOre")) animator->SetBool("MineOre", ore);
+    if (instrument) instrument->SwapInstrument();
+}
+
 void PlayerMining::Hit() {
     Resource* node = currentResource.Get();
     if (!node) return;
@@ -283,6 +296,11 @@ void PlayerMiningInstrument::HideInstrument() {
     shown = false;
     if (tool) tool->SetActive(false);
     if (weapon) weapon->SetActive(true);
+    if (hands) hands->HideWeapon();
+}
+
+void PlayerMiningInstrument::SwapInstrument() {
+    if (shown && hands) hands->HideWeapon();
 }
 
 } // namespace game

@@ -22,6 +22,7 @@ class Resource;
 class PlayerController;
 class PlayerMiningInstrument;
 class PlayerShooting;
+class PlayerWeapon;
 
 /// Nodes come from the mining zone's contacts and are weighed twice a second. Several nodes may be mined at
 /// once (the hero's count characteristic); one tool is in the hand while anything is mined, and each hit goes to
@@ -91,6 +92,7 @@ private:
     bool Faces(const std::vector<Resource*>& candidates) const;
     void Rebalance(const std::vector<Resource*>& candidates);
     void OnClipEvent(const std::string& name);
+    void UpdateToolKind();
     void Hit();
     void OnNodeEmptied(Resource* node);
     void Refresh();
@@ -106,6 +108,8 @@ private:
     engine::Ref<PlayerController> playerController;
     engine::Ref<PlayerShooting> playerShooting;
     engine::Vec3 middlePosition{0};
+    /// The current node is ore, so the pick swings rather than the axe.
+    bool mineOre = false;
 };
 
 /// The mining zone: a trigger on a child of the hero that hands its contacts to the hero's mining.
@@ -120,19 +124,23 @@ private:
     void WhenTriggerExited(engine::Collider& other) override;
 };
 
-/// Puts the hand tool in the hand while mining and takes it away after.
+/// Puts the hand tool in the hand while mining and takes it away after. With the hero's hands the swing clips
+/// take the tool that fits the node; this only puts it away.
 class PlayerMiningInstrument final : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerMiningInstrument>& type);
 
-    /// The hand tool, authored in the hand and hidden.
+    /// The hand tool, authored in the hand and hidden; unused with `hands`.
     engine::Ref<engine::Object> tool;
+    engine::Ref<PlayerWeapon> hands;
     /// Hidden while the tool is out; the staff, say.
     engine::Ref<engine::Object> weapon;
 
     /// Shows the tool in place of the weapon; a second call changes nothing.
     void GetInstrument();
     void HideInstrument();
+    /// The node mined changed kind: the tool in the hand goes, and the next swing takes the other.
+    void SwapInstrument();
     bool IsShown() const { return shown; }
 
 private:

@@ -1,7 +1,7 @@
 #include "game/quests/guidance/QuestGuidance.h"
 
 #include "engine/scene/Transform.h"
-#include "game/player/teleport/PlayerTeleport.h"
+#include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/events/QuestTarget.h"
 #include "game/quests/guidance/TutorialArrowManager.h"
@@ -68,7 +68,7 @@ void QuestGuidance::UpdateTarget() {
     QuestTarget* target = lastQuestTarget.Get();
     if (!target) return;
     DungeonArea* targetArea = target->Dungeon();
-    const Aim aim = ChooseAim(PlayerTeleport::CurrentDungeon.Get(), targetArea, target->WorldTarget());
+    const Aim aim = ChooseAim(PlayerTeleport::CurrentDungeonArea.Get(), targetArea, target->WorldTarget());
 
     OnMarker.RaiseGuarded(aim.pointAt);
     // The fast arena would take the arrow and the guide away here; it does not exist yet.

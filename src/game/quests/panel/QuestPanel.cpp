@@ -8,7 +8,7 @@
 #include "game/base/stock/Stock.h"
 #include "game/core/boot/WorldManager.h"
 #include "game/core/locale/LocalesManager.h"
-#include "game/player/teleport/PlayerTeleport.h"
+#include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/rewards/QuestReward.h"
 
@@ -94,7 +94,7 @@ void QuestPanel::OnUpdateTargets() {
                                                                   kCheckDelay);
 }
 
-void QuestPanel::OnTeleport() { guidance.UpdateTarget(); }
+void QuestPanel::OnTeleport(int) { guidance.UpdateTarget(); }
 
 void QuestPanel::EvaluateNeedUpdate() {
     const QuestData* quest = QuestManager::GetCurrentQuestData();

@@ -115,7 +115,7 @@ private:
     void OnCompleteQuest(const QuestData& quest, int index);
     void OnUpdateQuest(const QuestData& quest, const QuestSaveData& save);
     void OnUpdateTargets();
-    void OnTeleport();
+    void OnTeleport(int);
     void StartNewQuest();
     void EvaluateNeedUpdate();
     void PlayGlowAnim();

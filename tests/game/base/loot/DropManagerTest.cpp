@@ -165,7 +165,7 @@ TEST_F(DropManagerTest, AResourceDropIsGrantedOnceAtReleaseOrLeftToItsPieces) {
     EXPECT_EQ(spawned[0], (std::pair<int, std::vector<int>>{kWood, {3, 3, 3}}));
 
     Drop(901);
-    EXPECT_EQ(game::Stock::GetCount(kWood), 3) << "the pieces grant it when they are taken";
+    EXPECT_EQ(game::Stock::GetCount(kWood), 7) << "no piece template here, so the release grants what pieces would";
     EXPECT_EQ(releases.size(), 2u);
 }
 

@@ -153,3 +153,40 @@ TEST_F(ShippedLoot, DropsAndTheirTemplatesFitTogether) {
 }
 
 } // namespace
+
+namespace {
+
+// Loot that only its pieces grant must not vanish when there is no piece to carry it: none at all, or a template
+// that cannot carry one. The spawn hands it back to the caller, the only one left who can grant it.
+TEST_F(DropObjectTest, LootThatNoPieceCanCarryIsHandedBackToTheCaller) {
+    struct Case {
+        const char* name;
+        const char* defaultTemplate;
+        bool pack;
+        bool grantedOnPickup;
+        int count;
+        int handedBack;
+        int errors;
+    };
+    const Case cases[] = {
+        {"no template", "", false, true, 7, 7, 0},
+        {"no template, pack", "", true, true, 1200, 1200, 0},
+        {"a template without a piece", "Props/Loot/NotAPiece", false, true, 4, 4, 1},
+        {"a piece for the show only", "", false, false, 4, 0, 0},
+        {"pieces that carry it", "Props/Loot/DropPiece", true, true, 750, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::EntitiesDataManager::Reset(true);
+        auto record = std::make_unique<game::DropObjectDataManager>();
+        record->Default = c.defaultTemplate;
+        game::EntitiesDataManager::AddManagerData(engine::Poly<game::IEManagerData>(std::move(record)));
+        game::DropObjectData data;
+        data.DropAddOnlyWhenTake = c.grantedOnPickup;
+        data.DropPack = c.pack;
+        engine::Log::ExpectErrors(c.errors);
+        EXPECT_EQ(game::DropObjectManager::SpawnDropObject(kGold, c.count, {0, 0, 0}, data, 0), c.handedBack);
+    }
+}
+
+} // namespace
