@@ -39,6 +39,7 @@ ENGINE_REGISTER(PopupRewardPlayerRevive);
 
 void PopupRewardPlayerRevive::Describe(engine::Type<PopupRewardPlayerRevive>& type) {
     type.Field("showable", &PopupRewardPlayerRevive::showable);
+    type.Field("content", &PopupRewardPlayerRevive::content);
     type.Field("rewardedButton", &PopupRewardPlayerRevive::rewardedButton).Required();
     type.Field("backTapCloseButton", &PopupRewardPlayerRevive::backTapCloseButton);
     type.Field("closeButton", &PopupRewardPlayerRevive::closeButton);
@@ -104,11 +105,15 @@ void PopupRewardPlayerRevive::OpenReward(engine::Callback<bool> onAnswer) {
 void PopupRewardPlayerRevive::SetReviveCooldown() { lastReviveTime = UnixTime::TimeSeconds(); }
 
 void PopupRewardPlayerRevive::Show() {
+    if (content) content->SetActive(true);
     if (showable) showable->Show();
 }
 
 void PopupRewardPlayerRevive::Hide() {
-    if (showable) showable->Hide();
+    if (!showable) return;
+    showable->Hide({this, [this] {
+                        if (content && !isReviveNow) content->SetActive(false);
+                    }});
 }
 
 void PopupRewardPlayerRevive::EveryFrame() {

@@ -51,6 +51,8 @@ public:
     void Decline();
 
     engine::Ref<ShowableComponent> showable;
+    /// The pop-up's body, switched off while it is hidden so that it neither draws nor takes taps.
+    engine::Ref<engine::Object> content;
     engine::Ref<WatchRewardedButton> rewardedButton;
     /// Covers the background; it declines only once the offer has been up a moment, so a tap meant for the
     /// fight does not throw the offer away.
