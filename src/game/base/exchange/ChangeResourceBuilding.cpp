@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/delivery/NeedResources.h"
+#include "game/base/exchange/ChangeResourceBuildingWindow.h"
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/pieces/DropResourcesAnimation.h"
 #include "game/base/stock/Stock.h"
@@ -32,6 +33,7 @@ void ChangeResourceBuilding::Describe(engine::Type<ChangeResourceBuilding>& type
     type.Field("getResourceSprite", &ChangeResourceBuilding::getResourceSprite);
     type.Field("needCountText", &ChangeResourceBuilding::needCountText);
     type.Field("getCountText", &ChangeResourceBuilding::getCountText);
+    type.Field("window", &ChangeResourceBuilding::window);
     type.Field("needDropPlace", &ChangeResourceBuilding::needDropPlace);
     type.Field("onStartChangeResource", &ChangeResourceBuilding::onStartChangeResource);
     type.Action("StartChangeResource", &ChangeResourceBuilding::StartChangeResource);
@@ -62,6 +64,9 @@ void ChangeResourceBuilding::Initialize() {
     if (getResourceSprite && given) getResourceSprite->sprite = given->Sprite;
     if (needCountText) needCountText->text = std::to_string(dataComponent.NeedResourceCount);
     if (getCountText) getCountText->text = std::to_string(dataComponent.GetResourceCount);
+    if (window)
+        window->UpdateWindow(dataComponent.NeedResourceId, dataComponent.NeedResourceCount, dataComponent.GetResourceId,
+                             dataComponent.GetResourceCount);
 }
 
 void ChangeResourceBuilding::ActivateZone() {

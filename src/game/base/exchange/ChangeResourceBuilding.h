@@ -21,6 +21,7 @@ class Type;
 namespace game {
 
 class ActiveZonePlayerTrigger;
+class ChangeResourceBuildingWindow;
 class DropResourcesAnimation;
 class TriggerWithSave;
 
@@ -63,6 +64,8 @@ public:
     engine::Ref<engine::WorldText> needCountText;
     engine::Ref<engine::WorldText> getCountText;
     engine::Ref<engine::Object> needDropPlace;
+    /// May be absent; when set it shows the rate, and the four parts above may be left empty.
+    engine::Ref<ChangeResourceBuildingWindow> window;
     /// Raised when exchanging starts; also what the quest progress listens to.
     engine::SceneEvent<> onStartChangeResource;
     int unitId = 0;

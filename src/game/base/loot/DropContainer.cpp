@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
+#include "game/base/loot/DropContainerAnimator.h"
 #include "game/base/loot/DropManager.h"
 #include "game/base/loot/DropRecords.h"
 #include "game/core/boot/ApplicationLoader.h"
@@ -36,10 +37,20 @@ void DropContainer::WhenCreated() {
 }
 
 void DropContainer::WhenStarted() {
+    animator = GetObject().GetInChildren<DropContainerAnimator>();
+    if (animator) animator->Init(engine::Callback<>(this, &DropContainer::OnOpenContainer));
     auto* countdown = GetObject().Get<PlayerActionWithProgressBarController>();
     if (!countdown) return;
-    countdown->Initialization(engine::Callback<>(this, &DropContainer::OnOpenContainer),
+    countdown->Initialization(engine::Callback<>(this, &DropContainer::OpenContainer),
                               engine::Callback<bool&>(this, [this](bool& can) { can = can && CanOpen(); }), 0);
+}
+
+void DropContainer::OpenContainer() {
+    if (save.Take) return;
+    if (animator)
+        animator->PlayOpenAnim();
+    else
+        OnOpenContainer();
 }
 
 void DropContainer::SetLid(float degrees) {
@@ -61,14 +72,18 @@ void DropContainer::OnOpenContainer() {
             DropManager::DropLoot(drop, source);
         }
     }
-    SetLid(kLidOpenAngle);
+    // An animated lid has opened by itself; the plain lid is swung here.
+    if (!animator) SetLid(kLidOpenAngle);
     StartRoutine(CloseAndHide());
     onOpen.Raise();
 }
 
 engine::Routine DropContainer::CloseAndHide() {
     co_await engine::Seconds(kCloseDelay);
-    SetLid(0);
+    if (animator)
+        animator->PlayeCloseAnim();
+    else
+        SetLid(0);
     co_await engine::Seconds(kCloseDelay);
     GetObject().SetActive(false);
 }

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/base/Event.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 
 namespace game {
+
+class DropContainerAnimator;
 
 /// On a chest object, next to the IDComponent of its DropContainer definition, whose DropLootSlotDataComponent
 /// lists what it drops. The record is written at save events only, so a chest opened and quit before any save
@@ -34,6 +37,10 @@ public:
     /// False once taken: the progress bar offers the opening while this holds.
     bool CanOpen() const { return !save.Take; }
 
+    /// The bar has filled: the lid starts to open, and its open moment drops the loot. A chest without an
+    /// animated lid opens at once.
+    void OpenContainer();
+
     /// The open moment: drops every listed loot at the chest, marks it taken, and closes and hides it later.
     /// Does nothing on a taken chest.
     void OnOpenContainer();
@@ -54,6 +61,7 @@ private:
     void Save();
 
     DropContainerSave save;
+    engine::Ref<DropContainerAnimator> animator;
 };
 
 } // namespace game

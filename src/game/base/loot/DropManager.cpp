@@ -1,4 +1,5 @@
 #include "game/base/loot/DropManager.h"
+#include "game/base/loot/DropTrophyManager.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
@@ -72,6 +73,7 @@ void DropManager::Initialization() {
         std::make_unique<DropManagerPrecalculateUpgradeResources>();
     ApplicationLoader::SaveEvent.Add(engine::Unowned([] { Save(); }));
     DropSearcherManager::Init();
+    DropTrophyManager::Init();
 }
 
 bool DropManager::IsInitialized() { return state && state->initialized; }

@@ -10,6 +10,7 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
+#include "game/core/time/DelayCallManager.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,9 @@ constexpr std::pair<int, int> kDropPackCounts[] = {{500, 1}, {1000, 2}, {5000, 4
 // Pieces of a data drop appear this far above the drop's point, so that they fall onto the ground.
 constexpr engine::Vec3 kSpawnLift{0, 1, 0};
 
+// One-by-one pieces pop this many seconds apart.
+constexpr float kOneByOneStep = 0.025f;
+
 } // namespace
 
 ENGINE_REGISTER(DropObjectDataManager);
@@ -28,6 +32,7 @@ void DropObjectDataManager::Describe(engine::Type<DropObjectDataManager>& type) 
     type.Base<IEManagerData>();
     type.Field("Default", &DropObjectDataManager::Default);
     type.Field("ResourcePrefabComponents", &DropObjectDataManager::ResourcePrefabComponents);
+    type.Field("WeaponPrefabComponents", &DropObjectDataManager::WeaponPrefabComponents);
 }
 
 int DropObjectManager::GetDropCount(int count, bool dropPack, bool dropPackCountEqualsCount, int limitCount) {
@@ -113,6 +118,49 @@ int DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, cons
     int unseen = 0;
     for (std::size_t left = made; left < counts.size(); ++left) unseen += counts[left];
     return unseen;
+}
+
+void DropObjectManager::SpawnDropObject(int id, engine::Vec3 pos, float lifetime, bool autoTake, int count,
+                                        int limitCount, DropObjectAnim anim) {
+    const int pieces = GetDropCount(count, false, false, limitCount);
+    if (pieces <= 0) return;
+    const std::vector<std::string> candidates = GetPrefabComponents(id);
+    if (candidates.empty()) return;
+    std::size_t chosen = 0;
+    std::vector<int> counts;
+    for (int index = 0; index < pieces; ++index) {
+        DropObject* piece = MakePiece(candidates, chosen);
+        if (!piece) {
+            engine::Log::Error("No loot piece template of {} carries a DropObject", id);
+            break;
+        }
+        piece->GetObject().SetActive(true);
+        piece->GetTransform().SetPosition(pos);
+        piece->Spawned(id, count, std::nullopt);
+        counts.push_back(count);
+        switch (anim) {
+        case DropObjectAnim::DropInRadius:
+        case DropObjectAnim::DropInRadiusWithRarityOutline:
+            piece->PlayDropAnimation(lifetime, autoTake);
+            break;
+        case DropObjectAnim::DropAndTake:
+        case DropObjectAnim::DropAndTakeClear:
+        case DropObjectAnim::DropToPlace:
+            piece->DropAndTakeClearAnimation();
+            break;
+        case DropObjectAnim::DropAndTakeOneByOne:
+            // The piece waits where it appeared until its turn; a piece handed back meanwhile is not touched.
+            DelayCallManager::DelayCall(engine::Callback<>(piece, [piece] { piece->DropAndTakeClearAnimation(); }),
+                                        kOneByOneStep * static_cast<float>(index));
+            break;
+        case DropObjectAnim::DropPackInRadius:
+            piece->PlayDropAnimationPack(count / pieces);
+            break;
+        case DropObjectAnim::DropToPlaceAndTake:
+            break;
+        }
+    }
+    OnSpawned.Raise(id, counts);
 }
 
 } // namespace game

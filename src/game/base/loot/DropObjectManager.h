@@ -7,8 +7,10 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/reflect/Type.h"
 #include "game/core/data/EntityData.h"
 #include "game/core/data/FrameworkRecords.h"
+#include "game/equipment/items/EquipmentData.h"
 
 namespace game {
 
@@ -16,9 +18,16 @@ namespace game {
 struct DropObjectDataManager final : IEManagerData {
     std::string Default;
     engine::OrderedMap<int, std::string> ResourcePrefabComponents;
+    /// The model a weapon case shows for each weapon family.
+    engine::OrderedMap<WeaponType, std::string> WeaponPrefabComponents;
 
     static void Describe(engine::Type<DropObjectDataManager>& type);
 };
+
+/// How each piece of an animated drop moves; the order is saved in content by number.
+ENGINE_ENUM(DropObjectAnim, int, DropInRadius = 0, DropInRadiusWithRarityOutline = 1, DropAndTake = 2,
+            DropAndTakeClear = 3, DropAndTakeOneByOne = 4, DropPackInRadius = 5, DropToPlace = 6,
+            DropToPlaceAndTake = 7);
 
 /// Static; the caller grants the loot unless the data say DropAddOnlyWhenTake, in which case the pieces do.
 class DropObjectManager {
@@ -40,6 +49,11 @@ public:
     /// template without a DropObject ends the spawn at that piece. Returns what pieces that grant on pickup would
     /// have carried but could not be made for, which only the caller can still grant; 0 for any other drop.
     static int SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data, int dropPackCount);
+
+    /// Shows count of id at pos itself as min(limitCount, count) pieces that never grant, each moving as anim says.
+    /// DropToPlaceAndTake makes the pieces and starts nothing on them.
+    static void SpawnDropObject(int id, engine::Vec3 pos, float lifetime, bool autoTake, int count, int limitCount,
+                                DropObjectAnim anim);
 
     /// The templates that may show id, best first: the record's entry for the id, its PrefabData, the record's
     /// Default. The spawn takes the first that carries a DropObject.

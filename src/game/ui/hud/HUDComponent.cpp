@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/player/death/PopupRewardPlayerRevive.h"
 #include "game/ui/showable/ShowableComponent.h"
 #include "game/ui/windows/WindowManager.h"
 
@@ -24,7 +25,10 @@ State& S() {
 
 ENGINE_REGISTER(HUDComponent);
 
-void HUDComponent::Describe(engine::Type<HUDComponent>& type) { type.Field("FadeImage", &HUDComponent::fadeImage); }
+void HUDComponent::Describe(engine::Type<HUDComponent>& type) {
+    type.Field("FadeImage", &HUDComponent::fadeImage);
+    type.Field("PopupRewardPlayerRevive", &HUDComponent::popupRewardPlayerRevive);
+}
 
 HUDComponent* HUDComponent::Instance() {
     State& s = S();

@@ -12,6 +12,7 @@ class Type;
 
 namespace game {
 
+class PopupRewardPlayerRevive;
 class ShowableComponent;
 enum class WindowType : int;
 
@@ -32,6 +33,9 @@ public:
     static void HideFade();
 
     bool IsShown();
+
+    /// The hero's revive offer in this HUD; null when the content gave none.
+    engine::Ref<PopupRewardPlayerRevive> popupRewardPlayerRevive;
 
 protected:
     void WhenCreated() override;
