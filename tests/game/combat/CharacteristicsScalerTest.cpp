@@ -20,7 +20,7 @@ constexpr int kGuardEntity = 5140;
 constexpr float kGuardHealth = 100;
 constexpr int kWood = 7;
 
-struct TileSpec {
+struct TileCase {
     int id;
     float power, worth, capacity;
     bool paid;
@@ -38,33 +38,33 @@ protected:
         Entity(kGuardEntity, {{kHealthId, kGuardHealth, 0}, {kPowerId, 0, 0}});
     }
 
-    void World(const std::vector<TileSpec>& specs) {
+    void World(const std::vector<TileCase>& tiles) {
         engine::Object& root = engine::Object::Create("Station");
         std::vector<game::Tile*> made;
-        for (const TileSpec& spec : specs) {
+        for (const TileCase& tile : tiles) {
             game::EntityData entity;
-            entity.Id = spec.id;
+            entity.Id = tile.id;
             entity.Type = game::EntityType::Tile;
             auto data = std::make_unique<game::TileDataComponent>();
-            data->UnitsPowerMultiplier = spec.power;
-            data->ZoneNetWorthMultiplier = spec.worth;
-            data->ResourceCapacityMultiplier = spec.capacity;
+            data->UnitsPowerMultiplier = tile.power;
+            data->ZoneNetWorthMultiplier = tile.worth;
+            data->ResourceCapacityMultiplier = tile.capacity;
             entity.Components.emplace_back(std::move(data));
-            if (spec.paid) {
+            if (tile.paid) {
                 auto price = std::make_unique<game::CostList>();
                 price->Cost = game::CostData({{kWood, 10}});
                 entity.Components.emplace_back(std::move(price));
             }
             game::EntitiesDataManager::AddEntity(std::move(entity));
-            engine::Object& object = engine::Object::Create("Tile" + std::to_string(spec.id), &root);
-            object.Add<game::IDComponent>().ID = spec.id;
+            engine::Object& object = engine::Object::Create("Tile" + std::to_string(tile.id), &root);
+            object.Add<game::IDComponent>().ID = tile.id;
             made.push_back(&object.Add<game::Tile>());
         }
         engine::Object::Create("Tiles", &root).Add<game::TilesManager>();
         test::Frames(1);
-        for (std::size_t i = 0; i < specs.size(); ++i) {
-            made[i]->State = specs[i].state;
-            made[i]->IsDefaultOpen = specs[i].givenOpen;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            made[i]->State = tiles[i].state;
+            made[i]->IsDefaultOpen = tiles[i].givenOpen;
         }
     }
 
