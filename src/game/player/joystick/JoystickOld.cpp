@@ -10,31 +10,6 @@
 
 namespace game {
 
-namespace {
-
-struct State {
-    JoystickSave save;
-    bool loaded = false;
-};
-State* state = nullptr;
-
-State& S() {
-    if (!state) state = new State();
-    return *state;
-}
-
-JoystickSave& Record() {
-    State& s = S();
-    if (!s.loaded) {
-        s.loaded = true;
-        if (SaveLoadDataManager::Contains(Joystick::SaveKey))
-            s.save = SaveLoadDataManager::LoadValue<JoystickSave>(Joystick::SaveKey);
-    }
-    return s.save;
-}
-
-} // namespace
-
 ENGINE_REGISTER(JoystickOld);
 
 void JoystickOld::Describe(engine::Type<JoystickOld>& type) {
@@ -45,14 +20,14 @@ void JoystickOld::Describe(engine::Type<JoystickOld>& type) {
     type.Field("handle", &JoystickOld::handle).Required();
 }
 
-bool JoystickOld::JoystickShow() { return Record().Show; }
+// Both sticks keep one record: two copies under one key would overwrite each other at every save.
+bool JoystickOld::JoystickShow() { return Joystick::JoystickShow(); }
 
-void JoystickOld::SetJoystickShow(bool show) { Record().Show = show; }
+void JoystickOld::SetJoystickShow(bool show) { Joystick::SetJoystickShow(show); }
 
-void JoystickOld::Save() { SaveLoadDataManager::SaveValue(Joystick::SaveKey, Record()); }
+void JoystickOld::Save() { SaveLoadDataManager::SaveValue(Joystick::SaveKey, JoystickSave{Joystick::JoystickShow()}); }
 
 void JoystickOld::WhenCreated() {
-    Record();
     ApplicationLoader::SaveEvent.Remove(&JoystickOld::Save);
     ApplicationLoader::SaveEvent.Add(&JoystickOld::Save);
 }

@@ -39,7 +39,7 @@ public:
     float Vertical() const { return input.y; }
     engine::Vec2 Direction() const { return input; }
 
-    /// Its own copy of the record saved under the stick's key; loads on first use.
+    /// The stick's one saved record, shared with `Joystick`; loads on first use.
     static bool JoystickShow();
     /// Written at the next save event.
     static void SetJoystickShow(bool show);
