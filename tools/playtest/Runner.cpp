@@ -105,7 +105,8 @@ int Runner::Run() {
         std::fprintf(stderr, "%s\n", failure.message.c_str());
         return 1;
     }
-    std::printf("playtest %s: %zu commands passed\n", options_.script.string().c_str(), lines_.size());
+    std::printf("playtest %s: %zu commands passed in %.0f s of game time\n", options_.script.string().c_str(),
+                lines_.size(), static_cast<double>(frames_) * kFrameSeconds);
     return 0;
 }
 
