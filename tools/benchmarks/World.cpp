@@ -259,6 +259,7 @@ void StationLoad(benchmark::State& state) {
     if (!Boot(state)) return;
     constexpr int kSettled = 10;
     constexpr int kChanges = 25;
+    constexpr double kSettleSeconds = 2;
     const int stations = StationCount();
     const int last = kSettled + (kChanges - kSettled) / stations * stations;
     int level = game::LevelsManager::CurrentLevel();
@@ -272,8 +273,12 @@ void StationLoad(benchmark::State& state) {
         }
         ++change;
         state.PauseTiming();
-        if (change == kSettled) settled = Measure();
-        if (change == last) later = Measure();
+        // A station goes on starting things for a moment after its tiles have: its units rise, its resources
+        // read their records. Counted before that, two loads of one station differ by what had begun.
+        if (change == kSettled || change == last) {
+            Step(static_cast<int>(kSettleSeconds / kFrameSeconds));
+            (change == kSettled ? settled : later) = Measure();
+        }
         state.ResumeTiming();
     }
     if (change < last) return;
