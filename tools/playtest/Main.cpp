@@ -22,11 +22,13 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "The window in pixels, WIDTHxHEIGHT (540x960 by default; 540x1260 is 9:21)");
     auto* resumeOption = app.add_option("--resume", resume, "Go on from this command (after a restart)");
     auto* clockOption = app.add_option("--clock", clock, "The wall clock to start from, in Unix seconds");
+    auto* playedOption = app.add_option("--played", options.playedFrames, "Frames played before a restart");
     app.add_option("--damage", options.damage,
                    "Damage a record of the save before starting: KEY:HOW, HOW being "
                    "missing, null, wrong-type or unknown-ids");
     resumeOption->group("");
     clockOption->group("");
+    playedOption->group("");
     CLI11_PARSE(app, argc, argv);
 
     if (!size.empty()) {

@@ -106,7 +106,7 @@ int Runner::Run() {
         return 1;
     }
     std::printf("playtest %s: %zu commands passed in %.0f s of game time\n", options_.script.string().c_str(),
-                lines_.size(), static_cast<double>(frames_) * kFrameSeconds);
+                lines_.size(), static_cast<double>(options_.playedFrames + frames_) * kFrameSeconds);
     return 0;
 }
 
@@ -298,6 +298,7 @@ void Runner::Restart(const Line& line) {
                                      "--seed",   seed,
                                      "--resume", resume,
                                      "--clock",  clock,
+                                     "--played", std::to_string(options_.playedFrames + frames_),
                                      "--size",   fmt::format("{}x{}", options_.windowSize.x, options_.windowSize.y)};
     if (!options_.shots.empty()) {
         args.push_back("--shots");

@@ -24,6 +24,8 @@ struct Options {
     /// After a restart: the index of the command to go on with, and the wall clock to go on from.
     std::size_t resumeAt = 0;
     std::optional<double> clock;
+    /// Frames played by the launches before a restart, so that the end counts the whole script's game time.
+    std::uint64_t playedFrames = 0;
     /// KEY:HOW, a record of the save to damage before the game reads it (see SaveChecks::Damage).
     std::string damage;
 };
