@@ -10,7 +10,13 @@ void TileOpenAnimation::Describe(engine::Type<TileOpenAnimation>& type) {
     type.Action("StartOpenAnimation", &TileOpenAnimation::StartOpenAnimation);
 }
 
+// A tile restored open may call before this wakes; its call stands.
+void TileOpenAnimation::WhenCreated() {
+    if (!started && animator) animator->SetEnabled(false);
+}
+
 void TileOpenAnimation::StartOpenAnimation() {
+    started = true;
     if (animator) animator->SetEnabled(true);
 }
 

@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// Bound in content to a tile's OnOpen; the animator is left switched off in the scene until then.
+/// Bound in content to a tile's OnOpen. Content cannot author an animator switched off, so this switches its
+/// animator off when created, which leaves the scenery in its authored pose until the land opens.
 class TileOpenAnimation final : public engine::Component {
 public:
     static void Describe(engine::Type<TileOpenAnimation>& type);
@@ -19,6 +20,11 @@ public:
     /// Switches the animator on, which plays its controller from the default state. Calling it again while it
     /// plays does not restart it.
     void StartOpenAnimation();
+
+private:
+    void WhenCreated() override;
+
+    bool started = false;
 };
 
 } // namespace game

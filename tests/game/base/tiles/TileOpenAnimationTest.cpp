@@ -29,12 +29,14 @@ protected:
 
 // A tile's opening reaches its scenery through the authored binding, and only then does the scenery move.
 TEST_F(TileOpenAnimationTest, ATilesOpeningSetsItsSceneryMoving) {
+    // Fields are set while the object is inactive, as content sets them; the animator is authored switched on.
     engine::Object& gate = engine::Object::Create("Gate");
+    gate.SetActive(false);
     auto& animator = gate.Add<engine::Animator>();
     animator.SetControllerByName("TestDoor");
-    animator.SetEnabled(false);
     auto& scenery = gate.Add<game::TileOpenAnimation>();
     scenery.animator = &animator;
+    gate.SetActive(true);
     test::Frames(2);
     EXPECT_FALSE(animator.Enabled());
     scenery.StartOpenAnimation();
