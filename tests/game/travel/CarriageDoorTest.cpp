@@ -79,4 +79,24 @@ TEST_F(CarriageDoorTest, TheZoneOpensAndClosesOnlyWhatItMay) {
     }
 }
 
+// The doorway counts bodies: the hero's reach and the train's own zones pass through it without moving the door,
+// and of two standing in front, the first to leave does not shut it on the other.
+TEST_F(CarriageDoorTest, OnlyTheLastBodyToLeaveClosesTheDoor) {
+    game::CarriageDoor& door = Door(false, false, true);
+    auto& reach = engine::Object::Create("Reach").Add<engine::BoxCollider>();
+    reach.SetTrigger(true);
+    auto& second = engine::Object::Create("Second").Add<engine::BoxCollider>();
+    test::Frames(2);
+
+    door.triggerHolder->OnTriggerEnterAction.Raise(reach);
+    EXPECT_FALSE(door.IsOpen());
+    door.triggerHolder->OnTriggerEnterAction.Raise(*visitor);
+    door.triggerHolder->OnTriggerEnterAction.Raise(second);
+    door.triggerHolder->OnTriggerExitAction.Raise(reach);
+    door.triggerHolder->OnTriggerExitAction.Raise(*visitor);
+    EXPECT_TRUE(door.IsOpen());
+    door.triggerHolder->OnTriggerExitAction.Raise(second);
+    EXPECT_FALSE(door.IsOpen());
+}
+
 } // namespace

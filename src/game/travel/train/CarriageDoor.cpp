@@ -1,5 +1,7 @@
 #include "game/travel/train/CarriageDoor.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "game/combat/targets/TriggerHolder.h"
 
@@ -30,10 +32,19 @@ void CarriageDoor::WhenStarted() {
     if (alwaysOpen) SetOpen(true);
 }
 
-void CarriageDoor::Open(engine::Collider&) { SetOpen(true); }
+void CarriageDoor::Open(engine::Collider& other) {
+    if (other.IsTrigger()) return;
+    const engine::Ref<engine::Collider> body(other);
+    if (std::find(inside.begin(), inside.end(), body) == inside.end()) inside.push_back(body);
+    SetOpen(true);
+}
 
-void CarriageDoor::Close(engine::Collider&) {
-    if (CanOpenDoor) SetOpen(false);
+// One of two leaving does not shut the door on the other; what was destroyed in the doorway has left it.
+void CarriageDoor::Close(engine::Collider& other) {
+    if (other.IsTrigger()) return;
+    std::erase(inside, engine::Ref<engine::Collider>(other));
+    std::erase_if(inside, [](const engine::Ref<engine::Collider>& body) { return !body; });
+    if (CanOpenDoor && inside.empty()) SetOpen(false);
 }
 
 void CarriageDoor::SetOpen(bool value) {
