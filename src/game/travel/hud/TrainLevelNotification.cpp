@@ -9,6 +9,7 @@
 #include "game/base/tiles/TilesManager.h"
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/boot/WorldManager.h"
+#include "game/ui/showable/ShowableComponent.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ constexpr int kUnnamedLast = 999;
 void TrainLevelNotification::Describe(engine::Type<TrainLevelNotification>& type) {
     type.Field("levelText", &TrainLevelNotification::levelText);
     type.Field("stationNameText", &TrainLevelNotification::stationNameText);
+    type.Field("showable", &TrainLevelNotification::showable);
     type.Field("delay", &TrainLevelNotification::delay);
 }
 
@@ -61,14 +63,9 @@ void TrainLevelNotification::UpdateLevel() {
     const int counter = LevelsManager::CurrentLevel();
     if (levelText) levelText->SetText("Level " + std::to_string(counter + 1));
     if (stationNameText) stationNameText->SetText(StationName(counter));
-    StopAllRoutines();
-    for (engine::Object* child : GetObject().Children()) child->SetActive(true);
-    StartRoutine(HideLater());
-}
-
-engine::Routine TrainLevelNotification::HideLater() {
-    co_await engine::Seconds(delay);
-    for (engine::Object* child : GetObject().Children()) child->SetActive(false);
+    if (!showable) return;
+    showable->Show();
+    showable->Hide(delay);
 }
 
 } // namespace game

@@ -13,14 +13,18 @@ class Text;
 
 namespace game {
 
+class ShowableComponent;
 class TilesManager;
 
+/// Silent at the station a run starts at; every station the bed brings afterwards is named.
 class TrainLevelNotification final : public engine::Component {
 public:
     static void Describe(engine::Type<TrainLevelNotification>& type);
 
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Text> stationNameText;
+    /// Fades the banner in and, `delay` seconds later, out; without one the banner is written but never shown.
+    engine::Ref<ShowableComponent> showable;
     /// Seconds the banner stays.
     float delay = 4;
 
@@ -32,7 +36,6 @@ private:
     void WhenStarted() override;
     void WhenDestroyed() override;
     void Hook();
-    engine::Routine HideLater();
 
     engine::Ref<TilesManager> tiles;
 };
