@@ -89,7 +89,13 @@ void AmbientManager::WhenCreated() {
     fogEnd = ambient.fogEnd;
 }
 
-void AmbientManager::WhenDestroyed() { KillTweens(); }
+// The loops are the sound manager's, not the scene's: left alone, a station's wind would blow on at the next one.
+void AmbientManager::WhenDestroyed() {
+    KillTweens();
+    if (LookOf(currentAmbientType).loop.empty()) return;
+    SoundManager::StopSound(kNightLoop);
+    SoundManager::StopSound(kWinterLoop);
+}
 
 engine::Light* AmbientManager::Sun() { return directionalLight ? directionalLight.Get() : engine::Light::Sun(); }
 

@@ -132,4 +132,15 @@ TEST_F(AmbientManagerTest, AQuickSwitchLeavesTheAmbientLightAndAFullOneBlendsItI
     ExpectColor(engine::RenderSettings::GetAmbient().sky, held, "blend stopped");
 }
 
+// The wind belongs to the station: when its scene goes, the next station starts in silence.
+TEST_F(AmbientManagerTest, TheLoopEndsWithTheStationThatStartedIt) {
+    manager->SetAmbient(AmbientType::Winter, false);
+    test::Frames(2);
+    ASSERT_EQ(Playing("AmbianceWinter"), 1);
+    engine::Object::Destroy(manager->GetObject());
+    test::Frames(2);
+    EXPECT_EQ(Playing("AmbianceWinter"), 0);
+    EXPECT_EQ(game::AmbientManager::Instance(), nullptr);
+}
+
 } // namespace
