@@ -3,12 +3,15 @@
 #include "TrainFixture.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/travel/hud/TrainClock.h"
 #include "game/travel/hud/TrainLevelNotification.h"
 #include "game/travel/train/Carriage.h"
 #include "game/travel/train/TrainLevelLock.h"
 #include "game/travel/train/TrainPlayerImmortal.h"
+#include "game/ui/showable/ShowableComponent.h"
 
 namespace {
 
@@ -185,6 +188,31 @@ TEST(TrainStationNames, NamedThenNumbered) {
         const int number = std::stoi(name.substr(8));
         EXPECT_TRUE(name.starts_with("Station ") && number >= 100 && number <= 999) << name;
     }
+}
+
+// The banner names the station of the level counter and fades in; it fades out on its own after its delay.
+TEST_F(TrainPartsTest, TheStationBannerNamesTheStationAndFadesAfterItsDelay) {
+    game::LevelsManager::SetLevel(3);
+    engine::Object& banner = engine::Object::Create("Banner");
+    banner.SetActive(false);
+    auto& group = banner.Add<engine::CanvasGroup>();
+    group.alpha = 0;
+    auto& notification = banner.Add<game::TrainLevelNotification>();
+    notification.showable = &banner.Add<game::ShowableComponent>();
+    notification.levelText = &engine::Object::Create("Level", &banner).Add<engine::Text>();
+    notification.stationNameText = &engine::Object::Create("Station", &banner).Add<engine::Text>();
+    banner.SetActive(true);
+    test::Frames(2);
+
+    notification.UpdateLevel();
+    test::Frames(30, 1.0f / 30);
+    EXPECT_EQ(notification.levelText->text, "Level 4");
+    EXPECT_EQ(notification.stationNameText->text, "Ashen Falls Terminal");
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+    test::Frames(60, 1.0f / 30);
+    EXPECT_FLOAT_EQ(group.alpha, 1) << "still within its four seconds";
+    test::Frames(60, 1.0f / 30);
+    EXPECT_FLOAT_EQ(group.alpha, 0);
 }
 
 } // namespace
