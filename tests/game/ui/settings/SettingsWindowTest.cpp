@@ -6,6 +6,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -99,6 +100,25 @@ TEST_F(SettingsWindowTest, ASliderUpFromZeroSwitchesTheMusicBackOnAtThatVolume) 
 
     Tap("Back");
     EXPECT_FALSE(WindowManager::IsSomeWindowOpen());
+}
+
+// Opening, the rows pop in one after another and the close button with them; closing, they all go.
+TEST_F(SettingsWindowTest, RowsPopInOneByOneAndTheCloseButtonWithThem) {
+    const auto scale = [this](const char* path) { return root->Find(path)->GetTransform().LocalScale().x; };
+    WindowManager::CloseWindow(WindowType::SettingsWindow);
+    test::Frames(60);
+    EXPECT_FLOAT_EQ(scale("Panel/Music"), 0);
+    EXPECT_FALSE(root->Find("Panel/Close")->ActiveSelf());
+
+    WindowManager::OpenWindow(WindowType::SettingsWindow);
+    test::Frames(9);
+    EXPECT_GT(scale("Panel/Music"), 0);
+    EXPECT_FLOAT_EQ(scale("Panel/Links"), 0) << "the last row waits its turn";
+    EXPECT_TRUE(root->Find("Panel/Close")->ActiveSelf());
+    test::Frames(60);
+    for (const char* part :
+         {"Panel/Music", "Panel/Sound", "Panel/Vibration", "Panel/Quality", "Panel/Links", "Panel/Close"})
+        EXPECT_FLOAT_EQ(scale(part), 1) << part;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ui/presentation/ShowOneByOneAnim.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ void FillEmptyTexts(engine::Object& object) {
 // Parts that code switches on must fit too: the dialog's rewards and price.
 void ShowEverything(engine::Object& window) {
     FillEmptyTexts(window);
+    // Rows that pop in one by one are measured once they all stand.
+    if (auto* reveal = window.Get<game::ShowOneByOneAnim>()) reveal->Show();
     for (const char* path :
          {"Panel/Rewards", "Panel/Rewards/Reward1", "Panel/Rewards/Reward2", "Panel/Rewards/Reward3",
           "Panel/Confirm/Price", "Button1", "Button2", "Button3", "Button1/Resource", "Button2/Ad", "Button3/Free"})
@@ -88,7 +91,7 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
     engine::Object& window = engine::Templates::Instantiate(name, &canvasObject);
     test::Frames(1);
     ShowEverything(window);
-    test::Frames(1);
+    test::Frames(60);
 
     const engine::Vec2 screen = canvas.Size();
     std::vector<Element> elements;
@@ -137,7 +140,7 @@ TEST_P(NotchLayoutTest, EverythingKeepsClearOfTheNotch) {
     engine::Object& window = engine::Templates::Instantiate(name, &canvasObject);
     test::Frames(1);
     ShowEverything(window);
-    test::Frames(1);
+    test::Frames(60);
 
     std::vector<Element> elements;
     Collect(window, elements);
