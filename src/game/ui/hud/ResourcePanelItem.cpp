@@ -34,9 +34,10 @@ bool ResourcePanelItem::IsActive() const { return GetObject().ActiveSelf(); }
 
 void ResourcePanelItem::UpdateItem(int resourceId) {
     const int count = Stock::GetCount(resourceId);
-    // Only a change seen on screen rolls: a counter switched to another resource, or just appearing, jumps.
-    const bool rolls = countAnim && countText && resourceId == resourceType && count != shownCount &&
-                       count < kCountUpTo && shownCount < kCountUpTo && GetObject().ActiveInHierarchy();
+    // Only a gain seen on screen rolls up: a price paid shows at once what is left, and a counter switched to
+    // another resource, or just appearing, jumps.
+    const bool rolls = countAnim && countText && resourceId == resourceType && count > shownCount &&
+                       count < kCountUpTo && GetObject().ActiveInHierarchy();
     resourceType = resourceId;
     // A roll under way goes on from the number it shows.
     int from = shownCount;

@@ -24,7 +24,7 @@ public:
     static constexpr float kPunchSeconds = 0.25f;
     static constexpr float kNotEnoughStepSeconds = 0.3f;
     static constexpr float kNotEnoughPause = 0.2f;
-    /// How long the count takes to roll to a new value; counts from a thousand up, shortened, jump instead.
+    /// How long the count takes to roll up to a gain; counts from a thousand up, shortened, jump instead.
     static constexpr float kCountSeconds = 0.4f;
     static constexpr int kCountUpTo = 1000;
 
@@ -41,7 +41,7 @@ public:
 private:
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Text> countText;
-    /// Optional: rolls the count to each new value of the same resource.
+    /// Optional: rolls the count up to each gain of the same resource.
     engine::Ref<CountIncreaseTextAnim> countAnim;
     int resourceType = 0;
     int shownCount = 0;

@@ -54,11 +54,11 @@ TEST_F(ResourcesPanelTest, CountersFollowTheStockAndAResourceNeverHeldHasNone) {
     Stock::Add(StaticIds::Wood, 3);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"1.2K", "3"}));
     Stock::Add(StaticIds::Wood, -3);
-    test::Frames(30);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"1.2K", "0"})) << "once held, it keeps showing 0";
 }
 
-// A counter on screen rolls to its new value; one that appears, or passes a thousand, shows the number at once.
+// A counter on screen rolls up to a gain; a spend, a counter that appears, or one past a thousand shows the number
+// at once.
 TEST_F(ResourcesPanelTest, ACountOnScreenRollsToItsNewValue) {
     Stock::Add(StaticIds::Gold, 5);
     panel->UpdateResourceLevelPanel({StaticIds::Gold, StaticIds::Wood});
@@ -76,7 +76,10 @@ TEST_F(ResourcesPanelTest, ACountOnScreenRollsToItsNewValue) {
     test::Frames(30);
     EXPECT_EQ(Shown()[0], "115");
 
-    Stock::Add(StaticIds::Gold, 2000);
+    Stock::Add(StaticIds::Gold, -15);
+    EXPECT_EQ(Shown()[0], "100") << "a price paid shows at once";
+
+    Stock::Add(StaticIds::Gold, 2015);
     EXPECT_EQ(Shown()[0], "2.1K") << "past a thousand the count jumps";
     test::Frames(30);
     EXPECT_EQ(Shown()[0], "2.1K");
