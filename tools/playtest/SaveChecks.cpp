@@ -16,8 +16,9 @@
 namespace playtest {
 namespace {
 
-// Records that change with every write whatever is played: when it was written, and the analytics queue.
-constexpr const char* kVolatileKeys[] = {"SaveTime", "AnalyticsCache"};
+// Records that change with every write whatever is played: when it was written, the analytics queue, and the
+// seconds played since the last tile opening, which the analytics read.
+constexpr const char* kVolatileKeys[] = {"SaveTime", "AnalyticsCache", "TilesTimerAnalytics"};
 
 std::filesystem::path Document() { return engine::Files::DataFolder() / "QVDSave.json"; }
 std::filesystem::path Kept(const std::string& name) { return engine::Files::DataFolder() / ("kept-" + name + ".json"); }

@@ -7,6 +7,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/AssetName.h"
 #include "engine/reflect/Content.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Painting.h"
@@ -156,6 +157,11 @@ State& S() {
     if (state) return *state;
     state = new State();
     AssetKinds::Register("sprite", [](std::string_view name) { return Sprites::Find(name) != nullptr; });
+    // World sprites (icons over buildings, capacity bars) name the same recipes as the interface does.
+    SpriteRenderer::SetResolver([](std::string_view name) {
+        const Sprite* found = Sprites::Find(name);
+        return found ? SpriteImage{found->texture, found->uvMin, found->uvMax} : SpriteImage{};
+    });
     state->atlas = std::make_unique<Atlas>(kAtlasSize, kAtlasSize);
     Painting white(4, 4);
     white.RoundedRect(0, 0, 4, 4, 0, {});

@@ -7,6 +7,8 @@
 
 #include "UiFixture.h"
 #include "engine/reflect/Content.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Painting.h"
 #include "engine/ui/Sprites.h"
 
@@ -40,6 +42,23 @@ TEST_F(SpritesTest, RecipesAreListedByNameAndPaintedIntoTheAtlas) {
     }
     EXPECT_EQ(Sprites::Find("NoSuchSprite"), nullptr);
     EXPECT_TRUE(Sprites::Find("Wood")->texture);
+}
+
+// A sprite in the world names the same recipes as the interface: an icon over a building is drawn from the atlas,
+// and an unknown name is plain white, as an empty one is.
+TEST_F(SpritesTest, WorldSpritesAreDrawnFromTheInterfaceAtlas) {
+    const engine::Sprite* wood = Sprites::Find("Wood");
+    ASSERT_NE(wood, nullptr);
+    engine::SpriteRenderer& icon = engine::Object::Create("Icon").Add<engine::SpriteRenderer>();
+    icon.sprite = "Wood";
+    const engine::SpriteImage drawn = icon.Resolved();
+    EXPECT_EQ(drawn.texture, wood->texture);
+    EXPECT_EQ(drawn.uvMin, wood->uvMin);
+    EXPECT_EQ(drawn.uvMax, wood->uvMax);
+    for (const char* name : {"NoSuchSprite", ""}) {
+        icon.sprite = name;
+        EXPECT_EQ(icon.Resolved().texture, engine::Draw2D::White()) << name;
+    }
 }
 
 TEST_F(SpritesTest, PanelsAreNineSlicedWithADarkerLip) {

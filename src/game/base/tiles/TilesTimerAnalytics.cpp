@@ -5,13 +5,13 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/FrameUpdateEvent.h"
+#include "game/travel/train/TrainPlayerImmortal.h"
 
 namespace game {
 namespace {
 
 struct State {
     float timer = 0;
-    bool inTrain = false;
 };
 
 State* state = nullptr;
@@ -29,8 +29,6 @@ void TilesTimerAnalytics::Describe(engine::Type<TilesTimerAnalytics>&) {}
 
 float TilesTimerAnalytics::Timer() { return S().timer; }
 
-void TilesTimerAnalytics::SetPlayerInTrain(bool inTrain) { S().inTrain = inTrain; }
-
 void TilesTimerAnalytics::ResetForTests() {
     delete state;
     state = nullptr;
@@ -41,16 +39,24 @@ void TilesTimerAnalytics::WhenCreated() {
     ApplicationLoader::SaveEvent.Add({this, &TilesTimerAnalytics::Save});
     TilesManager::OnOpenNewTile.Add({this, &TilesTimerAnalytics::OnOpenNewTile});
     FrameUpdateEvent::onSecondTick.Add({this, &TilesTimerAnalytics::OnSecondTick});
+    TrainPlayerImmortal::OnEnterTrain.Add({this, &TilesTimerAnalytics::OnTrainChanged});
+    TrainPlayerImmortal::OnExitTrain.Add({this, &TilesTimerAnalytics::OnTrainChanged});
+    OnTrainChanged();
 }
 
 void TilesTimerAnalytics::WhenDestroyed() {
     ApplicationLoader::SaveEvent.Remove({this, &TilesTimerAnalytics::Save});
     TilesManager::OnOpenNewTile.Remove({this, &TilesTimerAnalytics::OnOpenNewTile});
     FrameUpdateEvent::onSecondTick.Remove({this, &TilesTimerAnalytics::OnSecondTick});
+    TrainPlayerImmortal::OnEnterTrain.Remove({this, &TilesTimerAnalytics::OnTrainChanged});
+    TrainPlayerImmortal::OnExitTrain.Remove({this, &TilesTimerAnalytics::OnTrainChanged});
 }
 
+// The ride between stations is not play on the land, so the count rests while the hero is aboard.
+void TilesTimerAnalytics::OnTrainChanged() { needTimer = !TrainPlayerImmortal::IsInTrain; }
+
 void TilesTimerAnalytics::OnSecondTick() {
-    if (!S().inTrain) S().timer += 1;
+    if (needTimer) S().timer += 1;
 }
 
 void TilesTimerAnalytics::OnOpenNewTile(const std::string& tileKey) {

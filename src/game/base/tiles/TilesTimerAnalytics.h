@@ -17,17 +17,19 @@ public:
 
     /// Seconds counted since the last opening.
     static float Timer();
-    /// Called by the train when the hero boards (true) or leaves it (false); the count stops on board.
-    static void SetPlayerInTrain(bool inTrain);
-    /// Back to 0 and off the train; for tests.
+    /// Back to 0; for tests.
     static void ResetForTests();
 
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void OnSecondTick();
+    void OnTrainChanged();
     void OnOpenNewTile(const std::string& tileKey);
     void Save();
+
+    /// Off while the hero rides the train.
+    bool needTimer = true;
 };
 
 } // namespace game

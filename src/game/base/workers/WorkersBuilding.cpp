@@ -9,6 +9,7 @@
 #include "game/base/pieces/ResourceView.h"
 #include "game/base/tiles/TileUnitSaveKey.h"
 #include "game/base/tiles/TilesManager.h"
+#include "game/base/warehouse/FewResourcesWarehouseBuilding.h"
 #include "game/base/warehouse/Warehouse.h"
 #include "game/base/workers/Worker.h"
 #include "game/base/workers/WorkerBuildingWarehouseView.h"
@@ -35,10 +36,21 @@ void WorkersBuilding::Describe(engine::Type<WorkersBuilding>& type) {
     type.Field("workersParent", &WorkersBuilding::workersParent);
     type.Field("animals", &WorkersBuilding::animals);
     type.Field("onWarehouseFull", &WorkersBuilding::onWarehouseFull);
+    type.Field("depot", &WorkersBuilding::depot);
 }
 
 engine::Vec3 WorkersBuilding::WareHousePosition() const {
+    if (const FewResourcesWarehouseBuilding* store = OpenDepot()) {
+        const ActiveZonePlayerTrigger* door = store->playerTrigger.Get();
+        return door ? door->GetTransform().Position() : store->GetTransform().Position();
+    }
     return workersParent ? workersParent->Position() : GetTransform().Position();
+}
+
+FewResourcesWarehouseBuilding* WorkersBuilding::OpenDepot() const {
+    FewResourcesWarehouseBuilding* store = depot.Get();
+    const bool open = store && store->IsWork() && store->GetFreeCapacityCount(buildingData.CollectResourceId) > 0;
+    return open ? store : nullptr;
 }
 
 void WorkersBuilding::StartWork() {
@@ -110,16 +122,27 @@ Resource* WorkersBuilding::GetResource(engine::Vec3) {
 }
 
 void WorkersBuilding::PutResource(int count) {
-    Warehouse* store = warehouse.Get();
-    if (!store) return;
-    const int before = store->GetCount(0);
-    store->Add(buildingData.CollectResourceId, count);
-    UpdateLabel();
-    const int grown = store->GetCount(0) - before;
+    const int id = buildingData.CollectResourceId;
+    // The depot takes what it has room for; the rest goes home, where the hero collects it as before.
+    int stacked = 0;
+    engine::Vec3 place = GetTransform().Position();
+    if (FewResourcesWarehouseBuilding* store = OpenDepot()) {
+        stacked = std::min(count, store->GetFreeCapacityCount(id));
+        if (stacked > 0 && store->PutResource(id, stacked))
+            place = store->GetTransform().Position();
+        else
+            stacked = 0;
+    }
+    int grown = stacked;
+    if (Warehouse* store = warehouse.Get(); store && count > stacked) {
+        const int before = store->GetCount(0);
+        store->Add(id, count - stacked);
+        UpdateLabel();
+        grown += store->GetCount(0) - before;
+    }
     if (!needShowResourcePut || grown <= 0) return;
     if (PrefabComponent* spawned = PrefabsManager::Instantiate(ResourceView::TemplateKey))
-        if (auto* view = spawned->GetObject().Get<ResourceView>())
-            view->StartAnimation(grown, GetTransform().Position(), buildingData.CollectResourceId);
+        if (auto* view = spawned->GetObject().Get<ResourceView>()) view->StartAnimation(grown, place, id);
 }
 
 bool WorkersBuilding::IsFullWarehouse() const {

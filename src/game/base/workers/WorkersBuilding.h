@@ -14,6 +14,7 @@ class Transform;
 namespace game {
 
 class Resource;
+class FewResourcesWarehouseBuilding;
 class Warehouse;
 class Worker;
 class WorkerBuildingWarehouseView;
@@ -62,6 +63,8 @@ public:
     /// Animals of the tiles are mined as well.
     bool animals = false;
     engine::SceneEvent<> onWarehouseFull;
+    /// May be none. Once built, the crew carries its loads to this store while it has room for them, and home after.
+    engine::Ref<FewResourcesWarehouseBuilding> depot;
 
 protected:
     void StartWork() override;
@@ -73,6 +76,8 @@ private:
     void EveryFrame() override;
     void WhenDestroyed() override;
 
+    /// The depot while it is at work and has room for the crew's resource, else null.
+    FewResourcesWarehouseBuilding* OpenDepot() const;
     void SpawnWorkers();
     void CheckWarehouse();
     void UpdateLabel();

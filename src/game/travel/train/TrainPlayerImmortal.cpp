@@ -5,7 +5,6 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "game/base/tiles/TilesTimerAnalytics.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/player/shooting/PlayerShooting.h"
@@ -57,7 +56,6 @@ void TrainPlayerImmortal::Enter() {
     if (playerShooting) playerShooting->DisableShooting();
     SetRoof(true);
     if (playerCamera) playerCamera->SetCloseCameraNow(true);
-    TilesTimerAnalytics::SetPlayerInTrain(true);
     OnEnterTrain.Raise();
 }
 
@@ -76,7 +74,6 @@ void TrainPlayerImmortal::Leave(bool restoreHero) {
     if (playerCamera) playerCamera->SetCloseCameraNow(false);
     insideCarriage = false;
     IsInTrain = false;
-    TilesTimerAnalytics::SetPlayerInTrain(false);
     OnExitTrain.Raise();
 }
 

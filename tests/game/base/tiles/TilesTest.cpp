@@ -12,6 +12,7 @@
 #include "game/base/tiles/TilesTimerAnalytics.h"
 #include "game/core/time/FrameUpdateEvent.h"
 #include "game/quests/QuestEvent.h"
+#include "game/travel/train/TrainPlayerImmortal.h"
 
 namespace {
 
@@ -283,9 +284,12 @@ TEST_F(TilesTest, TheTimeBetweenOpeningsCountsOnlyOffTheTrainAndIsReportedWithEa
 
     Deliver(first, 1);
     test::Frames(30, 1);
-    game::TilesTimerAnalytics::SetPlayerInTrain(true);
+    // Boarding and leaving as the train reports them: nobody else tells the timer.
+    game::TrainPlayerImmortal::IsInTrain = true;
+    game::TrainPlayerImmortal::OnEnterTrain.Raise();
     test::Frames(30, 1);
-    game::TilesTimerAnalytics::SetPlayerInTrain(false);
+    game::TrainPlayerImmortal::IsInTrain = false;
+    game::TrainPlayerImmortal::OnExitTrain.Raise();
     test::Frames(30, 1);
     Deliver(second, 1);
     ASSERT_EQ(timers.size(), 2u);
