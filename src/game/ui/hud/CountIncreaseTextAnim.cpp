@@ -24,10 +24,16 @@ void CountIncreaseTextAnim::ShowValue(float value) {
 void CountIncreaseTextAnim::PlayAnim(int fromValue, int toValue, float duration) {
     if (!text)
         if (engine::Text* own = Get<engine::Text>()) text = *own;
-    if (counting) counting->Kill();
+    Stop();
+    ShowValue(float(fromValue));
     counting = engine::tween::Value<float>(float(fromValue), float(toValue), duration,
                                            {this, &CountIncreaseTextAnim::ShowValue})
                    .Ease(engine::Easing::OutQuad);
+}
+
+void CountIncreaseTextAnim::Stop() {
+    if (counting) counting->Kill();
+    counting = {};
 }
 
 } // namespace game

@@ -20,7 +20,10 @@ class CountIncreaseTextAnim final : public engine::Component {
 public:
     static void Describe(engine::Type<CountIncreaseTextAnim>& type);
 
+    /// Shows `fromValue` at once and ends on `toValue`; a count already running stops where it is.
     void PlayAnim(int fromValue, int toValue, float duration);
+    /// Leaves the text as it stands, so the caller may write its own.
+    void Stop();
 
 protected:
     void WhenStarted() override;

@@ -1,5 +1,7 @@
 #include "game/ui/hud/ResourcePanelItem.h"
 
+#include <charconv>
+
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
 #include "game/base/stock/Stock.h"
+#include "game/ui/hud/CountIncreaseTextAnim.h"
 #include "game/ui/sprites/SpriteManager.h"
 #include "game/ui/text/TextFormater.h"
 
@@ -24,16 +27,30 @@ ENGINE_REGISTER(ResourcePanelItem);
 void ResourcePanelItem::Describe(engine::Type<ResourcePanelItem>& type) {
     type.Field("iconImage", &ResourcePanelItem::iconImage).Required();
     type.Field("countText", &ResourcePanelItem::countText).Required();
+    type.Field("countAnim", &ResourcePanelItem::countAnim);
 }
 
 bool ResourcePanelItem::IsActive() const { return GetObject().ActiveSelf(); }
 
 void ResourcePanelItem::UpdateItem(int resourceId) {
-    resourceType = resourceId;
     const int count = Stock::GetCount(resourceId);
+    // Only a gain seen on screen rolls up: a price paid shows at once what is left, and a counter switched to
+    // another resource, or just appearing, jumps.
+    const bool rolls = countAnim && countText && resourceId == resourceType && count > shownCount &&
+                       count < kCountUpTo && GetObject().ActiveInHierarchy();
+    resourceType = resourceId;
+    // A roll under way goes on from the number it shows.
+    int from = shownCount;
+    if (rolls) std::from_chars(countText->text.data(), countText->text.data() + countText->text.size(), from);
+    shownCount = count;
     if (const engine::Sprite* sprite = SpriteManager::GetEntitySprite(resourceId); sprite && iconImage)
         iconImage->SetSprite(sprite->name);
-    if (countText) countText->SetText(TextFormater::CountTextToThousand(count));
+    if (rolls) {
+        countAnim->PlayAnim(from, count, kCountSeconds);
+    } else {
+        if (countAnim) countAnim->Stop();
+        if (countText) countText->SetText(TextFormater::CountTextToThousand(count));
+    }
     if (count == 0 && !Stock::Contains(resourceId)) {
         GetObject().SetActive(false);
         return;

@@ -1,6 +1,7 @@
 #include "game/ui/notifications/GameNotificationCall.h"
 
 #include "engine/reflect/Type.h"
+#include "game/core/locale/LocalesManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/ui/notifications/GameNotifications.h"
 
@@ -23,8 +24,10 @@ void GameNotificationCall::Setup(std::string text, float delaySeconds, float dur
 
 void GameNotificationCall::CallMessage() {
     const float seconds = duration <= 0 ? kDefaultDuration : duration;
-    DelayCallManager::DelayCall(engine::Unowned([text = message, seconds] { GameNotifications::Show(text, seconds); }),
-                                delay);
+    // Translated when it shows, so a language changed meanwhile is the one read.
+    DelayCallManager::DelayCall(
+        engine::Unowned([key = message, seconds] { GameNotifications::Show(LocalesManager::Locale(key), seconds); }),
+        delay);
 }
 
 } // namespace game

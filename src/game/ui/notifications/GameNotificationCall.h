@@ -12,7 +12,8 @@ class Type;
 
 namespace game {
 
-/// The banner comes even when this object is gone by then: the call keeps its own copy of the message.
+/// The banner comes even when this object is gone by then: the call keeps its own copy of the message, a key of the
+/// language table (a key the table lacks shows as itself).
 class GameNotificationCall final : public engine::Component {
 public:
     static void Describe(engine::Type<GameNotificationCall>& type);

@@ -11,6 +11,7 @@ ENGINE_REGISTER(PlayGlowItemComponent);
 void PlayGlowItemComponent::Describe(engine::Type<PlayGlowItemComponent>& type) {
     type.Field("canvasGroup", &PlayGlowItemComponent::canvasGroup).Required();
     type.Action("PlayGlowAnim", &PlayGlowItemComponent::PlayGlowAnim);
+    type.Action("PlayAndStopGlowAnim", &PlayGlowItemComponent::PlayAndStopGlowAnim);
     type.Action("StopGlowAnim", &PlayGlowItemComponent::StopGlowAnim);
 }
 

@@ -23,8 +23,13 @@ constexpr float kElasticity = 0.8f;
 
 void ExclamationAnimation::Describe(engine::Type<ExclamationAnimation>& type) {
     type.Field("spriteRenderer", &ExclamationAnimation::spriteRenderer);
+    type.Field("fromStart", &ExclamationAnimation::fromStart);
     type.Action("StartAnimation", &ExclamationAnimation::StartAnimation);
     type.Action("StopAnimation", &ExclamationAnimation::StopAnimation);
+}
+
+void ExclamationAnimation::WhenStarted() {
+    if (fromStart) StartAnimation();
 }
 
 void ExclamationAnimation::StartAnimation() {

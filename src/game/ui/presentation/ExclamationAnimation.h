@@ -26,6 +26,11 @@ public:
     bool IsAnimationNow() const { return isAnimationNow; }
 
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
+    /// Bounces from the moment it starts, for a sign that is up until something stops it.
+    bool fromStart = false;
+
+protected:
+    void WhenStarted() override;
 
 private:
     engine::Routine Bounce();

@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/ui/presentation/FadeAction.h"
 #include "game/ui/settings/GraphicsSettings.h"
 #include "game/ui/showable/ButtonActive.h"
 #include "game/ui/showable/LeftRightButtonsComponent.h"
@@ -67,7 +68,8 @@ void SettingsWindow::Initialization(WindowType type) {
         graphicsButtonsComponent->Init({this, &SettingsWindow::OnGraphicsSliderSwitch},
                                        {this, &SettingsWindow::OnGraphicsSliderSwitch});
         const int current = int(GraphicsSettings::CurrentGraphicsSettingType());
-        OnGraphicsSliderSwitch(current);
+        GraphicsSettings::ChangeGraphicsSettings(current);
+        ShowQualityName(current);
         graphicsButtonsComponent->UpdateCurrNum(current);
     }
     if (privacyPolicyButton) privacyPolicyButton->OnClick.Add({this, &SettingsWindow::OnPrivacyPolicyButtonClick});
@@ -124,7 +126,13 @@ void SettingsWindow::OnSoundIconClick() {
 void SettingsWindow::OnVibrationClick(bool on) { SoundManager::SetVibrationEnabled(on); }
 
 void SettingsWindow::OnGraphicsSliderSwitch(int number) {
-    GraphicsSettings::ChangeGraphicsSettings(number);
+    // The picture dips through black while the new quality takes hold, so that shadows and sharpness do not pop;
+    // the game plays on behind it.
+    FadeAction::Fade(engine::Unowned([number] { GraphicsSettings::ChangeGraphicsSettings(number); }), false);
+    ShowQualityName(number);
+}
+
+void SettingsWindow::ShowQualityName(int number) {
     if (!graphicsVariantText) return;
     if (number >= 0 && number < int(std::size(kQualityNames))) graphicsVariantText->SetText(kQualityNames[number]);
 }

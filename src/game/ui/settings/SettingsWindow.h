@@ -32,6 +32,7 @@ public:
     void OnSoundsSliderSwitch(float value);
     void OnVibrationClick(bool on);
     void OnGraphicsSliderSwitch(int number);
+    void ShowQualityName(int number);
     /// Silences the music, or brings it back at full volume; the speaker beside the slider.
     void OnMusicIconClick();
     void OnSoundIconClick();

@@ -14,6 +14,7 @@ ENGINE_REGISTER(ButtonShow);
 void ButtonShow::Describe(engine::Type<ButtonShow>& type) {
     type.Action("Show", &ButtonShow::Show);
     type.Action("Hide", &ButtonShow::Hide);
+    type.Action("UnBlock", &ButtonShow::UnBlock);
 }
 
 engine::Button* ButtonShow::GetButton() {
@@ -35,12 +36,12 @@ void ButtonShow::Show() {
     engine::Transform& transform = GetTransform();
     engine::tween::Kill(transform);
     GetObject().SetActive(true);
-    engine::tween::Scale(transform, kOvershoot, kPopInSeconds).OnComplete({this, [this] {
-                                                                               onShowEnd();
-                                                                               engine::tween::Scale(GetTransform(),
-                                                                                                    1.0f,
-                                                                                                    kSettleSeconds);
-                                                                           }});
+    engine::tween::Scale(transform, kOvershoot, kPopInSeconds).SetRealTime().OnComplete({this, &ButtonShow::Settle});
+}
+
+void ButtonShow::Settle() {
+    onShowEnd();
+    engine::tween::Scale(GetTransform(), 1.0f, kSettleSeconds).SetRealTime();
 }
 
 void ButtonShow::Hide() {
@@ -49,10 +50,12 @@ void ButtonShow::Hide() {
     if (engine::Button* own = GetButton()) own->SetEnabled(false);
     engine::Transform& transform = GetTransform();
     engine::tween::Kill(transform);
-    engine::tween::Scale(transform, 0.0f, kPopOutSeconds).OnComplete({this, [this] {
-                                                                          onHideEnd();
-                                                                          GetObject().SetActive(false);
-                                                                      }});
+    engine::tween::Scale(transform, 0.0f, kPopOutSeconds).SetRealTime().OnComplete({this, &ButtonShow::Vanish});
+}
+
+void ButtonShow::Vanish() {
+    onHideEnd();
+    GetObject().SetActive(false);
 }
 
 void ButtonShow::Block(const std::string& sprite) {

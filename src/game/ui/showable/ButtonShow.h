@@ -16,7 +16,8 @@ class Type;
 
 namespace game {
 
-/// Pops on game time. Hidden, its object is switched off once the pop-out ends.
+/// Pops on real time, so it still answers while the game is paused. Hidden, its object is switched off once the
+/// pop-out ends.
 class ButtonShow final : public engine::Component {
 public:
     static void Describe(engine::Type<ButtonShow>& type);
@@ -42,7 +43,11 @@ protected:
     void WhenEnabled() override;
 
 private:
-    bool isShowNow = true;
+    void Settle();
+    void Vanish();
+
+    // Counted as hidden until the first Show, so a button authored in place pops in the first time too.
+    bool isShowNow = false;
     engine::Ref<engine::Button> button;
     engine::AssetName<"sprite"> currentSprite;
     bool spriteTaken = false;

@@ -17,6 +17,8 @@ void ArcLayout::Describe(engine::Type<ArcLayout>& type) {
     type.Action("ArrangeChildren2D", &ArcLayout::ArrangeChildren2D);
 }
 
+void ArcLayout::WhenStarted() { ArrangeChildren2D(); }
+
 void ArcLayout::ArrangeChildren2D() {
     const auto children = GetObject().Children();
     if (children.empty()) return;

@@ -10,7 +10,9 @@ class Type;
 
 namespace game {
 
-/// Arranges the object's children, active or not, in child order; a content action, run when the fan changes.
+/// Arranges the object's children, active or not, in child order, once when it starts and again whenever content
+/// calls for it (after adding to the fan). Interface children move by their Transform's offset; the turn shows only
+/// on world objects.
 class ArcLayout final : public engine::Component {
 public:
     static void Describe(engine::Type<ArcLayout>& type);
@@ -24,6 +26,9 @@ public:
     float arcAngle = 180;
     /// Degrees, counter-clockwise from the right, of the first child.
     float startOffsetAngle = 0;
+
+protected:
+    void WhenStarted() override;
 };
 
 } // namespace game

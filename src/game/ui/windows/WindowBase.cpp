@@ -6,7 +6,11 @@
 
 namespace game {
 
-void WindowBase::Describe(engine::Type<WindowBase>& type) { type.Field("closeButton", &WindowBase::closeButton); }
+void WindowBase::Describe(engine::Type<WindowBase>& type) {
+    type.Field("closeButton", &WindowBase::closeButton);
+    type.Field("onShow", &WindowBase::onShow);
+    type.Field("onHide", &WindowBase::onHide);
+}
 
 void WindowBase::Initialization(WindowType type) {
     if (isInitialized) return;
@@ -34,13 +38,25 @@ void WindowBase::WhenDestroyed() {
 
 void WindowBase::OnCloseButtonClick() { WindowManager::CloseWindow(*this); }
 
-void WindowBase::Show() { Showable().Show({this, &WindowBase::OnShowComplete}, kFadeSeconds); }
+void WindowBase::Show() {
+    Showable().Show({this, &WindowBase::OnShowComplete}, kFadeSeconds);
+    onShow.Raise();
+}
 
-void WindowBase::ShowImmediately() { Showable().ShowImmediately(); }
+void WindowBase::ShowImmediately() {
+    Showable().ShowImmediately();
+    onShow.Raise();
+}
 
-void WindowBase::Hide() { Showable().Hide({}, kFadeSeconds, 0); }
+void WindowBase::Hide() {
+    Showable().Hide({}, kFadeSeconds, 0);
+    onHide.Raise();
+}
 
-void WindowBase::HideImmediately() { Showable().HideImmediately(); }
+void WindowBase::HideImmediately() {
+    Showable().HideImmediately();
+    onHide.Raise();
+}
 
 bool WindowBase::IsShow() { return Showable().IsShow(); }
 

@@ -3,6 +3,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneEvent.h"
 #include "game/ui/windows/WindowManager.h"
 
 namespace engine {
@@ -47,6 +48,11 @@ public:
     bool IsInitialized() const { return isInitialized; }
     /// The showable on the window's own object; one is added when the content gave none.
     ShowableComponent& Showable();
+
+    /// Raised as the window starts to appear and as it starts to go, whether it fades or not; content hangs its
+    /// reveals on them.
+    engine::SceneEvent<> onShow;
+    engine::SceneEvent<> onHide;
 
 protected:
     virtual void InitSubscribes() {}

@@ -57,6 +57,34 @@ TEST_F(ResourcesPanelTest, CountersFollowTheStockAndAResourceNeverHeldHasNone) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"1.2K", "0"})) << "once held, it keeps showing 0";
 }
 
+// A counter on screen rolls up to a gain; a spend, a counter that appears, or one past a thousand shows the number
+// at once.
+TEST_F(ResourcesPanelTest, ACountOnScreenRollsToItsNewValue) {
+    Stock::Add(StaticIds::Gold, 5);
+    panel->UpdateResourceLevelPanel({StaticIds::Gold, StaticIds::Wood});
+    Stock::Add(StaticIds::Wood, 7);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"5", "7"})) << "a counter that just appeared does not roll";
+
+    Stock::Add(StaticIds::Gold, 100);
+    EXPECT_EQ(Shown()[0], "5");
+    test::Frames(6);
+    const int midway = std::stoi(Shown()[0]);
+    EXPECT_GT(midway, 5);
+    EXPECT_LT(midway, 105);
+    Stock::Add(StaticIds::Gold, 10); // during the roll: it goes on from where it is
+    EXPECT_EQ(Shown()[0], std::to_string(midway));
+    test::Frames(30);
+    EXPECT_EQ(Shown()[0], "115");
+
+    Stock::Add(StaticIds::Gold, -15);
+    EXPECT_EQ(Shown()[0], "100") << "a price paid shows at once";
+
+    Stock::Add(StaticIds::Gold, 2015);
+    EXPECT_EQ(Shown()[0], "2.1K") << "past a thousand the count jumps";
+    test::Frames(30);
+    EXPECT_EQ(Shown()[0], "2.1K");
+}
+
 TEST_F(ResourcesPanelTest, AShorterListHidesTheCountersPastItsEnd) {
     for (int id : {StaticIds::Gold, StaticIds::Wood, kHerb}) Stock::Add(id, 5);
     panel->UpdateResourceLevelPanel({StaticIds::Gold, StaticIds::Wood, kHerb});

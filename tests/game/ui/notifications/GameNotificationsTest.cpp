@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/locale/LocalesManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/ui/notifications/GameNotificationCall.h"
 #include "game/ui/notifications/GameNotificationPanel.h"
@@ -93,6 +94,17 @@ TEST_F(GameNotificationsTest, ACalledBannerComesAfterItsDelayEvenWhenItsObjectIs
         << "a duration of 0 is 4 seconds";
     test::Frames(15, 0.1f);
     EXPECT_EQ(Banner(), "");
+}
+
+TEST_F(GameNotificationsTest, ACalledBannerReadsItsMessageFromTheLanguageTable) {
+    ASSERT_TRUE(game::LocalesManager::LoadLocales(
+        R"({"En":{"Camp hint":"Build the camp"},"Ua":{"Camp hint":"Build the camp"}})"));
+    engine::Object& tile = engine::Object::Create("Tile");
+    auto& call = tile.Add<game::GameNotificationCall>();
+    call.Setup("Camp hint", 0.5f, 1);
+    call.CallMessage();
+    test::Frames(10, 0.1f);
+    EXPECT_EQ(Banner(), "Build the camp");
 }
 
 } // namespace

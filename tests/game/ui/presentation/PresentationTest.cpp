@@ -190,6 +190,12 @@ TEST_F(PresentationTest, TheAttentionSignBouncesOnlyWhileStarted) {
     const engine::Vec3 rest = sign.GetTransform().LocalScale();
     test::Frames(150, 0.02f);
     EXPECT_EQ(sign.GetTransform().LocalScale(), rest) << "stopped: no further jolts";
+
+    engine::Object& standing = engine::Object::Create("Standing sign");
+    auto& fromStart = standing.Add<game::ExclamationAnimation>();
+    fromStart.fromStart = true;
+    test::Frames(1);
+    EXPECT_TRUE(fromStart.IsAnimationNow()) << "a sign that is up from the moment it starts";
 }
 
 } // namespace

@@ -6,10 +6,14 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/core/time/PauseManager.h"
+#include "game/ui/presentation/FadeAction.h"
 #include "game/ui/settings/GraphicsSettings.h"
 #include "game/ui/settings/SettingsWindow.h"
 #include "game/ui/sound/SoundManager.h"
@@ -99,6 +103,43 @@ TEST_F(SettingsWindowTest, ASliderUpFromZeroSwitchesTheMusicBackOnAtThatVolume) 
 
     Tap("Back");
     EXPECT_FALSE(WindowManager::IsSomeWindowOpen());
+}
+
+// Opening, the rows pop in one after another and the close button with them; closing, they all go.
+TEST_F(SettingsWindowTest, RowsPopInOneByOneAndTheCloseButtonWithThem) {
+    const auto scale = [this](const char* path) { return root->Find(path)->GetTransform().LocalScale().x; };
+    WindowManager::CloseWindow(WindowType::SettingsWindow);
+    test::Frames(60);
+    EXPECT_FLOAT_EQ(scale("Panel/Music"), 0);
+    EXPECT_FALSE(root->Find("Panel/Close")->ActiveSelf());
+
+    WindowManager::OpenWindow(WindowType::SettingsWindow);
+    test::Frames(9);
+    EXPECT_GT(scale("Panel/Music"), 0);
+    EXPECT_FLOAT_EQ(scale("Panel/Links"), 0) << "the last row waits its turn";
+    EXPECT_TRUE(root->Find("Panel/Close")->ActiveSelf());
+    test::Frames(60);
+    for (const char* part :
+         {"Panel/Music", "Panel/Sound", "Panel/Vibration", "Panel/Quality", "Panel/Links", "Panel/Close"})
+        EXPECT_FLOAT_EQ(scale(part), 1) << part;
+}
+
+// With the screen's fade in the scene, a new quality takes hold once the picture is black, and the game is not
+// paused for it.
+TEST_F(SettingsWindowTest, ANewQualityTakesHoldBehindADipToBlack) {
+    engine::Object& overlay = engine::Object::Create("Fade");
+    auto& image = overlay.Add<engine::Image>();
+    overlay.Add<game::FadeAction>().fadeImage = &image;
+    test::Frames(1);
+
+    Tap("Panel/Quality/Stepper/Left");
+    EXPECT_EQ(Text("Panel/Quality/Stepper/Value"), "Medium") << "the name changes at once";
+    EXPECT_EQ(GraphicsSettings::CurrentGraphicsSettingType(), GraphicsSettingType::High);
+    EXPECT_FALSE(game::PauseManager::IsPause());
+    test::Frames(30);
+    EXPECT_EQ(GraphicsSettings::CurrentGraphicsSettingType(), GraphicsSettingType::Medium);
+    test::Frames(30);
+    EXPECT_FLOAT_EQ(image.color.a, 0) << "and the picture comes back";
 }
 
 } // namespace

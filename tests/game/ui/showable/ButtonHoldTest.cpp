@@ -6,6 +6,7 @@
 #include "Support.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/ui/showable/ButtonHold.h"
 #include "game/ui/showable/ButtonShow.h"
@@ -60,18 +61,38 @@ TEST_F(ButtonHoldTest, ATapAHoldAndThePressBetweenThatIsNeither) {
     EXPECT_TRUE(heard.back() == "hold") << "a finger that slid off taps nothing";
 }
 
-TEST_F(ButtonHoldTest, AButtonPopsOutOfViewAndBackIn) {
+// It pops on real time, so a button shown over a paused game still comes; and one authored in place pops in the
+// first time it is shown.
+TEST_F(ButtonHoldTest, AButtonPopsInAndOutOfViewEvenWhileTheGameIsPaused) {
     auto& show = button->Add<game::ButtonShow>();
+    int shownEnds = 0;
+    int hiddenEnds = 0;
+    show.onShowEnd = engine::Unowned([&shownEnds] { ++shownEnds; });
+    show.onHideEnd = engine::Unowned([&hiddenEnds] { ++hiddenEnds; });
     test::Frames(1);
     show.Hide();
     test::Frames(20, 0.02f);
-    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_TRUE(button->ActiveSelf()) << "never shown, so there is nothing to hide";
+    EXPECT_EQ(hiddenEnds, 0);
+
+    engine::Time::SetScale(0);
     show.Show();
-    EXPECT_TRUE(button->ActiveSelf());
     test::Frames(14, 0.02f);
     EXPECT_GT(button->GetTransform().LocalScale().x, 1.1f) << "overshooting";
     test::Frames(20, 0.02f);
     EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(shownEnds, 1);
+    show.Show();
+    test::Frames(30, 0.02f);
+    EXPECT_EQ(shownEnds, 1) << "showing a shown button does nothing";
+
+    show.Hide();
+    test::Frames(20, 0.02f);
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_EQ(hiddenEnds, 1);
+    show.Show();
+    EXPECT_TRUE(button->ActiveSelf());
+    engine::Time::SetScale(1);
 }
 
 } // namespace

@@ -66,6 +66,14 @@ TEST_F(WidgetsTest, ArcLayoutSpreadsChildrenOverTheArcFacingOut) {
         const float degrees = 90.0f * static_cast<float>(i) + 90.0f;
         ExpectNear(outward, Vec3(std::cos(degrees * engine::kDegToRad), std::sin(degrees * engine::kDegToRad), 0));
     }
+
+    // A fan authored in content lays itself out when it starts.
+    engine::Object& authored = engine::Object::Create("Authored fan");
+    engine::Object::Create("D", &authored);
+    engine::Object::Create("E", &authored);
+    authored.Add<game::ArcLayout>();
+    test::Frames(1);
+    ExpectNear(authored.Children()[1]->GetTransform().LocalPosition(), Vec3(-5, 0, 0));
 }
 
 TEST_F(WidgetsTest, CircleGridPlacesActiveChildrenClockwiseFromTheTop) {

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ui/presentation/ShowOneByOneAnim.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ void FillEmptyTexts(engine::Object& object) {
 // Parts that code switches on must fit too: the dialog's rewards and price.
 void ShowEverything(engine::Object& window) {
     FillEmptyTexts(window);
+    // Rows that pop in one by one are measured once they all stand.
+    if (auto* reveal = window.Get<game::ShowOneByOneAnim>()) reveal->Show();
     for (const char* path :
          {"Panel/Rewards", "Panel/Rewards/Reward1", "Panel/Rewards/Reward2", "Panel/Rewards/Reward3",
           "Panel/Confirm/Price", "Button1", "Button2", "Button3", "Button1/Resource", "Button2/Ad", "Button3/Free"})
@@ -88,13 +91,15 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
     engine::Object& window = engine::Templates::Instantiate(name, &canvasObject);
     test::Frames(1);
     ShowEverything(window);
-    test::Frames(1);
+    test::Frames(60);
 
     const engine::Vec2 screen = canvas.Size();
     std::vector<Element> elements;
     Collect(window, elements);
     ASSERT_FALSE(elements.empty());
     for (const Element& element : elements) {
+        // The dimmed backdrop reaches past the safe area, over the notch, and so past the screen.
+        if (element.object->Name() == "Back") continue;
         EXPECT_GE(element.rect.min.x, -kSlack) << element.path;
         EXPECT_GE(element.rect.min.y, -kSlack) << element.path;
         EXPECT_LE(element.rect.max.x, screen.x + kSlack) << element.path;
@@ -117,6 +122,41 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
         }
 }
 
+class NotchLayoutTest : public WindowLayoutTest {};
+
+// A tall phone with a notch at the top and rounded corners at the bottom: everything but the dim lies inside the
+// safe area, and the dim still covers the whole screen.
+TEST_P(NotchLayoutTest, EverythingKeepsClearOfTheNotch) {
+    const auto [name, height] = GetParam();
+    constexpr float kNotch = 90;
+    constexpr float kCorners = 60;
+    engine::Draw2D::SetScreenSize({1080, height});
+    const engine::PixelRect safe{{0, kCorners}, {1080, float(height) - kNotch}};
+    engine::Canvas::SetSafeArea(safe);
+    engine::Object& canvasObject = engine::Object::Create("Interface");
+    canvasObject.Add<engine::RectTransform>();
+    engine::Canvas& canvas = canvasObject.Add<engine::Canvas>();
+    canvas.referenceResolution = {1080, 1920};
+    engine::Object& window = engine::Templates::Instantiate(name, &canvasObject);
+    test::Frames(1);
+    ShowEverything(window);
+    test::Frames(60);
+
+    std::vector<Element> elements;
+    Collect(window, elements);
+    ASSERT_FALSE(elements.empty());
+    for (const Element& element : elements) {
+        if (element.object->Name() == "Back" || element.object == &window) {
+            EXPECT_LE(element.rect.min.y, kSlack) << element.path << " leaves the corners undimmed";
+            EXPECT_GE(element.rect.max.y, float(height) - kSlack) << element.path << " leaves the notch undimmed";
+            continue;
+        }
+        EXPECT_GE(element.rect.min.y, safe.min.y - kSlack) << element.path << " sits in the rounded corners";
+        EXPECT_LE(element.rect.max.y, safe.max.y + kSlack) << element.path << " sits under the notch";
+    }
+    engine::Canvas::SetSafeArea(std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
                                                           "Windows/ConfirmWindow", "Windows/ComingSoonWindow", "Ui/Hud",
@@ -125,6 +165,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
                              // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
+                             std::string name = std::get<0>(info.param);
+                             name = name.substr(name.rfind('/') + 1);
+                             return name + "_" + std::to_string(std::get<1>(info.param));
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Windows, NotchLayoutTest,
+                         testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
+                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow", "Ui/Hud",
+                                                          "Windows/BuildingUpgradeWindow"),
+                                          testing::Values(1920, 2520)),
+                         [](const auto& info) {
                              std::string name = std::get<0>(info.param);
                              name = name.substr(name.rfind('/') + 1);
                              return name + "_" + std::to_string(std::get<1>(info.param));
