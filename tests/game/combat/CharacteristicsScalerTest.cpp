@@ -2,6 +2,7 @@
 
 #include "../core/CoreFixture.h"
 #include "../units/UnitsFixture.h"
+#include "engine/platform/Platform.h"
 #include "game/base/costs/Cost.h"
 #include "game/base/tiles/Tile.h"
 #include "game/base/tiles/TilesManager.h"
@@ -136,6 +137,30 @@ TEST_F(CharacteristicsScalerTest, AWorldWithoutTilesChangesNothing) {
     Guard g = MakeGuard(1.5f, true);
     g.scaler->ApplyScale();
     EXPECT_FLOAT_EQ(g.multiplier->Multiplier, 1.5f);
+}
+
+// Nothing else asks the scaler, so the guard does it itself each time it comes back.
+TEST_F(CharacteristicsScalerTest, ABeatenGuardRisesAtFullHealthAsStrongAsTheBestBoughtLand) {
+    constexpr double kNoon = 1'800'000'000;
+    World({{9021, 2, 3, 0, true, TileState::Open, false}});
+    engine::Clock::Hold(kNoon);
+    Guard g = MakeGuard(1, false);
+    EXPECT_FLOAT_EQ(g.multiplier->Multiplier, 1) << "a guard never beaten keeps its own land's strength";
+    EXPECT_FLOAT_EQ(g.fighter.health->CurrentHealth(), kGuardHealth);
+
+    g.fighter.health->ChangeHealth(-10 * kGuardHealth, nullptr);
+    ASSERT_TRUE(g.fighter.health->IsDeath());
+    constexpr float kStep = 0.5f;
+    for (float passed = 0; passed <= g.enemy->respawnTime + 1; passed += kStep) {
+        engine::Clock::Hold(kNoon + passed + kStep);
+        test::Frames(1, kStep);
+    }
+    engine::Clock::Release();
+    ASSERT_FALSE(g.fighter.health->IsDeath()) << "back after its countdown";
+    EXPECT_FLOAT_EQ(g.multiplier->Multiplier, 2);
+    EXPECT_FLOAT_EQ(g.multiplier->ZoneNetWorthMultiplier, 3);
+    EXPECT_FLOAT_EQ(g.fighter.health->MaxHealth(), 2 * kGuardHealth);
+    EXPECT_FLOAT_EQ(g.fighter.health->CurrentHealth(), 2 * kGuardHealth) << "risen whole, at its new strength";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CombatFixture.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace {
 
@@ -54,6 +55,46 @@ TEST_F(ShieldManaTest, ShieldsAddUpAndAZeroShieldEndsAtOnce) {
     auto& empty = engine::Object::Create("Other").Add<game::Shield>();
     empty.AddShield("nothing", 0);
     EXPECT_FALSE(empty.HasShield("nothing"));
+}
+
+// Views are authored with one-shot particles that would start only once by themselves.
+TEST_F(ShieldManaTest, EveryHitReplaysItsChipsAndTheEndWipesTheGlow) {
+    engine::Object& holder = engine::Object::Create("Holder");
+    auto burst = [&](const char* name) {
+        engine::Object& view = engine::Object::Create(name, &holder);
+        auto& particles = view.Add<engine::ParticleSystem>();
+        particles.looping = false;
+        particles.playOnStart = false;
+        particles.duration = 0.1f;
+        return &particles;
+    };
+    engine::ParticleSystem* glow = burst("Glow");
+    glow->looping = true;
+    glow->rate = 50;
+    glow->GetObject().SetActive(false);
+    engine::ParticleSystem* chips = burst("Chips");
+    engine::ParticleSystem* end = burst("End");
+    auto& shield = holder.Add<game::Shield>();
+    shield.activeShieldEffect = &glow->GetObject();
+    shield.onShieldHitEffect = &chips->GetObject();
+    shield.onShieldEndEffect = &end->GetObject();
+    test::Frames(1);
+
+    shield.AddShield("ward", 30);
+    test::Frames(10);
+    EXPECT_TRUE(glow->GetObject().ActiveSelf());
+    EXPECT_GT(glow->ParticleCount(), 0);
+    for (int hit = 1; hit <= 2; ++hit) {
+        shield.UpdateShieldCapacity(-10);
+        EXPECT_TRUE(chips->IsPlaying()) << "hit " << hit;
+        test::Frames(30);
+        EXPECT_FALSE(chips->IsPlaying()) << "hit " << hit << ": a burst, not a stream";
+    }
+    EXPECT_FALSE(end->IsPlaying());
+    shield.UpdateShieldCapacity(-10);
+    EXPECT_TRUE(end->IsPlaying());
+    EXPECT_FALSE(glow->GetObject().ActiveSelf());
+    EXPECT_EQ(glow->ParticleCount(), 0);
 }
 
 TEST_F(ShieldManaTest, ManaRefillsEverySecondAndKeepsItsFractionWhenTheMaximumChanges) {

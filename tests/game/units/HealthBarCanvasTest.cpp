@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../combat/CombatFixture.h"
 #include "Support.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
@@ -91,6 +92,48 @@ TEST_F(HealthBarCanvasTest, ItLiesFlatToTheCamera) {
     test::Frames(1);
     EXPECT_LT(glm::distance(bar->GetTransform().Forward(), view.GetTransform().Forward()), 1e-4f);
     EXPECT_LT(glm::distance(bar->GetTransform().Up(), view.GetTransform().Up()), 1e-4f);
+}
+
+// A king's banner over his head, following his health from its start.
+class FollowingBarTest : public test::CombatTest {
+protected:
+    static constexpr int kKing = 5150;
+    void SetUp() override {
+        test::CombatTest::SetUp();
+        Entity(kKing, {{1, 40, 0}});
+        king = Make(kKing, game::HealthType::Enemy, "King");
+        engine::Object& object = engine::Object::Create("Banner", king.object);
+        object.Add<engine::RectTransform>();
+        showable = &object.Add<game::ShowableComponent>();
+        showable->CanvasGroup().alpha = 0;
+        engine::Object& count = engine::Object::Create("Count", &object);
+        count.Add<engine::RectTransform>();
+        bar = &object.Add<HealthBarCanvas>();
+        bar->showable = showable;
+        bar->countText = &count.Add<engine::Text>();
+        bar->health = king.health;
+        test::Frames(1);
+    }
+
+    test::Fighter king;
+    game::ShowableComponent* showable = nullptr;
+    HealthBarCanvas* bar = nullptr;
+};
+
+TEST_F(FollowingBarTest, TheFirstBlowShowsItADeathHidesItAndARespawnFillsItAgain) {
+    EXPECT_EQ(bar->MaxValue(), 40);
+    EXPECT_EQ(bar->countText->text, "40");
+    EXPECT_FALSE(showable->IsShow()) << "a king at full health shows no banner yet";
+    king.health->ChangeHealth(-15, nullptr);
+    EXPECT_TRUE(showable->IsShow());
+    EXPECT_EQ(bar->countText->text, "25");
+    king.health->ChangeHealth(-100, nullptr);
+    test::Frames(30, 0.02f);
+    EXPECT_FALSE(showable->IsShow()) << "gone with him";
+    king.health->SetDeathState(false);
+    king.health->RestoreHealth();
+    EXPECT_EQ(bar->CurrentValue(), 40);
+    EXPECT_EQ(bar->countText->text, "40");
 }
 
 } // namespace

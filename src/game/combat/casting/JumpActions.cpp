@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +14,7 @@
 #include "game/combat/casting/SpellCasterBase.h"
 #include "game/combat/delivery/SpellZone.h"
 #include "game/combat/health/Health.h"
+#include "game/units/movement/MoveBase.h"
 
 namespace game {
 
@@ -30,6 +32,13 @@ void SetAgent(Health& health, bool enabled) {
     if (auto* agent = health.GetObject().Get<engine::NavAgent>()) agent->SetEnabled(enabled);
 }
 
+// Only a walker standing on the mesh can be asked whether it could walk somewhere; anything else is let be.
+bool CannotWalk(Health& health, engine::Vec3 from, engine::Vec3 to) {
+    const auto* agent = health.GetObject().Get<engine::NavAgent>();
+    if (!agent || !agent->IsOnNavMesh()) return false;
+    return engine::Navigation::CalculatePath(from, to).status != engine::NavPathStatus::Complete;
+}
+
 SpellZone* CastZone(SpellCaster* caster) {
     const SpellCast* cast = caster ? caster->CurrentSpellCast() : nullptr;
     return cast ? cast->SpellZone.Get() : nullptr;
@@ -42,6 +51,7 @@ void JumpTroughTargetAction::Describe(engine::Type<JumpTroughTargetAction>&) {}
 
 void JumpToTargetAction::BeginLeap(Health& health) {
     SetAgent(health, false);
+    if (auto* move = health.GetObject().Get<MoveBase>()) move->Stop();
     if (auto* animator = health.GetObject().GetInChildren<engine::Animator>(true))
         if (animator->HasParameter(JumpTrigger)) animator->SetTrigger(std::string(JumpTrigger));
     initialPosition = health.GetTransform().Position();
@@ -78,7 +88,16 @@ void JumpToTargetAction::EveryFrame() {
 void JumpToTargetAction::StopAction() {
     if (stopped) return;
     jumpTimer = 0;
-    if (Health* health = sourceHealth.Get(); health && !health->IsDeath()) SetAgent(*health, true);
+    if (Health* health = sourceHealth.Get(); health && !health->IsDeath()) {
+        SetAgent(*health, true);
+        // A leap may end on a ledge or across a wall; a unit that could not walk back would be stuck there.
+        engine::Transform& body = health->GetTransform();
+        if (CannotWalk(*health, body.Position(), initialPosition)) {
+            SetAgent(*health, false);
+            body.SetPosition(initialPosition);
+            SetAgent(*health, true);
+        }
+    }
     ActionBase::StopAction();
 }
 
@@ -95,9 +114,13 @@ void JumpTroughTargetAction::StartAction(const SpellData& data, Health& health, 
         if (first) {
             engine::Vec3 p = first->GetTransform().Position();
             if (data.PositionPrediction) p += SpellCasterZone::AddMoveOffset(first);
-            engine::Vec3 d = p - (body.Position() - body.LocalPosition());
+            // Away from the unit itself: measured from its parent, the leap would aim wherever the tile stands.
+            engine::Vec3 d = p - body.Position();
+            d.y = 0;
             d = glm::length(d) <= kSmallestDirection ? engine::Vec3(0) : glm::normalize(d);
-            targetPosition = p + d * kLandBeyond + engine::axis::Up * kLandLift;
+            engine::Vec3 landing = p + d * kLandBeyond;
+            if (CannotWalk(health, body.Position(), landing)) landing = first->GetTransform().Position();
+            targetPosition = landing + engine::axis::Up * kLandLift;
         }
     }
     BeginLeap(health);

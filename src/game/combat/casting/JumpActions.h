@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// A straight line with a half-sine hop of 1 m; at speed s the leap lasts 1 / s² seconds.
+/// A straight line with a half-sine hop of 1 m; at speed s the leap lasts 1 / s² seconds. A leaper that lands
+/// where it could not walk back from is put back where it took off.
 class JumpToTargetAction : public ActionBase {
 public:
     static void Describe(engine::Type<JumpToTargetAction>& type);
@@ -29,7 +30,8 @@ protected:
     float jumpTimer = 0;
 };
 
-/// Lands two metres beyond the target and starts the zone at take-off.
+/// Lands two metres beyond the target, away from the leaper (on the target when beyond is out of walking reach),
+/// and starts the zone at take-off.
 class JumpTroughTargetAction final : public JumpToTargetAction {
 public:
     static void Describe(engine::Type<JumpTroughTargetAction>& type);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Object.h"
+
 namespace game {
 
 ENGINE_REGISTER(Shield);
@@ -12,11 +15,22 @@ void Shield::Describe(engine::Type<Shield>& type) {
     type.Field("onShieldHitEffect", &Shield::onShieldHitEffect);
 }
 
+// A view's particles start only once by themselves, so each hit and each end plays them again from the top; a
+// view without particles is simply shown.
 void Shield::Play(const engine::Ref<engine::Object>& view) {
     if (!view) return;
-    // Switching off first restarts a one-shot view that is still showing.
-    view->SetActive(false);
     view->SetActive(true);
+    for (engine::ParticleSystem* particles : view->GetAllInChildren<engine::ParticleSystem>()) {
+        particles->Stop(false);
+        particles->Play(false);
+    }
+}
+
+void Shield::StopActive() {
+    if (!activeShieldEffect) return;
+    for (engine::ParticleSystem* particles : activeShieldEffect->GetAllInChildren<engine::ParticleSystem>())
+        particles->Stop(false, true);
+    activeShieldEffect->SetActive(false);
 }
 
 float Shield::MaxShieldCapacity() const {
@@ -37,7 +51,7 @@ void Shield::UpdateShieldCapacity(float change) {
     currentShieldCapacity = next < 0 ? 0 : std::min(next, MaxShieldCapacity());
     if (currentShieldCapacity != 0) return;
     shields.Clear();
-    if (activeShieldEffect) activeShieldEffect->SetActive(false);
+    StopActive();
     Play(onShieldEndEffect);
 }
 

@@ -14,11 +14,11 @@ class Shield final : public engine::Component {
 public:
     static void Describe(engine::Type<Shield>& type);
 
-    /// Shown while a shield is up.
+    /// Shown, its particles playing, while a shield is up; hidden and its particles wiped when it ends.
     engine::Ref<engine::Object> activeShieldEffect;
-    /// Played once when the shield ends.
+    /// Shown and its particles played from the start when the shield ends.
     engine::Ref<engine::Object> onShieldEndEffect;
-    /// Played on every hit the shield takes.
+    /// Shown and its particles played from the start on every hit the shield takes.
     engine::Ref<engine::Object> onShieldHitEffect;
 
     /// A repeated id replaces its entry and adds the new capacity.
@@ -34,6 +34,7 @@ public:
 
 private:
     static void Play(const engine::Ref<engine::Object>& view);
+    void StopActive();
 
     engine::OrderedMap<std::string, float> shields;
     float currentShieldCapacity = 0;

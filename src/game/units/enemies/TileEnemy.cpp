@@ -5,6 +5,7 @@
 #include "game/base/delivery/NeedResources.h"
 #include "game/base/tiles/TileUnitSaveKey.h"
 #include "game/combat/characteristics/CharacteristicsPowerMultiplier.h"
+#include "game/combat/characteristics/CharacteristicsScaler.h"
 #include "game/combat/health/Health.h"
 #include "game/core/analytics/ResourceAnalytic.h"
 #include "game/core/boot/ApplicationLoader.h"
@@ -57,7 +58,8 @@ void TileEnemy::WhenDestroyed() {
 void TileEnemy::Initialize() {
     if (Tile* tile = parentTile.Get()) {
         const TileDataComponent& data = tile->GetTileData();
-        auto& multiplier = GetObject().Add<CharacteristicsPowerMultiplier>();
+        // A template may carry the multiplier already, with its own health growth; the tile fills in the rest.
+        auto& multiplier = GetObject().GetOrAdd<CharacteristicsPowerMultiplier>();
         multiplier.Multiplier = data.UnitsPowerMultiplier;
         multiplier.ZoneNetWorthMultiplier = data.ZoneNetWorthMultiplier;
         multiplier.UnitZoneResourceCapacityMultiplier = data.ResourceCapacityMultiplier;
@@ -105,6 +107,8 @@ void TileEnemy::Activate() {
         if (NavMeshMove* move = Get<NavMeshMove>()) move->EnableAgent();
         if (auto* passage = Get<CanEnterDungeonsObject>(); passage && parentTile && parentTile->Dungeon)
             passage->SetDungeon(parentTile->Dungeon->Get<DungeonArea>());
+        // A guard that has been beaten comes back as strong as the best land bought since, at full health.
+        if (auto* scaler = Get<CharacteristicsScaler>()) scaler->ApplyScale();
         if (health) {
             health->SetDeathState(false);
             health->OnDeath.Remove({this, &TileEnemy::OnDeath});

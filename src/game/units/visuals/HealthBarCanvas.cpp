@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/health/Health.h"
 #include "game/ui/showable/ShowableComponent.h"
 
 namespace game {
@@ -19,10 +20,44 @@ void HealthBarCanvas::Describe(engine::Type<HealthBarCanvas>& type) {
     type.Field("fillImage", &HealthBarCanvas::fillImage);
     type.Field("countText", &HealthBarCanvas::countText);
     type.Field("alwaysShow", &HealthBarCanvas::alwaysShow);
+    type.Field("health", &HealthBarCanvas::health);
     type.Action("Show", &HealthBarCanvas::Show);
 }
 
-void HealthBarCanvas::WhenStarted() { camera = engine::Camera::Main(); }
+void HealthBarCanvas::WhenStarted() {
+    camera = engine::Camera::Main();
+    if (!health) return;
+    health->OnInitialization.Add({this, &HealthBarCanvas::OnHealthInitialised});
+    health->OnChangeHealth.Add({this, &HealthBarCanvas::OnHealthChange});
+    health->OnDeath.Add({this, &HealthBarCanvas::OnHealthDeath});
+    OnHealthInitialised();
+}
+
+void HealthBarCanvas::WhenDestroyed() {
+    if (!health) return;
+    health->OnInitialization.Remove({this, &HealthBarCanvas::OnHealthInitialised});
+    health->OnChangeHealth.Remove({this, &HealthBarCanvas::OnHealthChange});
+    health->OnDeath.Remove({this, &HealthBarCanvas::OnHealthDeath});
+}
+
+void HealthBarCanvas::OnHealthInitialised() {
+    SetMaxValue(health->MaxHealth());
+    UpdateValue(health->CurrentHealth());
+}
+
+void HealthBarCanvas::OnHealthChange(float change, engine::Object& own, engine::Object* source) {
+    (void)change;
+    (void)own;
+    (void)source;
+    // The maximum moves with the stats (a power multiplier, a boost), so it is read again with every change.
+    maxValue = health->MaxHealth();
+    if (!health->IsDeath()) UpdateValue(health->CurrentHealth());
+}
+
+void HealthBarCanvas::OnHealthDeath(Health& dead) {
+    (void)dead;
+    Hide(0, true);
+}
 
 // A canvas reads left to right along its object's right, so it takes the camera's own turn.
 void HealthBarCanvas::AfterFrame() {

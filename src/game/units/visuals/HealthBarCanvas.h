@@ -13,11 +13,12 @@ class Text;
 
 namespace game {
 
+class Health;
 class ShowableComponent;
 
-/// Driven only by whoever holds it, through the same four calls as the sprite bar; it follows no health itself.
-/// The fill runs on real time, so it still moves while the game is paused. Every frame it turns to lie flat to
-/// the main camera, which only shows on a world canvas.
+/// Driven by whoever holds it, through the same four calls as the sprite bar, or by the health it is given, which
+/// it then follows from its start. The fill runs on real time, so it still moves while the game is paused. Every
+/// frame it turns to lie flat to the main camera, which only shows on a world canvas.
 class HealthBarCanvas final : public engine::Component {
 public:
     static void Describe(engine::Type<HealthBarCanvas>& type);
@@ -37,13 +38,19 @@ public:
     engine::Ref<engine::Image> fillImage;
     engine::Ref<engine::Text> countText;
     bool alwaysShow = false;
+    /// When set, its maximum, every change and its death drive the bar; a respawn fills it again.
+    engine::Ref<Health> health;
 
     float CurrentValue() const { return currentValue; }
     float MaxValue() const { return maxValue; }
 
 private:
     void WhenStarted() override;
+    void WhenDestroyed() override;
     void AfterFrame() override;
+    void OnHealthInitialised();
+    void OnHealthChange(float change, engine::Object& own, engine::Object* source);
+    void OnHealthDeath(Health& dead);
     void ChangeFill();
     void ShowText();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CastingFixture.h"
+#include "game/combat/casting/ActionsManager.h"
 #include "game/combat/casting/SpellCast.h"
 #include "game/combat/casting/TriggerSpellComponent.h"
 #include "game/combat/delivery/SpellZone.h"
@@ -245,6 +246,37 @@ TEST_F(SpellCasterTest, ALeapLastsOneOverTheSquareOfItsSpeedAndHopsOneMetre) {
         engine::Object::Destroy(*zombie.object);
         test::Frames(1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A guard stands inside its tile, far from the world's origin: the leap must aim from the guard, not from the tile.
+TEST_F(SpellCasterTest, ALeapThroughTheTargetLandsTwoMetresBeyondItAwayFromTheCaster) {
+    game::SpellData spell = Damage(game::SpellAttackType::Zone, 5);
+    spell.SpellViewData.AnimationName = "JumpTroughTargetAction";
+    spell.SpellZoneData.RadiusOrRange = 1.5f;
+    spell.SpellZoneData.ZonePosition = game::SpellZonePosition::CasterPosition;
+    spell.SpellZoneData.ParentToCaster = true;
+    spell.SpellZoneData.OneHitPerTarget = true;
+    spell.SpellZoneData.ActivationType = game::ZoneActivationType::ActionLogic;
+    spell.Duration = 1;
+    spell.EffectPeriod = 0.1f;
+    Spell(kBolt, spell);
+    engine::Object& tile = engine::Object::Create("Tile");
+    tile.GetTransform().SetPosition({10, 0, -3});
+    test::Caster brute = MakeCaster({0, 0, 0});
+    brute.fighter.object->SetParent(&tile, true);
+    test::Fighter zombie = Target({0, 0, 4});
+    ASSERT_TRUE(brute.caster->StartCastSpellWithAnimation(kBolt, Source(brute), nullptr, true, true, false));
+    test::Frames(90);
+    const engine::Vec3 landed = brute.fighter.object->GetTransform().Position();
+    EXPECT_NEAR(landed.x, 0, 0.01f) << "straight on through the target";
+    EXPECT_NEAR(landed.z, 6, 0.01f);
+    EXPECT_NEAR(landed.y, 0.3f, 0.01f) << "a little above the ground, to settle";
+    EXPECT_GT(Lost(zombie), 0) << "the zone goes with it and cuts what it passes";
+    EXPECT_EQ(brute.fighter.object->Get<game::ActionBase>(), nullptr) << "the action ends with the leap";
 }
 
 } // namespace
