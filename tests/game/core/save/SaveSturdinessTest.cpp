@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <poll.h>
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 bool LongForm() { return std::getenv("DUSKHOLD_LONG_CHECKS") != nullptr; }
 
 constexpr int kRecords = 160;
+constexpr int kFirstSaveTimeoutMs = 20000;
 
 // Every record of one generation of the document names that generation, so a document stitched from two saves,
 // or cut short, shows at once.
@@ -83,7 +85,14 @@ TEST_F(SaveSturdiness, KilledAtRandomMomentsTheNextStartLoadsARecentWholeSave) {
             }
         }
         ::close(channel[1]);
-        ::usleep(static_cast<useconds_t>(random.Range(500, 25000)));
+        // A save takes from a few milliseconds to far longer on a loaded machine or under the sanitizers, so the
+        // kill falls at a random moment of the saves that follow the first one reported, whatever their pace.
+        const auto forked = std::chrono::steady_clock::now();
+        pollfd first{channel[0], POLLIN, 0};
+        ASSERT_EQ(::poll(&first, 1, kFirstSaveTimeoutMs), 1) << "no save was reported at kill " << kill;
+        const auto oneSave =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - forked);
+        ::usleep(static_cast<useconds_t>(random.Range(0, static_cast<int>(2 * oneSave.count()) + 1)));
         ::kill(writer, SIGKILL);
         int status = 0;
         ::waitpid(writer, &status, 0);
