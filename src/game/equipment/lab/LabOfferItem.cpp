@@ -100,7 +100,6 @@ void LabOffersContent::Describe(engine::Type<LabOffersContent>& type) {
 void LabOffersContent::Init(LabWindow& owner) {
     window = owner;
     CreateItems();
-    if (auto* rect = Get<engine::RectTransform>()) rect->anchoredPosition = engine::Vec2(0);
     if (subscribed) return;
     subscribed = true;
     LabResearchManager::OnCompleteResearch.Add({this, &LabOffersContent::OnCompleteResearch});
@@ -274,7 +273,7 @@ void LabOfferItem::UpdateItem(int slotIndex) {
     const bool offered = slot->IsOpen() && !slot->IsResearchNow() && !slot->IsComplete();
     if (rerollButton) rerollButton->GetObject().SetActive(offered);
     if (speedUpButton) speedUpButton->GetObject().SetActive(slot->IsResearchNow());
-    if (pullButton) pullButton->GetObject().SetActive(slot->IsOpen() && !slot->IsComplete());
+    if (pullButton) pullButton->GetObject().SetActive(offered);
     if (timerCloseImage) timerCloseImage->SetActive(!slot->IsOpen());
 
     if (slot->IsComplete()) {
@@ -298,7 +297,11 @@ void LabOfferItem::UpdateItem(int slotIndex) {
         UpdateOfferCostItems();
         return;
     }
+    // A closed bench shows only its lock.
     if (timerText) timerText->SetText("");
+    for (const auto& widget : resourceItems)
+        if (widget) widget->GetObject().SetActive(false);
+    if (needSlootsShowable) needSlootsShowable->HideImmediately();
     SetPanel(lockShowable.Get(), true, false);
 }
 

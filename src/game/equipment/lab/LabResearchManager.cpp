@@ -1,5 +1,6 @@
 #include "game/equipment/lab/LabResearchManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/base/stock/Stock.h"
@@ -179,7 +180,8 @@ void LabResearchManager::OnSecondTick() {
                 OnCompleteResearch.RaiseGuarded(*slot);
             }
         }
-        record.ReRollTime -= 1;
+        // Below 0 it means only "allowed": it stops there, so that a lab left alone saves the same record.
+        record.ReRollTime = std::max(record.ReRollTime - 1, 0.0f);
     }
 }
 

@@ -257,6 +257,7 @@ void LabUpgradeContentItem::CreateItems(int level, const std::vector<LabUpgrade*
     const float pairStep = itemHeight + kLineGap;
     for (std::size_t i = 0; i < upgrades.size(); i += 2) {
         engine::Object& made = engine::Templates::Instantiate(pairTemplate, &grid->GetObject());
+        made.SetName("Pair " + std::to_string(i / 2 + 1));
         auto* pair = made.Get<LabUpgradeDoubleItem>();
         if (auto* rect = made.Get<engine::RectTransform>())
             rect->anchoredPosition.y = -static_cast<float>(i / 2) * pairStep;
@@ -326,6 +327,7 @@ void LabUpgradeContent::CreateItems() {
     std::sort(levels.rbegin(), levels.rend());
     for (int level : levels) {
         engine::Object& made = engine::Templates::Instantiate(itemTemplate, &GetObject());
+        made.SetName("Level " + std::to_string(level + 1));
         made.SetSiblingIndex(static_cast<int>(GetObject().Children().size()) - 1);
         auto* row = made.Get<LabUpgradeContentItem>();
         if (!row) continue;
