@@ -18,6 +18,7 @@
 #include "game/core/analytics/ResourceAnalytic.h"
 #include "game/core/locale/LocalesManager.h"
 #include "game/equipment/lab/LabData.h"
+#include "game/equipment/lab/LabNotifications.h"
 #include "game/equipment/lab/LabResearchManager.h"
 #include "game/equipment/lab/LabUpgradesManager.h"
 #include "game/equipment/lab/LabWindow.h"
@@ -449,6 +450,7 @@ void LabOfferItem::OnPullButtonClick() {
     }
     if (slot->IsResearchReadyToStart()) {
         slot->StartResearch();
+        LabNotifications::CheckResearch();
         StartResearchTimer();
         UpdateItem(currSlot);
     }

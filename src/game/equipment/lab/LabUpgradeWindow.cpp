@@ -17,6 +17,7 @@
 #include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/equipment/lab/LabNotifications.h"
 #include "game/equipment/lab/LabUpgradesManager.h"
 #include "game/equipment/lab/LabWindow.h"
 #include "game/ui/resources/CostItem.h"
@@ -420,16 +421,23 @@ void LabUpgradeWindow::CloseWindow() {
 void LabUpgradeWindow::Subscribe(bool on) {
     if (on == subscribed) return;
     subscribed = on;
-    if (on)
+    if (on) {
         Stock::OnTakeResource.Add({this, &LabUpgradeWindow::OnTakeResource});
-    else
+        LabNotifications::OnChanged.Add({this, &LabUpgradeWindow::OnLabNotified});
+    } else {
         Stock::OnTakeResource.Remove({this, &LabUpgradeWindow::OnTakeResource});
+        LabNotifications::OnChanged.Remove({this, &LabUpgradeWindow::OnLabNotified});
+    }
 }
 
 void LabUpgradeWindow::OnTakeResource(int id, int) {
     if (std::find(labResources.begin(), labResources.end(), id) == labResources.end()) return;
     if (content) content->UpdateItems();
     UpdateNeedResourcesPanel();
+}
+
+void LabUpgradeWindow::OnLabNotified() {
+    if (tabs) tabs->UpdateTabs();
 }
 
 void LabUpgradeWindow::UpdateNeedResourcesPanel() {
