@@ -1,5 +1,8 @@
 #include "game/travel/dungeons/DungeonWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -249,9 +252,13 @@ void DungeonLevelItemContent::UpdateContentSize() {
     float selected = 0;
     if (DungeonLevelItem* row = currItem.Get())
         if (auto* rect = row->GetObject().Get<engine::RectTransform>()) selected = rect->anchoredPosition.y;
-    // Long lists scroll so that the chosen level shows; a list that fits stays where it is.
-    const float scroll = std::abs(selected) - 1.5f * height;
-    content->anchoredPosition = engine::Vec2(0, scroll > 0 ? scroll : 0);
+    // The list scrolls to keep the chosen level in view, but never past its end, so a list that fits its
+    // frame stays where it is.
+    float room = 0;
+    if (const engine::Object* frame = content->GetObject().Parent())
+        if (const auto* view = frame->Get<engine::RectTransform>()) room = view->sizeDelta.y;
+    const float most = std::max(0.0f, content->sizeDelta.y - room);
+    content->anchoredPosition = engine::Vec2(0, std::clamp(std::abs(selected) - 1.5f * height, 0.0f, most));
 }
 
 void DungeonLevelItemContent::OnLevelItemClick(DungeonLevelItem* item, int level) {
@@ -272,6 +279,7 @@ void DungeonWindow::Describe(engine::Type<DungeonWindow>& type) {
     type.Field("windowTip", &DungeonWindow::windowTip);
     type.Field("content", &DungeonWindow::content).Required();
     type.Field("cooldownText", &DungeonWindow::cooldownText).Required();
+    type.Field("titleText", &DungeonWindow::titleText);
 }
 
 void DungeonWindow::OpenWindowData(int id, engine::Callback<int> enter) {
@@ -301,6 +309,7 @@ void DungeonWindow::Fill(int id, engine::Callback<int> enter) {
     onEnterButtonClickAction = enter;
     currId = id;
     currLevel = DungeonManager::GetDungeonCurrentLevel(id);
+    if (titleText) titleText->SetText(LocalesManager::LocaleNameEntity(id).value_or(LocalesManager::Locale("Dungeon")));
     if (content) content->UpdateContentData(id);
 }
 

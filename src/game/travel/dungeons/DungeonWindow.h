@@ -143,6 +143,8 @@ public:
     engine::Ref<WindowTip> windowTip;
     engine::Ref<DungeonLevelItemContent> content;
     engine::Ref<engine::Text> cooldownText;
+    /// Takes the dungeon's name.
+    engine::Ref<engine::Text> titleText;
 
 protected:
     void WhenDestroyed() override;
