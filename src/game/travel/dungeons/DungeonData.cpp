@@ -59,12 +59,14 @@ void CheckDungeon(const engine::Value& data, std::vector<engine::ContentError>& 
         return;
     }
     if (levels <= 0) {
-        errors.emplace_back(count ? count->Spot() : data.Spot(), "a dungeon with a LevelCount of at least 1");
+        errors.emplace_back(count ? count->Spot() : data.Spot(),
+                            "expected a LevelCount of at least 1, found " + std::to_string(levels));
         return;
     }
     const engine::Value* level = data.Find("LevelData");
     if (!level || !HasReward(*level))
-        errors.emplace_back(level ? level->Spot() : data.Spot(), "a Reward list for the dungeon's levels");
+        errors.emplace_back(level ? level->Spot() : data.Spot(),
+                            "expected a LevelData with a Reward list, found none for the chests to pay");
     const engine::Value* overrides = data.Find("DungeonLevelOverrideData");
     if (!overrides || !overrides->IsMap()) return;
     for (const engine::Value::Entry& entry : overrides->AsMap()) {
@@ -75,10 +77,10 @@ void CheckDungeon(const engine::Value& data, std::vector<engine::ContentError>& 
             continue;
         }
         if (index < 0 || index >= levels)
-            errors.emplace_back(entry.value.Spot(), "a level override from 0 to " + std::to_string(levels - 1) +
-                                                        ", found level " + entry.key);
+            errors.emplace_back(entry.value.Spot(), "expected a level override from 0 to " +
+                                                        std::to_string(levels - 1) + ", found level " + entry.key);
         else if (!HasReward(entry.value))
-            errors.emplace_back(entry.value.Spot(), "a Reward list for level " + entry.key);
+            errors.emplace_back(entry.value.Spot(), "expected a Reward list for level " + entry.key + ", found none");
     }
 }
 
