@@ -161,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
                                                           "Windows/ConfirmWindow", "Windows/ComingSoonWindow", "Ui/Hud",
                                                           "Ui/InteractionStrip", "Ui/TimerPanel",
-                                                          "Windows/BuildingUpgradeWindow"),
+                                                          "Windows/BuildingUpgradeWindow", "Windows/InventoryWindow",
+                                                          "Windows/InventoryItemInfoWindow",
+                                                          "Windows/ItemLevelDownWindow",
+                                                          "Windows/PersonageCharacteristicsWindow",
+                                                          "Windows/WeaponItemInfoWindow"),
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
                              // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
