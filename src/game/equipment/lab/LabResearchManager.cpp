@@ -1,5 +1,6 @@
 #include "game/equipment/lab/LabResearchManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/base/stock/Stock.h"
@@ -179,7 +180,8 @@ void LabResearchManager::OnSecondTick() {
                 OnCompleteResearch.RaiseGuarded(*slot);
             }
         }
-        record.ReRollTime -= 1;
+        // A spent cooldown rests at zero, so an idle lab leaves its record alone.
+        if (record.ReRollTime > 0) record.ReRollTime = std::max(0.0f, record.ReRollTime - 1);
     }
 }
 
