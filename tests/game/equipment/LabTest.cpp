@@ -180,7 +180,7 @@ TEST_F(LabTest, SamplesGoInOneByOneAndAResearchRunsOnTicksToItsReward) {
     Seconds(8);
     EXPECT_TRUE(Slot(0).IsComplete());
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(Slot(0).ReRollTime(), 0) << "the cooldown has run out, and stays out";
+    EXPECT_LT(Slot(0).ReRollTime(), 0) << "the cooldown runs on below 0";
 
     Slot(0).TakeReward();
     EXPECT_EQ(Stock::GetCount(kDNA), 20);

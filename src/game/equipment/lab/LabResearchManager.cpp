@@ -1,6 +1,5 @@
 #include "game/equipment/lab/LabResearchManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game/base/stock/Stock.h"
@@ -180,8 +179,7 @@ void LabResearchManager::OnSecondTick() {
                 OnCompleteResearch.RaiseGuarded(*slot);
             }
         }
-        // Below 0 it means only "allowed": it stops there, so that a lab left alone saves the same record.
-        record.ReRollTime = std::max(record.ReRollTime - 1, 0.0f);
+        record.ReRollTime -= 1;
     }
 }
 
