@@ -76,6 +76,7 @@ void DropContainer::OnOpenContainer() {
     if (!animator) SetLid(kLidOpenAngle);
     StartRoutine(CloseAndHide());
     onOpen.Raise();
+    ProgressTrackerComplete();
 }
 
 engine::Routine DropContainer::CloseAndHide() {

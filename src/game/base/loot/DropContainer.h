@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ class DropContainerAnimator;
 /// On a chest object, next to the IDComponent of its DropContainer definition, whose DropLootSlotDataComponent
 /// lists what it drops. The record is written at save events only, so a chest opened and quit before any save
 /// can be opened again.
-class DropContainer final : public engine::Component {
+class DropContainer final : public engine::Component, public ProgressTrackerObject {
 public:
     /// Seconds from the loot falling to the lid closing, and again to the chest vanishing.
     static constexpr float kCloseDelay = 2.0f;

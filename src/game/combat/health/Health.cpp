@@ -220,6 +220,7 @@ void Health::Death() {
     DelegateExtensions::SafeInvoke<Health&, int>(OnSomeDeath, *this, GetID(&GetObject()));
     OnQuestEvent.Raise(GetObject(), KillEvent, 1);
     OnDeathEditorEvent.Raise();
+    ProgressTrackerComplete();
     OnAnimatorTrigger.Raise(GetObject(), DeathTrigger);
 }
 

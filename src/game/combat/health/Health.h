@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneEvent.h"
 #include "game/combat/health/HealthType.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/time/DelayCallManager.h"
 
 namespace game {
@@ -23,7 +24,7 @@ class Shield;
 
 /// Alive, alive at 0 while the hero's revive offer is open, dead by a kill, or dead technically. A dead health
 /// ignores every change until SetDeathState(false) brings it back.
-class Health final : public engine::Component {
+class Health final : public engine::Component, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<Health>& type);
 
@@ -104,10 +105,6 @@ public:
 
     int GetEventValue(std::string_view eventName) const;
     bool CanComplete(std::string_view eventName) const;
-    void ProgressTrackerSubscribeOnCompleteEvent(engine::Callback<> action) { OnDeathEditorEvent.Add(action); }
-    void ProgressTrackerUnsubscribeOnCompleteEvent(const engine::Callback<>& action) {
-        OnDeathEditorEvent.Remove(action);
-    }
 
     float MaxHealth() const;
     float CurrentHealth() const { return currentHealth; }

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/core/analytics/Analytics.h"
 #include "game/core/world/OptimizationCellManager.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/player/checkpoints/CheckPoint.h"
@@ -71,7 +72,14 @@ void PlayerTeleport::TeleportTo(engine::Vec3 position, int dungeonArea, engine::
 void PlayerTeleport::TeleportToCheckPoint(int checkPointId, engine::Callback<> onComplete) {
     const PlayerCheckPoint* record = GetObject().Get<PlayerCheckPoint>();
     CheckPoint* point = record ? record->GetCheckPointById(checkPointId) : nullptr;
-    if (point) TeleportTo(point->GetTransform().Position(), point->DungeonArea, onComplete, kMapTeleportDelay);
+    if (!point) return;
+    TeleportTo(point->GetTransform().Position(), point->DungeonArea,
+               {this,
+                [onComplete, name = point->GetObject().Name()] {
+                    Analytics::Teleport("TeleportCheckPoint", name);
+                    onComplete();
+                }},
+               kMapTeleportDelay);
 }
 
 engine::Routine PlayerTeleport::Delayed(engine::Vec3 position, int dungeonArea, engine::Callback<> onComplete,

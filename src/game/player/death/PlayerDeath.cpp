@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/base/tiles/Tile.h"
 #include "game/combat/health/Health.h"
 #include "game/core/analytics/Analytics.h"
 #include "game/core/registry/IDComponent.h"
@@ -12,6 +13,8 @@
 #include "game/player/mining/PlayerMining.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
+#include "game/quests/QuestManager.h"
+#include "game/units/enemies/TileEnemy.h"
 
 namespace game {
 
@@ -80,6 +83,14 @@ void PlayerDeath::Report(const Health& dead) const {
     PlayerDeathReport report;
     report.killerObjectName = killer->Name();
     if (const IDComponent* id = killer->Get<IDComponent>()) report.killerId = id->ID;
+    // The hit may come from a caster or a weapon under the unit's root, which is what the tile knows.
+    for (const engine::Object* at = killer; at; at = at->Parent())
+        if (TileEnemy* enemy = at->Get<TileEnemy>()) {
+            if (Tile* tile = enemy->ParentTile())
+                report.killerUniqueId = std::to_string(tile->GetTileId()) + "A" + std::to_string(enemy->UnitId());
+            break;
+        }
+    report.questIndex = QuestManager::GetCurrentQuestIndex();
     Analytics::PlayerOnDeath(report);
 }
 
