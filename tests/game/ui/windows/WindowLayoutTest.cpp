@@ -159,9 +159,9 @@ TEST_P(NotchLayoutTest, EverythingKeepsClearOfTheNotch) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
-                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow", "Ui/Hud",
-                                                          "Ui/InteractionStrip", "Ui/TimerPanel",
-                                                          "Windows/BuildingUpgradeWindow"),
+                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow",
+                                                          "Windows/KitchenWindow", "Ui/Hud", "Ui/InteractionStrip",
+                                                          "Ui/TimerPanel", "Windows/BuildingUpgradeWindow"),
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
                              // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
 
 INSTANTIATE_TEST_SUITE_P(Windows, NotchLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
-                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow", "Ui/Hud",
+                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow",
+                                                          "Windows/KitchenWindow", "Ui/Hud",
                                                           "Windows/BuildingUpgradeWindow"),
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
