@@ -107,6 +107,7 @@ public:
     /// 1 for "Kill" once killed. A kill quest counts the dead object under the names of its QuestTarget.
     int GetEventValue(std::string_view eventName) override;
     bool CanComplete(std::string_view eventName) override;
+    bool IsGeneralSource() const override { return true; }
     void ProgressTrackerSubscribeOnCompleteEvent(engine::Callback<> action) { OnDeathEditorEvent.Add(action); }
     void ProgressTrackerUnsubscribeOnCompleteEvent(const engine::Callback<>& action) {
         OnDeathEditorEvent.Remove(action);
