@@ -44,6 +44,9 @@ public:
     static engine::Object* Find(const std::string& path);
 
     /// Set-up commands: clearly not a player's actions (grant, teleport, load).
+    /// Set-ups that last across restarts: applied again when a restarted run begins.
+    static void KeepSetUps();
+    static constexpr const char* kSkipIntroVariable = "DUSKHOLD_PLAYTEST_SKIP_INTRO";
     static bool HasSetUp(const std::string& verb);
     static bool RunSetUp(const std::vector<std::string>& words, std::string& error);
 };

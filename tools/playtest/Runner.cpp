@@ -95,6 +95,7 @@ int Runner::Run() {
     engine::Random::Global().Seed(options_.seed);
     engine::Clock::Hold(options_.clock.value_or(1.8e9));
     Probes::Start(options_.windowSize);
+    Probes::KeepSetUps();
     if (!game::Install()) return 2;
 
     try {
