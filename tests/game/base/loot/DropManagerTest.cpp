@@ -321,3 +321,33 @@ TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSavedAtItsLevel) {
 }
 
 } // namespace
+
+namespace {
+
+// The rolled rarity picks among the ids of that rarity: a zone too poor for anything above common only ever
+// drops the common item, and a rich one drops the rarer item too.
+TEST_F(DropManagerTest, AnEquipmentRollDropsAnItemOfTheRarityItRolled) {
+    constexpr int kCommonHat = 3501;
+    constexpr int kUncommonHat = 3502;
+    game::RarityTypeComponent common;
+    common.RarityType = game::RarityType::Common;
+    game::RarityTypeComponent uncommon;
+    uncommon.RarityType = game::RarityType::Uncommon;
+    Define(kCommonHat, game::EntityType::Equipment, common);
+    Define(kUncommonHat, game::EntityType::Equipment, uncommon);
+    game::DropDataComponent data;
+    data.Ids = {kUncommonHat, kCommonHat};
+    game::DropManagerEquipments manager;
+    int rarer = 0;
+    for (int roll = 0; roll < 200; ++roll) {
+        const auto [success, loot] = manager.CalculateDrop(data, Source(0, 100, 1.5f));
+        ASSERT_TRUE(success) << "a certain common chance";
+        EXPECT_TRUE(loot.Size() == 1 && loot.Contains(kCommonHat)) << "zone net worth 1.5 tries no rarer item";
+        const auto [rich, richLoot] = manager.CalculateDrop(data, Source(0, 200, 2.5f));
+        ASSERT_TRUE(rich);
+        if (richLoot.Contains(kUncommonHat)) ++rarer;
+    }
+    EXPECT_EQ(rarer, 200) << "at a certain uncommon chance the uncommon success overrides the common one";
+}
+
+} // namespace
