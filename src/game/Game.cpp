@@ -11,6 +11,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Ui.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/quests/dialogue/PersonageDialogueManager.h"
 
 namespace game {
 namespace {
@@ -59,6 +60,7 @@ bool Install() {
     engine::Templates::ServeScenes();
     engine::Scenes::OnBeforeFirstScene.Add(&ApplicationLoader::CheckSave);
     engine::Scenes::OnAfterFirstScene.Add(&CheckBootScene);
+    engine::Scenes::OnAfterFirstScene.Add(&PersonageDialogueManager::Initialization);
     engine::Scenes::Load(kBootScene, engine::LoadMode::Single).OnCompleted.Add(&BootSceneLoaded);
     return true;
 }

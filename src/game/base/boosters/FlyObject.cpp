@@ -15,6 +15,7 @@
 #include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
+#include "game/quests/story/StorySkipButton.h"
 #include "game/shop/RewardAdWorldPromoWindowController.h"
 #include "game/ui/guide/GPSManager.h"
 #include "game/ui/hud/HUDComponent.h"
@@ -41,6 +42,7 @@ void FlyObject::Describe(engine::Type<FlyObject>& type) {
     type.Field("playerOnMountTransform", &FlyObject::playerOnMountTransform);
     type.Field("poofParticle", &FlyObject::poofParticle);
     type.Field("landingTransform", &FlyObject::landingTransform);
+    type.Field("skipButton", &FlyObject::skipButton);
     type.Field("onStartFly", &FlyObject::onStartFly);
     type.Field("onEndFly", &FlyObject::onEndFly);
     type.Action("Skip", &FlyObject::Skip);
@@ -133,6 +135,7 @@ engine::Routine FlyObject::Fly() {
         engine::tween::Move(*flyToMountTransform, aboard, flyToMountTime).Ease(engine::Easing::Linear);
     }
     StartPath();
+    ShowSkipButton();
     onStartFly.Raise();
     co_await engine::Seconds(flyToMountTime * kBoardShare);
 
@@ -173,6 +176,7 @@ void FlyObject::Skip() {
 void FlyObject::EndFly() {
     if (!isFlyNow) return;
     StopAllRoutines();
+    HideSkipButton();
     if (flyToMountParticle) flyToMountParticle->Stop();
     if (engine::Object* rider = hero.Get()) {
         engine::Transform& heroTransform = rider->GetTransform();
@@ -223,6 +227,19 @@ void FlyObject::PlayPoof(engine::Vec3 position) {
     poof->GetObject().SetActive(true);
     poof->GetTransform().SetPosition(position);
     poof->Play();
+}
+
+void FlyObject::ShowSkipButton() {
+    if (!skipButton)
+        if (MainSkipButton* main = MainSkipButton::Instance(); main && main->SkipButton()) skipButton = *main->SkipButton();
+    StorySkipButton* button = skipButton.Get();
+    if (!button) return;
+    button->Init({this, &FlyObject::Skip});
+    button->Show();
+}
+
+void FlyObject::HideSkipButton() {
+    if (StorySkipButton* button = skipButton.Get(); button && button->IsShow()) button->Hide();
 }
 
 void FlyObject::PlaySound(const char* name) {

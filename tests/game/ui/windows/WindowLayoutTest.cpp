@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
                                                           "Windows/ConfirmWindow", "Windows/ComingSoonWindow", "Ui/Hud",
                                                           "Ui/InteractionStrip", "Ui/TimerPanel",
-                                                          "Windows/BuildingUpgradeWindow"),
+                                                          "Windows/DungeonWindow", "Windows/BuildingUpgradeWindow"),
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
                              // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
 INSTANTIATE_TEST_SUITE_P(Windows, NotchLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
                                                           "Windows/ConfirmWindow", "Windows/ComingSoonWindow", "Ui/Hud",
-                                                          "Windows/BuildingUpgradeWindow"),
+                                                          "Windows/DungeonWindow", "Windows/BuildingUpgradeWindow"),
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
                              std::string name = std::get<0>(info.param);
