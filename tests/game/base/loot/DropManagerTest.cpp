@@ -270,7 +270,7 @@ namespace {
 
 // A chest built as the content builds one, on an open tile 30 of the station at the current level, and started
 // as the world starts its tile's units.
-game::DropContainer& Chest(int unitId) {
+game::DropContainer& Chest(int unitId, bool started = true) {
     engine::Object& tileObject = engine::Object::Create("Tile");
     auto& tile = tileObject.Add<game::Tile>();
     tile.TileId = 30;
@@ -282,7 +282,7 @@ game::DropContainer& Chest(int unitId) {
     chest.unitId = unitId;
     object.SetActive(true);
     tile.GetUnits();
-    chest.Initialize();
+    if (started) chest.Initialize();
     return chest;
 }
 
@@ -308,6 +308,10 @@ TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSavedAtItsLevel) {
 
     Chest(2).OnOpenContainer();
     SaveAndRestart();
+    game::DropContainer& early = Chest(2, false);
+    test::Frames(1);
+    early.OnOpenContainer();
+    EXPECT_EQ(game::Stock::GetCount(kWood), 10) << "a chest its tile has not started yet cannot spill again";
     game::DropContainer& reloaded = Chest(2);
     EXPECT_FALSE(reloaded.CanOpen());
     EXPECT_FALSE(reloaded.GetObject().ActiveInHierarchy());
