@@ -1,6 +1,5 @@
 #include "game/equipment/lab/LabResearchManager.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game/base/stock/Stock.h"
@@ -180,8 +179,7 @@ void LabResearchManager::OnSecondTick() {
                 OnCompleteResearch.RaiseGuarded(*slot);
             }
         }
-        // A spent cooldown rests at zero, so an idle lab leaves its record alone.
-        if (record.ReRollTime > 0) record.ReRollTime = std::max(0.0f, record.ReRollTime - 1);
+        record.ReRollTime -= 1;
     }
 }
 
