@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/locale/LocalesManager.h"
-#include "game/ui/notifications/GameNotifications.h"
+#include "game/ui/notifications/WindowTip.h"
 #include "game/ui/presentation/FadeAction.h"
 #include "game/ui/settings/GraphicsSettings.h"
 #include "game/ui/showable/ButtonActive.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kQualityNames[] = {"Low", "Medium", "High"};
 
-constexpr const char* kNoPageText = "The page cannot be opened here";
+constexpr const char* kNoPageText = "Can't open the page";
 
 // Through the system's browser; when there is none, or the game has no address for the page yet, the player is
 // told so over the button instead of the tap doing nothing.
@@ -30,7 +30,7 @@ void OpenPage(const std::string& address, const engine::Button* button) {
     if (!address.empty() && engine::Device::OpenWebPage(address)) return;
     const auto* rect = button ? button->GetObject().Get<engine::RectTransform>() : nullptr;
     const engine::Vec2 at = rect ? rect->CanvasRect().Center() : engine::Vec2(0);
-    GameNotifications::Show(at, LocalesManager::Locale(kNoPageText), GameNotifications::kDefaultSeconds);
+    if (WindowTip* tip = WindowTip::Instance()) tip->ShowTip(LocalesManager::Locale(kNoPageText), at);
 }
 
 } // namespace
