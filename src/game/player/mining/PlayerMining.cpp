@@ -14,6 +14,7 @@
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
 #include "game/player/weapons/PlayerWeapon.h"
+#include "game/player/zones/ActiveZonePlayerTrigger.h"
 
 namespace game {
 
@@ -106,9 +107,10 @@ void PlayerMining::Check() {
     if (playerController && playerController->IsMove() && !IsMiningNow()) return;
     const std::vector<Resource*> candidates = Candidates();
     if (candidates.empty()) return;
-    // Mining starts only at a node the hero faces; one who stopped beside it turns to it, and starts once he does.
+    // Mining starts only at a node the hero faces; one who stopped beside it turns to it, and starts once he does,
+    // unless he stopped on a station's ring, which is what he came for.
     if (!IsMiningNow() && !Faces(candidates)) {
-        turningTo = candidates.front();
+        if (!ActiveZonePlayerTrigger::HeroStandsOnRing()) turningTo = candidates.front();
         return;
     }
     Rebalance(candidates);
