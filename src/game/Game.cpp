@@ -11,6 +11,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Ui.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/equipment/lab/LabNotifications.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
 
 namespace game {
@@ -61,6 +62,7 @@ bool Install() {
     engine::Scenes::OnBeforeFirstScene.Add(&ApplicationLoader::CheckSave);
     engine::Scenes::OnAfterFirstScene.Add(&CheckBootScene);
     engine::Scenes::OnAfterFirstScene.Add(&PersonageDialogueManager::Initialization);
+    engine::Scenes::OnAfterFirstScene.Add(&LabNotifications::Initialization);
     engine::Scenes::Load(kBootScene, engine::LoadMode::Single).OnCompleted.Add(&BootSceneLoaded);
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -126,6 +128,19 @@ bool Probes::ObjectIs(const std::string& path, const std::string& state) {
     const bool anyActive =
         std::any_of(all.begin(), all.end(), [](engine::Object* o) { return o->ActiveInHierarchy(); });
     return anyActive == wantActive;
+}
+
+bool Probes::AnimatorIn(const std::string& path, const std::string& stateName) {
+    engine::Object* object = FindObject(path);
+    if (!object) return false;
+    const engine::Animator* animator = object->GetInChildren<engine::Animator>();
+    return animator && animator->IsInState(stateName);
+}
+
+bool Probes::SoundPlaying(const std::string& clip) {
+    for (const engine::AudioSource* source : engine::FindAll<engine::AudioSource>())
+        if (source->clip.Name() == clip && source->IsPlaying()) return true;
+    return false;
 }
 
 bool Probes::SavedValueHas(const std::string& key, const std::string& contains) {

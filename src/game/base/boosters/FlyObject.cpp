@@ -10,6 +10,7 @@
 #include "game/combat/health/Health.h"
 #include "game/core/analytics/Analytics.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/core/world/OptimizationCellManager.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/player/movement/PlayerController.h"
@@ -141,6 +142,9 @@ engine::Routine FlyObject::Fly() {
     PlaySound(kThrowSound);
     if (flyToMountParticle) flyToMountParticle->Stop();
     if (playerOnMountTransform) PlayPoof(playerOnMountTransform->GetTransform().Position() + kPuffLift);
+    // The land under the mount must be there as it flies over it.
+    if (mountTransform && OptimizationCellManager::IsWork())
+        OptimizationCellManager::StartWork(mountTransform.Get(), false);
     if (camera && mountTransform) camera->SetTarget(*mountTransform);
     co_await engine::Seconds(kSettleSeconds);
 
@@ -193,6 +197,10 @@ void FlyObject::EndFly() {
     }
     HUDComponent::Show();
     TargetLocationManager::ShowPanel();
+    if (engine::Object* rider = hero.Get(); rider && OptimizationCellManager::IsWork()) {
+        OptimizationCellManager::StartWork(&rider->GetTransform(), false);
+        OptimizationCellManager::FastUpdatePosition(false);
+    }
     if (GPSManager* arrow = GPSManager::Instance(); arrow && arrowWasShown) arrow->Show();
     if (PlayerCamera* camera = engine::FindAny<PlayerCamera>()) {
         camera->ResetTarget();
