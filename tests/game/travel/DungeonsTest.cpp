@@ -16,6 +16,8 @@
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
+#include "game/core/registry/IDComponent.h"
+#include "game/travel/dungeons/DungeonBase.h"
 #include "game/travel/dungeons/DungeonChestReward.h"
 #include "game/travel/dungeons/DungeonEnterPuzzle.h"
 #include "game/travel/dungeons/DungeonManager.h"
@@ -190,6 +192,21 @@ TEST_F(DungeonsTest, ARandomPieceIsOfTheAskedKindAndRarity) {
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::Head, game::RarityType::Uncommon), kHat);
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::Head, game::RarityType::Common), 0);
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::Weapon, game::RarityType::Epic), 0);
+}
+
+TEST_F(DungeonsTest, TheRegistryFindsEntrancesOnClosedLandAndLetsGoOfDestroyedOnes) {
+    engine::Object& land = engine::Object::Create("Closed land");
+    land.SetActive(false);
+    engine::Object& mouth = engine::Object::Create("Mine entrance", &land);
+    mouth.Add<game::IDComponent>().ID = kMine;
+    mouth.Add<game::DungeonDefault>();
+    DungeonManager::BuildRegistry();
+    ASSERT_NE(DungeonManager::GetDungeon(kMine), nullptr);
+    EXPECT_EQ(DungeonManager::GetDungeon(kMine)->Id(), kMine);
+    EXPECT_EQ(DungeonManager::GetCurrentDungeon(), nullptr) << "no run is current";
+    engine::Object::Destroy(land);
+    test::Frames(1);
+    EXPECT_EQ(DungeonManager::GetDungeon(kMine), nullptr) << "the station that held it has gone";
 }
 
 TEST(DungeonContentTest, ADungeonWithoutLevelsAnOverridePastTheLastOrALevelWithoutRewardIsReportedWhereWritten) {

@@ -94,14 +94,14 @@ void DungeonManager::SetUp() {
     if (m.setUp) return;
     m.setUp = true;
     WorldManager::OnInitialization.Add(&DungeonManager::BuildRegistry);
+    PlayerTeleport::OnTeleport.Add(&DungeonManager::OnHeroTeleported);
     const WorldManager* world = WorldManager::Instance();
     if (world && world->IsInitialization()) BuildRegistry();
 }
 
 void DungeonManager::BuildRegistry() {
+    SetUp();
     ManagerState& m = M();
-    m.setUp = true;
-    m.built = true;
     if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack())
         m.playerTeleport = hero->GetObject().Get<PlayerTeleport>();
     m.dungeons = {};
@@ -111,6 +111,13 @@ void DungeonManager::BuildRegistry() {
         m.watchedTiles = tiles;
         tiles->OnInitialize.Add(&RebuildOnTiles);
     }
+}
+
+// Every move of the hero names the dungeon he lands in, 0 for none: a fall inside a dungeon that brings him back
+// to the station's check-point must not leave the guide thinking him still below.
+void DungeonManager::OnHeroTeleported(int dungeonId) {
+    DungeonBase* entrance = dungeonId != 0 ? GetDungeon(dungeonId) : nullptr;
+    PlayerTeleport::CurrentDungeonArea = entrance ? entrance->GetDungeonArea() : nullptr;
 }
 
 DungeonBase* DungeonManager::GetDungeon(int id) {
@@ -202,7 +209,6 @@ void DungeonManager::OnLoadedDungeon(int id, int level) {
     if (!entrance) return;
     PlayerTeleport* teleport = M().playerTeleport.Get();
     if (engine::Object* arrival = entrance->Enter(); teleport && arrival) {
-        PlayerTeleport::CurrentDungeonArea = entrance->GetDungeonArea();
         teleport->TeleportTo(arrival->GetTransform().Position(), id);
     }
     SetCurrentDungeonId(id);
@@ -223,7 +229,6 @@ void DungeonManager::ExitDungeon(int id) {
     PlayerTeleport* teleport = M().playerTeleport.Get();
     engine::Object* outside = entrance ? entrance->NearTheDungeon() : nullptr;
     if (!teleport || !outside) return;
-    PlayerTeleport::CurrentDungeonArea = nullptr;
     teleport->TeleportTo(outside->GetTransform().Position(), 0);
 }
 
@@ -286,6 +291,7 @@ void DungeonManager::UpdateDungeonLoader(int id, DungeonLoader* loader, DungeonA
 void DungeonManager::Reset() {
     if (manager) {
         WorldManager::OnInitialization.Remove(&DungeonManager::BuildRegistry);
+        PlayerTeleport::OnTeleport.Remove(&DungeonManager::OnHeroTeleported);
         if (TilesManager* tiles = manager->watchedTiles.Get()) tiles->OnInitialize.Remove(&RebuildOnTiles);
     }
     delete manager;
