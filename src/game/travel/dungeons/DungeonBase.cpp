@@ -84,6 +84,8 @@ void DungeonBase::StartDungeon(int level) {
         OnStartDungeon(level);
         return;
     }
+    // A second press while the scene is still on its way would load it twice.
+    if (pendingLevel >= 0) return;
     pendingLevel = level;
     engine::SceneOperation& load = engine::Scenes::Load(sceneName, engine::LoadMode::Additive);
     load.OnCompleted.Add({this, &DungeonBase::OnSceneLoaded});
