@@ -11,12 +11,16 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/stock/Stock.h"
+#include "game/base/tiles/TilesManager.h"
+#include "game/core/boot/LevelLoader.h"
+#include "game/core/boot/LevelsManager.h"
+#include "game/core/boot/WorldManager.h"
 #include "game/core/data/EntitiesDataManager.h"
+#include "game/core/registry/IDComponent.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
-#include "game/core/registry/IDComponent.h"
 #include "game/travel/dungeons/DungeonBase.h"
 #include "game/travel/dungeons/DungeonChestReward.h"
 #include "game/travel/dungeons/DungeonEnterPuzzle.h"
@@ -207,6 +211,36 @@ TEST_F(DungeonsTest, TheRegistryFindsEntrancesOnClosedLandAndLetsGoOfDestroyedOn
     engine::Object::Destroy(land);
     test::Frames(1);
     EXPECT_EQ(DungeonManager::GetDungeon(kMine), nullptr) << "the station that held it has gone";
+}
+
+void BuildMain(engine::Scene& scene) {
+    engine::Object::CreateIn(scene, "World").Add<game::WorldManager>();
+    engine::Object::CreateIn(scene, "Tiles").Add<game::TilesManager>();
+}
+
+void BuildPlace(engine::Scene& scene) { engine::Object::CreateIn(scene, "Ground"); }
+
+TEST_F(DungeonsTest, TheNextStationComesOnceTheStationAndEveryDungeonBesideItHaveGone) {
+    engine::Scenes::Register("DuskholdTest2", &BuildMain);
+    engine::Scenes::Register("Level0", &BuildPlace);
+    engine::Scenes::Register("Level1", &BuildPlace);
+    engine::Scenes::Register("Level2", &BuildPlace);
+    engine::Scenes::Register("OldMine", &BuildPlace);
+    engine::Scenes::Register("SilverMine", &BuildPlace);
+    engine::Scenes::LoadNow("DuskholdTest2", engine::LoadMode::Single);
+    game::LevelLoader::LoadLevel();
+    test::Frames(4, 0.5f);
+    engine::Scenes::LoadNow("OldMine", engine::LoadMode::Additive);
+    engine::Scenes::LoadNow("SilverMine", engine::LoadMode::Additive);
+    for (const int level : {1, 2}) {
+        game::LevelsManager::SetLevel(level);
+        game::LevelLoader::LoadLevel();
+        // Scene operations take their turn, a few frames each.
+        test::Frames(20, 0.5f);
+        std::vector<std::string> loaded;
+        for (const engine::Scene* scene : engine::Scenes::Loaded()) loaded.push_back(scene->Name());
+        EXPECT_EQ(loaded, (std::vector<std::string>{"DuskholdTest2", "Level" + std::to_string(level)}));
+    }
 }
 
 TEST(DungeonContentTest, ADungeonWithoutLevelsAnOverridePastTheLastOrALevelWithoutRewardIsReportedWhereWritten) {
