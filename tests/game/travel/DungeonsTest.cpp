@@ -10,6 +10,7 @@
 #include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/base/stock/Stock.h"
 #include "game/base/tiles/TilesManager.h"
 #include "game/core/boot/LevelLoader.h"
@@ -281,6 +282,53 @@ TEST(DungeonContentTest, ADungeonWithoutLevelsAnOverridePastTheLastOrALevelWitho
     EXPECT_EQ(found[2].first, 14) << "there is no level 2 of two";
     EXPECT_NE(found[2].second.find("found level 2"), std::string::npos);
     EXPECT_EQ(found[3].first, 18);
+}
+
+// The fast dungeon's portal with only its text, as far as its record and its clock go.
+class FastDungeonTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Clock::Hold(kNow);
+        game::SaveLoadDataManager::Reset();
+    }
+    void TearDown() override {
+        engine::Clock::Release();
+        EngineTest::TearDown();
+    }
+    game::FastDungeon& MakePortal(const std::string& record) {
+        if (!record.empty()) game::SaveLoadDataManager::Save(game::FastDungeonSave::SaveKey, record);
+        engine::Object& portal = engine::Object::Create("Portal");
+        portal.SetActive(false);
+        auto& fast = portal.Add<game::FastDungeon>();
+        fast.enterText = &engine::Object::Create("Text", &portal).Add<engine::Text>();
+        portal.SetActive(true);
+        test::Frames(2);
+        return fast;
+    }
+};
+
+TEST_F(FastDungeonTest, ADamagedRecordLoadsAsAFreshPortal) {
+    for (const char* text : {"{\"StartTime\":", "[]", "{\"StartTime\":-5.0,\"PuzzleFinish\":true}"}) {
+        game::FastDungeon& fast = MakePortal(text);
+        EXPECT_DOUBLE_EQ(fast.Record().StartTime, 0) << text;
+        EXPECT_FALSE(fast.Record().PuzzleFinish) << text;
+        engine::Object::Destroy(fast.GetObject());
+        test::Frames(1);
+    }
+}
+
+TEST_F(FastDungeonTest, TheSolvedPortalOpensAgainOnceItsTwoHoursHavePassed) {
+    game::FastDungeon& fast = MakePortal("{\"StartTime\":" + std::to_string(kNow - 7000) + ",\"PuzzleFinish\":true}");
+    EXPECT_FALSE(fast.CanEnterDungeon());
+    EXPECT_NE(fast.enterText->text.find("3m"), std::string::npos) << "the time left";
+    engine::Clock::Shift(199);
+    fast.UpdateWindow();
+    EXPECT_FALSE(fast.CanEnterDungeon());
+    engine::Clock::Shift(2);
+    fast.UpdateWindow();
+    EXPECT_TRUE(fast.CanEnterDungeon());
+    EXPECT_EQ(fast.enterText->text, "Enter");
 }
 
 // A chest as the level template builds it: its zone and ring inside the part that shows.
