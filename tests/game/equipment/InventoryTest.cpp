@@ -39,9 +39,9 @@ protected:
     void SetUp() override {
         BaseTest::SetUp();
         Reset();
-        DefineGear(kStaff, EquipmentType::Weapon, RarityType::Common, WeaponType::Staff, kStaffPower);
-        DefineGear(kWand, EquipmentType::Weapon, RarityType::Rare, WeaponType::Wand, kWandPower);
-        DefineGear(kOtherWand, EquipmentType::Weapon, RarityType::Epic, WeaponType::Wand, 99);
+        DefineGear(kStaff, EquipmentType::Weapon, RarityType::Common, WeaponType::Pistol, kStaffPower);
+        DefineGear(kWand, EquipmentType::Weapon, RarityType::Rare, WeaponType::Riffle, kWandPower);
+        DefineGear(kOtherWand, EquipmentType::Weapon, RarityType::Epic, WeaponType::Riffle, 99);
         DefineGear(kHat, EquipmentType::Head, RarityType::Uncommon, WeaponType::None, 20);
         DefineGear(kChest, EquipmentType::Chest, RarityType::Rare, WeaponType::None, 40);
         DefineGear(kBoots, EquipmentType::Boots, RarityType::Epic, WeaponType::None, 5);

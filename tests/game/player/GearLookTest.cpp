@@ -78,7 +78,7 @@ protected:
         look.Mesh = mesh;
         if (kind == game::EquipmentType::Weapon) {
             game::WeaponTypeDataComponent family;
-            family.WeaponType = game::WeaponType::Staff;
+            family.WeaponType = game::WeaponType::Pistol;
             return Define(id, game::EntityType::Equipment, type, rarity, family, look);
         }
         Define(id, game::EntityType::Equipment, type, rarity, look);

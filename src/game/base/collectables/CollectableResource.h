@@ -13,6 +13,8 @@
 #include "game/quests/IQuestTarget.h"
 
 namespace engine {
+class ParticleSystem;
+class SpriteRenderer;
 class Object;
 class WorldText;
 template <class T>
@@ -104,6 +106,14 @@ public:
     engine::Ref<engine::Object> fxTransform;
     /// Shown while a payment is wanted.
     engine::Ref<engine::Object> magicWallFxTransform;
+    /// The glitter while it can be taken; the haze while its payment is wanted; the burst when it is paid.
+    engine::Ref<engine::ParticleSystem> particle;
+    engine::Ref<engine::ParticleSystem> closedParticle;
+    engine::Ref<engine::ParticleSystem> onOpenParticle;
+    /// A sprite in the world that shows what it gives.
+    engine::Ref<engine::SpriteRenderer> icon;
+    /// The icon takes the sprite of the definition it gives.
+    bool getIconFromAdminData = false;
     /// Seconds a turn of the view; 0 keeps it still.
     float rotationSpeed = 3;
     engine::Vec3 rotationAxis{0, 1, 0};

@@ -1,6 +1,7 @@
 // A mineable world object (a tree, a rock, an ore vein): miners take its capacity hit by hit, and it grows back.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Event.h"
@@ -100,8 +101,16 @@ protected:
     bool initialized = false;
 
 private:
+    static constexpr float kHitVolume = 0.6f;
+    static constexpr float kHitPitchLow = 0.9f;
+    static constexpr float kHitPitchHigh = 1.1f;
+
     void RecoveryCapacity();
-    void UpdateView();
+    /// `collected`: what a hit just took, which the carry-limit mark counts as already in the stock.
+    void UpdateView(int collected = 0);
+    void PlayHitSound();
+    /// The hero's carry limit of this node's resource, when he has one.
+    std::optional<int> CarryLimit() const;
     void SetObstacle(bool on);
 
     engine::Ref<ResourceViewAnimation> animation;

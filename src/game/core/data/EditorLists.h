@@ -32,6 +32,8 @@ public:
     static ValueList GetAllClasses() { return GetFilteredTypeList("PersonageClass"); }
     static ValueList GetAllEnemies() { return GetFilteredTypeList("Enemy"); }
     static ValueList GetAllDefensiveTypes() { return GetFilteredTypeList("DefensiveBuildingType"); }
+    /// The lab upgrades, each label led by "[level]" of the first lab level that offers it.
+    static ValueList GetAllLabUpgrades();
     /// Equipment, then resources: two ("", 0) entries.
     static ValueList GetEquipmentsAndResources();
     /// Resources, then equipment, then classes.

@@ -5,6 +5,7 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/merge/MergeManager.h"
 #include "game/ui/sound/SoundManager.h"
 
 namespace game {
@@ -57,6 +58,7 @@ void InventoryEquipmentManager::Init() {
     s.save = loaded ? std::move(*loaded) : InventoryEquipmentSave{};
     Slots();
     InventoryManager::OnAdd.Add(&AutoEquip);
+    MergeManager::OnMergedOneItemData.Add(&InventoryEquipmentManager::OnMergedOneItemData);
     ApplicationLoader::SaveEvent.Add(&InventoryEquipmentManager::Save);
     // The first item whose kind is already worn ends the walk, so a later item never displaces a choice.
     std::vector<int> owned;
@@ -190,6 +192,14 @@ void InventoryEquipmentManager::ResetForTests() {
     OnDequipedItem.Clear();
     OnEquipUpdate.Clear();
     OnUpdateEquipedItem.Clear();
+}
+
+void InventoryEquipmentManager::OnMergedOneItemData(const MergedData& merged) {
+    if (ContainsEquipedItem(merged.MergedUniqueId)) EquipItem(merged.NewUniqueId);
+}
+
+void InventoryEquipmentManager::OnMergedAllItemsData(const std::vector<MergedData>& merged) {
+    for (const MergedData& result : merged) OnMergedOneItemData(result);
 }
 
 } // namespace game

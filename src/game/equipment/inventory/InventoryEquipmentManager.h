@@ -11,6 +11,8 @@
 
 namespace game {
 
+struct MergedData;
+
 /// A worn slot, numbered like the item kinds.
 ENGINE_ENUM(InventoryEquipmentSlotType, int, None = 0, Weapon = 1, Head = 4, Chest = 5, Boots = 6);
 
@@ -65,6 +67,11 @@ public:
 
     static void Save();
     static void ResetForTests();
+
+    /// A merge that consumes a worn item leaves its result worn in that slot.
+    static void OnMergedOneItemData(const MergedData& merged);
+    /// The same for each result; subscribed to nothing.
+    static void OnMergedAllItemsData(const std::vector<MergedData>& merged);
 
 private:
     static bool ContainsEquipedItem(const std::vector<int>& uniqueIds);

@@ -15,7 +15,7 @@ ENGINE_ENUM(EquipmentType, int, None = 0, Weapon = 1, Head = 4, Chest = 5, Boots
 ENGINE_ENUM(RarityType, int, Common = 0, Uncommon = 1, Rare = 2, Mythic = 3, Legendary = 4, Epic = 5);
 
 /// A weapon family: the hero owns at most one weapon of each.
-ENGINE_ENUM(WeaponType, int, None = 0, Staff = 1, Wand = 2, Orb = 3, Tome = 4);
+ENGINE_ENUM(WeaponType, int, None = -1, Pistol = 0, Riffle = 1, Sniper = 2, Shotgun = 3);
 
 /// What kind an equipment definition is; a definition without it is no equipment.
 struct EquipmentTypeComponent final : IEntityComponent, IEComponentData {

@@ -5,6 +5,7 @@
 #include "game/quests/IQuestTarget.h"
 #include "game/quests/QuestManager.h"
 #include "game/travel/areas/DungeonArea.h"
+#include "game/ui/outline/Outline.h"
 
 namespace game {
 
@@ -42,15 +43,24 @@ void QuestTarget::OutlineActivate() {
     if (outlineTargets.empty() || !addedOutlines.empty()) return;
     for (const auto& target : outlineTargets) {
         if (!target) continue;
-        addedOutlines.push_back(target);
+        // A rim of its own on each object, so that one the object already wears (a rarity) comes back after.
+        Outline& outline = target->Add<Outline>();
+        outline.color = engine::Color{1, 1, 1, 1};
+        outline.SetWidth(outlineWidth);
+        addedOutlines.push_back(engine::Ref<Outline>(&outline));
         OnOutline.RaiseGuarded(*target.Get(), outlineWidth, true);
     }
 }
 
 void QuestTarget::OutlineDeactivate() {
     if (outlineTargets.empty() || addedOutlines.empty()) return;
-    for (const auto& target : addedOutlines)
-        if (target) OnOutline.RaiseGuarded(*target.Get(), outlineWidth, false);
+    for (const auto& added : addedOutlines) {
+        Outline* outline = added.Get();
+        if (!outline) continue;
+        OnOutline.RaiseGuarded(outline->GetObject(), outlineWidth, false);
+        outline->SetEnabled(false);
+        engine::Component::Destroy(*outline);
+    }
     addedOutlines.clear();
 }
 

@@ -11,6 +11,8 @@
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/loot/DropRecords.h"
 #include "game/base/loot/DropTypeManagers.h"
+#include "game/base/tiles/Tile.h"
+#include "game/core/boot/LevelsManager.h"
 
 namespace {
 
@@ -266,24 +268,31 @@ TEST_F(DropManagerTest, PrecalculatedLootPicksOnlyAvailableIdsUnlockedByTheZone)
 
 namespace {
 
-// A chest built as the content builds one: inactive while its fields are set.
-game::DropContainer& Chest(const std::string& key) {
-    engine::Object& object = engine::Object::Create("Chest");
+// A chest built as the content builds one, on an open tile 30 of the station at the current level, and started
+// as the world starts its tile's units.
+game::DropContainer& Chest(int unitId) {
+    engine::Object& tileObject = engine::Object::Create("Tile");
+    auto& tile = tileObject.Add<game::Tile>();
+    tile.TileId = 30;
+    tile.State = game::TileState::Open;
+    engine::Object& object = engine::Object::Create("Chest", &tileObject);
     object.SetActive(false);
     object.Add<game::IDComponent>().ID = 950;
     auto& chest = object.Add<game::DropContainer>();
-    chest.saveKey = key;
+    chest.unitId = unitId;
     object.SetActive(true);
+    tile.GetUnits();
+    chest.Initialize();
     return chest;
 }
 
-TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSaved) {
+TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSavedAtItsLevel) {
     DefineDrop(920, DropSlotType::Resource, Resources({kWood}, 5));
     game::DropLootSlotDataComponent slots;
     slots.DropLootDatas = {DropLootData{920}};
     Define(950, game::EntityType::DropContainer, slots);
 
-    game::DropContainer& chest = Chest("ChestA");
+    game::DropContainer& chest = Chest(1);
     const engine::Ref<engine::Object> chestObject(&chest.GetObject());
     chest.OnOpenContainer();
     chest.OnOpenContainer();
@@ -295,14 +304,20 @@ TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSaved) {
     // Opened and quit before any save: the chest is there again.
     game::SaveLoadDataManager::SaveAll(true);
     game::SaveLoadDataManager::Reset();
-    EXPECT_TRUE(Chest("ChestA").CanOpen());
+    EXPECT_TRUE(Chest(1).CanOpen());
 
-    Chest("ChestB").OnOpenContainer();
+    Chest(2).OnOpenContainer();
     SaveAndRestart();
-    game::DropContainer& reloaded = Chest("ChestB");
+    game::DropContainer& reloaded = Chest(2);
     EXPECT_FALSE(reloaded.CanOpen());
     EXPECT_FALSE(reloaded.GetObject().ActiveInHierarchy());
     EXPECT_EQ(game::Stock::GetCount(kWood), 10);
+
+    // The station comes round again at a later level: its chest is closed and full again.
+    game::LevelsManager::SetLevel(3);
+    EXPECT_TRUE(Chest(2).CanOpen());
+    game::LevelsManager::SetLevel(0);
+    EXPECT_FALSE(Chest(2).CanOpen()) << "and still taken at the level it was opened at";
 }
 
 } // namespace

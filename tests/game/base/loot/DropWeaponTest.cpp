@@ -34,10 +34,10 @@ protected:
     void SetUp() override {
         BaseTest::SetUp();
         Reset();
-        Weapon(kFirst, WeaponType::Staff, RarityType::Rare);
-        Weapon(kSecond, WeaponType::Wand, RarityType::Common);
-        Weapon(kThird, WeaponType::Orb, RarityType::Common);
-        Weapon(kFirstsCousin, WeaponType::Staff, RarityType::Common);
+        Weapon(kFirst, WeaponType::Pistol, RarityType::Rare);
+        Weapon(kSecond, WeaponType::Riffle, RarityType::Common);
+        Weapon(kThird, WeaponType::Sniper, RarityType::Common);
+        Weapon(kFirstsCousin, WeaponType::Pistol, RarityType::Common);
         auto rarities = std::make_unique<game::EquipmentRarityDataManager>();
         rarities->RarityDatas = {{2, RarityType::Common, {}}, {kRareCap, RarityType::Rare, {}}};
         game::EntitiesDataManager::AddManagerData(engine::Poly<game::IEManagerData>(std::move(rarities)));

@@ -1,0 +1,73 @@
+#include "game/quests/cutscenes/CutScenePanel.h"
+
+#include "engine/reflect/Type.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "game/quests/story/StorySkipButton.h"
+#include "game/ui/showable/ShowableComponent.h"
+
+namespace game {
+
+ENGINE_REGISTER(CutScenePanel);
+
+void CutScenePanel::Describe(engine::Type<CutScenePanel>& type) {
+    type.Field("panelShowable", &CutScenePanel::panelShowable).Required();
+    type.Field("curtainShowable", &CutScenePanel::curtainShowable).Required();
+    type.Field("skipButtonShowable", &CutScenePanel::skipButtonShowable);
+    type.Field("skipDialogueTextShowable", &CutScenePanel::skipDialogueTextShowable);
+    type.Field("skipPartButton", &CutScenePanel::skipPartButton);
+    type.Field("skipButton", &CutScenePanel::skipButton);
+}
+
+void CutScenePanel::Init(engine::Callback<> skipAction, engine::Callback<> skipPart) {
+    if (skipButton) skipButton->Init(skipAction);
+    skipPartAction = skipPart;
+    if (skipPartButton && !listening) {
+        listening = true;
+        skipPartButton->OnClick.Add({this, &CutScenePanel::OnSkipPart});
+    }
+}
+
+void CutScenePanel::OnSkipPart() {
+    if (skipPartAction) skipPartAction();
+}
+
+void CutScenePanel::Show() { panelShowable->ShowImmediately(); }
+
+void CutScenePanel::Hide() {
+    panelShowable->HideImmediately();
+    SetSkipPartActive(false);
+}
+
+void CutScenePanel::ShowCurtain() { curtainShowable->Show(kCurtainIn); }
+
+void CutScenePanel::HideCurtain() { curtainShowable->Hide({}, kCurtainOut, 0); }
+
+void CutScenePanel::ShowHideCurtain(float delay) {
+    curtainShowable->Show(kCurtainIn);
+    curtainShowable->Hide({this, [this] { Hide(); }}, kCurtainOut, delay);
+}
+
+void CutScenePanel::ShowSkipButton() {
+    if (skipButtonShowable) skipButtonShowable->Show(kFade);
+    if (skipButton) skipButton->Show();
+}
+
+void CutScenePanel::HideSkipButton() {
+    if (skipButtonShowable) skipButtonShowable->Hide({}, kFade, 0);
+    if (skipButton) skipButton->Hide();
+}
+
+void CutScenePanel::ShowSkipDialogueText() {
+    if (skipDialogueTextShowable) skipDialogueTextShowable->Show(kFade);
+}
+
+void CutScenePanel::HideSkipDialogueText() {
+    if (skipDialogueTextShowable) skipDialogueTextShowable->Hide({}, kFade, 0);
+}
+
+void CutScenePanel::SetSkipPartActive(bool active) {
+    if (skipPartButton) skipPartButton->GetObject().SetActive(active);
+}
+
+} // namespace game
