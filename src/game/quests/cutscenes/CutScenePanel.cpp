@@ -19,8 +19,9 @@ void CutScenePanel::Describe(engine::Type<CutScenePanel>& type) {
     type.Field("skipButton", &CutScenePanel::skipButton);
 }
 
-void CutScenePanel::Init(engine::Callback<> skipAction, engine::Callback<> skipPart) {
-    if (skipButton) skipButton->Init(skipAction);
+void CutScenePanel::Init(engine::Callback<> skip, engine::Callback<> skipPart) {
+    skipAction = skip;
+    if (skipButton) skipButton->Init(skip);
     skipPartAction = skipPart;
     if (skipPartButton && !listening) {
         listening = true;
@@ -50,12 +51,13 @@ void CutScenePanel::ShowHideCurtain(float delay) {
 
 void CutScenePanel::ShowSkipButton() {
     if (skipButtonShowable) skipButtonShowable->Show(kFade);
-    if (skipButton) skipButton->Show();
+    // The button may be shared with the story's other scenes, which hand it their own skips.
+    if (skipButton) skipButton->Show(skipAction);
 }
 
 void CutScenePanel::HideSkipButton() {
-    if (skipButtonShowable) skipButtonShowable->Hide({}, kFade, 0);
-    if (skipButton) skipButton->Hide();
+    if (skipButton && skipButton->IsShow()) skipButton->Hide();
+    else if (skipButtonShowable) skipButtonShowable->Hide({}, kFade, 0);
 }
 
 void CutScenePanel::ShowSkipDialogueText() {

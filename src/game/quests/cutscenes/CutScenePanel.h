@@ -56,6 +56,7 @@ public:
 private:
     void OnSkipPart();
 
+    engine::Callback<> skipAction;
     engine::Callback<> skipPartAction;
     bool listening = false;
 };
