@@ -82,6 +82,10 @@ bool IsSound(const DungeonSaveData& data) {
 
 void RebuildOnTiles() { DungeonManager::BuildRegistry(); }
 
+// The record's keeper must hear a dungeon event before any chest or boss does, and it subscribes when it first
+// loads: so it is woken before each event is raised.
+void WakeRecordKeeper(int id) { DungeonSaveManager::GetSave(id); }
+
 } // namespace
 
 int DungeonManager::CurrentDungeonId() { return M().currentDungeonId; }
@@ -212,13 +216,13 @@ void DungeonManager::OnLoadedDungeon(int id, int level) {
         teleport->TeleportTo(arrival->GetTransform().Position(), id);
     }
     SetCurrentDungeonId(id);
-    DungeonSaveManager::GetSave(id);
+    WakeRecordKeeper(id);
     OnStartDungeon.Raise(id, level);
     Analytics::CustomEvent("StartDungeon", {{"id", id}, {"level", level}});
 }
 
 void DungeonManager::FinishDungeon(int id, int level, bool result) {
-    DungeonSaveManager::GetSave(id);
+    WakeRecordKeeper(id);
     OnFinishDungeon.Raise(id, level, result);
     SetCurrentDungeonId(0);
     Analytics::CustomEvent("FinishDungeon", {{"id", id}, {"level", level}, {"result", result ? "true" : "false"}});
@@ -240,7 +244,7 @@ void DungeonManager::GrantEquipment(int id, int count, engine::Vec3 at) {
 }
 
 void DungeonManager::TakeReward(int id, int level, engine::Vec3 chestPosition) {
-    DungeonSaveManager::GetSave(id);
+    WakeRecordKeeper(id);
     engine::Vec3 at = chestPosition;
     if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack()) at = hero->GetTransform().Position();
     for (const DungeonLevelRewardData& reward : GetDungeonReward(id, level)) {
