@@ -108,6 +108,7 @@ public:
     /// 1 for "Kill" once killed. A kill quest counts the dead object under the names of its QuestTarget.
     int GetEventValue(std::string_view eventName) override;
     bool CanComplete(std::string_view eventName) override;
+    bool IsGeneralSource() const override { return true; }
 
     float MaxHealth() const;
     float CurrentHealth() const { return currentHealth; }

@@ -2,7 +2,9 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/quests/story/StorySkipButton.h"
 #include "game/ui/showable/ShowableComponent.h"
 
@@ -69,7 +71,20 @@ void CutScenePanel::HideSkipDialogueText() {
 }
 
 void CutScenePanel::SetSkipPartActive(bool active) {
+    skipPartActive = active;
     if (skipPartButton) skipPartButton->GetObject().SetActive(active);
+}
+
+void CutScenePanel::EveryFrame() {
+    if (!skipPartActive || skipPartButton) return;
+    for (const engine::Touch& touch : engine::Input::Touches()) {
+        if (touch.phase != engine::TouchPhase::Began) continue;
+        if (skipButton)
+            if (const auto* rect = skipButton->GetObject().Get<engine::RectTransform>();
+                rect && rect->ScreenRect().Contains(touch.position))
+                continue;
+        OnSkipPart();
+    }
 }
 
 } // namespace game
