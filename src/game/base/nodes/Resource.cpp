@@ -80,6 +80,7 @@ ResourceHit Resource::OnHit(int power, engine::Object* miner, const CorrectEquip
         return {collected, true};
     }
     onHit.Raise();
+    ProgressTrackerComplete();
     return {collected, false};
 }
 

@@ -270,7 +270,7 @@ namespace {
 
 // A chest built as the content builds one, on an open tile 30 of the station at the current level, and started
 // as the world starts its tile's units.
-game::DropContainer& Chest(int unitId) {
+game::DropContainer& Chest(int unitId, bool started = true) {
     engine::Object& tileObject = engine::Object::Create("Tile");
     auto& tile = tileObject.Add<game::Tile>();
     tile.TileId = 30;
@@ -282,7 +282,7 @@ game::DropContainer& Chest(int unitId) {
     chest.unitId = unitId;
     object.SetActive(true);
     tile.GetUnits();
-    chest.Initialize();
+    if (started) chest.Initialize();
     return chest;
 }
 
@@ -308,6 +308,10 @@ TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSavedAtItsLevel) {
 
     Chest(2).OnOpenContainer();
     SaveAndRestart();
+    game::DropContainer& early = Chest(2, false);
+    test::Frames(1);
+    early.OnOpenContainer();
+    EXPECT_EQ(game::Stock::GetCount(kWood), 10) << "a chest its tile has not started yet cannot spill again";
     game::DropContainer& reloaded = Chest(2);
     EXPECT_FALSE(reloaded.CanOpen());
     EXPECT_FALSE(reloaded.GetObject().ActiveInHierarchy());
@@ -318,6 +322,36 @@ TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSavedAtItsLevel) {
     EXPECT_TRUE(Chest(2).CanOpen());
     game::LevelsManager::SetLevel(0);
     EXPECT_FALSE(Chest(2).CanOpen()) << "and still taken at the level it was opened at";
+}
+
+} // namespace
+
+namespace {
+
+// The rolled rarity picks among the ids of that rarity: a zone too poor for anything above common only ever
+// drops the common item, and a rich one drops the rarer item too.
+TEST_F(DropManagerTest, AnEquipmentRollDropsAnItemOfTheRarityItRolled) {
+    constexpr int kCommonHat = 3501;
+    constexpr int kUncommonHat = 3502;
+    game::RarityTypeComponent common;
+    common.RarityType = game::RarityType::Common;
+    game::RarityTypeComponent uncommon;
+    uncommon.RarityType = game::RarityType::Uncommon;
+    Define(kCommonHat, game::EntityType::Equipment, common);
+    Define(kUncommonHat, game::EntityType::Equipment, uncommon);
+    game::DropDataComponent data;
+    data.Ids = {kUncommonHat, kCommonHat};
+    game::DropManagerEquipments manager;
+    int rarer = 0;
+    for (int roll = 0; roll < 200; ++roll) {
+        const auto [success, loot] = manager.CalculateDrop(data, Source(0, 100, 1.5f));
+        ASSERT_TRUE(success) << "a certain common chance";
+        EXPECT_TRUE(loot.Size() == 1 && loot.Contains(kCommonHat)) << "zone net worth 1.5 tries no rarer item";
+        const auto [rich, richLoot] = manager.CalculateDrop(data, Source(0, 200, 2.5f));
+        ASSERT_TRUE(rich);
+        if (richLoot.Contains(kUncommonHat)) ++rarer;
+    }
+    EXPECT_EQ(rarer, 200) << "at a certain uncommon chance the uncommon success overrides the common one";
 }
 
 } // namespace
