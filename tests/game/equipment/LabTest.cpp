@@ -21,6 +21,7 @@
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/equipment/lab/LabData.h"
+#include "game/equipment/lab/LabNotifications.h"
 #include "game/equipment/lab/LabResearchManager.h"
 #include "game/equipment/lab/LabUpgradesManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
@@ -82,6 +83,8 @@ protected:
         BaseTest::TearDown();
     }
     static void Reset() {
+        game::LabNotifications::Reset();
+        game::LabNotifications::OnChanged.Clear();
         LabResearchManager::Reset();
         LabUpgradesManager::Reset();
         game::DropManagerPrecalculateUpgradeResources::ResetForTests();
@@ -263,6 +266,38 @@ TEST_F(LabTest, CharacteristicUpgradesActOnEveryNewHeroAndTheFireBottleWaitsForI
     EXPECT_EQ(level, 1);
     game::TriggerSpellComponent::LabUpgradeLevel(level, 9999);
     EXPECT_EQ(level, -1) << "no such upgrade blocks nothing";
+}
+
+// The flags are evaluated a second after the last of a burst of stock changes, and only what the lab's level
+// reaches counts for an upgrade.
+TEST_F(LabTest, NotificationsWaitForTheEndOfABurstAndHeedTheLabsLevel) {
+    game::LabNotifications::Initialization();
+    Seconds(2);
+    int evaluations = 0;
+    game::LabNotifications::OnChanged.Add(engine::Unowned([&evaluations] { ++evaluations; }));
+    EXPECT_FALSE(game::LabNotifications::CanResearch());
+    for (int i = 0; i < 10; ++i) {
+        Stock::Add(kGreen, 1);
+        test::Frames(1, 0.05f);
+    }
+    EXPECT_EQ(evaluations, 0);
+    Seconds(2);
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_TRUE(game::LabNotifications::CanResearch());
+
+    // Level 1's upgrades are affordable but out of reach until the lab gets there.
+    Stock::Add(kMutagen, 2);
+    Seconds(2);
+    EXPECT_TRUE(game::LabNotifications::CanUpgrade()) << "level 0 has the quick hands for two";
+    LabUpgradesManager::GetUpgrade(kHandsUpgrade)->Upgrade(1);
+    LabUpgradesManager::GetUpgrade(kFireBottle)->Level = 1;
+    Stock::Add(kMutagen, 2);
+    Seconds(2);
+    EXPECT_FALSE(game::LabNotifications::CanUpgrade()) << "level 0 is bought out; level 1 is not reached";
+    LabUpgradesManager::AddExperience(4);
+    Stock::Add(kMutagen, 1);
+    Seconds(2);
+    EXPECT_TRUE(game::LabNotifications::CanUpgrade());
 }
 
 TEST_F(LabTest, ARunningResearchKeepsItsSecondsAcrossARestartAndADamagedRecordIsDropped) {
