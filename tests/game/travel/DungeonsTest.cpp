@@ -194,6 +194,16 @@ TEST_F(DungeonsTest, ADamagedRecordLoadsAsAbsentAndTheRestOfTheSaveStays) {
     EXPECT_TRUE(DungeonManager::IsDungeonCompleteSelectedLevel(kMine));
 }
 
+TEST_F(DungeonsTest, ARunStampedByAClockThatWentBackLocksNoLongerThanItsCooldown) {
+    game::SaveLoadDataManager::Save(game::DungeonSave::SaveKey,
+                                    "{\"Dungeons\":[{\"Key\":18900,\"Value\":{\"ProgressLevel\":1,\"EnterTime\":" +
+                                        std::to_string(kNow + 86400) + ",\"CurrentSelectedLevel\":0}}]}");
+    EXPECT_FLOAT_EQ(DungeonManager::GetCooldown(kMine), 3600);
+    engine::Clock::Shift(3601);
+    DungeonSaveManager::CheckCooldown();
+    EXPECT_FALSE(DungeonManager::HasCooldown(kMine));
+}
+
 TEST_F(DungeonsTest, ARandomPieceIsOfTheAskedKindAndRarity) {
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::None, game::RarityType::Common), kBoots);
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::Head, game::RarityType::Uncommon), kHat);
@@ -339,6 +349,14 @@ TEST_F(FastDungeonTest, ADamagedRecordLoadsAsAFreshPortal) {
         engine::Object::Destroy(fast.GetObject());
         test::Frames(1);
     }
+}
+
+TEST_F(FastDungeonTest, APortalStampedByAClockThatWentBackWaitsNoLongerThanItsTwoHours) {
+    game::FastDungeon& fast = MakePortal("{\"StartTime\":" + std::to_string(kNow + 86400) + ",\"PuzzleFinish\":true}");
+    EXPECT_FALSE(fast.CanEnterDungeon());
+    engine::Clock::Shift(7201);
+    fast.UpdateWindow();
+    EXPECT_TRUE(fast.CanEnterDungeon());
 }
 
 TEST_F(FastDungeonTest, TheSolvedPortalOpensAgainOnceItsTwoHoursHavePassed) {
