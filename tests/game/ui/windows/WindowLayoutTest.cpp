@@ -157,22 +157,21 @@ TEST_P(NotchLayoutTest, EverythingKeepsClearOfTheNotch) {
     engine::Canvas::SetSafeArea(std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutTest,
-                         testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
-                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow", "Ui/Hud",
-                                                          "Ui/InteractionStrip", "Ui/TimerPanel",
-                                                          "Windows/BuildingUpgradeWindow", "Windows/InventoryWindow",
-                                                          "Windows/InventoryItemInfoWindow",
-                                                          "Windows/ItemLevelDownWindow",
-                                                          "Windows/PersonageCharacteristicsWindow",
-                                                          "Windows/WeaponItemInfoWindow"),
-                                          testing::Values(1920, 2520)),
-                         [](const auto& info) {
-                             // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
-                             std::string name = std::get<0>(info.param);
-                             name = name.substr(name.rfind('/') + 1);
-                             return name + "_" + std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowLayoutTest,
+    testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow", "Windows/ConfirmWindow",
+                                     "Windows/ComingSoonWindow", "Ui/Hud", "Ui/InteractionStrip", "Ui/TimerPanel",
+                                     "Windows/BuildingUpgradeWindow", "Windows/InventoryWindow",
+                                     "Windows/InventoryItemInfoWindow", "Windows/ItemLevelDownWindow",
+                                     "Windows/PersonageCharacteristicsWindow", "Windows/WeaponItemInfoWindow",
+                                     "Windows/MergeWindow", "Windows/RewardItemsWindow"),
+                     testing::Values(1920, 2520)),
+    [](const auto& info) {
+        // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
+        std::string name = std::get<0>(info.param);
+        name = name.substr(name.rfind('/') + 1);
+        return name + "_" + std::to_string(std::get<1>(info.param));
+    });
 
 INSTANTIATE_TEST_SUITE_P(Windows, NotchLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
