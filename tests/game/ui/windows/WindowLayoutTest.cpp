@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Windows/BuildingUpgradeWindow", "Windows/InventoryWindow",
                                      "Windows/InventoryItemInfoWindow", "Windows/ItemLevelDownWindow",
                                      "Windows/PersonageCharacteristicsWindow", "Windows/WeaponItemInfoWindow",
-                                     "Windows/MergeWindow", "Windows/RewardItemsWindow"),
+                                     "Windows/MergeWindow", "Windows/RewardItemsWindow", "Windows/FortuneWheelWindow"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
