@@ -118,8 +118,9 @@ void FortuneWheelDataManager::CacheCraftEquipments() {
         if (category == FortuneWheelCategory::None) continue;
         std::vector<CacheCraftEquipmentsData>& records = cachedCraftEquipments[category];
         const RarityType rarity = RarityOf(id);
-        auto found = std::find_if(records.begin(), records.end(),
-                                  [rarity](const CacheCraftEquipmentsData& record) { return record.RarityType == rarity; });
+        auto found = std::find_if(records.begin(), records.end(), [rarity](const CacheCraftEquipmentsData& record) {
+            return record.RarityType == rarity;
+        });
         if (found == records.end()) {
             records.push_back({rarity, {}});
             found = records.end() - 1;

@@ -255,7 +255,8 @@ void FortuneWheelWindow::CloseWindow() {
 
 void FortuneWheelWindow::TimerUpdate() {
     if (timerText)
-        timerText->SetText(TextFormater::SecondsFormaterShort(static_cast<float>(ServerRefreshTimer::RemainingTimeSeconds()), true));
+        timerText->SetText(
+            TextFormater::SecondsFormaterShort(static_cast<float>(ServerRefreshTimer::RemainingTimeSeconds()), true));
     UpdateAdButton();
 }
 

@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Windows/BuildingUpgradeWindow", "Windows/InventoryWindow",
                                      "Windows/InventoryItemInfoWindow", "Windows/ItemLevelDownWindow",
                                      "Windows/PersonageCharacteristicsWindow", "Windows/WeaponItemInfoWindow",
-                                     "Windows/MergeWindow", "Windows/RewardItemsWindow", "Windows/FortuneWheelWindow"),
+                                     "Windows/MergeWindow", "Windows/RewardItemsWindow", "Windows/FortuneWheelWindow",
+                                     "Windows/WeaponsWindow"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.

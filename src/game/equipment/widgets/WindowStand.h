@@ -1,8 +1,9 @@
-// The fortune wheel's stand at a station: stepping up to it opens the wheel, walking away closes it.
+// A stand in the world whose ring opens a window: the fortune wheel, the weapon rack. Walking away closes it.
 #pragma once
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace engine {
 template <class T>
@@ -13,11 +14,12 @@ namespace game {
 
 class ActiveZonePlayerTrigger;
 
-class FortuneWheelStand final : public engine::Component {
+class WindowStand final : public engine::Component {
 public:
-    static void Describe(engine::Type<FortuneWheelStand>& type);
+    static void Describe(engine::Type<WindowStand>& type);
 
     engine::Ref<ActiveZonePlayerTrigger> playerTrigger;
+    WindowType windowToOpen = WindowType::None;
 
 private:
     void WhenStarted() override;
