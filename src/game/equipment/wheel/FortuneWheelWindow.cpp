@@ -1,11 +1,13 @@
 #include "game/equipment/wheel/FortuneWheelWindow.h"
 
+#include <cmath>
+
 #include "engine/base/Random.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Values.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -91,6 +93,11 @@ void FortuneWheel::InitItems() {
     items.clear();
     for (FortuneWheelItem* item : wheelTransform->GetObject().GetAllInChildren<FortuneWheelItem>(true))
         items.emplace_back(*item);
+    basePositions.clear();
+    for (const auto& item : items) {
+        const auto* rect = item ? item->GetObject().Get<engine::RectTransform>() : nullptr;
+        basePositions.push_back(rect ? rect->anchoredPosition : engine::Vec2(0));
+    }
     const FortuneWheelDataManager* data = FortuneWheelManager::Data();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto category = static_cast<FortuneWheelCategory>(static_cast<int>(i) + 1);
@@ -111,23 +118,38 @@ void FortuneWheel::Start(FortuneWheelCraftData data) {
     currCraftData = std::move(data);
     const auto [from, to] = CategoryPosition(currCraftData.Category);
     const float angle = engine::Random::Global().Range(from, to);
-    engine::Transform& wheel = wheelTransform->GetObject().GetTransform();
+    if (spin) spin->Kill();
     if (FortuneWheelManager::GetSkipAnim()) {
-        wheel.SetLocalEulerAngles({0, 0, angle});
+        SetAngle(angle);
         CraftResult(currCraftData);
         return;
     }
     spinning = true;
-    engine::tween::Kill(wheel);
-    engine::tween::Rotate(wheel, {0, 0, angle - kExtraTurns}, kSpinSeconds, engine::tween::RotateMode::Beyond360,
-                          engine::tween::Space::Local)
-        .Ease(engine::Easing::OutQuart)
-        .SetRealTime()
-        .OnComplete({this, &FortuneWheel::OnSpinEnd});
+    // At least four whole turns, always the same way round.
+    const float start = std::fmod(currentAngle, 360.0f);
+    spin = engine::tween::Value<float>(start, angle - kExtraTurns, kSpinSeconds, {this, &FortuneWheel::SetAngle})
+               .Ease(engine::Easing::OutQuart)
+               .SetRealTime()
+               .OnComplete({this, &FortuneWheel::OnSpinEnd});
+}
+
+void FortuneWheel::SetAngle(float angle) {
+    currentAngle = angle;
+    wheelTransform->GetObject().GetTransform().SetLocalEulerAngles({0, 0, angle});
+    // The sectors ride round the hub with the wheel.
+    const float radians = angle * engine::kDegToRad;
+    const float c = std::cos(radians);
+    const float sn = std::sin(radians);
+    for (std::size_t i = 0; i < items.size() && i < basePositions.size(); ++i) {
+        auto* rect = items[i] ? items[i]->GetObject().Get<engine::RectTransform>() : nullptr;
+        if (!rect) continue;
+        const engine::Vec2 base = basePositions[i];
+        rect->anchoredPosition = {base.x * c - base.y * sn, base.x * sn + base.y * c};
+    }
 }
 
 void FortuneWheel::OnSpinEnd() {
-    engine::tween::Kill(wheelTransform->GetObject().GetTransform());
+    spin = {};
     CraftResult(currCraftData);
 }
 

@@ -11,6 +11,9 @@
 #include "game/ui/windows/WindowBase.h"
 
 namespace engine {
+namespace tween {
+class Tween;
+}
 class Button;
 class Image;
 class RectTransform;
@@ -63,8 +66,12 @@ private:
     void CraftResult(FortuneWheelCraftData data);
     void OpenRewardItemsWindow(const FortuneWheelCraftData& data);
     void OnSpinEnd();
+    void SetAngle(float angle);
 
     std::vector<engine::Ref<FortuneWheelItem>> items;
+    std::vector<engine::Vec2> basePositions;
+    engine::Ref<engine::tween::Tween> spin;
+    float currentAngle = 0;
     std::deque<FortuneWheelCraftData> waiting;
     FortuneWheelCraftData currCraftData;
     bool spinning = false;
