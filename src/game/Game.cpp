@@ -11,6 +11,8 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Ui.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/equipment/lab/LabNotifications.h"
+#include "game/quests/dialogue/PersonageDialogueManager.h"
 
 namespace game {
 namespace {
@@ -59,6 +61,8 @@ bool Install() {
     engine::Templates::ServeScenes();
     engine::Scenes::OnBeforeFirstScene.Add(&ApplicationLoader::CheckSave);
     engine::Scenes::OnAfterFirstScene.Add(&CheckBootScene);
+    engine::Scenes::OnAfterFirstScene.Add(&PersonageDialogueManager::Initialization);
+    engine::Scenes::OnAfterFirstScene.Add(&LabNotifications::Initialization);
     engine::Scenes::Load(kBootScene, engine::LoadMode::Single).OnCompleted.Add(&BootSceneLoaded);
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -24,6 +26,7 @@
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/ui/resources/WindowConfirm.h"
 #include "game/ui/windows/WindowManager.h"
+#include "game/quests/story/IntroComponent.h"
 
 namespace playtest {
 namespace {
@@ -127,6 +130,19 @@ bool Probes::ObjectIs(const std::string& path, const std::string& state) {
     return anyActive == wantActive;
 }
 
+bool Probes::AnimatorIn(const std::string& path, const std::string& stateName) {
+    engine::Object* object = FindObject(path);
+    if (!object) return false;
+    const engine::Animator* animator = object->GetInChildren<engine::Animator>();
+    return animator && animator->IsInState(stateName);
+}
+
+bool Probes::SoundPlaying(const std::string& clip) {
+    for (const engine::AudioSource* source : engine::FindAll<engine::AudioSource>())
+        if (source->clip.Name() == clip && source->IsPlaying()) return true;
+    return false;
+}
+
 bool Probes::SavedValueHas(const std::string& key, const std::string& contains) {
     const auto text = engine::Files::Read(engine::Files::DataFolder() / "QVDSave.json");
     if (!text) return false;
@@ -201,9 +217,14 @@ engine::Object* Probes::Hero() {
 
 engine::Object* Probes::Find(const std::string& path) { return FindObject(path); }
 
+void Probes::KeepSetUps() {
+    if (const char* skip = std::getenv(kSkipIntroVariable); skip && std::string_view(skip) == "1")
+        game::IntroComponent::IgnoreIntro = true;
+}
+
 bool Probes::HasSetUp(const std::string& verb) {
     return verb == "load" || verb == "grant" || verb == "teleport" || verb == "spawn" || verb == "developer" ||
-           verb == "open";
+           verb == "open" || verb == "skip";
 }
 
 bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error) {
@@ -216,6 +237,13 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
     // a restart keeps the choice.
     if (words.front() == "developer" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
         ::setenv("DUSKHOLD_DEVELOPER", words[1] == "on" ? "1" : "0", 1);
+        return true;
+    }
+    // "skip intro": a first launch starts at play, as the test start state does; the intro counts as seen.
+    if (words.front() == "skip" && words.size() == 2 && words[1] == "intro") {
+        game::IntroComponent::IgnoreIntro = true;
+        // A restart keeps it, as it keeps the developer switch.
+        ::setenv(kSkipIntroVariable, "1", 1);
         return true;
     }
     // "open confirm": the confirm dialog with a sample question, reward and price, as a purchase would ask it.
@@ -277,7 +305,8 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
         engine::Templates::Instantiate(words[1], onMesh ? *onMesh : at, engine::Quat(1, 0, 0, 0));
         return true;
     }
-    error = "expected \"load scene NAME\", \"grant RESOURCE COUNT\", \"teleport PLACE\" or \"spawn TEMPLATE X Z\"";
+    error = "expected \"load scene NAME\", \"grant RESOURCE COUNT\", \"teleport PLACE\", \"spawn TEMPLATE X Z\" or "
+            "\"skip intro\"";
     return false;
 }
 

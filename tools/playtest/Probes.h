@@ -26,6 +26,10 @@ public:
     static std::string VisibleTexts();
     /// "active", "inactive", "exists" or "gone", for an object named by path ("Player", "Train/Cab") or name.
     static bool ObjectIs(const std::string& path, const std::string& state);
+    /// True while the object's animator (on it or below it) is in that state on its base layer.
+    static bool AnimatorIn(const std::string& path, const std::string& stateName);
+    /// True while any sound source plays the named clip.
+    static bool SoundPlaying(const std::string& clip);
     /// True when the save document holds `key` (and, when given, `contains` inside its text).
     static bool SavedValueHas(const std::string& key, const std::string& contains);
     /// The screen point of a visible text or an interface element or a world object; empty with a reason.
@@ -40,6 +44,9 @@ public:
     static engine::Object* Find(const std::string& path);
 
     /// Set-up commands: clearly not a player's actions (grant, teleport, load).
+    /// Set-ups that last across restarts: applied again when a restarted run begins.
+    static void KeepSetUps();
+    static constexpr const char* kSkipIntroVariable = "DUSKHOLD_PLAYTEST_SKIP_INTRO";
     static bool HasSetUp(const std::string& verb);
     static bool RunSetUp(const std::vector<std::string>& words, std::string& error);
 };

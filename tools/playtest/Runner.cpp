@@ -95,6 +95,7 @@ int Runner::Run() {
     engine::Random::Global().Seed(options_.seed);
     engine::Clock::Hold(options_.clock.value_or(1.8e9));
     Probes::Start(options_.windowSize);
+    Probes::KeepSetUps();
     if (!game::Install()) return 2;
 
     try {
@@ -155,11 +156,21 @@ std::function<bool()> Runner::Condition(const Line& line, std::size_t first, std
     const std::string kind = line.Word(first);
     const std::string subject = line.Word(first + 1);
     const std::string state = line.Word(first + 2);
-    if (subject.empty()) Fail(line, "expected text, object, scene or saved, and what");
-    const bool negated = state == "gone" || state == "hidden" || state == "inactive" || state == "unloaded";
+    if (subject.empty()) Fail(line, "expected text, object, sound, scene or saved, and what");
+    const bool negated =
+        state == "gone" || state == "hidden" || state == "inactive" || state == "unloaded" || state == "stopped";
     if (kind == "text") {
         description = fmt::format("the text \"{}\" {}", subject, negated ? "to go" : "on screen");
         return [subject, negated] { return Probes::TextVisible(subject) != negated; };
+    }
+    if (kind == "object" && state == "playing") {
+        const std::string animation = line.Word(first + 3);
+        description = fmt::format("the object \"{}\" playing \"{}\"", subject, animation);
+        return [subject, animation] { return Probes::AnimatorIn(subject, animation); };
+    }
+    if (kind == "sound") {
+        description = fmt::format("the sound \"{}\" {}", subject, negated ? "to stop" : "playing");
+        return [subject, negated] { return Probes::SoundPlaying(subject) != negated; };
     }
     if (kind == "object") {
         description = fmt::format("the object \"{}\" {}", subject, state.empty() ? "active" : state);
@@ -174,7 +185,7 @@ std::function<bool()> Runner::Condition(const Line& line, std::size_t first, std
         description = fmt::format("the saved value \"{}\"{}", subject, contains.empty() ? "" : " with " + contains);
         return [subject, contains] { return Probes::SavedValueHas(subject, contains); };
     }
-    Fail(line, "expected text, object, scene or saved after the command, found \"" + kind + "\"");
+    Fail(line, "expected text, object, sound, scene or saved after the command, found \"" + kind + "\"");
 }
 
 void Runner::Wait(const Line& line) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <regex>
 #include <string_view>
 
 #include "engine/base/OrderedMap.h"
@@ -20,6 +21,12 @@ namespace {
 // seconds played since the last tile opening, which the analytics read.
 constexpr const char* kVolatileKeys[] = {"SaveTime", "AnalyticsCache", "TilesTimerAnalytics"};
 
+// A lab slot's reroll cooldown goes on falling below zero once it is spent, so only whether it is spent counts.
+std::string WithoutSpentCooldowns(std::string record) {
+    static const std::regex spent(R"("ReRollTime":(-[0-9.e+-]+|0\.0))");
+    return std::regex_replace(record, spent, R"("ReRollTime":"spent")");
+}
+
 std::filesystem::path Document() { return engine::Files::DataFolder() / "QVDSave.json"; }
 std::filesystem::path Kept(const std::string& name) { return engine::Files::DataFolder() / ("kept-" + name + ".json"); }
 
@@ -32,6 +39,7 @@ std::optional<engine::OrderedMap<std::string, std::string>> Records(const std::f
     for (const engine::Value::Entry& entry : parsed->AsMap())
         records[entry.key] = entry.value.IsScalar() ? entry.value.AsText() : game::JsonText::Print(entry.value);
     for (const char* key : kVolatileKeys) records.Erase(key);
+    if (std::string* lab = records.Find("LabResearchManagerSave")) *lab = WithoutSpentCooldowns(*lab);
     return records;
 }
 

@@ -49,8 +49,27 @@ bool IsWebAddress(std::string_view address) {
     return web && printable;
 }
 
+constexpr const char* kOpener = "xdg-open";
+
+// The grandchild's failure to start the opener cannot be heard, so a machine without one is found out first.
+bool HasOpener() {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(':'), rest.size());
+        const std::string_view folder = rest.substr(0, end);
+        if (!folder.empty() && ::access((std::string(folder) + "/" + kOpener).c_str(), X_OK) == 0) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
 // Double fork: the browser's opener is adopted by init, so no zombie is left behind and the game never waits on it.
 bool Launch(const std::string& address) {
+    if (!HasOpener()) {
+        Log::Warning("no {} to open {} with", kOpener, address);
+        return false;
+    }
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) {

@@ -52,7 +52,8 @@ void UpdateScreenSize() {
     if (size.x > 0 && size.y > 0) Draw2D::SetScreenSize(size);
 }
 
-// Mouse points are window points from the top left; the game's are drawable pixels from the bottom left.
+// Mouse points are window points from the top left; the game's are pixels of its screen from the bottom left,
+// which in a landscape window starts after the bar on the left.
 Vec2 ToScreen(int x, int y) {
     State& s = S();
     int width = 1, height = 1;
@@ -60,8 +61,10 @@ Vec2 ToScreen(int x, int y) {
     const IVec2 drawable = Window::DrawableSize();
     const Vec2 scale{static_cast<float>(drawable.x) / static_cast<float>(std::max(width, 1)),
                      static_cast<float>(drawable.y) / static_cast<float>(std::max(height, 1))};
-    return {(static_cast<float>(x) + 0.5f) * scale.x,
-            static_cast<float>(drawable.y) - (static_cast<float>(y) + 0.5f) * scale.y};
+    const Vec2 origin(Draw2D::ScreenOrigin());
+    return Vec2{(static_cast<float>(x) + 0.5f) * scale.x,
+                static_cast<float>(drawable.y) - (static_cast<float>(y) + 0.5f) * scale.y} -
+           origin;
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event, WindowEvents& out) {

@@ -14,6 +14,8 @@ struct State {
     std::vector<Draw2D::PendingTexture> pending;
     std::vector<TextureId> destroyed;
     IVec2 screen{540, 960};
+    IVec2 origin{0, 0};
+    IVec2 window{540, 960};
     bool whiteMade = false;
 };
 
@@ -102,7 +104,25 @@ void Draw2D::Quad(TextureId texture, PixelRect rect, Vec2 uvMin, Vec2 uvMax, con
 }
 
 IVec2 Draw2D::ScreenSize() { return S().screen; }
-void Draw2D::SetScreenSize(IVec2 size) { S().screen = size; }
+IVec2 Draw2D::ScreenOrigin() { return S().origin; }
+IVec2 Draw2D::WindowSize() { return S().window; }
+
+void Draw2D::SetScreenSize(IVec2 window) {
+    State& s = S();
+    const PixelRect area = PlayArea(window);
+    s.window = window;
+    s.origin = IVec2(area.min);
+    s.screen = IVec2(area.max - area.min);
+}
+
+// A phone game is laid out for a phone held upright: a landscape window keeps that shape, centred.
+PixelRect Draw2D::PlayArea(IVec2 window) {
+    constexpr int kWide = 9, kTall = 16;
+    if (window.x <= 0 || window.y <= 0 || window.x * kTall <= window.y * kWide) return {Vec2(0), Vec2(window)};
+    const int width = std::max(1, (window.y * kWide + kTall / 2) / kTall);
+    const int left = (window.x - width) / 2;
+    return {Vec2(static_cast<float>(left), 0), Vec2(static_cast<float>(left + width), static_cast<float>(window.y))};
+}
 
 std::span<const Draw2D::Vertex> Draw2D::QueuedVertices() { return S().vertices; }
 std::span<const std::uint32_t> Draw2D::QueuedIndices() { return S().indices; }

@@ -52,9 +52,17 @@ public:
     static void Quad(TextureId texture, PixelRect rect, Vec2 uvMin, Vec2 uvMax, const Color& color,
                      const std::optional<PixelRect>& clip = std::nullopt);
 
-    /// The size of the screen in pixels (the window's drawable size, or the off-screen size).
+    /// The size of the screen the game plays on, in pixels: the window's drawable size (or the off-screen size),
+    /// except that a window wider than a phone held upright plays in its portrait middle, with bars at the sides.
     static IVec2 ScreenSize();
-    static void SetScreenSize(IVec2 size);
+    /// Where that screen's bottom left lies in the window, in pixels.
+    static IVec2 ScreenOrigin();
+    /// The whole window (or off-screen picture), bars included.
+    static IVec2 WindowSize();
+    /// Takes the window's size; the screen follows.
+    static void SetScreenSize(IVec2 window);
+    /// The portrait screen that a window of this size plays on: 9:16 at the widest, as tall as the window.
+    static PixelRect PlayArea(IVec2 window);
 
     struct Batch {
         TextureId texture;

@@ -64,8 +64,9 @@ void DrawRange(std::span<const Draw2D::Batch> batches, std::size_t from, std::si
             const IVec2 min = glm::clamp(IVec2(glm::floor(clip.min)), IVec2(0), screen);
             const IVec2 max = glm::clamp(IVec2(glm::ceil(clip.max)), IVec2(0), screen);
             if (max.x <= min.x || max.y <= min.y) continue;
+            const IVec2 origin = Draw2D::ScreenOrigin();
             glEnable(GL_SCISSOR_TEST);
-            glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+            glScissor(origin.x + min.x, origin.y + min.y, max.x - min.x, max.y - min.y);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -119,7 +120,8 @@ void DrawInterface(IVec2 screen, const View* view) {
     const auto batches = Draw2D::QueuedBatches();
     if (batches.empty()) return;
 
-    glViewport(0, 0, screen.x, screen.y);
+    const IVec2 origin = Draw2D::ScreenOrigin();
+    glViewport(origin.x, origin.y, screen.x, screen.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::int64_t kMeshSweepFrames = 60;
 constexpr Color kNoCameraColor{0.05f, 0.04f, 0.07f, 1};
+// The bars beside a portrait screen in a landscape window.
+constexpr Color kBarColor{0.03f, 0.025f, 0.045f, 1};
 
 struct State {
     bool started = false;
@@ -31,6 +33,14 @@ void ClearTo(const Color& color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ClearBars() {
+    if (Draw2D::WindowSize() == Draw2D::ScreenSize()) return;
+    const IVec2 window = glm::max(Draw2D::WindowSize(), IVec2(1));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
+    ClearTo(kBarColor);
 }
 
 void DrawIntoImages() {
@@ -90,6 +100,7 @@ void Renderer::Draw() {
     glFrontFace(GL_CW);
 
     DrawIntoImages();
+    ClearBars();
     Camera* main = Camera::Main();
     drawing::View view;
     if (main) {
@@ -102,8 +113,12 @@ void Renderer::Draw() {
         drawing::FinishWorldTarget(window);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, window.x, window.y);
+        const IVec2 origin = Draw2D::ScreenOrigin();
+        glViewport(origin.x, origin.y, window.x, window.y);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(origin.x, origin.y, window.x, window.y);
         ClearTo(kNoCameraColor);
+        glDisable(GL_SCISSOR_TEST);
     }
     drawing::DrawInterface(window, main ? &view : nullptr);
     Draw2D::Clear();
@@ -117,7 +132,7 @@ bool Renderer::Capture(const std::filesystem::path& path) {
         return false;
     }
     Draw();
-    const IVec2 size = glm::max(Draw2D::ScreenSize(), IVec2(1));
+    const IVec2 size = glm::max(Draw2D::WindowSize(), IVec2(1));
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

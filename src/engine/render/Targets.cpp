@@ -168,7 +168,8 @@ void FinishWorldTarget(IVec2 window) {
         glBlitFramebuffer(0, 0, t.size.x, t.size.y, 0, 0, t.glowSize.x, t.glowSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, window.x, window.y);
+    const IVec2 origin = Draw2D::ScreenOrigin();
+    glViewport(origin.x, origin.y, window.x, window.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

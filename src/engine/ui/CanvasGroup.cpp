@@ -11,6 +11,7 @@ void CanvasGroup::Describe(Type<CanvasGroup>& type) {
     type.Field("alpha", &CanvasGroup::alpha);
     type.Field("interactable", &CanvasGroup::interactable);
     type.Field("blocksTouches", &CanvasGroup::blocksTouches);
+    type.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
 void Mask::Describe(Type<Mask>&) {}
@@ -23,7 +24,10 @@ namespace engine {
 
 bool GroupsAllowInteraction(const Object& object) {
     for (const Object* at = &object; at; at = at->Parent())
-        if (const auto* group = at->Get<CanvasGroup>(); group && group->Enabled() && !group->interactable) return false;
+        if (const auto* group = at->Get<CanvasGroup>(); group && group->Enabled()) {
+            if (!group->interactable) return false;
+            if (group->ignoreParentGroups) return true;
+        }
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     bool interactable = true;
     /// False lets taps fall through this branch to whatever lies under it.
     bool blocksTouches = true;
+    /// True makes this group start afresh: the groups above neither fade it nor switch off its taps.
+    bool ignoreParentGroups = false;
 };
 
 /// Cuts what its children draw, and where they can be tapped, to its own rectangle.

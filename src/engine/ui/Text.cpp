@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/LabelKeepOut.h"
 #include "engine/render/WorldText.h"
 
 #include <map>
@@ -245,6 +246,9 @@ void Text::DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight
     const int outlineQuarters = RoundToInt(look.outline * static_cast<float>(pixels) * 4);
     // Centred on the point, line by line, as a name over a head reads.
     const float top = screen.y + block.size.y * 0.5f;
+    const Vec2 half = block.size * 0.5f;
+    const float shown = LabelKeepOut::Alpha({screen - half, screen + half});
+    if (shown <= 0) return;
     QuadBatch batch;
     for (int pass = outlineQuarters > 0 ? 0 : 1; pass < 2; ++pass) {
         for (const PlacedGlyph& glyph : block.glyphs) {
@@ -257,7 +261,7 @@ void Text::DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight
             const Vec2 size = Vec2(shape.slot.size);
             const Vec2 corner = pen + Vec2(float(shape.left), float(shape.top)) - Vec2(0, size.y);
             Color tint = pass == 0 ? look.outlineColor : emoji ? Color{} : glyph.color.value_or(label.color);
-            tint.a *= label.color.a;
+            tint.a *= label.color.a * shown;
             batch.Add(shape.atlas, {corner, corner + size}, shape.slot, tint);
         }
     }

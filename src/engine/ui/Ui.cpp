@@ -74,6 +74,10 @@ void CollectFrom(Object& object, const UiElement& parent, Canvas& canvas, std::v
     element.placement = parent.rect ? rect->PlaceIn(parent.placement) : rect->Place();
     element.screen = canvas.ToScreen(element.placement.CanvasRect());
     if (auto* group = object.Get<CanvasGroup>(); group && group->Enabled()) {
+        if (group->ignoreParentGroups) {
+            element.alpha = 1;
+            element.interactable = element.blocksTouches = true;
+        }
         element.alpha *= Clamp01(group->alpha);
         element.interactable = element.interactable && group->interactable;
         element.blocksTouches = element.blocksTouches && group->blocksTouches;

@@ -41,9 +41,11 @@ void RewardAdWorldPromoWindow::Describe(engine::Type<RewardAdWorldPromoWindow>& 
 
 void RewardAdWorldPromoWindow::WhenCreated() {
     Items();
-    // With no ad ready a tap does nothing: no start, not-ready or failure paths are given.
+    // With no ad ready a tap says so over the button.
     for (auto* button : {rewardedButton.Get(), rewardedButtonOne.Get()}) {
-        if (button) button->Init({this, &RewardAdWorldPromoWindow::OnRewardedAd});
+        if (button)
+            button->Init({this, &RewardAdWorldPromoWindow::OnRewardedAd}, {},
+                         {button, &WatchRewardedButton::ShowNotReady});
     }
     if (freeButton) freeButton->OnClick.Add({this, &RewardAdWorldPromoWindow::OnFreeButtonClick});
     if (purchaseButton) purchaseButton->OnClick.Add({this, &RewardAdWorldPromoWindow::OnPurchaseButtonClick});

@@ -8,6 +8,7 @@
 #include "game/base/costs/Cost.h"
 #include "game/shop/RewardAdWorldPromoWindow.h"
 #include "game/ui/showable/ShowableComponent.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace game {
 
@@ -47,6 +48,25 @@ void RewardAdWorldPromoWindowController::CloseCurrent() {
 
 void RewardAdWorldPromoWindowController::WhenCreated() {
     if (showable) showable->HideImmediately();
+    WindowManager::OnOpenWindow.Add({this, &RewardAdWorldPromoWindowController::OnOtherWindowOpened});
+    WindowManager::OnCloseWindow.Add({this, &RewardAdWorldPromoWindowController::OnOtherWindowClosed});
+}
+
+void RewardAdWorldPromoWindowController::WhenDestroyed() {
+    WindowManager::OnOpenWindow.Remove({this, &RewardAdWorldPromoWindowController::OnOtherWindowOpened});
+    WindowManager::OnCloseWindow.Remove({this, &RewardAdWorldPromoWindowController::OnOtherWindowClosed});
+}
+
+void RewardAdWorldPromoWindowController::OnOtherWindowOpened(WindowType) {
+    if (!IsWindowOpen()) return;
+    waiting = true;
+    Hide();
+}
+
+void RewardAdWorldPromoWindowController::OnOtherWindowClosed(WindowType) {
+    if (!waiting || WindowManager::IsSomeWindowOpen()) return;
+    waiting = false;
+    Show();
 }
 
 void RewardAdWorldPromoWindowController::UpdateContent(const std::string& title, const std::string& description,
@@ -88,10 +108,12 @@ void RewardAdWorldPromoWindowController::OpenWindowData(engine::Vec3 position) {
 void RewardAdWorldPromoWindowController::OpenWindow() {
     lookingAtCamera = alwaysLookAtCamera;
     FaceCamera();
-    Show();
+    waiting = WindowManager::IsSomeWindowOpen();
+    if (!waiting) Show();
 }
 
 void RewardAdWorldPromoWindowController::CloseWindow() {
+    waiting = false;
     lookingAtCamera = false;
     Hide();
     window->Clear();

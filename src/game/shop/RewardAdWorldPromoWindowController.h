@@ -17,11 +17,14 @@ class Type;
 namespace game {
 
 class RewardAdWorldPromoWindow;
+enum class WindowType;
 class ShowableComponent;
 struct Cost;
 
 /// Openers fill it (content, then buttons), then OpenWindowData at their own position, and close it when the hero
-/// leaves. The window knows nothing of its openers; each button runs the opener's action and closes it.
+/// leaves. The window knows nothing of its openers; each button runs the opener's action and closes it. It is
+/// one window at a time with the interface's windows: opened while one of those is up, or when one comes up over
+/// it, it waits hidden and comes back once the last of them has closed, unless its opener closed it meanwhile.
 class RewardAdWorldPromoWindowController final : public engine::Component {
 public:
     static void Describe(engine::Type<RewardAdWorldPromoWindowController>& type);
@@ -49,6 +52,8 @@ public:
     void Show();
     void Hide();
     bool IsWindowOpen() const;
+    /// Opened, but held back behind an interface window.
+    bool IsWaiting() const { return waiting; }
 
     /// Keeps the window's face toward the camera while it is open.
     bool alwaysLookAtCamera = true;
@@ -58,10 +63,14 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenDestroyed() override;
     void AfterFrame() override;
     void FaceCamera();
+    void OnOtherWindowOpened(WindowType type);
+    void OnOtherWindowClosed(WindowType type);
 
     bool lookingAtCamera = false;
+    bool waiting = false;
 };
 
 } // namespace game

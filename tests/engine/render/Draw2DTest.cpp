@@ -1,5 +1,6 @@
 #include "engine/render/Draw2D.h"
 #include "Support.h"
+#include "engine/render/LabelKeepOut.h"
 
 namespace {
 
@@ -21,6 +22,44 @@ TEST(Draw2D, UpdatesWithNoRendererKeepOneCopyOfTheTexture) {
     engine::Draw2D::UpdateTexture(atlas, 0, 0, 2, 1, red);
     engine::Draw2D::UpdateTexture(atlas, 3, 3, 2, 1, red);
     EXPECT_EQ(engine::Draw2D::TakePendingTextures().size(), 2u);
+}
+
+// A phone game stays portrait: a window wider than 9:16 plays in its middle, as tall as the window, with bars
+// at the sides; an upright window of any height is played whole.
+TEST(Draw2D, ALandscapeWindowPlaysInAPortraitMiddle) {
+    struct Case {
+        engine::IVec2 window, screen, origin;
+    };
+    for (const Case& c : {Case{{540, 960}, {540, 960}, {0, 0}}, Case{{540, 1260}, {540, 1260}, {0, 0}},
+                          Case{{960, 540}, {304, 540}, {328, 0}}, Case{{1920, 1080}, {608, 1080}, {656, 0}},
+                          Case{{600, 960}, {540, 960}, {30, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
+        engine::Draw2D::SetScreenSize(c.window);
+        EXPECT_EQ(engine::Draw2D::ScreenSize(), c.screen);
+        EXPECT_EQ(engine::Draw2D::ScreenOrigin(), c.origin);
+        EXPECT_EQ(engine::Draw2D::WindowSize(), c.window);
+    }
+    engine::Draw2D::SetScreenSize({540, 960});
+}
+
+// A label fades by the share of it that lies under a panel, and each owner's panels are its own to replace.
+// A label fades with the share of it under a panel or off the screen, gone at half; each owner's panels are its
+// own to replace.
+TEST(LabelKeepOut, ALabelFadesWithTheShareOfItUnderAPanelOrOffTheScreen) {
+    engine::Draw2D::SetScreenSize({540, 960});
+    const engine::PixelRect label{{100, 100}, {200, 140}};
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 1);
+    engine::LabelKeepOut::Set(1, {engine::PixelRect{{175, 0}, {400, 400}}});
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 0.5f);
+    engine::LabelKeepOut::Set(2, {engine::PixelRect{{150, 0}, {500, 500}}});
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 0) << "half of it is under the second";
+    engine::LabelKeepOut::Set(2, {});
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 0.5f);
+    engine::LabelKeepOut::Clear(1);
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 1);
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{-25, 100}, {75, 140}}), 0.5f) << "a quarter of it off the left";
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{490, 100}, {590, 140}}), 0) << "half of it off the right";
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{10, 10}, {10, 20}}), 1) << "an empty label is not hidden";
 }
 
 } // namespace

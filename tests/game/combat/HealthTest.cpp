@@ -6,6 +6,7 @@
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/quests/QuestEvent.h"
 
 namespace {
 
@@ -119,9 +120,8 @@ TEST_F(HealthTest, ADeathListenerThatHandsTheUnitBackLeavesTheRestOfTheDeathWork
     unit.health->OnDeath.Add(engine::Unowned([&heard](game::Health&) { heard.push_back("second"); }));
     game::Health::OnSomeDeath.Add(
         engine::Unowned([&heard](game::Health&, int id) { heard.push_back("some " + std::to_string(id)); }));
-    game::Health::OnQuestEvent.Add(engine::Unowned([&heard](engine::Object&, std::string_view name, int count) {
-        heard.push_back(std::string(name) + " " + std::to_string(count));
-    }));
+    game::QuestEvent::OnEvent.Add(engine::Unowned(
+        [&heard](const game::QuestEventData& e) { heard.push_back(e.EventName + " " + std::to_string(e.Count)); }));
 
     const auto [applied, dead] = unit.health->ChangeHealth(-500, nullptr);
     EXPECT_EQ(applied, -100);
@@ -132,7 +132,7 @@ TEST_F(HealthTest, ADeathListenerThatHandsTheUnitBackLeavesTheRestOfTheDeathWork
     EXPECT_FALSE(unit.health->CanComplete("Kill"));
     test::Frames(2);
     game::Health::OnSomeDeath.Clear();
-    game::Health::OnQuestEvent.Clear();
+    game::QuestEvent::OnEvent.Clear();
 }
 
 TEST_F(HealthTest, TechnicalDeathRaisesOnlyTheOwnDeath) {

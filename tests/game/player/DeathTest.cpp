@@ -44,6 +44,7 @@ protected:
         hero.Add<game::PlayerTeleport>();
         hero.Add<game::PlayerDeath>();
         respawns = &hero.Add<Respawns>();
+
         game::PlayerDeath::OnPlayerRespawn.Add({respawns, &Respawns::Heard});
         test::Frames(2);
     }
@@ -67,6 +68,8 @@ TEST_F(DeathTest, TheHeroStopsFallsAndComesBackAtTheNearestCheckPointWithOneHear
     EXPECT_FALSE(shooting->IsShootingEnabled()) << "a dead hero does not shoot";
     test::Frames(19, 0.1f);
     EXPECT_EQ(respawns->count, 0);
+    test::Frames(2, 0.1f);
+    EXPECT_EQ(respawns->count, 0) << "the hero is moved only once the screen has gone black";
     test::Frames(2, 0.1f);
     EXPECT_EQ(respawns->count, 1);
     EXPECT_EQ(record->GetTransform().Position(), engine::Vec3(4, 0, 0));

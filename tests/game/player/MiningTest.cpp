@@ -69,14 +69,17 @@ protected:
     int nodes = 0;
 };
 
-TEST_F(MiningTest, AHeroFacingAwayNeverStartsAndTurningStartsAtTheNextCheck) {
+// Mining starts only at a node the hero faces; one who stopped with the tree beside or behind him turns to it.
+TEST_F(MiningTest, AHeroStandingBesideATreeTurnsToItAndStartsOnceHeFacesIt) {
     Resource& tree = Node({0, 0, -1.5f});
-    test::Frames(4, 0.5f);
-    EXPECT_FALSE(mining->IsMiningNow());
-    Face(180);
-    test::Frames(2, 0.5f);
+    Face(10);
+    test::Frames(31, 1.0f / 60);
+    EXPECT_FALSE(mining->IsMiningNow()) << "the first check finds him facing away";
+    EXPECT_EQ(mining->TurningTo(), &tree);
+    test::Frames(40, 1.0f / 60);
     EXPECT_TRUE(mining->IsMiningNow());
     EXPECT_EQ(mining->CurrentResource(), &tree);
+    EXPECT_TRUE(PlayerMining::FacesAny(mining->GetTransform(), {&tree}));
     EXPECT_TRUE(tool->ActiveSelf());
     Hit();
     Hit();
@@ -86,18 +89,16 @@ TEST_F(MiningTest, AHeroFacingAwayNeverStartsAndTurningStartsAtTheNextCheck) {
 TEST_F(MiningTest, TheFacingNeededNarrowsWithDistance) {
     struct Case {
         float distance, degreesOff;
-        bool starts;
+        bool faced;
     };
     for (const Case& c : {Case{0.5f, 50, true}, Case{0.5f, 60, false}, Case{2.5f, 22, true}, Case{2.5f, 30, false},
                           Case{3.2f, 0, false}}) {
         SCOPED_TRACE(testing::Message() << c.distance << " m, " << c.degreesOff << " degrees");
         Resource& node = Node(engine::Vec3(0, 0, c.distance));
         Face(c.degreesOff);
-        test::Frames(2, 0.5f);
-        EXPECT_EQ(mining->IsMiningNow(), c.starts);
+        EXPECT_EQ(PlayerMining::FacesAny(mining->GetTransform(), {&node}), c.faced);
         engine::Collider& collider = *node.GetObject().Get<engine::Collider>();
         mining->ZoneExited(collider);
-        EXPECT_FALSE(mining->IsMiningNow());
         engine::Object::Destroy(node.GetObject());
         test::Frames(1, 0.01f);
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/equipment/items/EquipmentData.h"
@@ -15,12 +16,20 @@
 #include "game/shop/RewardAdWorldPromoWindow.h"
 #include "game/shop/RewardAdWorldPromoWindowController.h"
 #include "game/ui/showable/ShowableComponent.h"
+#include "game/ui/windows/WindowBase.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace {
 
 using game::RewardAdWorldPromoWindowController;
 
 std::vector<std::string> journal;
+
+class PlainWindow final : public game::WindowBase {
+public:
+    void OpenWindow() override { ShowImmediately(); }
+    void CloseWindow() override { HideImmediately(); }
+};
 
 class WorldPromoWindowTest : public base::BaseTest {
 protected:
@@ -145,6 +154,35 @@ TEST_F(WorldPromoWindowTest, AfterTheWindowIsGoneTheNextOneIsFound) {
     EXPECT_EQ(RewardAdWorldPromoWindowController::Instance(), nullptr);
     engine::Object& next = engine::Templates::Instantiate("Windows/WorldPromoWindow");
     EXPECT_EQ(RewardAdWorldPromoWindowController::Instance(), next.Get<RewardAdWorldPromoWindowController>());
+}
+
+// One window at a time: opened while an interface window is up it waits hidden and comes up once that closes; an
+// interface window opened over it sends it back to wait; and once its opener has closed it, it stays closed.
+TEST_F(WorldPromoWindowTest, ItWaitsBehindAnInterfaceWindowAndComesBackWhenThatCloses) {
+    using game::WindowManager;
+    using game::WindowType;
+    engine::Object& settings = engine::Object::Create("Settings");
+    settings.Add<engine::CanvasGroup>().alpha = 0;
+    WindowManager::Register(WindowType::SettingsWindow, settings.Add<PlainWindow>());
+    WindowManager::OpenWindow(WindowType::SettingsWindow);
+    controller->UpdateContent("Chest", "", "", 1);
+    controller->OpenWindowData({0, 0, 0});
+    test::Frames(30);
+    EXPECT_FALSE(controller->IsWindowOpen());
+    EXPECT_TRUE(controller->IsWaiting());
+
+    WindowManager::CloseWindow(WindowType::SettingsWindow);
+    test::Frames(30);
+    EXPECT_TRUE(controller->IsWindowOpen());
+    WindowManager::OpenWindow(WindowType::SettingsWindow);
+    test::Frames(30);
+    EXPECT_FALSE(controller->IsWindowOpen()) << "the interface window comes up alone";
+
+    controller->CloseWindow();
+    WindowManager::CloseWindow(WindowType::SettingsWindow);
+    test::Frames(30);
+    EXPECT_FALSE(controller->IsWindowOpen()) << "the hero walked out of the zone meanwhile";
+    EXPECT_FALSE(controller->IsWaiting());
 }
 
 } // namespace

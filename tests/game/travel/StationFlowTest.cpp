@@ -74,13 +74,14 @@ TEST_F(StationFlowTest, TheGoalNeedsATrainLevelAndAnActionGoalIsNeverBoughtWithR
     EXPECT_FALSE(quest->CanDroopResource()) << "resource 0 always counts as enough, so the kind must be checked";
 }
 
+// Blueprints are what raise a train of level 0, so they must be payable there.
 TEST_F(StationFlowTest, BlueprintsAsTheGoalRaiseTheLevelAndOpenTheLeverInOneStep) {
-    TrainBaseManager::UpgradeLevel(1);
     Station(LevelGolType::Resource, TrainBaseManager::TRAIN_BLUEPRINT_ID, 2);
     Train();
     Stock::Add(TrainBaseManager::TRAIN_BLUEPRINT_ID, 2);
+    ASSERT_TRUE(quest->CanDroopResource());
     quest->OnResourceAction();
-    EXPECT_EQ(TrainBaseManager::CurrentLevel(), 2);
+    EXPECT_EQ(TrainBaseManager::CurrentLevel(), 1);
     EXPECT_EQ(Stock::GetCount(TrainBaseManager::TRAIN_BLUEPRINT_ID), 0);
     EXPECT_TRUE(move->CanMoveToNextStation());
 }
@@ -166,7 +167,8 @@ TEST_F(StationFlowTest, TheBannerTellsTheNextStep) {
 }
 
 TEST(TrainCountText, ShortCounts) {
-    const std::pair<int, const char*> cases[] = {{999, "999"}, {1500, "1.5K"}, {1000, "1K"}, {2500000, "2.5M"}};
+    const std::pair<int, const char*> cases[] = {
+        {999, "999"}, {1500, "1.5K"}, {1000, "1K"}, {1299, "1.2K"}, {2500000, "2500K"}};
     for (const auto& [count, text] : cases) EXPECT_EQ(game::TrainQuestManager::CountTextToThousand(count), text);
 }
 

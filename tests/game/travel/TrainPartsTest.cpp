@@ -5,6 +5,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/combat/characteristics/Characteristics.h"
+#include "game/combat/health/Health.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/travel/hud/TrainClock.h"
 #include "game/travel/hud/TrainLevelNotification.h"
@@ -153,17 +155,21 @@ TEST_F(TrainPartsTest, OnlyTheHerosCollidersBoard) {
     engine::Object& zombie = place("Zombie", engine::Vec3(1, 0, 0));
     engine::Object& hero = place("Player", engine::Vec3(10, 0, 0));
     hero.Add<game::PlayerBackPack>();
+    hero.Add<game::Characteristics>();
+    game::Health& health = hero.Add<game::Health>();
     test::Frames(3, engine::Time::FixedDelta());
     EXPECT_FALSE(game::TrainPlayerImmortal::IsInTrain) << "a zombie beside the track";
     hero.GetTransform().SetPosition(engine::Vec3(0, 0, 1));
     test::Frames(3, engine::Time::FixedDelta());
     EXPECT_TRUE(game::TrainPlayerImmortal::IsInTrain);
+    EXPECT_TRUE(health.Immortal() && health.NonTarget()) << "aboard, nothing hurts or picks the hero";
     zombie.GetTransform().SetPosition(engine::Vec3(20, 0, 0));
     test::Frames(3, engine::Time::FixedDelta());
     EXPECT_TRUE(game::TrainPlayerImmortal::IsInTrain) << "the zombie leaving takes nobody off";
     hero.GetTransform().SetPosition(engine::Vec3(-10, 0, 0));
     test::Frames(3, engine::Time::FixedDelta());
     EXPECT_FALSE(game::TrainPlayerImmortal::IsInTrain);
+    EXPECT_FALSE(health.Immortal() || health.NonTarget()) << "both come back as he steps off";
 }
 
 // Today's Unix seconds as a float move in steps of 128 s: 09:05:30 would read 09:04 or 09:06.

@@ -64,6 +64,20 @@ TEST_F(HealthBarTest, AHitShowsTheBarWithTheValueRoundedUpAndItHidesThreeSeconds
     EXPECT_FALSE(b.bar->IsShown());
 }
 
+// A guard scaled up by its tile starts full at its new maximum and shows the first hit at once.
+TEST_F(HealthBarTest, ANewMaximumReachesTheBar) {
+    Bar b = MakeBar(HealthType::Enemy);
+    b.fighter.stats->AddBoost("tile", {{kHealthId, 50, 0}});
+    test::Frames(2);
+    EXPECT_EQ(b.text->text, "100");
+    EXPECT_FALSE(b.bar->IsShown()) << "still full";
+    b.fighter.health->ChangeHealth(-10, nullptr);
+    test::Frames(12);
+    EXPECT_TRUE(b.bar->IsShown());
+    EXPECT_EQ(b.text->text, "90");
+    EXPECT_NEAR(b.fill->GetTransform().LocalScale().x, 0.9f, 1e-3f);
+}
+
 TEST_F(HealthBarTest, AnAlwaysShownBarOutlastsTheCountdownButNotADeath) {
     Bar b = MakeBar(HealthType::Enemy, true);
     test::Frames(60 * 4);

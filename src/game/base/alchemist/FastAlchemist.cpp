@@ -7,6 +7,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "game/base/loot/DropObjectManager.h"
+#include "game/base/pieces/DropResourcesAnimation.h"
 #include "game/base/stock/Stock.h"
 #include "game/base/tiles/TileUnitSaveKey.h"
 #include "game/core/analytics/Analytics.h"
@@ -14,6 +17,7 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/time/UnixTime.h"
 #include "game/equipment/inventory/InventoryManager.h"
+#include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
 #include "game/ui/markers/TargetLocationManager.h"
 #include "game/ui/presentation/ShowWorldElements.h"
@@ -44,6 +48,11 @@ GlobalState& Global() {
 }
 
 constexpr std::uint32_t kShortColour = 0xFF4E4E;
+// The price flies to a point above the cauldron in a few pieces; the potion pops out a metre above it.
+constexpr engine::Vec3 kPriceLift{0, 2, 0};
+constexpr int kPricePieces = 5;
+constexpr engine::Vec3 kPotionLift{0, 1, 0};
+constexpr int kPotionPieces = 10;
 constexpr std::uint32_t kEnoughColour = 0xFFFFFF;
 
 } // namespace
@@ -135,7 +144,13 @@ void FastAlchemist::CanCraft(bool& can) { can = can && !isCraftNow && IsWork() &
 
 void FastAlchemist::OnCraftButton() {
     if (isCraftNow || !IsWork() || !Stock::IsEnough(CurrentCost())) return;
-    Stock::Take(CurrentCost(), GameAnalResType::Building);
+    const CostData price = CurrentCost();
+    Stock::Take(price, GameAnalResType::Building);
+    // The price is seen leaving the hero's bag for the cauldron.
+    if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack())
+        if (auto* flight = hero->GetObject().Get<DropResourcesAnimation>())
+            flight->StartAnimation(price, GetObject(), GetTransform().Position() + kPriceLift,
+                                   DropResourcesAnimationType::OneByOneWithDelayLeftRight, true, kPricePieces);
     save.StartTime = UnixTime::TimeSeconds();
     StartCraft();
     SoundManager::PlaySound(kStartSound);
@@ -202,6 +217,9 @@ void FastAlchemist::TakeCraft() {
         potion = crafts.at(engine::Random::Global().Range(0, static_cast<int>(crafts.size())));
     InventoryManager::Add(potion, 0);
     save.StartTime = 0;
+    // The inventory has the potion already: the bottle that pops out and flies to the hero only shows it.
+    DropObjectManager::SpawnDropObject(potion, GetTransform().Position() + kPotionLift, 1, true, 1, kPotionPieces,
+                                       DropObjectAnim::DropAndTakeClear);
     if (first) {
         FastAlchemistGlobal::TakeFistCraft();
         TargetLocationManager::DestroyItem(MarkerId(kFirstCraftMarker));

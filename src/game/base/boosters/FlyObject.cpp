@@ -10,10 +10,12 @@
 #include "game/combat/health/Health.h"
 #include "game/core/analytics/Analytics.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/core/world/OptimizationCellManager.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
+#include "game/quests/story/StorySkipButton.h"
 #include "game/shop/RewardAdWorldPromoWindowController.h"
 #include "game/ui/guide/GPSManager.h"
 #include "game/ui/hud/HUDComponent.h"
@@ -40,6 +42,7 @@ void FlyObject::Describe(engine::Type<FlyObject>& type) {
     type.Field("playerOnMountTransform", &FlyObject::playerOnMountTransform);
     type.Field("poofParticle", &FlyObject::poofParticle);
     type.Field("landingTransform", &FlyObject::landingTransform);
+    type.Field("skipButton", &FlyObject::skipButton);
     type.Field("onStartFly", &FlyObject::onStartFly);
     type.Field("onEndFly", &FlyObject::onEndFly);
     type.Action("Skip", &FlyObject::Skip);
@@ -132,12 +135,16 @@ engine::Routine FlyObject::Fly() {
         engine::tween::Move(*flyToMountTransform, aboard, flyToMountTime).Ease(engine::Easing::Linear);
     }
     StartPath();
+    ShowSkipButton();
     onStartFly.Raise();
     co_await engine::Seconds(flyToMountTime * kBoardShare);
 
     PlaySound(kThrowSound);
     if (flyToMountParticle) flyToMountParticle->Stop();
     if (playerOnMountTransform) PlayPoof(playerOnMountTransform->GetTransform().Position() + kPuffLift);
+    // The land under the mount must be there as it flies over it.
+    if (mountTransform && OptimizationCellManager::IsWork())
+        OptimizationCellManager::StartWork(mountTransform.Get(), false);
     if (camera && mountTransform) camera->SetTarget(*mountTransform);
     co_await engine::Seconds(kSettleSeconds);
 
@@ -169,6 +176,7 @@ void FlyObject::Skip() {
 void FlyObject::EndFly() {
     if (!isFlyNow) return;
     StopAllRoutines();
+    HideSkipButton();
     if (flyToMountParticle) flyToMountParticle->Stop();
     if (engine::Object* rider = hero.Get()) {
         engine::Transform& heroTransform = rider->GetTransform();
@@ -189,6 +197,10 @@ void FlyObject::EndFly() {
     }
     HUDComponent::Show();
     TargetLocationManager::ShowPanel();
+    if (engine::Object* rider = hero.Get(); rider && OptimizationCellManager::IsWork()) {
+        OptimizationCellManager::StartWork(&rider->GetTransform(), false);
+        OptimizationCellManager::FastUpdatePosition(false);
+    }
     if (GPSManager* arrow = GPSManager::Instance(); arrow && arrowWasShown) arrow->Show();
     if (PlayerCamera* camera = engine::FindAny<PlayerCamera>()) {
         camera->ResetTarget();
@@ -215,6 +227,19 @@ void FlyObject::PlayPoof(engine::Vec3 position) {
     poof->GetObject().SetActive(true);
     poof->GetTransform().SetPosition(position);
     poof->Play();
+}
+
+void FlyObject::ShowSkipButton() {
+    if (!skipButton)
+        if (MainSkipButton* main = MainSkipButton::Instance(); main && main->SkipButton()) skipButton = *main->SkipButton();
+    StorySkipButton* button = skipButton.Get();
+    if (!button) return;
+    button->Init({this, &FlyObject::Skip});
+    button->Show();
+}
+
+void FlyObject::HideSkipButton() {
+    if (StorySkipButton* button = skipButton.Get(); button && button->IsShow()) button->Hide();
 }
 
 void FlyObject::PlaySound(const char* name) {

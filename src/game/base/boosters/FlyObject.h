@@ -23,6 +23,7 @@ class Type;
 namespace game {
 
 class ActiveZonePlayerTrigger;
+class StorySkipButton;
 
 /// The hero is hidden, immortal and without control for the whole ride, and always gets all three back at its end.
 /// The mount's path is read once, at the first ride: the active objects under `pathParent`, in hierarchy order.
@@ -82,6 +83,8 @@ public:
     engine::Ref<engine::ParticleSystem> poofParticle;
     /// Where the hero stands when the ride ends; where he took off when not set.
     engine::Ref<engine::Transform> landingTransform;
+    /// Held to end the ride early; the scene-wide skip button when not set.
+    engine::Ref<StorySkipButton> skipButton;
     engine::SceneEvent<> onStartFly;
     engine::SceneEvent<> onEndFly;
 
@@ -94,6 +97,8 @@ private:
     void StartPath();
     void EndFly();
     void PlayPoof(engine::Vec3 position);
+    void ShowSkipButton();
+    void HideSkipButton();
     static void PlaySound(const char* name);
 
     std::vector<engine::Vec3> waypoints;

@@ -63,13 +63,11 @@ void HealthBooster::UpdateState() {
     }
 }
 
+// Only the hero's own body picks the herb: his mining and contact spheres reach well past it, and a hero walking
+// by was told that his health was already full.
 void HealthBooster::WhenTriggerEntered(engine::Collider& other) {
     const PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack();
-    for (const engine::Object* at = &other.GetObject(); hero && at; at = at->Parent()) {
-        if (at != &hero->GetObject()) continue;
-        Pickup();
-        return;
-    }
+    if (hero && &other.GetObject() == &hero->GetObject() && !other.IsTrigger()) Pickup();
 }
 
 void HealthBooster::Pickup() {

@@ -35,7 +35,9 @@ void CollectableInfoWindow::Initialization(WindowType type) {
     WindowBase::Initialization(type);
     if (backTapCloseButton) backTapCloseButton->OnClick.Add({this, &CollectableInfoWindow::OnBackTap});
     if (buyButton) buyButton->OnClick.Add({this, &CollectableInfoWindow::Buy});
-    if (rewardButton) rewardButton->Init({this, &CollectableInfoWindow::OnAdReward});
+    if (rewardButton)
+        rewardButton->Init({this, &CollectableInfoWindow::OnAdReward}, {},
+                           {rewardButton.Get(), &WatchRewardedButton::ShowNotReady});
 }
 
 void CollectableInfoWindow::WhenDestroyed() {

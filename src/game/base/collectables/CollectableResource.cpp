@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -29,6 +31,14 @@
 #include "game/ui/text/TextFormater.h"
 
 namespace game {
+
+namespace {
+
+// The pieces that show a payment or a bonus: they live a second and never grant, the stock has moved already.
+constexpr float kShowLifetime = 1;
+constexpr int kShowPieces = 10;
+
+} // namespace
 
 ENGINE_REGISTER(CollectableResourceSave);
 ENGINE_REGISTER(CollectableResource);
@@ -58,6 +68,11 @@ void CollectableResource::Describe(engine::Type<CollectableResource>& type) {
     type.Field("world3DTitleView", &CollectableResource::world3DTitleView);
     type.Field("view", &CollectableResource::view);
     type.Field("fxTransform", &CollectableResource::fxTransform);
+    type.Field("particle", &CollectableResource::particle);
+    type.Field("closedParticle", &CollectableResource::closedParticle);
+    type.Field("onOpenParticle", &CollectableResource::onOpenParticle);
+    type.Field("icon", &CollectableResource::icon);
+    type.Field("getIconFromAdminData", &CollectableResource::getIconFromAdminData);
     type.Field("magicWallFxTransform", &CollectableResource::magicWallFxTransform);
     type.Field("rotationSpeed", &CollectableResource::rotationSpeed);
     type.Field("rotationAxis", &CollectableResource::rotationAxis);
@@ -147,6 +162,8 @@ void CollectableResource::StartWork() {
     if (!alwaysVisible) Show();
     if (needResources && zoneForNeedResources) {
         zoneForNeedResources->Deactivate();
+        if (closedParticle) closedParticle->GetObject().SetActive(false);
+        if (onOpenParticle) onOpenParticle->Play();
         if (!dontDisableObstacleOnOpen) SetObstacle(false);
     }
     if (magicWallFxTransform) magicWallFxTransform->SetActive(false);
@@ -260,6 +277,9 @@ void CollectableResource::NeedResourcesPay(bool free) {
         site->AddResource(entry.ResourceType, entry.Count);
         if (free) continue;
         Stock::Take(entry.ResourceType, entry.Count, GameAnalResType::PlayerActivity);
+        // The payment is seen leaving the hero's bag for the pickup.
+        DropObjectManager::SpawnDropObject(entry.ResourceType, GetTransform().Position(), kShowLifetime, false,
+                                           entry.Count, kShowPieces, DropObjectAnim::DropToPlace);
     }
 }
 
@@ -267,8 +287,11 @@ void CollectableResource::OnReward(CollectableResourceRewardType type) {
     switch (type) {
     case CollectableResourceRewardType::AddResourcesPercent:
         if (HasPayment()) {
-            const Cost& first = needResources->GetCost().Cost.front();
-            Stock::Add(first.ResourceType, GetRewardCostPercentAddCount(), GameAnalResType::PlayerActivity);
+            const Cost first = needResources->GetCost().Cost.front();
+            const int bonus = GetRewardCostPercentAddCount();
+            Stock::Add(first.ResourceType, bonus, GameAnalResType::PlayerActivity);
+            DropObjectManager::SpawnDropObject(first.ResourceType, GetTransform().Position(), kShowLifetime, false,
+                                               bonus, kShowPieces, DropObjectAnim::DropAndTake);
         }
         break;
     case CollectableResourceRewardType::AdditionalCount:
@@ -294,6 +317,7 @@ void CollectableResource::PlayTakeAnimation() {
     if (save.Take || taking) return;
     taking = true;
     onStartCollect.Raise();
+    ProgressTrackerComplete();
     StopAllRoutines();
     if (infoWindow) CollectableInfoComponent::CloseWindow();
     RewardAdWorldPromoWindowController::CloseCurrent();
@@ -355,7 +379,17 @@ void CollectableResource::Grant() {
 }
 
 void CollectableResource::Show() {
+    if (particle) particle->Play();
+    if (closedParticle) {
+        if (needResources && !needResources->IsOpened())
+            closedParticle->Play();
+        else
+            closedParticle->Stop();
+    }
     if (view) view->SetActive(true);
+    if (icon && getIconFromAdminData)
+        if (const EntityData* entity = EntitiesDataManager::GetEntity(id); entity && !entity->Sprite.empty())
+            icon->sprite = entity->Sprite;
     if (world3DTitleView) {
         std::string title;
         switch (worldTitleType) {

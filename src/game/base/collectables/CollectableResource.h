@@ -9,10 +9,13 @@
 #include "engine/scene/SceneEvent.h"
 #include "game/base/costs/Cost.h"
 #include "game/base/tiles/Tile.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/quests/IQuestTarget.h"
 
 namespace engine {
+class ParticleSystem;
+class SpriteRenderer;
 class Object;
 class WorldText;
 template <class T>
@@ -39,7 +42,10 @@ struct CollectableResourceSave {
 
 /// Taken is written at the save events that follow; a pickup taken and quit before any save can be taken again.
 /// Records of a pickup on a closed tile are never written.
-class CollectableResource final : public engine::Component, public ITileUnit, public IQuestTarget {
+class CollectableResource final : public engine::Component,
+                                  public ITileUnit,
+                                  public IQuestTarget,
+                                  public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<CollectableResource>& type);
 
@@ -104,6 +110,14 @@ public:
     engine::Ref<engine::Object> fxTransform;
     /// Shown while a payment is wanted.
     engine::Ref<engine::Object> magicWallFxTransform;
+    /// The glitter while it can be taken; the haze while its payment is wanted; the burst when it is paid.
+    engine::Ref<engine::ParticleSystem> particle;
+    engine::Ref<engine::ParticleSystem> closedParticle;
+    engine::Ref<engine::ParticleSystem> onOpenParticle;
+    /// A sprite in the world that shows what it gives.
+    engine::Ref<engine::SpriteRenderer> icon;
+    /// The icon takes the sprite of the definition it gives.
+    bool getIconFromAdminData = false;
     /// Seconds a turn of the view; 0 keeps it still.
     float rotationSpeed = 3;
     engine::Vec3 rotationAxis{0, 1, 0};

@@ -173,8 +173,9 @@ void Craft::StopAllCrafts() { save.InQueueCount = 0; }
 
 void Craft::OnSecondTick() {
     if (save.InQueueCount <= 0) return;
-    // A jump of the wall clock (the phone slept) may have finished several crafts; the next keeps its head start.
-    CalculateOffline();
+    // One craft a tick: the next one starts at this completion, so a craft may end up to a tick late, and a craft
+    // time of 0 still makes one a second. A long jump of the clock is caught up when the queue wakes again.
+    if (UnixTime::TimeSeconds() >= save.PreviousCraftStartTime + craftTimeInSeconds) CompleteCraft(1);
     OnCraftSecondTick.RaiseGuarded();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/loot/DropObject.h"
+#include "game/base/pieces/ResourceView.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
@@ -31,6 +32,8 @@ ENGINE_REGISTER(DropObjectDataManager);
 void DropObjectDataManager::Describe(engine::Type<DropObjectDataManager>& type) {
     type.Base<IEManagerData>();
     type.Field("Default", &DropObjectDataManager::Default);
+    type.Field("EquipDefault", &DropObjectDataManager::EquipDefault);
+    type.Field("EquipmentPrefabComponents", &DropObjectDataManager::EquipmentPrefabComponents);
     type.Field("ResourcePrefabComponents", &DropObjectDataManager::ResourcePrefabComponents);
     type.Field("WeaponPrefabComponents", &DropObjectDataManager::WeaponPrefabComponents);
 }
@@ -63,11 +66,24 @@ std::vector<int> DropObjectManager::PieceCounts(int count, const DropObjectData&
     return counts;
 }
 
+bool DropObjectManager::IsEquipment(int id) {
+    return EntitiesDataManager::FindComponent<EquipmentTypeComponent>(id) != nullptr;
+}
+
 std::vector<std::string> DropObjectManager::GetPrefabComponents(int id) {
     std::vector<std::string> candidates;
     const auto* record = EntitiesDataManager::GetManagerData<DropObjectDataManager>();
-    if (record)
-        if (const std::string* found = record->ResourcePrefabComponents.Find(id)) candidates.push_back(*found);
+    if (record) {
+        if (const auto* weapon = EntitiesDataManager::FindComponent<WeaponTypeDataComponent>(id)) {
+            if (const std::string* found = record->WeaponPrefabComponents.Find(weapon->WeaponType))
+                candidates.push_back(*found);
+        } else if (const auto* equipment = EntitiesDataManager::FindComponent<EquipmentTypeComponent>(id)) {
+            const std::string* found = record->EquipmentPrefabComponents.Find(equipment->Type);
+            candidates.push_back(found ? *found : record->EquipDefault);
+        } else if (const std::string* found = record->ResourcePrefabComponents.Find(id)) {
+            candidates.push_back(*found);
+        }
+    }
     if (const auto* prefab = EntitiesDataManager::FindComponent<PrefabData>(id))
         candidates.push_back(prefab->PrefabComponent);
     if (record) candidates.push_back(record->Default);
@@ -88,10 +104,28 @@ DropObject* MakePiece(const std::vector<std::string>& candidates, std::size_t& c
     return nullptr;
 }
 
+RarityType RarityOf(int id) {
+    const auto* rarity = EntitiesDataManager::FindComponent<RarityTypeComponent>(id);
+    return rarity ? rarity->RarityType : RarityType::Common;
+}
+
+// The look every spawned piece shares: where it appears, how big, and the rim of an equipment item.
+void Place(DropObject& piece, int id, engine::Vec3 at, bool autoTake) {
+    engine::Transform& transform = piece.GetTransform();
+    transform.SetPosition(at);
+    transform.SetLocalScale(engine::Vec3(autoTake ? 1.0f : 0.0f));
+    if (DropObjectManager::IsEquipment(id)) piece.SetOutline(RarityOf(id));
+}
+
+void Label(DropObject& piece, const std::string& name, const engine::Color& outline) {
+    if (!name.empty()) piece.SetText(name);
+    if (outline != engine::Color{0, 0, 0, 0}) piece.SetOutline(outline);
+}
+
 } // namespace
 
 int DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data,
-                                       int dropPackCount) {
+                                       int dropPackCount, engine::Object* parent) {
     const std::vector<int> counts = PieceCounts(count, data, dropPackCount);
     if (counts.empty()) return 0;
     const std::vector<std::string> candidates = GetPrefabComponents(id);
@@ -104,20 +138,54 @@ int DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, cons
             break;
         }
         piece->GetObject().SetActive(true);
-        piece->GetTransform().SetPosition(pos + kSpawnLift);
         piece->Spawned(id, counts[made], data);
+        Place(*piece, id, pos + kSpawnLift, data.AutoTake);
+        if (parent) piece->GetObject().SetParent(parent);
         if (data.DropAndTake)
-            piece->DropAndTakeClearAnimation();
+            piece->PlayDropAndTakeAnimation(float(made), made + 1 == counts.size());
         else if (data.DropPack || data.DropAddOnlyWhenTake)
             piece->PlayDropAnimationPack(counts[made]);
         else
             piece->PlayDropAnimation(data.LifeTime, data.AutoTake);
+        Label(*piece, data.NameText, data.OutlineColor);
     }
     OnSpawned.Raise(id, counts);
     if (!data.DropAddOnlyWhenTake) return 0;
     int unseen = 0;
     for (std::size_t left = made; left < counts.size(); ++left) unseen += counts[left];
     return unseen;
+}
+
+void DropObjectManager::SpawnDropObject(int id, engine::Vec3 pos, float lifetime, bool autoTake, int count,
+                                        bool dropAndTake, bool dropPack, int dropPackCount,
+                                        bool dropPackCountEqualsCount, const std::string& nameText,
+                                        engine::Color outline) {
+    const int pieces =
+        dropPackCount != 0 ? dropPackCount : GetDropCount(count, dropPack, dropPackCountEqualsCount, kLimitCount);
+    if (pieces <= 0) return;
+    const std::vector<std::string> candidates = GetPrefabComponents(id);
+    std::size_t chosen = 0;
+    std::vector<int> counts;
+    for (int index = 0; index < pieces && !candidates.empty(); ++index) {
+        DropObject* piece = MakePiece(candidates, chosen);
+        if (!piece) {
+            engine::Log::Error("No loot piece template of {} carries a DropObject", id);
+            break;
+        }
+        piece->GetObject().SetActive(true);
+        const int carried = dropPack ? count / pieces : count;
+        piece->Spawned(id, carried, std::nullopt);
+        Place(*piece, id, pos, autoTake);
+        counts.push_back(carried);
+        if (dropAndTake)
+            piece->PlayDropAndTakeAnimation(float(index), index + 1 == pieces);
+        else if (dropPack)
+            piece->PlayDropAnimationPack(carried);
+        else
+            piece->PlayDropAnimation(lifetime, autoTake);
+        Label(*piece, nameText, outline);
+    }
+    OnSpawned.Raise(id, counts);
 }
 
 void DropObjectManager::SpawnDropObject(int id, engine::Vec3 pos, float lifetime, bool autoTake, int count,
@@ -128,6 +196,8 @@ void DropObjectManager::SpawnDropObject(int id, engine::Vec3 pos, float lifetime
     if (candidates.empty()) return;
     std::size_t chosen = 0;
     std::vector<int> counts;
+    // A drop that flies in at once counts itself once, with the piece that would be the tenth.
+    const int countingPiece = std::min(kLimitCount, count) - 1;
     for (int index = 0; index < pieces; ++index) {
         DropObject* piece = MakePiece(candidates, chosen);
         if (!piece) {
@@ -135,17 +205,22 @@ void DropObjectManager::SpawnDropObject(int id, engine::Vec3 pos, float lifetime
             break;
         }
         piece->GetObject().SetActive(true);
-        piece->GetTransform().SetPosition(pos);
         piece->Spawned(id, count, std::nullopt);
+        Place(*piece, id, pos, autoTake);
         counts.push_back(count);
         switch (anim) {
         case DropObjectAnim::DropInRadius:
+            piece->PlayDropAnimation(lifetime, autoTake);
+            break;
         case DropObjectAnim::DropInRadiusWithRarityOutline:
+            piece->SetOutline(RarityOf(id));
             piece->PlayDropAnimation(lifetime, autoTake);
             break;
         case DropObjectAnim::DropAndTake:
+            piece->PlayDropAndTakeAnimation(float(index), false);
+            if (index == countingPiece) ResourceView::Show(count, pos, id);
+            break;
         case DropObjectAnim::DropAndTakeClear:
-        case DropObjectAnim::DropToPlace:
             piece->DropAndTakeClearAnimation();
             break;
         case DropObjectAnim::DropAndTakeOneByOne:
@@ -155,6 +230,9 @@ void DropObjectManager::SpawnDropObject(int id, engine::Vec3 pos, float lifetime
             break;
         case DropObjectAnim::DropPackInRadius:
             piece->PlayDropAnimationPack(count / pieces);
+            break;
+        case DropObjectAnim::DropToPlace:
+            piece->PlayDropToPlaceAntTakeAnim(float(index));
             break;
         case DropObjectAnim::DropToPlaceAndTake:
             break;

@@ -12,11 +12,18 @@
 #include "game/core/data/FrameworkRecords.h"
 #include "game/equipment/items/EquipmentData.h"
 
+namespace engine {
+class Object;
+}
+
 namespace game {
 
-/// The piece templates, by resource id and a default; editor data.
+/// The piece templates: by resource id, by equipment kind, by weapon family, and the defaults; editor data.
 struct DropObjectDataManager final : IEManagerData {
     std::string Default;
+    /// An equipment item whose kind has no template of its own.
+    std::string EquipDefault;
+    engine::OrderedMap<EquipmentType, std::string> EquipmentPrefabComponents;
     engine::OrderedMap<int, std::string> ResourcePrefabComponents;
     /// The model a weapon case shows for each weapon family.
     engine::OrderedMap<WeaponType, std::string> WeaponPrefabComponents;
@@ -45,19 +52,30 @@ public:
     /// on every piece.
     static std::vector<int> PieceCounts(int count, const DropObjectData& data, int dropPackCount);
 
-    /// Shows a drop of count of id at pos (world units), lifted by one unit, with the drop definition's data. A
-    /// template without a DropObject ends the spawn at that piece. Returns what pieces that grant on pickup would
-    /// have carried but could not be made for, which only the caller can still grant; 0 for any other drop.
-    static int SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data, int dropPackCount);
+    /// Shows a drop of count of id at pos (world units), lifted by one unit, with the drop definition's data; the
+    /// pieces are parented to `parent` when one is given. A template without a DropObject ends the spawn at that
+    /// piece. Returns what pieces that grant on pickup would have carried but could not be made for, which only
+    /// the caller can still grant; 0 for any other drop.
+    static int SpawnDropObject(int id, int count, engine::Vec3 pos, const DropObjectData& data, int dropPackCount,
+                               engine::Object* parent = nullptr);
+
+    /// As the data form, with the options given one by one and pieces that never grant, placed at pos itself; a
+    /// pack shares count among its pieces by integer division, and what that leaves over is not shown.
+    static void SpawnDropObject(int id, engine::Vec3 pos, float lifetime, bool autoTake, int count, bool dropAndTake,
+                                bool dropPack, int dropPackCount, bool dropPackCountEqualsCount,
+                                const std::string& nameText, engine::Color outline);
 
     /// Shows count of id at pos itself as min(limitCount, count) pieces that never grant, each moving as anim says.
     /// DropToPlaceAndTake makes the pieces and starts nothing on them.
     static void SpawnDropObject(int id, engine::Vec3 pos, float lifetime, bool autoTake, int count, int limitCount,
                                 DropObjectAnim anim);
 
-    /// The templates that may show id, best first: the record's entry for the id, its PrefabData, the record's
-    /// Default. The spawn takes the first that carries a DropObject.
+    /// The templates that may show id, best first: a weapon's family template; an equipment item's kind template,
+    /// else EquipDefault; a resource's entry; then the id's PrefabData, then Default. The spawn takes the first
+    /// that carries a DropObject.
     static std::vector<std::string> GetPrefabComponents(int id);
+    /// Whether the id's definition is an equipment item.
+    static bool IsEquipment(int id);
 
     /// Raised once per drop with the id and the count of each piece, after the pieces that could be made exist.
     static inline engine::Event<int, const std::vector<int>&> OnSpawned;

@@ -8,6 +8,7 @@
 #include "game/base/stock/Stock.h"
 #include "game/combat/health/Health.h"
 #include "game/core/data/EntitiesDataManager.h"
+#include "game/equipment/items/EquipmentData.h"
 
 namespace game {
 namespace {
@@ -21,10 +22,12 @@ constexpr int kMaxPackWorthFactor = 5;
 
 // The equipment rarity roll: chance per unit of net worth and the zone net worth the rarity needs.
 struct RarityChance {
+    RarityType rarity;
     float chance;
     float minZoneNetWorth;
 };
-constexpr RarityChance kRarityChances[] = {{1.0f, 1.0f}, {0.32f, 2.0f}, {0.01f, 3.0f}};
+constexpr RarityChance kRarityChances[] = {
+    {RarityType::Common, 1.0f, 1.0f}, {RarityType::Uncommon, 0.32f, 2.0f}, {RarityType::Rare, 0.01f, 3.0f}};
 
 // Chances are in percent, tested at hundredths against 0..10000 inclusive.
 constexpr int kChanceRollTop = 10001;
@@ -111,6 +114,15 @@ int DropManagerEquipments::RandomEquipment(const std::vector<int>& ids, bool ign
     return ids[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(ids.size())))];
 }
 
+int DropManagerEquipments::RandomEquipment(const std::vector<int>& ids, RarityType rarity, bool ignoreStartItems) {
+    std::vector<int> ofRarity;
+    for (int id : ids) {
+        const auto* component = EntitiesDataManager::FindComponent<RarityTypeComponent>(id);
+        if (component && component->RarityType == rarity) ofRarity.push_back(id);
+    }
+    return RandomEquipment(ofRarity, ignoreStartItems);
+}
+
 DropRoll DropManagerEquipments::CalculateDrop(const DropDataComponent& dropData, const DropLootSourceData& source) {
     const bool ignoreStartItems = !dropData.DropFromManager;
     if (dropData.DefaultCount != 0) {
@@ -118,15 +130,16 @@ DropRoll DropManagerEquipments::CalculateDrop(const DropDataComponent& dropData,
         if (id == 0) return {false, {}};
         return {true, DropLoot{{id, dropData.DefaultCount}}};
     }
-    bool rolled = false;
+    // A rarer success overrides a commoner one, so the rarest rarity that came up is the one that drops.
+    std::optional<RarityType> rolled;
     for (const RarityChance& entry : kRarityChances) {
         if (source.ZoneNetWorth < entry.minZoneNetWorth) break;
         const float chance = source.ZoneNetWorth * (source.UnitNetWorth * entry.chance) * kChanceScale;
         if (chance < 1.0f) continue;
-        if (chance >= static_cast<float>(engine::Random::Global().Range(0, kChanceRollTop))) rolled = true;
+        if (chance >= static_cast<float>(engine::Random::Global().Range(0, kChanceRollTop))) rolled = entry.rarity;
     }
     if (!rolled) return {false, {}};
-    const int id = RandomEquipment(dropData.Ids, ignoreStartItems);
+    const int id = RandomEquipment(dropData.Ids, *rolled, ignoreStartItems);
     if (id == 0) return {false, {}};
     return {true, DropLoot{{id, 1}}};
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "game/base/loot/DropRecords.h"
 #include "game/core/data/FrameworkRecords.h"
+#include "game/equipment/items/EquipmentData.h"
 
 namespace game {
 
@@ -59,6 +60,8 @@ public:
     DropRoll CalculateDrop(const DropDataComponent& dropData, const DropLootSourceData& sourceData) override;
     /// The next start-game id unless ignored, otherwise a random id of ids; 0 when there is nothing to pick.
     static int RandomEquipment(const std::vector<int>& ids, bool ignoreStartItems);
+    /// The same over the ids whose definition has that rarity; 0 when none has it and no start item is due.
+    static int RandomEquipment(const std::vector<int>& ids, RarityType rarity, bool ignoreStartItems);
 
 protected:
     // Pieces add to the stock, never to the inventory, so equipment cannot wait for its pickup.

@@ -20,6 +20,7 @@ void UnitPrecalculateDropComponent::Describe(engine::Type<UnitPrecalculateDropCo
     type.Field("health", &UnitPrecalculateDropComponent::health);
     type.Field("tileEnemy", &UnitPrecalculateDropComponent::tileEnemy);
     type.Field("spawnedUnit", &UnitPrecalculateDropComponent::spawnedUnit);
+    type.Field("chanceMultiplier", &UnitPrecalculateDropComponent::chanceMultiplier);
     type.Action("CalculateLoot", &UnitPrecalculateDropComponent::CalculateLoot);
 }
 
@@ -50,15 +51,15 @@ void UnitPrecalculateDropComponent::OnSpawnedUnitActivated(SpawnedUnit& unit) {
 
 void UnitPrecalculateDropComponent::OnActivateUnit() {
     if (!GetObject().ActiveInHierarchy() || !health || health->IsDeath() || isCalculated) return;
-    CalculateLoot(1);
+    CalculateLoot(chanceMultiplier);
 }
 
-void UnitPrecalculateDropComponent::CalculateLoot(float chanceMultiplier) {
+void UnitPrecalculateDropComponent::CalculateLoot(float multiplier) {
     if (!health) return;
     const IDComponent* id = Get<IDComponent>();
     const LocalUnitDropManager::Worth worth = LocalUnitDropManager::WorthOf(*health);
-    precalculatedLoot = DropManagerPrecalculateUpgradeResources::GetCalculatedLoot(
-        id ? id->ID : 0, worth.unitNetWorth, worth.zoneNetWorth, chanceMultiplier);
+    precalculatedLoot = DropManagerPrecalculateUpgradeResources::GetCalculatedLoot(id ? id->ID : 0, worth.unitNetWorth,
+                                                                                   worth.zoneNetWorth, multiplier);
     isCalculated = true;
     if (!precalculatedLoot) {
         DestroyPanel();

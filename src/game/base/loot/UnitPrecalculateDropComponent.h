@@ -29,6 +29,8 @@ public:
     /// Whose activations start a roll; either may be empty.
     engine::Ref<game::TileEnemy> tileEnemy;
     engine::Ref<game::SpawnedUnit> spawnedUnit;
+    /// Scales the chance of the roll an activation starts; the stations set how generous their fighters are.
+    float chanceMultiplier = 1;
 
     /// Rolls the unit's samples with the chance scaled by `chanceMultiplier`, keeps them for its death and shows
     /// them. A unit that lists no sample drop shows nothing.

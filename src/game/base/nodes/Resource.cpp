@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/pieces/ResourceCapacityView.h"
 #include "game/base/pieces/ResourceViewAnimation.h"
+#include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/registry/IDComponent.h"
+#include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/mining/PlayerMining.h"
 #include "game/quests/QuestEvent.h"
+#include "game/ui/sound/SoundManager.h"
 
 namespace game {
 
@@ -61,7 +67,8 @@ ResourceHit Resource::OnHit(int power, engine::Object* miner, const CorrectEquip
     if (equip && !equip->IsCorrectLevel) return {0, false};
 
     currentCapacity -= taken;
-    UpdateView();
+    PlayHitSound();
+    UpdateView(collected);
     RecoveryDelay(RecoveryTime);
     const std::string type = std::to_string(ResourceType);
     QuestEvent::Report("Resource", type, "Collect", collected, &GetObject());
@@ -73,6 +80,7 @@ ResourceHit Resource::OnHit(int power, engine::Object* miner, const CorrectEquip
         return {collected, true};
     }
     onHit.Raise();
+    ProgressTrackerComplete();
     return {collected, false};
 }
 
@@ -99,11 +107,29 @@ int Resource::Stage() const {
     return 0;
 }
 
-void Resource::UpdateView() {
+void Resource::PlayHitSound() {
+    if (sound.empty()) return;
+    engine::AudioSource& source =
+        SoundManager::PlaySound(sound, false, false, 1, false, kHitVolume, 0, 0, GetTransform().Position());
+    source.pitch = engine::Random::Global().Range(kHitPitchLow, kHitPitchHigh);
+}
+
+std::optional<int> Resource::CarryLimit() const {
+    const PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack();
+    const PlayerMining* mining = hero ? hero->GetObject().Get<PlayerMining>() : nullptr;
+    const int* limit = mining ? mining->LimitIds().Find(ResourceType) : nullptr;
+    if (!limit) return std::nullopt;
+    return *limit;
+}
+
+void Resource::UpdateView(int collected) {
     if (ResourceViewAnimation* view = animation.Get()) view->SetStage(Stage());
     ResourceCapacityViewContaier* bar = capacityView.Get();
     if (!bar) return;
     bar->UpdateValue(resourcePerCapacity * currentCapacity);
+    // What was just struck is still on its way to the stock; the mark already counts it.
+    if (const std::optional<int> limit = CarryLimit())
+        bar->UpdateMaxStatus(Stock::GetCount(ResourceType) + collected >= *limit);
     if (currentCapacity == 0) bar->SmoothHide();
 }
 
@@ -113,6 +139,7 @@ void Resource::ShowResourceCapacity() {
     const EntityData* definition = EntitiesDataManager::GetEntity(id);
     bar->SmoothShow(definition ? definition->Sprite : std::string());
     bar->UpdateValue(resourcePerCapacity * currentCapacity);
+    if (const std::optional<int> limit = CarryLimit()) bar->UpdateMaxStatus(Stock::GetCount(ResourceType) >= *limit);
 }
 
 void Resource::HideResourceCapacity() {

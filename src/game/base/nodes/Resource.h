@@ -1,6 +1,7 @@
 // A mineable world object (a tree, a rock, an ore vein): miners take its capacity hit by hit, and it grows back.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/Event.h"
@@ -9,6 +10,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneEvent.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/time/DelayCallManager.h"
 
 namespace game {
@@ -33,7 +35,7 @@ struct ResourceHit {
 };
 
 /// Its values come from its definition (ResourceObjectData) at Initialize; before that it holds nothing.
-class Resource : public engine::Component {
+class Resource : public engine::Component, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<Resource>& type);
 
@@ -100,8 +102,16 @@ protected:
     bool initialized = false;
 
 private:
+    static constexpr float kHitVolume = 0.6f;
+    static constexpr float kHitPitchLow = 0.9f;
+    static constexpr float kHitPitchHigh = 1.1f;
+
     void RecoveryCapacity();
-    void UpdateView();
+    /// `collected`: what a hit just took, which the carry-limit mark counts as already in the stock.
+    void UpdateView(int collected = 0);
+    void PlayHitSound();
+    /// The hero's carry limit of this node's resource, when he has one.
+    std::optional<int> CarryLimit() const;
     void SetObstacle(bool on);
 
     engine::Ref<ResourceViewAnimation> animation;

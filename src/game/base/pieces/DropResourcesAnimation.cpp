@@ -19,6 +19,12 @@ constexpr float kSweepWidth = 1.1f;
 constexpr float kEntrySpacing = 0.025f;
 constexpr engine::Vec3 kBelowTarget{0, -1.5f, 0};
 constexpr engine::Vec3 kPopLift{0, 2, 0};
+constexpr const char* kLandSound = "ResFly";
+constexpr float kLandVolume = 0.05f;
+constexpr float kLandCooldown = 0.03f;
+constexpr const char* kBurstSound = "PickUpRes4";
+constexpr float kBurstVolume = 0.7f;
+constexpr float kBurstCooldown = 0.02f;
 
 } // namespace
 
@@ -81,6 +87,12 @@ engine::Routine DropResourcesAnimation::OneByOne(bool leftRight, bool delay) {
             flight.travelSeconds = 0.6f;
             flight.shrinkDelay = 0.15f;
             flight.shrinkSeconds = 0.1f;
+            // The straight stream whooshes as each piece lands; the sweep lands in silence.
+            if (!leftRight) {
+                flight.landSound = kLandSound;
+                flight.landVolume = kLandVolume;
+                flight.landCooldown = kLandCooldown;
+            }
             flight.popOffset =
                 engine::Vec3(random.Range(-2, 2) * 0.5f, random.Range(1.0f, 2.5f) * 0.5f, random.Range(-2, 2) * 0.5f);
             const engine::Vec3 sideways = leftRight ? engine::Vec3(side, 0, 0) : engine::Vec3(0);
@@ -113,6 +125,11 @@ void DropResourcesAnimation::DropAll() {
             flight.popOffset = kPopLift + spread;
             flight.waitSeconds = static_cast<float>(k) * kEntrySpacing + 0.5f;
             flight.travelSeconds = 0.3f;
+            flight.landSound = kBurstSound;
+            flight.landVolume = kBurstVolume;
+            flight.landCooldown = kBurstCooldown;
+            flight.landAt = GetTransform().Position();
+            PlayPieceSound(kBurstSound, kBurstVolume, kBurstCooldown, GetTransform().Position());
             ResourcePiece::Launch(costs[k].ResourceType, GetTransform().Position(), *destination, engine::Vec3(0, 1, 0),
                                   flight);
         }

@@ -1,5 +1,6 @@
 #include "game/base/pieces/ResourcePiece.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -10,9 +11,13 @@
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/core/time/DelayCallManager.h"
+#include "game/ui/sound/SoundManager.h"
 
 namespace game {
 namespace {
+
+constexpr float kPitchLow = 0.9f;
+constexpr float kPitchHigh = 1.1f;
 
 int* inFlight = nullptr;
 
@@ -79,9 +84,16 @@ void ResourcePiece::Travel() {
         .OnComplete({this, &ResourcePiece::Land});
 }
 
+void PlayPieceSound(const std::string& sound, float volume, float cooldown, engine::Vec3 at) {
+    if (sound.empty()) return;
+    engine::AudioSource& source = SoundManager::PlaySound(sound, false, false, 1, false, volume, 0, cooldown, at);
+    source.pitch = engine::Random::Global().Range(kPitchLow, kPitchHigh);
+}
+
 void ResourcePiece::Land() {
     if (!flying) return;
     flying = false;
+    PlayPieceSound(flight.landSound, flight.landVolume, flight.landCooldown, flight.landAt);
     --InFlightCount();
     engine::tween::Kill(GetTransform());
     PrefabsManager::Destroy(&GetObject());

@@ -2,6 +2,8 @@
 // spilled it is gone by then.
 #pragma once
 
+#include <string>
+
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
@@ -21,7 +23,16 @@ struct PieceFlight {
     float shrinkDelay = 0.15f;
     float shrinkSeconds = 0.4f;
     float startScale = 1;
+    /// Played with a pitch of 0.9 to 1.1 when the piece arrives; none when empty. A zero `landAt` plays it
+    /// without a place in the world.
+    std::string landSound;
+    float landVolume = 1;
+    float landCooldown = 0;
+    engine::Vec3 landAt{0};
 };
+
+/// Plays a piece's sound with the slight random pitch that keeps a stream of pieces from droning.
+void PlayPieceSound(const std::string& sound, float volume, float cooldown, engine::Vec3 at);
 
 /// Added to a spawned piece; the flight's tweens and calls belong to the piece, never to the spiller.
 class ResourcePiece final : public engine::Component {

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Shake.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/base/pieces/ResourcePiece.h"
 #include "game/base/pieces/ResourceView.h"
+#include "game/core/prefabs/PrefabComponent.h"
+#include "game/core/prefabs/PrefabsManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 
@@ -23,6 +26,9 @@ constexpr float kSettleStrength = -0.1f;
 constexpr float kRespawnTurnDegrees = 100;
 constexpr engine::Vec3 kSpillLift{0, 2, 0};
 constexpr engine::Vec3 kArrivalOffset{0, 1, 0};
+constexpr const char* kSpillSound = "PickUpRes4";
+constexpr float kSpillVolume = 0.7f;
+constexpr float kSpillCooldown = 0.02f;
 
 } // namespace
 
@@ -33,6 +39,7 @@ void ResourceViewAnimation::Describe(engine::Type<ResourceViewAnimation>& type) 
     type.Field("punch", &ResourceViewAnimation::punch);
     type.Field("respawnRotate", &ResourceViewAnimation::respawnRotate);
     type.Field("offset", &ResourceViewAnimation::offset);
+    type.Field("hitParticleYOffset", &ResourceViewAnimation::hitParticleYOffset);
     type.Field("stagesView", &ResourceViewAnimation::stagesView);
     type.Field("onHit", &ResourceViewAnimation::onHit);
 }
@@ -69,13 +76,35 @@ void ResourceViewAnimation::OnHit(int resourceCount, engine::Object* miner, int 
         kCountDelay);
     Spill(resourceCount, GetTransform().Position() + offset, *miner, resourceId);
     onHit.Raise();
+    Sparks();
+}
+
+void ResourceViewAnimation::Sparks() {
+    PrefabComponent* spawned = PrefabsManager::Instantiate(kSparksTemplate);
+    if (!spawned) return;
+    engine::Object& sparks = spawned->GetObject();
+    auto* particles = sparks.Get<engine::ParticleSystem>();
+    if (!particles) {
+        PrefabsManager::Destroy(spawned);
+        return;
+    }
+    sparks.SetParent(nullptr);
+    sparks.SetActive(true);
+    sparks.GetTransform().SetPosition(GetTransform().Position() + engine::Vec3(0, hitParticleYOffset, 0));
+    particles->Play();
 }
 
 void ResourceViewAnimation::Spill(int count, engine::Vec3 from, engine::Object& miner, int resourceId) {
     engine::Random& random = engine::Random::Global();
     const int pieces = std::min(maxResourceCount, count);
+    const engine::Vec3 at = miner.GetTransform().Position();
     for (int i = 0; i < pieces; ++i) {
+        PlayPieceSound(kSpillSound, kSpillVolume, kSpillCooldown, at);
         PieceFlight flight;
+        flight.landSound = kSpillSound;
+        flight.landVolume = kSpillVolume;
+        flight.landCooldown = kSpillCooldown;
+        flight.landAt = at;
         flight.popOffset = kSpillLift + random.InsideUnitSphere() * radius;
         flight.waitSeconds = static_cast<float>(i) * kPieceSpacing + 0.5f;
         // Each piece owns its flight: the node may be gone (a station unloading) before the piece lands.

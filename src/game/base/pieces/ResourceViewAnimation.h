@@ -16,6 +16,8 @@ public:
 
     /// The most pieces one hit spills.
     static constexpr int maxResourceCount = 5;
+    /// The template of the sparks a hit strikes.
+    static constexpr const char* kSparksTemplate = "1431708965248";
     /// Within this distance of the hero, in units, a hit jolts the node.
     static constexpr float kJoltDistance = 15;
     /// Within this distance it also spills pieces.
@@ -37,6 +39,8 @@ public:
     bool respawnRotate = false;
     /// Where the pieces start, from the node.
     engine::Vec3 offset{0};
+    /// How high above the node the hit's sparks burst, in metres.
+    float hitParticleYOffset = 1;
     /// Holds one child per wear stage, 0 (fresh) to 3 (empty).
     engine::Ref<engine::Object> stagesView;
     engine::SceneEvent<> onHit;
@@ -45,6 +49,7 @@ private:
     void WhenCreated() override;
     engine::Transform* View() const;
     void Spill(int count, engine::Vec3 from, engine::Object& miner, int resourceId);
+    void Sparks();
 
     engine::Ref<engine::Object> viewTransform;
     engine::Vec3 startScale{1};

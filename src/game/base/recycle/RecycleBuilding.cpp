@@ -6,14 +6,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "game/base/crafting/Craft.h"
+#include "game/base/delivery/CostItemsPanel.h"
 #include "game/base/recycle/RecycleBuildingPanel.h"
 #include "game/base/warehouse/Warehouse.h"
 #include "game/core/analytics/Analytics.h"
 #include "game/core/data/EntitiesDataManager.h"
+#include "game/core/device/AdsManager.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/quests/QuestEvent.h"
 #include "game/ui/interaction/ButtonInteractionPanel.h"
 #include "game/ui/sound/SoundManager.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace game {
 
@@ -30,6 +33,7 @@ void RecycleBuildingDataComponent::Describe(engine::Type<RecycleBuildingDataComp
 void RecycleBuilding::Describe(engine::Type<RecycleBuilding>& type) {
     type.Base<BuildingBase>();
     type.Field("panel", &RecycleBuilding::panel);
+    type.Field("costPanel", &RecycleBuilding::costPanel);
     type.Field("animator", &RecycleBuilding::animator);
     type.Field("startCraftSound", &RecycleBuilding::startCraftSound);
 }
@@ -43,6 +47,7 @@ void RecycleBuilding::StartWork() {
     BuildingBase::StartWork();
     buildingDataComponent = EntitiesDataManager::GetComponent<RecycleBuildingDataComponent>(entityData);
     OnUpgraded(kCraftTimeLine);
+    if (CostItemsPanel* prices = costPanel.Get()) prices->SetCosts(buildingDataComponent.Cost);
     if (RecycleBuildingPanel* shown = panel.Get()) {
         shown->Initialization(buildingDataComponent);
         shown->Show();
@@ -134,6 +139,7 @@ void RecycleBuilding::UpdateUI() {
     const float progress =
         current.queueCount > 0 ? current.elapsedSeconds / static_cast<float>(std::max(produceTime, 1)) : 0.0f;
     if (RecycleBuildingPanel* shown = panel.Get()) shown->UpdateQueue(progress, current.queueCount, maxCountInQueue);
+    if (CostItemsPanel* prices = costPanel.Get()) prices->UpdateItems();
     UpdateButtons();
     if (engine::Animator* animated = animator.Get()) animated->SetBool("Process", current.queueCount > 0);
 }
@@ -163,11 +169,13 @@ void RecycleBuilding::OnTakeFromWarehouse() {
     if (shownCount == 0) return;
     OnAddToWarehouse();
     EasyVibration::Vibrate(VibrationType::MediumImpact);
+    if (!WindowManager::IsSomeWindowOpen()) AdsManager::TryShowInterstitialAd();
 }
 
 void RecycleBuilding::OnPlayerTrigger() {
     BuildingBase::OnPlayerTrigger();
     if (!IsWork()) return;
+    if (CostItemsPanel* prices = costPanel.Get()) prices->Show();
     isShowButtonsNow = true;
     needSendShowRVStatistic = true;
     UpdateButtons();
@@ -177,6 +185,7 @@ void RecycleBuilding::OnPlayerExitTrigger() {
     BuildingBase::OnPlayerExitTrigger();
     if (!IsWork()) return;
     isShowButtonsNow = false;
+    if (CostItemsPanel* prices = costPanel.Get()) prices->Hide();
     ButtonInteractionManager::Hide();
     HideUpgradeWindow();
 }

@@ -16,6 +16,7 @@ class Animator;
 namespace game {
 
 class Craft;
+class CostItemsPanel;
 class RecycleBuildingPanel;
 class Warehouse;
 
@@ -56,6 +57,8 @@ public:
     const std::vector<ButtonInteractionData>& Buttons() const { return buttons; }
 
     engine::Ref<RecycleBuildingPanel> panel;
+    /// The price of one load against the stock, shown while the hero stands at the machine; may be absent.
+    engine::Ref<CostItemsPanel> costPanel;
     engine::Ref<engine::Animator> animator;
     std::string startCraftSound;
 

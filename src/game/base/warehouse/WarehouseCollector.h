@@ -1,4 +1,4 @@
-// The hero's hands at a building's warehouse: what lies in a store he stands by goes into his stock.
+// The hero's hands at a building's warehouse: what lies in a store he stands by goes into his stock or his bags.
 #pragma once
 
 namespace game {
@@ -6,12 +6,16 @@ namespace game {
 class Warehouse;
 
 /// Static; its state is made the first time a warehouse is initialised. Stores report the hero near and gone;
-/// twice a second the first reported store of resources that holds anything is emptied into the stock. Stores of
-/// other kinds are left to whoever keeps their items.
+/// twice a second the first reported store of resources or equipment that holds anything is emptied into the
+/// stock or the inventory. Stores of other kinds are left to whoever keeps their items.
 class WarehouseCollector {
 public:
     /// The sound of a store emptied into the stock.
-    static constexpr const char* kCollectSound = "PickUpRes4";
+    static constexpr const char* kCollectSound = "CoinsGet";
+    static constexpr float kCollectVolume = 0.2f;
+    /// Seconds a piece of gear takes to fly to the hero, and the most pieces one batch shows.
+    static constexpr float kFlightTime = 1;
+    static constexpr int kMaxPieces = 10;
 
     /// Starts listening to the stores; a second call does nothing.
     static void Initialization();
@@ -25,6 +29,8 @@ public:
 private:
     static void OnReached(Warehouse* warehouse);
     static void OnLeft(Warehouse* warehouse);
+    static void CollectEquipment(Warehouse& store, int id, int count);
+    static void CollectResource(Warehouse& store, int id, int count);
 };
 
 } // namespace game

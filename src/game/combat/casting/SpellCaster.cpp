@@ -25,6 +25,8 @@
 #include "game/core/device/EasyVibration.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/units/battle/BattleUnitBase.h"
+#include "game/units/visuals/AnimatorHolder.h"
 
 namespace game {
 
@@ -56,6 +58,12 @@ void SpellCaster::WhenCreated() {
         health->OnDeath.Add({this, &SpellCaster::OnCasterDeath});
         animator = health->GetObject().GetInChildren<engine::Animator>(true);
         if (engine::Animator* found = animator.Get()) found->ClipEvents().Add({this, &SpellCaster::OnAnimationEvent});
+        animatorHolder = health->GetObject().Get<AnimatorHolder>();
+        if (AnimatorHolder* holder = animatorHolder.Get())
+            holder->OnEventHandlerReset.Add({this, &SpellCaster::OnEventHandlerReset});
+        battleUnitBase = health->GetObject().Get<BattleUnitBase>();
+        if (BattleUnitBase* unit = battleUnitBase.Get())
+            unit->OnSetState.Add({this, &SpellCaster::OnBattleUnitSetState});
     }
     triggerHolder = GetObject().Get<TriggerHolder>();
     if (!auraHolder)
@@ -73,6 +81,21 @@ void SpellCaster::WhenDestroyed() {
     ApplicationLoader::SaveEvent.Remove({this, &SpellCaster::Save});
     if (Health* health = casterHealth.Get()) health->OnDeath.Remove({this, &SpellCaster::OnCasterDeath});
     if (engine::Animator* found = animator.Get()) found->ClipEvents().Remove({this, &SpellCaster::OnAnimationEvent});
+    if (BattleUnitBase* unit = battleUnitBase.Get())
+        unit->OnSetState.Remove({this, &SpellCaster::OnBattleUnitSetState});
+    if (AnimatorHolder* holder = animatorHolder.Get())
+        holder->OnEventHandlerReset.Remove({this, &SpellCaster::OnEventHandlerReset});
+}
+
+// The unit took on another model: its clips' events now come from that model's animator, heard exactly once.
+void SpellCaster::OnEventHandlerReset() {
+    if (engine::Animator* old = animator.Get()) old->ClipEvents().Remove({this, &SpellCaster::OnAnimationEvent});
+    AnimatorHolder* holder = animatorHolder.Get();
+    animator = holder ? holder->Animator() : nullptr;
+    if (engine::Animator* found = animator.Get()) {
+        found->ClipEvents().Remove({this, &SpellCaster::OnAnimationEvent});
+        found->ClipEvents().Add({this, &SpellCaster::OnAnimationEvent});
+    }
 }
 
 engine::Transform& SpellCaster::SpellStartTransform() const {
@@ -236,6 +259,11 @@ void SpellCaster::TurnToTarget(float dt) {
     if (glm::dot(to, to) <= 1e-10f) return;
     const engine::Quat turned = engine::Slerp(GetTransform().Rotation(), engine::LookRotation(to), dt * kTurnRate);
     body.SetEulerAngles({0, engine::EulerAngles(turned).y, 0});
+}
+
+// A unit sent back to searching has lost its fight; whatever it was casting at it is dropped unpaid.
+void SpellCaster::OnBattleUnitSetState(BattleUnitState state) {
+    if (state == BattleUnitState::Idle && currentSpellCast) AfterCastAction();
 }
 
 void SpellCaster::OnCasterDeath(Health& health) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Routine.h"
 #include "game/combat/health/SourceData.h"
 #include "game/combat/targets/SpellTarget.h"
+#include "game/units/battle/BattleUnitState.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +22,9 @@ class Transform;
 
 namespace game {
 
+class AnimatorHolder;
 class AuraHolder;
+class BattleUnitBase;
 class Health;
 class Mana;
 class SpellCast;
@@ -42,6 +45,9 @@ public:
     static constexpr float MAX_CAST_DURATION = 5.0f;
     static constexpr int COOLDOWN_REDUCTION_ID = 167;
     static constexpr std::string_view DEFAULT_CAST_TRIGGER = "SkillCast";
+    /// Fired when the spell's clip was put in place of ANIMATION_FROM_REPLACE.
+    static constexpr std::string_view REPLACABLE_CAST_TRIGGER = "ReplacableSkill";
+    static constexpr std::string_view ANIMATION_FROM_REPLACE = "DefaultSkillAnimation";
     /// Seconds between two looks at the animator while a cast waits for its state.
     static constexpr float STATE_POLL_PERIOD = 0.2f;
 
@@ -104,6 +110,9 @@ private:
     engine::Routine WaitForState(std::string state, int layer, bool thenCast);
     bool InState(const std::string& state, int layer) const;
     void OnCasterDeath(Health& health);
+    void OnBattleUnitSetState(BattleUnitState state);
+    void OnEventHandlerReset();
+    void FireCastTrigger(const std::string& animationName);
     void Load();
     void Save();
 
@@ -113,6 +122,9 @@ private:
     engine::Ref<Health> casterHealth;
     engine::Ref<engine::Animator> animator;
     engine::Ref<TriggerHolder> triggerHolder;
+    engine::Ref<AnimatorHolder> animatorHolder;
+    /// The unit this caster fights for; null for the hero, buildings and anything else that is not one.
+    engine::Ref<BattleUnitBase> battleUnitBase;
     std::shared_ptr<SpellCast> currentSpellCast;
     engine::RoutineId stateWait;
     bool waitForState = false;

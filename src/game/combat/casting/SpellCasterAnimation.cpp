@@ -15,6 +15,9 @@
 #include "game/combat/spells/SpellDataExtensions.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/core/prefabs/PrefabComponent.h"
+#include "game/units/battle/BattleUnitBase.h"
+#include "game/units/movement/MoveBase.h"
+#include "game/units/visuals/AnimatorHolder.h"
 
 namespace game {
 
@@ -25,6 +28,7 @@ constexpr float kSlowestSpeedUp = -0.9f;
 constexpr float kSlowestCastSpeed = 0.1f;
 constexpr float kFastestSpeedUp = 100;
 constexpr std::string_view kNoWaitState = "None";
+constexpr std::string_view kStandingWaitState = "Idle";
 
 float CastSpeed(const SpellData& spellData) {
     const float p = spellData.SpellViewData.AnimationSpeedUpPercent;
@@ -52,10 +56,19 @@ bool SpellCaster::StartCastSpellWithAnimation(int spellId, const SourceData& sou
     }
     if (currentSpellCast) return false;
     if (engine::Animator* found = animator.Get()) found->SetBool(ACTION_PARAMETER_NAME, true);
-    // Units that must stand still return to Idle on the base layer; everything else waits on the cast layer.
-    currentSpellCast =
-        std::make_shared<SpellCast>(spellId, sourceData, std::move(target), ignoreCooldown, ignoreMana, isAuraTick,
-                                    std::string(kNoWaitState), spellData.SpellViewData.IgnoreLookAtTarget);
+    BattleUnitBase* unit = battleUnitBase.Get();
+    const bool mustStand = spellData.NeedStopToUse && unit;
+    // A unit that must stand still waits for Idle on the base layer; everything else waits on the cast layer.
+    currentSpellCast = std::make_shared<SpellCast>(
+        spellId, sourceData, std::move(target), ignoreCooldown, ignoreMana, isAuraTick,
+        std::string(mustStand ? kStandingWaitState : kNoWaitState), spellData.SpellViewData.IgnoreLookAtTarget);
+    if (unit) {
+        // The unit leaves its chase and its own blows to the cast until the cast ends.
+        unit->OnStartActionAnimation();
+        if (spellData.NeedStopToUse)
+            if (MoveBase* move = health->GetObject().Get<MoveBase>()) move->Stop();
+    }
+    if (!currentSpellCast) return true;
     OnStartAnimation.Raise();
     if (!currentSpellCast) return true;
     waitForState = true;
@@ -109,8 +122,21 @@ void SpellCaster::SpellCastAction() {
         ActionsManager::StartAction(view.AnimationName, spellData, casterHealth.Get(), *this, cast->Target, speed);
         return;
     }
+    FireCastTrigger(view.AnimationName);
+}
+
+// The spell's own trigger when the controller has one; else its clip put in place of the replaceable skill; else
+// the plain skill cast.
+void SpellCaster::FireCastTrigger(const std::string& animationName) {
+    if (AnimatorHolder* holder = animatorHolder.Get()) {
+        holder->SetTriggerWithReplaceMechanic(animationName, std::string(DEFAULT_CAST_TRIGGER),
+                                              std::string(REPLACABLE_CAST_TRIGGER), std::string(ANIMATION_FROM_REPLACE),
+                                              animationName);
+        return;
+    }
+    engine::Animator* found = animator.Get();
     if (!found) return;
-    found->SetTrigger(found->HasParameter(view.AnimationName) ? view.AnimationName : std::string(DEFAULT_CAST_TRIGGER));
+    found->SetTrigger(found->HasParameter(animationName) ? animationName : std::string(DEFAULT_CAST_TRIGGER));
 }
 
 void SpellCaster::OnAnimationEvent(const std::string& eventName) {
@@ -147,6 +173,9 @@ void SpellCaster::AfterCastAction() {
     const std::shared_ptr<SpellCast> cast = std::move(currentSpellCast);
     currentSpellCast.reset();
     if (!cast) return;
+    // Only a unit that was told of the cast hears of its end: a dead unit with nothing under way must not be
+    // handed back to its walk home.
+    if (BattleUnitBase* unit = battleUnitBase.Get()) unit->OnStopActionAnimation();
     if (cast->IsAction && !cast->IsCastComplete)
         if (Health* health = casterHealth.Get()) ActionsManager::StopAction(*health);
     cast->StopCasting();

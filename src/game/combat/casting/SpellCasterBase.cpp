@@ -16,6 +16,7 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
+#include "game/player/movement/PlayerController.h"
 
 namespace game {
 
@@ -230,10 +231,14 @@ SpellZone* SpellCasterZone::GetSpellZone(int spellId, const SourceData& sourceDa
 }
 
 engine::Vec3 SpellCasterZone::AddMoveOffset(const Health* targetHealth) {
-    if (!targetHealth || !HeroVelocity.IsCallable()) return engine::Vec3(0);
-    engine::Vec3 velocity(0);
-    HeroVelocity(velocity, *targetHealth);
-    return velocity * kLeadSeconds;
+    if (!targetHealth) return engine::Vec3(0);
+    return HeroVelocity(*targetHealth) * kLeadSeconds;
+}
+
+engine::Vec3 SpellCasterZone::HeroVelocity(const Health& targetHealth) {
+    const auto* controller = targetHealth.GetObject().Get<PlayerController>();
+    if (!controller || !controller->IsWork || !controller->IsMove()) return engine::Vec3(0);
+    return controller->GetMoveDirection() * controller->Speed() * controller->speedMulty;
 }
 
 } // namespace game

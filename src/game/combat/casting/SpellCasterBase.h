@@ -77,9 +77,8 @@ public:
                                    SpellCaster& caster);
     /// Where a moving hero will be in half a second, as an offset; zero for everything else.
     static engine::Vec3 AddMoveOffset(const Health* targetHealth);
-    /// The hero's lead when it moves: its ground direction (unit length) times its speed. Set by the hero's
-    /// movement; unset, no target is led.
-    static inline engine::Callback<engine::Vec3&, const Health&> HeroVelocity;
+    /// Only the hero is led: while he walks, his ground direction (unit length) times his speed; else zero.
+    static engine::Vec3 HeroVelocity(const Health& targetHealth);
 };
 
 } // namespace game

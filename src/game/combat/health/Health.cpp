@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/characteristics/Characteristics.h"
@@ -20,6 +21,9 @@
 #include "game/core/time/DelegateExtensions.h"
 #include "game/core/time/FrameUpdateEvent.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/quests/QuestEvent.h"
+#include "game/units/visuals/AnimatorHolder.h"
+#include "game/units/visuals/HealthBarColor.h"
 
 namespace game {
 
@@ -47,6 +51,7 @@ void Health::Describe(engine::Type<Health>& type) {
     type.Field("GetInTargetDistanceMultiplier", &Health::GetInTargetDistanceMultiplier);
     type.Field("effectReceiver", &Health::effectReceiver);
     type.Field("shield", &Health::shield);
+    type.Field("healthBarCanvas", &Health::healthBarCanvas);
     type.Field("OnDeathEditorEvent", &Health::OnDeathEditorEvent);
     type.Action("RestoreHealth", &Health::RestoreHealth);
     type.Action("Death", &Health::Death);
@@ -65,6 +70,7 @@ bool Health::IsPlayer() const { return Get<PlayerBackPack>() != nullptr; }
 
 void Health::WhenCreated() {
     if (!effectReceiver) effectReceiver = GetObject().GetInChildren<EffectReceiver>(true);
+    if (!healthBarCanvas) healthBarCanvas = GetObject().GetInChildren<HealthBarColor>(true);
     characteristics = Get<Characteristics>();
     if (characteristics) {
         characteristics->OnUpdate.Add({this, &Health::OnCharacteristicsUpdate});
@@ -99,7 +105,15 @@ void Health::WhenDestroyed() {
 void Health::OnCharacteristicsUpdate(const std::vector<int>& ids) {
     const auto has = [&](int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
     // A unit keeps its fraction; the hero's hearts are counted, so a new maximum does not refill or drain them.
-    if (has(CHARACTERISTIC_ID) && !IsPlayer()) currentHealth = MaxHealth() * healthPercent;
+    if (has(CHARACTERISTIC_ID)) {
+        if (!IsPlayer()) currentHealth = MaxHealth() * healthPercent;
+        // A guard scaled by its tile must start its bar full at the new maximum, not at the template's.
+        if (!healthBarCanvas) healthBarCanvas = GetObject().GetInChildren<HealthBarColor>(true);
+        if (HealthBarColor* bar = healthBarCanvas.Get()) {
+            bar->SetMaxValue(MaxHealth());
+            bar->UpdateValue(currentHealth);
+        }
+    }
     if (has(REGEN_CHARACTERISTIC_ID) && characteristics)
         regenerationValue = characteristics->GetCharacteristic(REGEN_CHARACTERISTIC_ID);
 }
@@ -153,7 +167,7 @@ std::pair<float, bool> Health::ChangeHealth(float count, engine::Object* source,
         if (IsPlayer()) EasyVibration::Vibrate(VibrationType::MediumImpact);
         auto* sourceStats = source ? source->Get<Characteristics>() : nullptr;
         if (reactOnHit && sourceStats && sourceStats->GetCharacteristic(PUSHING_POWER_ID) != 0)
-            OnAnimatorTrigger.Raise(GetObject(), HitTrigger);
+            SetAnimatorTrigger(HitTrigger);
         OnSomeDamaged.Raise(*this, GetID(&GetObject()), change, sourceRef.Get());
     }
     lastHitSource = sourceRef;
@@ -218,9 +232,18 @@ void Health::Death() {
     // Listeners may hand this unit back to its pool or destroy it; everything below still runs on it this frame.
     DelegateExtensions::SafeInvoke<Health&>(OnDeath, *this);
     DelegateExtensions::SafeInvoke<Health&, int>(OnSomeDeath, *this, GetID(&GetObject()));
-    OnQuestEvent.Raise(GetObject(), KillEvent, 1);
+    QuestEvent::Report({}, {}, std::string(KillEvent), 1, &GetObject());
     OnDeathEditorEvent.Raise();
-    OnAnimatorTrigger.Raise(GetObject(), DeathTrigger);
+    ProgressTrackerComplete();
+    SetAnimatorTrigger(DeathTrigger);
+}
+
+void Health::SetAnimatorTrigger(std::string_view trigger) {
+    OnAnimatorTrigger.Raise(GetObject(), trigger);
+    const std::string name(trigger);
+    if (AnimatorHolder* holder = Get<AnimatorHolder>()) return holder->SetTrigger(name);
+    if (engine::Animator* animator = GetObject().GetInChildren<engine::Animator>(true))
+        if (animator->HasParameter(name)) animator->SetTrigger(name);
 }
 
 void Health::OnReviveAnswer(bool revived) {
@@ -279,8 +302,8 @@ void Health::SetNonTarget(bool value) {
     (value ? OnStartNonTarget : OnEndNonTarget).Raise(*this);
 }
 
-int Health::GetEventValue(std::string_view eventName) const { return eventName == KillEvent && isKilled ? 1 : 0; }
+int Health::GetEventValue(std::string_view eventName) { return eventName == KillEvent && isKilled ? 1 : 0; }
 
-bool Health::CanComplete(std::string_view eventName) const { return !(eventName == KillEvent && isKilled); }
+bool Health::CanComplete(std::string_view eventName) { return !(eventName == KillEvent && isKilled); }
 
 } // namespace game

@@ -11,19 +11,22 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneEvent.h"
 #include "game/combat/health/HealthType.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/time/DelayCallManager.h"
+#include "game/quests/IQuestTarget.h"
 
 namespace game {
 
 class Characteristics;
 class EffectReceiver;
+class HealthBarColor;
 class IRevivePopUp;
 class Modificators;
 class Shield;
 
 /// Alive, alive at 0 while the hero's revive offer is open, dead by a kill, or dead technically. A dead health
 /// ignores every change until SetDeathState(false) brings it back.
-class Health final : public engine::Component {
+class Health final : public engine::Component, public IQuestTarget, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<Health>& type);
 
@@ -43,9 +46,7 @@ public:
     static inline engine::Event<Health&, int> OnSomeDeath;
     /// Every loss of any health: entity id, the change (negative) and the source object, which may be null.
     static inline engine::Event<Health&, int, float, engine::Object*> OnSomeDamaged;
-    /// A quest event: the object, the event name and the count. The quest chain listens.
-    static inline engine::Event<engine::Object&, std::string_view, int> OnQuestEvent;
-    /// An animator trigger for the object (a hit reaction, a death); the animator listens.
+    /// An animator trigger fired on the object (a hit reaction, a death), as it reaches the animator.
     static inline engine::Event<engine::Object&, std::string_view> OnAnimatorTrigger;
     /// A damage number was spawned: the number's object, the change rounded down, critical, and the kind.
     static inline engine::Event<engine::Object&, int, bool, DamageType> OnDamageNumber;
@@ -78,6 +79,8 @@ public:
     /// Found among the children when not set.
     engine::Ref<EffectReceiver> effectReceiver;
     engine::Ref<Shield> shield;
+    /// The world bar over the fighter; found among the children when not set, and none for a fighter without.
+    engine::Ref<HealthBarColor> healthBarCanvas;
 
     /// Negative damages, positive heals. Returns the change really applied and whether the health is dead after.
     std::pair<float, bool> ChangeHealth(float count, engine::Object* source, DamageType damageType = DamageType::None,
@@ -102,12 +105,10 @@ public:
     /// Losses are ignored: immortal, or inside the short immunity after a hit or a revive.
     bool IsImmune() const { return immortal || hitImmunity || reviveImmunity; }
 
-    int GetEventValue(std::string_view eventName) const;
-    bool CanComplete(std::string_view eventName) const;
-    void ProgressTrackerSubscribeOnCompleteEvent(engine::Callback<> action) { OnDeathEditorEvent.Add(action); }
-    void ProgressTrackerUnsubscribeOnCompleteEvent(const engine::Callback<>& action) {
-        OnDeathEditorEvent.Remove(action);
-    }
+    /// 1 for "Kill" once killed. A kill quest counts the dead object under the names of its QuestTarget.
+    int GetEventValue(std::string_view eventName) override;
+    bool CanComplete(std::string_view eventName) override;
+    bool IsGeneralSource() const override { return true; }
 
     float MaxHealth() const;
     float CurrentHealth() const { return currentHealth; }
@@ -121,6 +122,7 @@ public:
     EffectReceiver* GetEffectReceiver() const { return effectReceiver.Get(); }
     Shield* GetShield() const { return shield.Get(); }
     Modificators* GetModificators() const { return modificators.Get(); }
+    HealthBarColor* HealthBar() const { return healthBarCanvas.Get(); }
 
     /// The hero's health once it has initialised, else null.
     static Health* PlayerHealth();
@@ -141,6 +143,8 @@ private:
     void StartHitImmunity();
     void OnReviveAnswer(bool revived);
     void SetColliderEnabled(bool enabled);
+    /// Fires the trigger on the fighter's animator when its controller has one.
+    void SetAnimatorTrigger(std::string_view trigger);
 
     engine::Ref<Characteristics> characteristics;
     engine::Ref<engine::Object> lastHitSource;

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/combat/effects/EffectReceiver.h"
 #include "game/combat/health/Health.h"
+#include "game/units/battle/BattleUnitBase.h"
 
 namespace game {
 
@@ -71,7 +72,7 @@ std::vector<TargetCandidate> TriggerHolder::GetTriggersHealths(const TargetQuery
         if (query.startFromRadius > 0 && distance < query.startFromRadius) continue;
         if (query.checkWalls && BehindWall(centre, *health)) continue;
         Ranked entry{{collider, health}, false, 0, distance};
-        if (query.orderByInBattleCondition && IsInBattle.IsCallable()) IsInBattle(entry.inBattle, *health);
+        if (query.orderByInBattleCondition) entry.inBattle = IsInBattle(*health);
         const float maximum = health->MaxHealth();
         entry.healthFraction = maximum > 0 ? health->CurrentHealth() / maximum : 0;
         ranked.push_back(entry);
@@ -136,6 +137,11 @@ void TriggerHolder::WhenTriggerStays(engine::Collider& other) { OnTriggerStayAct
 void TriggerHolder::WhenTriggerExited(engine::Collider& other) {
     if (!onlyActions) std::erase(triggers, engine::Ref<engine::Collider>(other));
     OnTriggerExitAction.Raise(other);
+}
+
+bool TriggerHolder::IsInBattle(const Health& health) {
+    const auto* unit = health.GetObject().Get<BattleUnitBase>();
+    return unit && unit->CurrentUnitState() == BattleUnitState::Battle;
 }
 
 } // namespace game

@@ -48,8 +48,8 @@ public:
     static constexpr int MAX_COLLIDERS_COUNT = 30;
     static constexpr float DEFAULT_RADIUS = 6;
 
-    /// Whether a target counts as fighting, for searches that put fighters first; nothing answers: none do.
-    static inline engine::Callback<bool&, Health&> IsInBattle;
+    /// A target counts as fighting when its battle unit is in battle; targets that are no unit never do.
+    static bool IsInBattle(const Health& health);
 
     engine::Event<engine::Collider&> OnTriggerEnterAction;
     engine::Event<engine::Collider&> OnTriggerStayAction;

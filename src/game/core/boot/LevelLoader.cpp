@@ -1,5 +1,8 @@
 #include "game/core/boot/LevelLoader.h"
 
+#include <string>
+#include <vector>
+
 #include "game/base/tiles/TilesManager.h"
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/boot/LevelsManager.h"
@@ -8,6 +11,20 @@
 
 namespace game {
 
+namespace {
+
+// The additive scenes still going away before the next station may come.
+std::vector<std::string>* unloading = nullptr;
+
+std::vector<std::string>& Unloading() {
+    if (!unloading) unloading = new std::vector<std::string>();
+    return *unloading;
+}
+
+} // namespace
+
+// Every additive scene goes, the station and any dungeon scene alike, each by its own name: a dungeon stays
+// loaded after a visit, and taking "the scene above the main one" would unload it and leave two stations.
 void LevelLoader::LoadLevel() {
     ApplicationLoader::CallSaveEvent();
     const std::vector<engine::Scene*> loaded = engine::Scenes::Loaded();
@@ -15,16 +32,21 @@ void LevelLoader::LoadLevel() {
         LoadScene();
         return;
     }
-    // The main scene is first; the level scene above it is the one that goes.
-    engine::Scene& level = *loaded.at(1);
     DelegateExtensions::SafeInvoke(OnBeforeUnloadScene);
     SpawnZone::OnDestroyAllSpawns();
-    engine::Scenes::Unload(level.Name());
+    std::vector<std::string>& pending = Unloading();
+    pending.clear();
+    // The main scene is first; everything above it is additive.
+    for (std::size_t i = 1; i < loaded.size(); ++i) pending.push_back(loaded.at(i)->Name());
     engine::Scenes::OnUnloaded.Remove(&LevelLoader::OnSceneUnloaded);
     engine::Scenes::OnUnloaded.Add(&LevelLoader::OnSceneUnloaded);
+    for (const std::string& name : std::vector<std::string>(pending)) engine::Scenes::Unload(name);
 }
 
-void LevelLoader::OnSceneUnloaded(std::string_view) {
+void LevelLoader::OnSceneUnloaded(std::string_view scene) {
+    std::vector<std::string>& pending = Unloading();
+    std::erase(pending, std::string(scene));
+    if (!pending.empty()) return;
     engine::Scenes::OnUnloaded.Remove(&LevelLoader::OnSceneUnloaded);
     LoadScene();
 }

@@ -6,13 +6,13 @@
 
 namespace game {
 
-/// A static service; only one level scene is loaded at a time, always above the main scene.
+/// A static service; one station is loaded at a time above the main scene, with any dungeon scenes beside it.
 class LevelLoader {
 public:
     /// Raised, each listener on its own, before the level scene is unloaded; pools and level panels let go.
     static inline engine::Event<> OnBeforeUnloadScene;
 
-    /// Saves, then replaces the level scene above the main scene (or adds one when there is none).
+    /// Saves, unloads every additive scene by name and, once all have gone, adds the next station.
     static void LoadLevel();
 
 private:

@@ -32,10 +32,15 @@ public:
     static ValueList GetAllClasses() { return GetFilteredTypeList("PersonageClass"); }
     static ValueList GetAllEnemies() { return GetFilteredTypeList("Enemy"); }
     static ValueList GetAllDefensiveTypes() { return GetFilteredTypeList("DefensiveBuildingType"); }
+    /// The lab upgrades, each label led by "[level]" of the first lab level that offers it.
+    static ValueList GetAllLabUpgrades();
     /// Equipment, then resources: two ("", 0) entries.
     static ValueList GetEquipmentsAndResources();
     /// Resources, then equipment, then classes.
     static ValueList GetItemsForShop();
+    /// The resources that the spell runes' settings list as runes, in the resource list's order; empty without
+    /// those settings.
+    static ValueList GetAllSpellRunes();
 };
 
 /// Proposes ids for new definitions and record types: ours are counted in 1000 to 2000.

@@ -1,6 +1,8 @@
 // What the hero does to what it touches: strike a living thing, chop a tree, break ore.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Event.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
@@ -39,7 +41,12 @@ public:
     virtual void UpdatePower() {}
 
 protected:
-    void WhenStarted() override { UpdatePower(); }
+    /// Reads the power now and again on every change of the hero's characteristics.
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    void OnCharacteristicsUpdate(const std::vector<int>& ids);
 };
 
 } // namespace game

@@ -2,16 +2,26 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "game/base/nodes/Resource.h"
 #include "game/base/stock/Stock.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/health/Health.h"
+#include "game/core/prefabs/PrefabComponent.h"
+#include "game/core/prefabs/PrefabsManager.h"
+#include "game/ui/sound/SoundManager.h"
 
 namespace game {
 
 namespace {
+
+constexpr float kHitVolume = 0.2f;
+constexpr float kPitchLow = 0.9f;
+constexpr float kPitchHigh = 1.1f;
 
 template <class T>
 T* OnObjectOf(engine::Collider& collider) {
@@ -34,6 +44,22 @@ void PlayerActionBase::Describe(engine::Type<PlayerActionBase>& type) {
     type.Field("firstDot", &PlayerActionBase::firstDot);
 }
 
+void PlayerActionBase::WhenStarted() {
+    UpdatePower();
+    if (Characteristics* stats = GetObject().Get<Characteristics>())
+        stats->OnUpdate.Add({this, &PlayerActionBase::OnCharacteristicsUpdate});
+}
+
+void PlayerActionBase::WhenDestroyed() {
+    if (Characteristics* stats = GetObject().Get<Characteristics>())
+        stats->OnUpdate.Remove({this, &PlayerActionBase::OnCharacteristicsUpdate});
+}
+
+void PlayerActionBase::OnCharacteristicsUpdate(const std::vector<int>& ids) {
+    (void)ids;
+    UpdatePower();
+}
+
 void PlayerActionAttack::Describe(engine::Type<PlayerActionAttack>& type) { type.Base<PlayerActionBase>(); }
 void PlayerActionMine::Describe(engine::Type<PlayerActionMine>& type) { type.Base<PlayerActionBase>(); }
 void PlayerActionMineOre::Describe(engine::Type<PlayerActionMineOre>& type) { type.Base<PlayerActionMine>(); }
@@ -44,7 +70,18 @@ bool PlayerActionAttack::IsCorrectTrigger(engine::Collider& collider) {
 }
 
 void PlayerActionAttack::DoAction(engine::Collider& collider) {
-    if (Health* health = OnObjectOf<Health>(collider)) health->ChangeHealth(static_cast<float>(-power), &GetObject());
+    Health* health = OnObjectOf<Health>(collider);
+    if (!health) return;
+    health->ChangeHealth(static_cast<float>(-power), &GetObject());
+    engine::AudioSource& sound = SoundManager::PlaySound(HIT_SOUND, false, false, 1, false, kHitVolume);
+    sound.pitch = engine::Random::Global().Range(kPitchLow, kPitchHigh);
+    if (health->CurrentHealth() <= 0) return;
+    // The blow's own number, where the body was struck, on top of the one the health shows for its loss.
+    PrefabComponent* number = PrefabsManager::Instantiate(Health::DamageNumberTemplate);
+    if (!number) return;
+    number->GetTransform().SetPosition(collider.GetTransform().Position());
+    const float count = health->GetDamageCount(static_cast<float>(power), DamageType::None);
+    Health::OnDamageNumber.Raise(number->GetObject(), engine::RoundToInt(count), false, DamageType::None);
 }
 
 void PlayerActionAttack::Subscribes(engine::Collider& collider) {
@@ -62,6 +99,7 @@ void PlayerActionAttack::OnDeath(Health& dead) {
 }
 
 void PlayerActionAttack::WhenDestroyed() {
+    PlayerActionBase::WhenDestroyed();
     for (const auto& [health, collider] : listened)
         if (health) health->OnDeath.Remove({this, &PlayerActionAttack::OnDeath});
     listened.clear();
@@ -115,6 +153,7 @@ void PlayerActionMine::UpdatePower() {
 }
 
 void PlayerActionMine::WhenDestroyed() {
+    PlayerActionBase::WhenDestroyed();
     for (const auto& [node, collider] : listened) {
         if (!node) continue;
         node->OnEndCapacity.Remove({this, &PlayerActionMine::OnEnd});

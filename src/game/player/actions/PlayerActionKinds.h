@@ -16,6 +16,8 @@ class PlayerActionAttack final : public PlayerActionBase {
 public:
     static void Describe(engine::Type<PlayerActionAttack>& type);
 
+    static constexpr std::string_view HIT_SOUND = "SwordHit";
+
     bool IsCorrectTrigger(engine::Collider& collider) override;
     void DoAction(engine::Collider& collider) override;
     void Subscribes(engine::Collider& collider) override;

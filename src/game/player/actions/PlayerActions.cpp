@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/characteristics/Characteristics.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
@@ -31,6 +33,7 @@ ENGINE_REGISTER(PlayerActionsZone);
 
 void PlayerActions::Describe(engine::Type<PlayerActions>& type) {
     type.Field("animator", &PlayerActions::animator);
+    type.Field("zone", &PlayerActions::zone);
     type.Action("StopAndClear", &PlayerActions::StopAndClear);
 }
 
@@ -51,10 +54,32 @@ void PlayerActions::WhenCreated() {
     playerController = GetObject().Get<PlayerController>();
     if (!animator) animator = GetObject().GetInChildren<engine::Animator>();
     if (animator) animator->ClipEvents().Add({this, &PlayerActions::OnClipEvent});
+    playerCollider = GetObject().Get<engine::CapsuleCollider>();
+    if (playerCollider) bodyRadius = playerCollider->Radius();
+    if (Characteristics* stats = GetObject().Get<Characteristics>())
+        stats->OnUpdate.Add({this, &PlayerActions::OnCharacteristicsUpdate});
+    UpdateZoneSize();
+}
+
+void PlayerActions::OnCharacteristicsUpdate(const std::vector<int>& ids) {
+    if (std::find(ids.begin(), ids.end(), ZONE_SIZE_CHARACTERISTIC_ID) != ids.end()) UpdateZoneSize();
+}
+
+void PlayerActions::UpdateZoneSize() {
+    Characteristics* stats = GetObject().Get<Characteristics>();
+    if (!zone || !stats) return;
+    zone->SetLocalScale(engine::Vec3(stats->GetCharacteristic(ZONE_SIZE_CHARACTERISTIC_ID)));
+}
+
+void PlayerActions::SetSwingBody(bool swinging) {
+    if (engine::CapsuleCollider* body = playerCollider.Get())
+        body->SetRadius(swinging ? bodyRadius * SWING_BODY_SCALE : bodyRadius);
 }
 
 void PlayerActions::WhenDestroyed() {
     if (animator) animator->ClipEvents().Remove({this, &PlayerActions::OnClipEvent});
+    if (Characteristics* stats = GetObject().Get<Characteristics>())
+        stats->OnUpdate.Remove({this, &PlayerActions::OnCharacteristicsUpdate});
     for (const engine::Ref<PlayerActionBase>& action : listenedActions) {
         if (!action) continue;
         action->OnRemoveTrigger.Remove({this, &PlayerActions::OnRemove});
@@ -190,6 +215,7 @@ engine::Routine PlayerActions::StartSwing(float delay) {
         for (const TriggerData& record : records)
             if (!collider && record.Collider && record.CorrectPos && record.IsActive) collider = record.Collider;
     actionNow = true;
+    SetSwingBody(true);
 }
 
 void PlayerActions::StopSwing() {
@@ -197,6 +223,7 @@ void PlayerActions::StopSwing() {
     if (animator && animator->HasParameter("Mine")) animator->SetBool("Mine", false);
     collider = nullptr;
     actionNow = false;
+    SetSwingBody(false);
 }
 
 void PlayerActions::OnClipEvent(const std::string& name) {

@@ -14,8 +14,10 @@
 #include "game/player/actions/PlayerActionBase.h"
 
 namespace engine {
+class CapsuleCollider;
 class Collider;
-}
+class Transform;
+} // namespace engine
 
 namespace game {
 
@@ -46,6 +48,13 @@ public:
     engine::Event<bool> OnChangeBusyStatus;
 
     engine::Ref<engine::Animator> animator;
+    /// The contact zone; its size follows the hero's reach (characteristic 17) on all three axes.
+    engine::Ref<engine::Transform> zone;
+
+    /// The reach characteristic that sizes the contact zone.
+    static constexpr int ZONE_SIZE_CHARACTERISTIC_ID = 17;
+    /// While swinging the body pushes zombies a little wider than it stands.
+    static constexpr float SWING_BODY_SCALE = 1.5f;
 
     /// A contact action owns the hero; shooting stays off.
     bool Busy() const { return busy; }
@@ -76,12 +85,17 @@ private:
     void OnUnactive(ActionType kind, engine::Collider& collider);
     void OnActive(ActionType kind, engine::Collider& collider);
     bool ShootingPlays() const;
+    void OnCharacteristicsUpdate(const std::vector<int>& ids);
+    void UpdateZoneSize();
+    void SetSwingBody(bool swinging);
 
     std::vector<std::pair<ActionType, std::vector<TriggerData>>> triggers;
     std::vector<engine::Ref<PlayerActionBase>> listenedActions;
     engine::Ref<PlayerShooting> playerShooting;
     engine::Ref<PlayerController> playerController;
     engine::Ref<engine::Collider> collider;
+    engine::Ref<engine::CapsuleCollider> playerCollider;
+    float bodyRadius = 0;
     engine::RoutineId startActionCall{};
     bool startPending = false;
     bool canDoActionThis = false;

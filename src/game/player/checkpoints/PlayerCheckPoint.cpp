@@ -8,6 +8,8 @@
 #include "game/core/boot/WorldManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/player/checkpoints/CheckPoint.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/engine/QuestData.h"
 
 namespace game {
 
@@ -44,6 +46,7 @@ void PlayerCheckPoint::WhenStarted() {
 
 void PlayerCheckPoint::WhenDestroyed() {
     WorldManager::OnAfterAllInitialization.Remove({this, &PlayerCheckPoint::Initialization});
+    QuestManager::OnCompleteQuest.Remove({this, &PlayerCheckPoint::OnCompleteQuest});
     ApplicationLoader::SaveEvent.Remove(&PlayerCheckPoint::SaveRecord);
     Unlisten();
     if (current == this) current = nullptr;
@@ -69,12 +72,28 @@ void PlayerCheckPoint::Initialization() {
         ApplicationLoader::SaveEvent.Add(&PlayerCheckPoint::SaveRecord);
     }
     Unlisten();
+    UpdateBase();
     for (CheckPoint* point : engine::FindAll<CheckPoint>()) {
         allCheckPoints.emplace_back(point);
         if (IsCorrectCheckPointForSave(*point)) checkPoints[point->Id] = point;
         point->OnEnter.Add({this, &PlayerCheckPoint::OnEnter});
     }
     OnInitialization.Raise();
+}
+
+// The start base serves until the story moves the base; from then on the new one does, in the same run too.
+void PlayerCheckPoint::UpdateBase() {
+    QuestManager::OnCompleteQuest.Remove({this, &PlayerCheckPoint::OnCompleteQuest});
+    if (QuestManager::IsCompleteQuest(TransferBaseQuestId)) return MoveBase();
+    baseCheckPointId = StartBaseCheckPointId;
+    QuestManager::OnCompleteQuest.Add({this, &PlayerCheckPoint::OnCompleteQuest});
+}
+
+void PlayerCheckPoint::OnCompleteQuest(const QuestData& quest, int index) {
+    (void)index;
+    if (quest.QuestId != TransferBaseQuestId) return;
+    QuestManager::OnCompleteQuest.Remove({this, &PlayerCheckPoint::OnCompleteQuest});
+    MoveBase();
 }
 
 CheckPoint* PlayerCheckPoint::GetCheckPointById(int id) const {

@@ -13,6 +13,7 @@
 namespace game {
 
 class CheckPoint;
+struct QuestData;
 
 /// Saved under "PlayerCheckPointSave".
 struct PlayerCheckPointSave {
@@ -34,6 +35,8 @@ public:
     static constexpr std::string_view SaveKey = "PlayerCheckPointSave";
     static constexpr int StartBaseCheckPointId = 0;
     static constexpr int NewBaseCheckPointId = 10;
+    /// The story quest whose completion moves the base.
+    static constexpr int TransferBaseQuestId = 257;
 
     /// Raised after an initialisation; the teleport places the hero then.
     static inline engine::Event<> OnInitialization;
@@ -61,6 +64,8 @@ private:
     void WhenDestroyed() override;
     void OnEnter(CheckPoint& point);
     void Unlisten();
+    void UpdateBase();
+    void OnCompleteQuest(const QuestData& quest, int index);
     static void SaveRecord();
 
     PlayerCheckPointSave save;

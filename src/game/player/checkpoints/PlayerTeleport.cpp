@@ -3,16 +3,23 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/core/analytics/Analytics.h"
+#include "game/core/device/AdsManager.h"
 #include "game/core/world/OptimizationCellManager.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/player/checkpoints/CheckPoint.h"
 #include "game/player/checkpoints/PlayerCheckPoint.h"
+#include "game/player/effects/PlayerFx.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
+#include "game/ui/sound/SoundManager.h"
 
 namespace game {
 
 namespace {
+
+constexpr std::string_view kTeleportSound = "Teleport";
+constexpr float kTeleportVolume = 0.5f;
 
 struct State {
     int currentDungeon = 0;
@@ -61,17 +68,31 @@ void PlayerTeleport::TeleportTo(engine::Vec3 position, int dungeonArea, engine::
                                 float delaySeconds) {
     StopAllRoutines();
     isTeleportNow = true;
+    SoundManager::StopSound(kTeleportSound);
+    SoundManager::PlaySound(kTeleportSound, false, false, 1, true, kTeleportVolume);
     if (delaySeconds <= 0) {
         Complete(position, dungeonArea, onComplete);
         return;
     }
+    if (PlayerFx* fx = GetObject().Get<PlayerFx>()) fx->Play(PlayerFxType::Teleport);
     StartRoutine(Delayed(position, dungeonArea, onComplete, delaySeconds));
 }
 
 void PlayerTeleport::TeleportToCheckPoint(int checkPointId, engine::Callback<> onComplete) {
     const PlayerCheckPoint* record = GetObject().Get<PlayerCheckPoint>();
     CheckPoint* point = record ? record->GetCheckPointById(checkPointId) : nullptr;
-    if (point) TeleportTo(point->GetTransform().Position(), point->DungeonArea, onComplete, kMapTeleportDelay);
+    if (!point) return;
+    // A trip home is a natural break: the place for an interstitial, when one is ready.
+    if (checkPointId == PlayerCheckPoint::NewBaseCheckPointId ||
+        checkPointId == PlayerCheckPoint::StartBaseCheckPointId)
+        AdsManager::TryShowInterstitialAd();
+    TeleportTo(point->GetTransform().Position(), point->DungeonArea,
+               {this,
+                [onComplete, name = point->GetObject().Name()] {
+                    Analytics::Teleport("TeleportCheckPoint", name);
+                    onComplete();
+                }},
+               kMapTeleportDelay);
 }
 
 engine::Routine PlayerTeleport::Delayed(engine::Vec3 position, int dungeonArea, engine::Callback<> onComplete,
@@ -89,6 +110,8 @@ void PlayerTeleport::EveryFrame() {
 void PlayerTeleport::Cancel() {
     isTeleportNow = false;
     StopAllRoutines();
+    if (PlayerFx* fx = GetObject().Get<PlayerFx>()) fx->Stop(PlayerFxType::Teleport);
+    SoundManager::StopSound(kTeleportSound);
 }
 
 void PlayerTeleport::Complete(engine::Vec3 position, int dungeonArea, const engine::Callback<>& onComplete) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/base/pieces/DropResourcesAnimation.h"
+#include "game/base/tiles/Tile.h"
 #include "game/combat/health/Health.h"
 #include "game/core/analytics/Analytics.h"
 #include "game/core/registry/IDComponent.h"
@@ -12,6 +14,8 @@
 #include "game/player/mining/PlayerMining.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
+#include "game/quests/QuestManager.h"
+#include "game/ui/hud/HUDComponent.h"
 
 namespace game {
 
@@ -60,6 +64,7 @@ void PlayerDeath::OnDeath(Health& dead) {
     if (PlayerShooting* shooting = hero.Get<PlayerShooting>()) shooting->DisableShooting();
     if (PlayerMining* mining = hero.Get<PlayerMining>()) mining->StopAll();
     if (PlayerActions* actions = hero.Get<PlayerActions>()) actions->StopAndClear();
+    if (DropResourcesAnimation* pieces = hero.Get<DropResourcesAnimation>()) pieces->StopAnimation();
     if (PlayerController* controller = hero.Get<PlayerController>()) {
         controller->IsWork = false;
         controller->StopMove();
@@ -80,16 +85,28 @@ void PlayerDeath::Report(const Health& dead) const {
     PlayerDeathReport report;
     report.killerObjectName = killer->Name();
     if (const IDComponent* id = killer->Get<IDComponent>()) report.killerId = id->ID;
+    // A guard of a tile is named by its tile and its place there, so the one that keeps killing can be found.
+    if (const ITileUnit* unit = killer->Get<ITileUnit>())
+        if (Tile* tile = unit->ParentTile())
+            report.killerUniqueId = std::to_string(tile->GetTileId()) + "A" + std::to_string(unit->UnitId());
+    report.questIndex = QuestManager::GetCurrentQuestIndex();
     Analytics::PlayerOnDeath(report);
 }
 
 void PlayerDeath::ResetRespawn() {
     StopAllRoutines();
     respawnPending = false;
+    // A respawn called off behind the black must not leave the screen dark.
+    if (fadeShown) HUDComponent::HideFade();
+    fadeShown = false;
 }
 
 engine::Routine PlayerDeath::Respawn() {
     co_await engine::Seconds(delayTime);
+    // The hero is moved behind black, so the jump to the check-point is never seen.
+    HUDComponent::ShowFade();
+    fadeShown = true;
+    co_await engine::Seconds(FADE_IN_TIME);
     respawnPending = false;
     engine::Object& hero = GetObject();
     PlayerTeleport* teleport = hero.Get<PlayerTeleport>();
@@ -101,7 +118,14 @@ engine::Routine PlayerDeath::Respawn() {
         Revive();
 }
 
+engine::Routine PlayerDeath::LiftFade() {
+    co_await engine::Seconds(FADE_HOLD_TIME);
+    HUDComponent::HideFade();
+    fadeShown = false;
+}
+
 void PlayerDeath::Revive() {
+    StartRoutine(LiftFade());
     if (animator) {
         if (animator->LayerCount() > kUpperLayer) animator->SetLayerWeight(kUpperLayer, 1);
         animator->Play(kIdleState);

@@ -18,6 +18,10 @@ public:
     static void Describe(engine::Type<PlayerDeath>& type);
 
     static constexpr int HP_ON_RESPAWN = 1;
+    /// Seconds the screen takes to go black before the hero is moved.
+    static constexpr float FADE_IN_TIME = 0.2f;
+    /// Seconds the black holds on the check-point before it lifts.
+    static constexpr float FADE_HOLD_TIME = 0.3f;
 
     /// Raised after every respawn.
     static inline engine::Event<> OnPlayerRespawn;
@@ -40,8 +44,10 @@ private:
     void Report(const Health& dead) const;
     engine::Routine Respawn();
     void Revive();
+    engine::Routine LiftFade();
 
     bool respawnPending = false;
+    bool fadeShown = false;
 };
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
 #include "game/player/weapons/PlayerWeapon.h"
+#include "game/player/zones/ActiveZonePlayerTrigger.h"
 
 namespace game {
 
@@ -95,6 +96,7 @@ engine::Routine PlayerMining::CheckRoutine() {
 }
 
 void PlayerMining::Check() {
+    turningTo = nullptr;
     std::erase_if(triggeredResources, [](const engine::Ref<Resource>& r) { return !r; });
     if (triggeredResources.empty()) return;
     const Health* health = GetObject().Get<Health>();
@@ -105,7 +107,12 @@ void PlayerMining::Check() {
     if (playerController && playerController->IsMove() && !IsMiningNow()) return;
     const std::vector<Resource*> candidates = Candidates();
     if (candidates.empty()) return;
-    if (!IsMiningNow() && !Faces(candidates)) return;
+    // Mining starts only at a node the hero faces; one who stopped beside it turns to it, and starts once he does,
+    // unless he stopped on a station's ring, which is what he came for.
+    if (!IsMiningNow() && !Faces(candidates)) {
+        if (!ActiveZonePlayerTrigger::HeroStandsOnRing()) turningTo = candidates.front();
+        return;
+    }
     Rebalance(candidates);
     for (Resource* node : candidates) {
         if (!CanMining(node->GetResourceType())) continue;
@@ -220,14 +227,28 @@ void PlayerMining::Refresh() {
 }
 
 void PlayerMining::AfterFrame() {
-    if (!IsMiningNow()) return;
+    if (!IsMiningNow()) {
+        // A step or a fight takes the hero's facing back at once.
+        if (!turningTo) return;
+        const bool moving = playerController && playerController->IsMove();
+        if (moving || (playerShooting && !playerShooting->MayMine())) {
+            turningTo = nullptr;
+            return;
+        }
+        TurnToward(turningTo->GetTransform().Position(), kFaceTurnRate);
+        return;
+    }
     Refresh();
+    TurnToward(middlePosition, kTurnRate);
+}
+
+void PlayerMining::TurnToward(engine::Vec3 point, float rate) {
     engine::Transform& transform = GetTransform();
-    const engine::Vec3 to = middlePosition - transform.Position();
+    const engine::Vec3 to = point - transform.Position();
     if (to.x * to.x + to.z * to.z < 1e-8f) return;
     const engine::Quat goal = engine::LookRotation(engine::Vec3(to.x, 0, to.z));
     const engine::Quat turned =
-        engine::Slerp(transform.Rotation(), goal, engine::Clamp01(kTurnRate * engine::Time::Delta()));
+        engine::Slerp(transform.Rotation(), goal, engine::Clamp01(rate * engine::Time::Delta()));
     transform.SetEulerAngles(engine::Vec3(0, engine::EulerAngles(turned).y, 0));
 }
 

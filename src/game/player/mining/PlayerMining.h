@@ -46,6 +46,8 @@ public:
     static bool FacesAny(const engine::Transform& who, const std::vector<Resource*>& nodes);
     /// Share per second of the turn toward the mined nodes.
     static constexpr float kTurnRate = 2;
+    /// Share per second of the turn of a hero who stopped beside a node without facing it.
+    static constexpr float kFaceTurnRate = 8;
     /// Scrap is capped in the stock, so the hero does not hoard what recycling gives.
     static constexpr int kScrapId = 215;
     static constexpr int kScrapCap = 40;
@@ -75,6 +77,8 @@ public:
     std::size_t MinedCount() const { return resourcesMineByTools.size(); }
     /// Where the hero turns to while mining; only x and z count.
     engine::Vec3 MiddlePosition() const { return middlePosition; }
+    /// The node that a hero standing beside it without facing it turns to, or null.
+    Resource* TurningTo() const { return turningTo.Get(); }
 
     /// Releases every node and puts the tool away, as at the hero's death.
     void StopAll();
@@ -96,6 +100,7 @@ private:
     void Hit();
     void OnNodeEmptied(Resource* node);
     void Refresh();
+    void TurnToward(engine::Vec3 point, float rate);
     int Power();
     float MaxTools();
     static Resource* NodeOf(engine::Collider& collider);
@@ -105,6 +110,7 @@ private:
     /// Mined nodes in the order they were started.
     std::vector<engine::Ref<Resource>> resourcesMineByTools;
     engine::Ref<Resource> currentResource;
+    engine::Ref<Resource> turningTo;
     engine::Ref<PlayerController> playerController;
     engine::Ref<PlayerShooting> playerShooting;
     engine::Vec3 middlePosition{0};

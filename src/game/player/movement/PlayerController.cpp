@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/casting/SpellCaster.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/player/joystick/Joystick.h"
+#include "game/player/shooting/PlayerShooting.h"
+#include "game/ui/sound/SoundManager.h"
 
 namespace game {
 
@@ -18,6 +23,10 @@ namespace {
 constexpr float kTinySquared = 1e-10f;
 // Half a deflection already walks at full speed: thumbs rarely reach the rim.
 constexpr float kStickGain = 2;
+constexpr std::string_view kStepEvent = "Step";
+constexpr float kStepVolume = 0.8f;
+constexpr float kStepPitchLow = 0.9f;
+constexpr float kStepPitchHigh = 1.1f;
 
 } // namespace
 
@@ -28,6 +37,7 @@ void PlayerController::Describe(engine::Type<PlayerController>& type) {
     type.Field("speed", &PlayerController::speed);
     type.Field("rotateTime", &PlayerController::rotateTime);
     type.Field("animator", &PlayerController::animator);
+    type.Field("stepSound", &PlayerController::stepSound);
     type.Action("SetSpeedMulty", &PlayerController::SetSpeedMulty);
     type.Action("ResetSpeedMulty", &PlayerController::ResetSpeedMulty);
 }
@@ -36,6 +46,9 @@ void PlayerController::WhenCreated() {
     IsWork = false;
     joystick = engine::FindAny<Joystick>();
     if (!animator) animator = GetObject().GetInChildren<engine::Animator>();
+    if (animator) animator->ClipEvents().Add({this, &PlayerController::OnAnimationEvent});
+    shooting = GetObject().Get<PlayerShooting>();
+    caster = GetObject().GetInChildren<SpellCaster>(true);
     if (Characteristics* stats = GetObject().Get<Characteristics>()) {
         stats->OnUpdate.Add({this, &PlayerController::OnCharacteristics});
         UpdateSpeed();
@@ -55,6 +68,7 @@ void PlayerController::UpdateSpeed() {
 void PlayerController::WhenStarted() { IsWork = true; }
 
 void PlayerController::WhenDestroyed() {
+    if (animator) animator->ClipEvents().Remove({this, &PlayerController::OnAnimationEvent});
     if (Characteristics* stats = GetObject().Get<Characteristics>())
         stats->OnUpdate.Remove({this, &PlayerController::OnCharacteristics});
 }
@@ -100,9 +114,11 @@ void PlayerController::StartMove(engine::Vec3 direction) {
         return;
     }
     SetMoving(true);
-    const engine::Quat goal = engine::LookRotation(engine::Vec3(direction.x, 0, direction.z));
-    transform.SetRotation(
-        engine::Slerp(transform.Rotation(), goal, engine::Clamp01(rotateTime * engine::Time::Delta())));
+    if (CanTurnToWalk()) {
+        const engine::Quat goal = engine::LookRotation(engine::Vec3(direction.x, 0, direction.z));
+        transform.SetRotation(
+            engine::Slerp(transform.Rotation(), goal, engine::Clamp01(rotateTime * engine::Time::Delta())));
+    }
     if (animator) {
         const engine::Vec3 local = transform.InverseTransformDirection(direction);
         animator->SetFloat("Horizontal", local.x);
@@ -111,6 +127,20 @@ void PlayerController::StartMove(engine::Vec3 direction) {
 }
 
 void PlayerController::StopMove() { SetMoving(false); }
+
+// Backing away from a zombie keeps the wizard facing it, so he walks backwards and goes on shooting.
+bool PlayerController::CanTurnToWalk() {
+    const PlayerShooting* shots = shooting.Get();
+    if (!shots || !shots->Enabled()) return true;
+    const SpellCaster* cast = caster.Get();
+    return !shots->CurrentTarget() && !(cast && cast->CurrentSpellCast());
+}
+
+void PlayerController::OnAnimationEvent(const std::string& eventName) {
+    if (eventName != kStepEvent || stepSound.empty()) return;
+    engine::AudioSource& source = SoundManager::PlaySound(stepSound, false, false, 1, false, kStepVolume);
+    source.pitch = engine::Random::Global().Range(kStepPitchLow, kStepPitchHigh);
+}
 
 void PlayerController::SetMoving(bool moving) {
     if (animator && animator->HasParameter("Move")) animator->SetBool("Move", moving);

@@ -13,6 +13,8 @@
 namespace game {
 
 class Joystick;
+class PlayerShooting;
+class SpellCaster;
 
 /// Steps the hero every frame from the stick read that same frame, so a drag answers at once. Walls are slid
 /// along, never stuck to; closed land has no mesh, so the hero stops at its edge.
@@ -31,6 +33,8 @@ public:
     float speedMulty = 1;
     /// The hero's model; found on the object or below it when not set.
     engine::Ref<engine::Animator> animator;
+    /// The footstep clip, played on every "Step" of the walk; empty for silent feet.
+    std::string stepSound;
 
     /// Movement runs only while true: false until the component starts, and while the hero is dead.
     bool IsWork = false;
@@ -56,9 +60,14 @@ private:
     void UpdateSpeed();
     engine::Vec2 StickInput() const;
     void SetMoving(bool moving);
+    /// False while the hero aims at a target or casts: then the shooting and the cast turn him, not the walk.
+    bool CanTurnToWalk();
+    void OnAnimationEvent(const std::string& eventName);
 
     /// Found again when the interface scene comes after the hero.
     mutable engine::Ref<Joystick> joystick;
+    engine::Ref<PlayerShooting> shooting;
+    engine::Ref<SpellCaster> caster;
 };
 
 /// Takes control from the player for scripted scenes and flights, and gives it back.

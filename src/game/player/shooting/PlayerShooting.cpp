@@ -205,7 +205,7 @@ engine::Routine PlayerShooting::Reselect() {
     }
 }
 
-// Fighting units first, then the nearest; the search itself keeps distance order, so one stable pass does it.
+// Fighting units first, then the nearest.
 std::vector<TargetCandidate> PlayerShooting::FindCandidates() {
     TriggerHolder* search = trigger.Get();
     if (!search) return {};
@@ -213,10 +213,8 @@ std::vector<TargetCandidate> PlayerShooting::FindCandidates() {
     query.orderByDistance = true;
     query.ignoredHealth = playerHealth.Get();
     query.checkWalls = true;
-    std::vector<TargetCandidate> found = search->GetTriggersHealths(query);
-    std::stable_partition(found.begin(), found.end(),
-                          [](const TargetCandidate& pair) { return pair.health && IsFighting(*pair.health); });
-    return found;
+    query.orderByInBattleCondition = true;
+    return search->GetTriggersHealths(query);
 }
 
 // Without a camera (a test, a replay) everything counts as seen: play never waits on drawing.

@@ -54,10 +54,22 @@ void ActiveZonePlayerTrigger::Deactivate() {
     isActiveNow = false;
     StopAllRoutines();
     HideView();
+    SetOnRing(false);
     SetTriggered(false);
 }
 
-void ActiveZonePlayerTrigger::WhenDestroyed() { SetTriggered(false); }
+void ActiveZonePlayerTrigger::WhenDisabled() { SetOnRing(false); }
+
+void ActiveZonePlayerTrigger::WhenDestroyed() {
+    SetOnRing(false);
+    SetTriggered(false);
+}
+
+void ActiveZonePlayerTrigger::SetOnRing(bool on) {
+    if (heroOnRing == on) return;
+    heroOnRing = on;
+    ringsUnderHero += on ? 1 : -1;
+}
 
 void ActiveZonePlayerTrigger::ShowView() {
     if (GetObject().ChildCount() > 0) GetObject().Children()[0]->SetActive(true);
@@ -95,6 +107,7 @@ engine::Routine ActiveZonePlayerTrigger::Poll() {
             const float squared = glm::dot(offset, offset);
             currentCheckDelay = squared > LONG_CHECK_DISTANCE ? LONG_CHECK_DELAY : CHECK_DELAY;
             // The zone's scale is compared with the squared distance: a zone of scale 4 reaches 2 metres.
+            SetOnRing(squared <= radius);
             SetTriggered(squared <= radius && IsReady());
         }
     }

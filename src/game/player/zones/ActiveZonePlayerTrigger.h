@@ -49,6 +49,9 @@ public:
     void HideView();
 
     bool IsNowTriggered() const { return isNowTriggered; }
+    /// The hero stands within the reach of an active zone, whether or not it counts him inside yet: a hero who
+    /// stops on a station's ring means the station, not the tree beside it.
+    static bool HeroStandsOnRing() { return ringsUnderHero > 0; }
     bool IsActiveNow() const { return isActiveNow; }
     /// The x scale; the hero is inside within its square root, metres.
     float Radius() const { return radius; }
@@ -56,8 +59,10 @@ public:
 private:
     void WhenCreated() override;
     void WhenEnabled() override;
+    void WhenDisabled() override;
     void WhenDestroyed() override;
     engine::Routine Poll();
+    void SetOnRing(bool on);
     bool IsReady() const;
     void SetTriggered(bool triggered);
 
@@ -71,6 +76,8 @@ private:
     float currentCheckDelay = CHECK_DELAY;
     bool isNowTriggered = false;
     bool isActiveNow = false;
+    bool heroOnRing = false;
+    static inline int ringsUnderHero = 0;
 };
 
 } // namespace game

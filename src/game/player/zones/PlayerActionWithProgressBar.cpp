@@ -9,6 +9,7 @@
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/shooting/PlayerShooting.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
+#include "game/quests/QuestEvent.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ void PlayerActionWithProgressBar::Describe(engine::Type<PlayerActionWithProgress
     type.Field("offsetY", &PlayerActionWithProgressBar::offsetY);
     type.Field("updateBarPosition", &PlayerActionWithProgressBar::updateBarPosition);
     type.Field("needScale", &PlayerActionWithProgressBar::needScale);
+    type.Field("questEvent", &PlayerActionWithProgressBar::questEvent);
     type.Action("StartAction", &PlayerActionWithProgressBar::StartAction);
     type.Action("StopAction", &PlayerActionWithProgressBar::StopAction);
 }
@@ -119,6 +121,7 @@ void PlayerActionWithProgressBar::WhenDestroyed() { StopAction(); }
 void PlayerActionWithProgressBar::Complete() {
     onComplete();
     StopAction();
+    if (questEvent) QuestEvent::Report("0", "0", std::string(QUEST_EVENT), 1, &GetObject());
 }
 
 void PlayerActionWithProgressBarController::Initialization(engine::Callback<> onComplete,

@@ -9,6 +9,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "game/quests/IQuestTarget.h"
 
 namespace engine {
 class MeshRenderer;
@@ -39,7 +40,7 @@ private:
 };
 
 /// The countdown of one station. A short visit shows nothing: the ring appears after 0.3 s of progress.
-class PlayerActionWithProgressBar final : public engine::Component {
+class PlayerActionWithProgressBar final : public engine::Component, public IQuestTarget {
 public:
     static void Describe(engine::Type<PlayerActionWithProgressBar>& type);
 
@@ -57,6 +58,15 @@ public:
     bool updateBarPosition = false;
     /// World scale of the ring.
     engine::Vec3 needScale{0.5f};
+    /// Reports "Action1" to the quests when the countdown completes.
+    bool questEvent = false;
+
+    static constexpr std::string_view QUEST_EVENT = "Action1";
+
+    /// A station is never done for good: its quest counts its completions.
+    int GetEventValue(std::string_view) override { return 0; }
+    bool CanComplete(std::string_view) override { return true; }
+    bool IsGeneralSource() const override { return true; }
 
     /// `canDoAction` may clear its argument to hold the countdown; a `takeTime` of 0 keeps the authored one.
     void Initialization(engine::Callback<> onComplete, engine::Callback<bool&> canDoAction, float takeTime,

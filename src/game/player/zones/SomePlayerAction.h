@@ -1,14 +1,17 @@
 // A ready-made station for level design: stand in its zone for the ring's time, optionally pay, then fire an event.
 #pragma once
 
+#include <string>
+
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneEvent.h"
 
 namespace engine {
+class SpriteRenderer;
 class WorldText;
-}
+} // namespace engine
 
 namespace game {
 
@@ -23,10 +26,15 @@ public:
     int resourceId = 0;
     int count = 0;
     bool autoInitialization = false;
+    /// Points the quest marker at the station.
+    bool needTargetLocation = false;
+    /// With a price, the marker shows only while the stock can pay it.
+    bool targetLocationOnlyWhenHasResource = true;
     /// The controller on this object when not set.
     engine::Ref<PlayerActionWithProgressBarController> actionProgressbarController;
     /// Shows the price; shown only when there is one.
     engine::Ref<engine::Object> resourceView;
+    engine::Ref<engine::SpriteRenderer> resourceIcon;
     engine::Ref<engine::WorldText> resourceCountText;
     /// Wired in content; fired after the payment.
     engine::SceneEvent<> onComplete;
@@ -41,6 +49,13 @@ private:
     void WhenDestroyed() override;
     void CanPay(bool& can);
     void PayAndFire();
+    void OnUpdateStock();
+    void SetMarker(bool shown);
+
+    /// Names this station's marker.
+    std::string uniqueId;
+    bool markerShown = false;
+    bool listensToStock = false;
 };
 
 } // namespace game

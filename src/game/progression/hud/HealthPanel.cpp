@@ -16,6 +16,7 @@
 #include "game/combat/health/Health.h"
 #include "game/core/boot/WorldManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/ui/hints/HearthBoosterAnim.h"
 
 namespace game {
 
@@ -78,12 +79,16 @@ void HealthPanelItem::AnimateDisappearance() {
                      }});
 }
 
-void HealthPanel::Describe(engine::Type<HealthPanel>&) {}
+void HealthPanel::Describe(engine::Type<HealthPanel>& type) { type.Field("anim", &HealthPanel::anim); }
 
 void HealthPanel::WhenStarted() {
     std::vector<HealthPanelItem*> found;
     GetObject().GetAllInChildren(found, true);
     items.assign(found.begin(), found.end());
+    // The flight lives on its own overlay beside the row, since the row lays out every child it has.
+    if (!anim) anim = Get<HearthBoosterAnim>();
+    if (!anim)
+        if (engine::Object* parent = GetObject().Parent()) anim = parent->GetInChildren<HearthBoosterAnim>(true);
     WorldManager::OnInitialization.Add({this, &HealthPanel::TakeHero});
     TakeHero();
 }
@@ -134,7 +139,16 @@ engine::Vec3 HealthPanel::GetPosItem() const {
     return heart ? heart->GetTransform().Position() : GetTransform().Position();
 }
 
-void HealthPanel::OnChangeHealth(float, engine::Object&, engine::Object*) { UpdateHearthCount(true); }
+void HealthPanel::OnChangeHealth(float change, engine::Object&, engine::Object*) {
+    const Health* health = playerHealth.Get();
+    HearthBoosterAnim* flight = anim.Get();
+    // A heal sends a heart flying to the row first; the new heart grows in as it lands.
+    if (change > 0 && health && health->CurrentHealth() > 1 && flight) {
+        flight->PlayAnim({this, [this] { UpdateHearthCount(true); }});
+        return;
+    }
+    UpdateHearthCount(true);
+}
 
 void HealthPanel::OnUpdate(const std::vector<int>&) { UpdateHearthCount(false); }
 

@@ -17,6 +17,8 @@ class CanvasGroup;
 
 namespace game {
 
+class HearthBoosterAnim;
+
 class Characteristics;
 class Health;
 
@@ -59,6 +61,9 @@ public:
     void TakeHero();
 
     const std::vector<engine::Ref<HealthPanelItem>>& Items() const { return items; }
+
+    /// The heart that flies to the row on a heal; found beside the row when not given.
+    engine::Ref<HearthBoosterAnim> anim;
 
 protected:
     void WhenStarted() override;

@@ -5,6 +5,7 @@
 #include "game/quests/IQuestTarget.h"
 #include "game/quests/QuestManager.h"
 #include "game/travel/areas/DungeonArea.h"
+#include "game/ui/outline/Outline.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void QuestTarget::Describe(engine::Type<QuestTarget>& type) {
 
 void QuestTarget::WhenCreated() {
     if (outlineWidth == 0) outlineWidth = kZeroOutlineWidth;
-    questTarget = engine::Ref<IQuestTarget>(Get<IQuestTarget>());
+    questTarget = engine::Ref<IQuestTarget>(FindValueSource());
     if (!questTarget) return;
     if (SecondName.empty())
         if (const auto* id = Get<IDComponent>()) SecondName = std::to_string(id->ID);
@@ -34,6 +35,18 @@ void QuestTarget::WhenDestroyed() {
     OutlineDeactivate();
 }
 
+// A winch with a countdown, a building with a health: what the object is for answers, not what it has too.
+IQuestTarget* QuestTarget::FindValueSource() const {
+    IQuestTarget* general = nullptr;
+    for (const auto& component : GetObject().Components()) {
+        auto* source = dynamic_cast<IQuestTarget*>(component.get());
+        if (!source) continue;
+        if (!source->IsGeneralSource()) return source;
+        if (!general) general = source;
+    }
+    return general;
+}
+
 IQuestTarget* QuestTarget::GetIQuestTarget() const { return questTarget.Get(); }
 
 engine::Object& QuestTarget::WorldTarget() const { return worldTarget ? *worldTarget.Get() : GetObject(); }
@@ -42,15 +55,24 @@ void QuestTarget::OutlineActivate() {
     if (outlineTargets.empty() || !addedOutlines.empty()) return;
     for (const auto& target : outlineTargets) {
         if (!target) continue;
-        addedOutlines.push_back(target);
+        // A rim of its own on each object, so that one the object already wears (a rarity) comes back after.
+        Outline& outline = target->Add<Outline>();
+        outline.color = engine::Color{1, 1, 1, 1};
+        outline.SetWidth(outlineWidth);
+        addedOutlines.push_back(engine::Ref<Outline>(&outline));
         OnOutline.RaiseGuarded(*target.Get(), outlineWidth, true);
     }
 }
 
 void QuestTarget::OutlineDeactivate() {
     if (outlineTargets.empty() || addedOutlines.empty()) return;
-    for (const auto& target : addedOutlines)
-        if (target) OnOutline.RaiseGuarded(*target.Get(), outlineWidth, false);
+    for (const auto& added : addedOutlines) {
+        Outline* outline = added.Get();
+        if (!outline) continue;
+        OnOutline.RaiseGuarded(outline->GetObject(), outlineWidth, false);
+        outline->SetEnabled(false);
+        engine::Component::Destroy(*outline);
+    }
     addedOutlines.clear();
 }
 

@@ -14,6 +14,7 @@ namespace game {
 
 class IQuestTarget;
 class DungeonArea;
+class Outline;
 
 /// Registers itself when created, when its object also has an IQuestTarget; without one it only renames its
 /// object's events.
@@ -52,12 +53,13 @@ public:
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
+    IQuestTarget* FindValueSource() const;
 
     engine::Ref<IQuestTarget> questTarget;
     engine::Ref<DungeonArea> dungeon;
     bool isDungeonChecked = false;
     bool registered = false;
-    std::vector<engine::Ref<engine::Object>> addedOutlines;
+    std::vector<engine::Ref<Outline>> addedOutlines;
 };
 
 } // namespace game

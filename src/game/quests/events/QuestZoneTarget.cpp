@@ -4,6 +4,7 @@
 
 #include "engine/scene/Transform.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/shooting/PlayerShooting.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/events/QuestTarget.h"
 
@@ -74,9 +75,11 @@ engine::Routine QuestZoneTarget::Poll() {
         co_await engine::Seconds(kPollPeriod);
         const PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack();
         if (!hero) continue;
-        // Nothing tells yet whether the hero is attacking, so the hero always counts as free.
         const float distance = glm::length(hero->GetTransform().Position() - GetTransform().Position());
-        if (distance < completeDistance) Complete();
+        if (distance >= completeDistance) continue;
+        // A hero fighting his way past the place has not reached it yet, unless the zone says fights count.
+        const PlayerShooting* shooting = hero->GetObject().Get<PlayerShooting>();
+        if (ignoreAttack || !shooting || !shooting->IsAttackTarget()) Complete();
     }
 }
 

@@ -1,7 +1,13 @@
 #include "game/quests/panel/QuestPanel.h"
 
 #include "engine/platform/Input.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Shake.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Values.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,12 +17,28 @@
 #include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/rewards/QuestReward.h"
+#include "game/ui/guide/GPSManager.h"
 
 namespace game {
 
 ENGINE_REGISTER(QuestPanel);
 
 namespace {
+
+// The card's motion, in seconds of real time, so that it moves while the game stands still.
+constexpr float kShowSeconds = 0.5f;
+constexpr float kHideSeconds = 0.25f;
+constexpr float kPopInSeconds = 0.4f;
+constexpr float kPopPunch = 0.1f;
+constexpr float kPopPunchSeconds = 0.1f;
+constexpr float kBarSeconds = 0.2f;
+constexpr float kGlowSeconds = 0.5f;
+constexpr float kGlowFlashHold = 0.4f;
+constexpr float kGlowFlashOutSeconds = 0.25f;
+constexpr float kRewardHandPulse = 1.1f;
+constexpr float kRewardHandSeconds = 1;
+constexpr float kClickHandPulse = 1.2f;
+constexpr float kClickHandSeconds = 0.5f;
 
 template <class... Args>
 void AddOnce(engine::Event<Args...>& list, engine::Callback<Args...> listener) {
@@ -32,6 +54,8 @@ void QuestPanel::Describe(engine::Type<QuestPanel>& type) {
     type.Field("description", &QuestPanel::description);
     type.Field("iconImage", &QuestPanel::iconImage);
     type.Field("barImage", &QuestPanel::barImage);
+    type.Field("questBackButton", &QuestPanel::questBackButton);
+    type.Field("gpsToggle", &QuestPanel::gpsToggle);
     type.Field("barText", &QuestPanel::barText);
     type.Field("getRewardButton", &QuestPanel::getRewardButton);
     type.Field("rewardHand", &QuestPanel::rewardHand);
@@ -57,6 +81,14 @@ void QuestPanel::WhenCreated() {
     if (const WorldManager* world = WorldManager::Instance(); world && world->IsInitialization()) Initialization();
 }
 
+void QuestPanel::WhenStarted() {
+    if (engine::Button* button = questBackButton.Get()) button->OnClick.Add({this, [this] { guidance.PunchMarker(); }});
+}
+
+void QuestPanel::OnGpsToggle(bool on) {
+    if (GPSManager::Instance()) GPSManager::SetSettingsStatus(on);
+}
+
 void QuestPanel::WhenDestroyed() {
     guidance.ResetCurrentTarget();
     afterUpdateTargetsCheckComplete.Cancel();
@@ -73,6 +105,12 @@ void QuestPanel::Initialization() {
     UpdateQuest();
     DelayCallManager::DelayCall(&QuestManager::CheckQuestComplete, kCheckDelay);
     Show();
+    StartRewardHandPulse();
+    if (engine::Toggle* toggle = gpsToggle.Get()) {
+        const engine::Callback<bool> listener{this, &QuestPanel::OnGpsToggle};
+        if (!toggle->OnValueChanged.Contains(listener)) toggle->OnValueChanged.Add(listener);
+        toggle->SetOn(GPSManager::ShowSettingsStatus(), false);
+    }
 }
 
 void QuestPanel::OnCompleteQuest(const QuestData&, int) {
@@ -162,22 +200,89 @@ void QuestPanel::StartNewQuest() {
     EvaluateNeedUpdate();
     UpdateQuest();
     QuestManager::CheckQuestComplete();
-    if (QuestManager::GetCurrentQuestId() == CLICK_TUTORIAL_START_QUEST_ID) view.clickHint = true;
+    if (QuestManager::GetCurrentQuestId() == CLICK_TUTORIAL_START_QUEST_ID) StartClickTutorial();
     Present();
 }
 
 void QuestPanel::PlayGlowAnim() {
     view.glow =
         QuestManager::GetCurrentQuestIndex() <= ClickTutorialStartQuestIndex ? QuestGlow::Pulse : QuestGlow::Flash;
+    engine::CanvasGroup* glow = glowImage.Get();
+    if (!glow) return;
+    engine::tween::Kill(*glow);
+    glow->alpha = 0;
+    engine::tween::Tween& rise =
+        engine::tween::Field(*glow, &engine::CanvasGroup::alpha, 1.0f, kGlowSeconds).Ease(engine::Easing::Linear);
+    rise.SetRealTime();
+    // The first quests of a chain keep drawing the eye; later ones only flash as they come up.
+    if (view.glow == QuestGlow::Pulse) {
+        rise.Loops(-1, engine::tween::LoopType::Yoyo);
+        return;
+    }
+    rise.OnComplete({this, [this] {
+                         if (engine::CanvasGroup* lit = glowImage.Get())
+                             engine::tween::Field(*lit, &engine::CanvasGroup::alpha, 0.0f, kGlowFlashOutSeconds)
+                                 .Ease(engine::Easing::Linear)
+                                 .Delay(kGlowFlashHold)
+                                 .SetRealTime();
+                     }});
 }
 
-void QuestPanel::StopClickTutorial() { view.clickHint = false; }
+void QuestPanel::StartClickTutorial() {
+    view.clickHint = true;
+    if (engine::Object* hand = clickToHideHandGo.Get()) {
+        engine::Transform& at = hand->GetTransform();
+        engine::tween::Kill(at);
+        at.SetLocalScale(engine::Vec3(1));
+        engine::tween::Scale(at, kClickHandPulse, kClickHandSeconds)
+            .Loops(-1, engine::tween::LoopType::Yoyo)
+            .SetRealTime();
+    }
+}
+
+void QuestPanel::StopClickTutorial() {
+    view.clickHint = false;
+    if (engine::Object* hand = clickToHideHandGo.Get()) {
+        engine::tween::Kill(hand->GetTransform());
+        hand->GetTransform().SetLocalScale(engine::Vec3(1));
+    }
+}
+
+void QuestPanel::StartRewardHandPulse() {
+    engine::Object* hand = rewardHand.Get();
+    if (!hand) return;
+    engine::Transform& at = hand->GetTransform();
+    engine::tween::Kill(at);
+    at.SetLocalScale(engine::Vec3(1));
+    engine::tween::Scale(at, kRewardHandPulse, kRewardHandSeconds)
+        .Ease(engine::Easing::InQuint)
+        .Loops(-1, engine::tween::LoopType::Yoyo)
+        .SetRealTime();
+}
 
 void QuestPanel::Show() {
     if (isShow || GetQuestStatus() == QuestStatus::NoQuests) return;
     isShow = true;
     view.alpha = 1;
     Present();
+    // The card pops in: its texts grow from nothing and settle with a small punch while the card fades up.
+    if (engine::Object* info = questInfo.Get()) {
+        engine::Transform& at = info->GetTransform();
+        engine::tween::Kill(at);
+        at.SetLocalScale(engine::Vec3(0));
+        engine::tween::Scale(at, 1.0f, kPopInSeconds)
+            .SetRealTime()
+            .OnComplete({this, [this] {
+                             if (engine::Object* grown = questInfo.Get())
+                                 engine::tween::Punch(grown->GetTransform(), engine::tween::Wobble::Scale,
+                                                      engine::Vec3(kPopPunch), kPopPunchSeconds, 10, 1)
+                                     .SetRealTime();
+                         }});
+    }
+    if (engine::CanvasGroup* group = canvasGroup.Get()) {
+        engine::tween::Kill(*group);
+        engine::tween::Field(*group, &engine::CanvasGroup::alpha, 1.0f, kShowSeconds).SetRealTime();
+    }
 }
 
 void QuestPanel::Hide() {
@@ -186,20 +291,32 @@ void QuestPanel::Hide() {
     isShow = false;
     view.alpha = 0;
     Present();
+    if (engine::CanvasGroup* group = canvasGroup.Get()) {
+        engine::tween::Kill(*group);
+        engine::tween::Field(*group, &engine::CanvasGroup::alpha, 0.0f, kHideSeconds).SetRealTime();
+    }
+    // The glow stands outside the card's group, so a hidden card takes its glow with it; else the end of the
+    // chain leaves a lit, empty card on screen.
+    if (engine::CanvasGroup* glow = glowImage.Get()) {
+        engine::tween::Kill(*glow);
+        engine::tween::Field(*glow, &engine::CanvasGroup::alpha, 0.0f, kHideSeconds).SetRealTime();
+    }
 }
 
 void QuestPanel::Present() {
     const auto activate = [](const engine::Ref<engine::Object>& object, bool active) {
         if (object) object->SetActive(active);
     };
-    if (canvasGroup) {
-        canvasGroup->alpha = view.alpha;
-        canvasGroup->interactable = isShow;
-    }
+    if (canvasGroup) canvasGroup->interactable = isShow;
     if (title) title->SetText(view.title);
     if (description) description->SetText(view.description);
     if (iconImage) iconImage->SetSprite(view.icon);
-    if (barImage) barImage->fillAmount = view.barFill;
+    if (engine::Image* bar = barImage.Get(); bar && bar->fillAmount != view.barFill) {
+        engine::tween::Kill(*bar);
+        engine::tween::Field(*bar, &engine::Image::fillAmount, view.barFill, kBarSeconds)
+            .Ease(engine::Easing::Linear)
+            .SetRealTime();
+    }
     if (barText) barText->SetText(view.barText);
     activate(questInfo, view.questInfo);
     activate(getRewardButton, view.getRewardButton);
@@ -207,9 +324,6 @@ void QuestPanel::Present() {
     if (questRewardButton) questRewardButton->GetObject().SetActive(view.compactReward);
     activate(clickToHideTextGo, view.clickHint);
     activate(clickToHideHandGo, view.clickHint);
-    // The glow stands outside the card's group, so a hidden card must take its glow with it; else the end of the
-    // chain leaves a lit, empty card on screen.
-    if (glowImage) glowImage->alpha = view.glow == QuestGlow::None ? 0.0f : view.alpha;
 }
 
 void QuestPanel::ToggleRewardList() {

@@ -13,7 +13,9 @@
 #include "game/quests/guidance/QuestGuidance.h"
 
 namespace engine {
+class Button;
 class CanvasGroup;
+class Toggle;
 class Image;
 class Text;
 } // namespace engine
@@ -84,6 +86,10 @@ public:
     engine::Ref<engine::Object> clickToHideTextGo;
     engine::Ref<engine::Object> clickToHideHandGo;
     engine::Ref<engine::CanvasGroup> glowImage;
+    /// Makes the target's off-screen marker wave, for a player who has lost sight of where to go.
+    engine::Ref<engine::Button> questBackButton;
+    /// The player's switch of the path guide at his feet.
+    engine::Ref<engine::Toggle> gpsToggle;
     engine::Ref<QuestReward> questRewardInfo;
     engine::Ref<QuestRewardButton> questRewardButton;
 
@@ -108,8 +114,10 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
     void WhenDestroyed() override;
     void EveryFrame() override;
+    void OnGpsToggle(bool on);
 
     void Initialization();
     void OnCompleteQuest(const QuestData& quest, int index);
@@ -119,7 +127,9 @@ private:
     void StartNewQuest();
     void EvaluateNeedUpdate();
     void PlayGlowAnim();
+    void StartClickTutorial();
     void StopClickTutorial();
+    void StartRewardHandPulse();
     /// Hands the view to the scene's texts, images and groups.
     void Present();
 

@@ -1,5 +1,6 @@
 #include "game/quests/rewards/QuestReward.h"
 
+#include "engine/tween/Values.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/quests/rewards/QuestRewardItem.h"
@@ -39,9 +40,12 @@ void QuestReward::Describe(engine::Type<QuestReward>& type) {
     type.Action("Toggle", &QuestReward::Toggle);
 }
 
-void QuestReward::SetAlpha(float value) {
+void QuestReward::SetAlpha(float value, float seconds) {
     alpha = value;
-    if (canvasGroup) canvasGroup->alpha = value;
+    engine::CanvasGroup* group = canvasGroup.Get();
+    if (!group) return;
+    engine::tween::Kill(*group);
+    engine::tween::Field(*group, &engine::CanvasGroup::alpha, value, seconds);
 }
 
 engine::Vec2 QuestReward::BackSize(int shown) {
@@ -66,7 +70,7 @@ void QuestReward::Show() {
     if (isShow) return;
     isShow = true;
     StopRoutine(fade);
-    SetAlpha(1);
+    SetAlpha(1, kFadeInTime);
     fade = StartRoutine(ShowFor());
 }
 
@@ -90,7 +94,7 @@ engine::Routine QuestReward::ShowFor() {
 
 engine::Routine QuestReward::HideAfter(float delay) {
     if (delay > 0) co_await engine::Seconds(delay);
-    SetAlpha(0);
+    SetAlpha(0, kFadeOutTime);
     co_await engine::Seconds(kFadeOutTime);
     isShow = false;
 }

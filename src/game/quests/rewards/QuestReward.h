@@ -81,7 +81,8 @@ public:
     const QuestRewardRow& Row() const { return row; }
 
 private:
-    void SetAlpha(float value);
+    /// Fades the list toward `value` over `seconds`.
+    void SetAlpha(float value, float seconds);
     engine::Routine ShowFor();
     engine::Routine HideAfter(float delay);
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
@@ -31,6 +32,8 @@ public:
     void Show();
     void Hide();
     bool IsShow() const { return isShow; }
+    /// Punches the count by a quarter of its size, on real time; for scene animations and events to call.
+    void BumpText();
 
     int ResourceId() const { return resourceId; }
     /// The resource's sprite name.
@@ -38,6 +41,12 @@ public:
     const std::string& Text() const { return text; }
 
 private:
+    void WhenCreated() override;
+    /// The count's scale as first found, which every show and bump comes back to.
+    void Remember();
+
+    engine::Vec3 defaultScale{1};
+    bool initialized = false;
     int resourceId = 0;
     std::string icon;
     std::string text;

@@ -1,7 +1,6 @@
 #include "game/travel/goals/TrainQuestManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
@@ -18,6 +17,8 @@
 #include "game/travel/goals/TrainManager.h"
 #include "game/travel/train/TrainBaseManager.h"
 #include "game/travel/train/TrainMoveManager.h"
+#include "game/ui/markers/TargetLocationManager.h"
+#include "game/ui/text/TextFormater.h"
 
 namespace game {
 
@@ -105,6 +106,7 @@ void TrainQuestManager::CheckLevelGoal() {
         actionProgressbarController ? actionProgressbarController->GetPlayerTrigger() : nullptr;
     if (save.IsComplete || !levelAboveZero) {
         if (zone) zone->HideView();
+        TargetLocationManager::DestroyItem(kMarkerId);
         return;
     }
     if (resourceIcon)
@@ -115,12 +117,17 @@ void TrainQuestManager::CheckLevelGoal() {
     if (resourceCount)
         resourceCount->text = CountTextToThousand(std::max(held, 0)) + "/" + CountTextToThousand(goal->ResourceCount());
     if (zone) zone->ShowView();
+    if (actionProgressbarController)
+        TargetLocationManager::CreateItem(kMarkerId, TargetLocationType::Quest,
+                                          zone ? &zone->GetObject() : &actionProgressbarController->GetObject());
 }
 
 bool TrainQuestManager::CanDroopResource() const {
     LevelGoal* goal = LevelGoal::Instance();
     if (!goal || goal->GoalType() != LevelGolType::Resource || save.IsComplete) return false;
-    if (TrainBaseManager::CurrentLevel() <= 0) return false;
+    // Before the first blueprint only blueprints may be delivered: they are what raises the train's level.
+    if (TrainBaseManager::CurrentLevel() <= 0 && goal->ResourceId() != TrainBaseManager::TRAIN_BLUEPRINT_ID)
+        return false;
     if (TrainManager* train = TrainManager::Instance())
         if (train->trainMoveManager && train->trainMoveManager->IsMoving()) return false;
     return Stock::IsEnough(goal->ResourceId(), goal->ResourceCount());
@@ -155,20 +162,6 @@ void TrainQuestManager::ClearGoal() {
     OnCompleteQuest.Raise();
 }
 
-std::string TrainQuestManager::CountTextToThousand(int count) {
-    constexpr struct {
-        double size;
-        const char* suffix;
-    } kSteps[] = {{1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
-    for (const auto& step : kSteps) {
-        if (std::abs(double(count)) < step.size) continue;
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", double(count) / step.size);
-        std::string shown = text;
-        if (shown.ends_with(".0")) shown.resize(shown.size() - 2);
-        return shown + step.suffix;
-    }
-    return std::to_string(count);
-}
+std::string TrainQuestManager::CountTextToThousand(int count) { return TextFormater::CountTextToThousand(count); }
 
 } // namespace game

@@ -58,7 +58,10 @@ public:
 
     bool IsQuestComplete() const { return save.IsComplete; }
 
-    /// "1234" as "1.2K", "1500000" as "1.5M"; below a thousand as it is.
+    /// The off-screen marker on the delivery post while the station's delivery is wanted.
+    static constexpr const char* kMarkerId = "TrainQuest";
+
+    /// Below a thousand as it is; above, thousands with the second decimal cut: 1299 reads "1.2K".
     static std::string CountTextToThousand(int count);
 
 private:

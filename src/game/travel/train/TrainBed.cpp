@@ -8,6 +8,8 @@
 #include "game/quests/QuestManager.h"
 #include "game/travel/goals/TrainManager.h"
 #include "game/travel/train/TrainMoveManager.h"
+#include "game/ui/hud/HUDComponent.h"
+#include "game/ui/markers/TargetLocationManager.h"
 
 namespace game {
 
@@ -15,7 +17,6 @@ ENGINE_REGISTER(TrainBed);
 
 void TrainBed::Describe(engine::Type<TrainBed>& type) {
     type.Field("actionProgressbarController", &TrainBed::actionProgressbarController);
-    type.Field("fade", &TrainBed::fade);
     type.Action("UseBed", &TrainBed::UseBed);
 }
 
@@ -43,6 +44,11 @@ void TrainBed::SetBedState(bool canUse) {
     isCanUse = canUse;
     ActiveZonePlayerTrigger* zone =
         actionProgressbarController ? actionProgressbarController->GetPlayerTrigger() : nullptr;
+    if (canUse && actionProgressbarController)
+        TargetLocationManager::CreateItem(kMarkerId, TargetLocationType::Quest,
+                                          zone ? &zone->GetObject() : &actionProgressbarController->GetObject());
+    else
+        TargetLocationManager::DestroyItem(kMarkerId);
     if (!zone) return;
     if (canUse)
         zone->ShowView();
@@ -54,7 +60,7 @@ void TrainBed::UseBed() {
     // One sleep per ride: a second bar during the fade would load two stations.
     if (!isCanUse || sleeping) return;
     sleeping = true;
-    if (fade) fade->SetActive(true);
+    HUDComponent::ShowFade();
     DelayCallManager::DelayCall({this, &TrainBed::Wake}, kUseDelay);
 }
 
@@ -62,7 +68,7 @@ void TrainBed::Wake() { OnUseBed.Raise(); }
 
 void TrainBed::AfterUseBed() {
     sleeping = false;
-    if (fade) fade->SetActive(false);
+    HUDComponent::HideFade();
     CheckBedQuest();
 }
 

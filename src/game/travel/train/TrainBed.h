@@ -22,13 +22,13 @@ public:
     static constexpr float kUseDelay = 1;
     /// The quest that asks the player to sleep until the next station.
     static constexpr int kBedQuestId = 222;
+    /// The off-screen marker on the bed while it may be used.
+    static constexpr const char* kMarkerId = "TrainBed";
 
     /// Raised plainly once the screen is dark after the bed was used.
     static inline engine::Event<> OnUseBed;
 
     engine::Ref<PlayerActionWithProgressBarController> actionProgressbarController;
-    /// The full-screen fade, shown while the next station loads; may be absent.
-    engine::Ref<engine::Object> fade;
 
     /// Once: wires the zone, and completes the bed quest of a run that was left while the train rolled.
     void Initialization();

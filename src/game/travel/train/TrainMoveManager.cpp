@@ -9,6 +9,8 @@
 #include "game/player/camera/PlayerCamera.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
+#include "game/ui/markers/TargetLocationManager.h"
+#include "game/ui/sound/SoundManager.h"
 
 namespace game {
 
@@ -44,6 +46,11 @@ void TrainMoveManager::SetCanMoveState(bool canMove) {
     canMoveToNextStation = canMove;
     ActiveZonePlayerTrigger* zone =
         actionProgressbarController ? actionProgressbarController->GetPlayerTrigger() : nullptr;
+    if (canMove && actionProgressbarController)
+        TargetLocationManager::CreateItem(kMarkerId, TargetLocationType::Quest,
+                                          zone ? &zone->GetObject() : &actionProgressbarController->GetObject());
+    else
+        TargetLocationManager::DestroyItem(kMarkerId);
     if (!zone) return;
     if (canMove)
         zone->ShowView();
@@ -58,6 +65,7 @@ void TrainMoveManager::MoveToNextStation() {
     isMoving = true;
     currentSpeed = 0;
     if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack()) hero->GetObject().SetParent(&GetObject());
+    if (!startMoveSound.empty()) SoundManager::PlaySound(startMoveSound);
     if (leverAnimator) leverAnimator->SetBool("Start", true);
     OnStartMove.Raise();
 }

@@ -28,6 +28,8 @@ public:
     static constexpr float kBackgroundJump = 300;
     /// Metres along the axis of the first piece's start.
     static constexpr float kBackgroundStart = 5;
+    /// The off-screen marker on the lever while it may be pulled.
+    static constexpr const char* kMarkerId = "TrainMove";
 
     /// Raised plainly when the train departs.
     static inline engine::Event<> OnStartMove;
@@ -38,7 +40,7 @@ public:
     std::vector<engine::Ref<engine::Object>> backGrounds;
     engine::Ref<PlayerActionWithProgressBarController> actionProgressbarController;
     engine::Ref<PlayerCamera> camera;
-    /// Kept for the sound service; the departure plays it once that exists.
+    /// Played once as the train departs.
     std::string startMoveSound;
     /// May be absent; its "Start" flag follows the lever.
     engine::Ref<engine::Animator> leverAnimator;

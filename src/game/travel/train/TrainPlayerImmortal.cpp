@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/health/Health.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/player/shooting/PlayerShooting.h"
@@ -21,19 +22,29 @@ void TrainPlayerImmortal::Describe(engine::Type<TrainPlayerImmortal>& type) {
 }
 
 void TrainPlayerImmortal::WhenStarted() {
-    if (PlayerBackPack* backPack = PlayerBackPack::GetPlayerBackPack()) {
-        hero = engine::Ref<engine::Object>(&backPack->GetObject());
-        playerShooting = engine::Ref<PlayerShooting>(backPack->GetObject().Get<PlayerShooting>());
-    }
+    FindHero();
     if (!playerCamera) playerCamera = engine::Ref<PlayerCamera>(engine::FindAny<PlayerCamera>());
     if (triggersCount == 0) Leave(false);
 }
 
 void TrainPlayerImmortal::WhenDestroyed() {
     if (isTriggered) {
+        // A train that goes while the hero is aboard gives him back his mortality, or he would keep it for good.
+        if (Health* health = playerHealth.Get()) {
+            health->SetImmortal(false);
+            health->SetNonTarget(false);
+        }
         IsInTrain = false;
         OnExitTrain.Raise();
     }
+}
+
+void TrainPlayerImmortal::FindHero() {
+    PlayerBackPack* backPack = PlayerBackPack::GetPlayerBackPack();
+    if (!backPack) return;
+    hero = engine::Ref<engine::Object>(&backPack->GetObject());
+    playerShooting = engine::Ref<PlayerShooting>(backPack->GetObject().Get<PlayerShooting>());
+    playerHealth = engine::Ref<Health>(backPack->GetObject().Get<Health>());
 }
 
 // Only the hero's colliders count: land, gates and zombies beside the track must not put anyone aboard.
@@ -53,6 +64,12 @@ void TrainPlayerImmortal::Enter() {
     if (triggersCount++ != 0) return;
     isTriggered = true;
     IsInTrain = true;
+    if (!hero) FindHero();
+    // Aboard, nothing beside the track can hurt the wizard or pick him as a target.
+    if (Health* health = playerHealth.Get()) {
+        health->SetImmortal(true);
+        health->SetNonTarget(true);
+    }
     if (playerShooting) playerShooting->DisableShooting();
     SetRoof(true);
     if (playerCamera) playerCamera->SetCloseCameraNow(true);
@@ -68,6 +85,10 @@ void TrainPlayerImmortal::Exit() {
 void TrainPlayerImmortal::Leave(bool restoreHero) {
     if (restoreHero) {
         isTriggered = false;
+        if (Health* health = playerHealth.Get()) {
+            health->SetImmortal(false);
+            health->SetNonTarget(false);
+        }
         if (playerShooting) playerShooting->EnableShooting();
     }
     SetRoof(false);

@@ -15,6 +15,7 @@ class MeshRenderer;
 namespace game {
 
 class PlayerCamera;
+class Health;
 class PlayerShooting;
 
 /// On the train's trigger zone; it counts the hero's colliders only. Nothing of it is saved: the hero's place decides.
@@ -52,8 +53,10 @@ private:
     void SetRoof(bool inside);
     static bool IsHero(const engine::Collider& other);
     void Leave(bool restoreHero);
+    void FindHero();
 
     engine::Ref<PlayerShooting> playerShooting;
+    engine::Ref<Health> playerHealth;
     engine::Ref<engine::Object> hero;
     int triggersCount = 0;
     bool isTriggered = false;

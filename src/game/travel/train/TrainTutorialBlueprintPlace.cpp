@@ -13,6 +13,7 @@ ENGINE_REGISTER(TrainTutorialBlueprintPlace);
 
 void TrainTutorialBlueprintPlace::Describe(engine::Type<TrainTutorialBlueprintPlace>& type) {
     type.Field("actionProgressbarController", &TrainTutorialBlueprintPlace::actionProgressbarController);
+    type.Field("opensLevel", &TrainTutorialBlueprintPlace::opensLevel);
 }
 
 void TrainTutorialBlueprintPlace::WhenCreated() {
@@ -23,7 +24,11 @@ void TrainTutorialBlueprintPlace::WhenCreated() {
         actionProgressbarController->Initialization({this, &TrainTutorialBlueprintPlace::OnAction},
                                                     {this, &TrainTutorialBlueprintPlace::CanDo}, 0,
                                                     {this, &TrainTutorialBlueprintPlace::OnEnter});
-    GetObject().SetActive(TrainBaseManager::CurrentLevel() == 0);
+    GetObject().SetActive(TrainBaseManager::CurrentLevel() < opensLevel);
+}
+
+bool TrainTutorialBlueprintPlace::CanDropBlueprint() const {
+    return Stock::IsEnough(TrainBaseManager::TRAIN_BLUEPRINT_ID, 1) && TrainBaseManager::CurrentLevel() < opensLevel;
 }
 
 bool TrainTutorialBlueprintPlace::CanDroopResource() {
@@ -31,14 +36,15 @@ bool TrainTutorialBlueprintPlace::CanDroopResource() {
 }
 
 void TrainTutorialBlueprintPlace::OnEnter() {
-    if (!CanDroopResource()) TrainBanner::Show(kFindBlueprints);
+    if (!CanDropBlueprint()) TrainBanner::Show(kFindBlueprints);
 }
 
 void TrainTutorialBlueprintPlace::OnAction() {
     // A second bar cannot pay twice: the condition is checked again at the moment of taking.
-    if (!CanDroopResource()) return;
+    if (!CanDropBlueprint()) return;
     Stock::Take(TrainBaseManager::TRAIN_BLUEPRINT_ID, 1, GameAnalResType::PlayerActivity);
-    TrainBaseManager::UpgradeLevel(1);
+    // A carriage's blueprint opens it even when a station before was left with its own carriage shut.
+    TrainBaseManager::UpgradeLevel(opensLevel - TrainBaseManager::CurrentLevel());
     GetObject().SetActive(false);
 }
 

@@ -1,4 +1,5 @@
-// The place on the train where the very first blueprint is dropped; it exists only at train level 0.
+// A place on the train where a blueprint is laid: the very first one at level 0, and later ones by the carriages
+// they open.
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -16,6 +17,8 @@ public:
 
     /// The controller on this object when not set.
     engine::Ref<PlayerActionWithProgressBarController> actionProgressbarController;
+    /// The train level the blueprint laid here brings the train up to; the place shows only below it.
+    int opensLevel = 1;
 
     /// One blueprint in stock at train level 0.
     static bool CanDroopResource();
@@ -25,7 +28,9 @@ public:
 
 private:
     void WhenCreated() override;
-    void CanDo(bool& can) { can = can && CanDroopResource(); }
+    /// A blueprint in stock, and the train still below opensLevel.
+    bool CanDropBlueprint() const;
+    void CanDo(bool& can) { can = can && CanDropBlueprint(); }
 };
 
 } // namespace game

@@ -1,16 +1,28 @@
 #include "game/ui/ads/WatchRewardedButton.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Type.h"
+#include "engine/render/Draw2D.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/analytics/Analytics.h"
 #include "game/core/device/AdsManager.h"
+#include "game/core/locale/LocalesManager.h"
+#include "game/ui/notifications/GameNotifications.h"
 #include "game/ui/showable/ButtonActive.h"
 #include "game/ui/text/TextFormater.h"
 
 namespace game {
+namespace {
+
+// The interface's canvas is this many units wide at any screen width; bubbles are placed in its units.
+constexpr float kCanvasWidth = 1080;
+
+} // namespace
 
 ENGINE_REGISTER(WatchRewardedButton);
 
@@ -76,5 +88,14 @@ void WatchRewardedButton::StartWork() {
 }
 
 void WatchRewardedButton::OnShow() { Analytics::OnShowRewardedAd(adPlacementName); }
+
+// Measured on screen, so that a button on a window floating in the world gets its bubble where it is seen.
+void WatchRewardedButton::ShowNotReady() {
+    const auto* rect = button ? button->GetObject().Get<engine::RectTransform>() : Get<engine::RectTransform>();
+    const float screenWidth = static_cast<float>(std::max(engine::Draw2D::ScreenSize().x, 1));
+    const engine::PixelRect shown = rect ? rect->ScreenRect() : engine::PixelRect{};
+    const engine::Vec2 at = (shown.min + shown.max) * 0.5f * (kCanvasWidth / screenWidth);
+    GameNotifications::Show(at, LocalesManager::Locale(kNotReadyText), GameNotifications::kDefaultSeconds);
+}
 
 } // namespace game

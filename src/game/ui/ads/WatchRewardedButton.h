@@ -39,6 +39,10 @@ public:
     void StartWork();
     /// Reports that the ad was offered; owners call it when the offer comes into view.
     void OnShow();
+    /// The bubble "RewardedAd is not ready" over the button, which owners pass as its not-ready action.
+    void ShowNotReady();
+
+    static constexpr const char* kNotReadyText = "RewardedAd is not ready";
 
 private:
     engine::Ref<engine::Button> button;

@@ -3,6 +3,7 @@
 #include "engine/platform/Input.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
+#include "game/base/delivery/NeedResources.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/boot/WorldManager.h"
 #include "game/core/data/StaticIds.h"
@@ -72,6 +73,7 @@ void ResourcesPanel::WhenStarted() {
     Stock::OnAddResource.Add({this, &ResourcesPanel::OnStockChange});
     Stock::OnTakeResource.Add({this, &ResourcesPanel::OnStockChange});
     WorldManager::OnInitialization.Add({this, &ResourcesPanel::InitializationPanel});
+    NeedResources::OnCheckResource.Add({this, &ResourcesPanel::OnSiteReached});
     InitializationPanel();
 }
 
@@ -85,6 +87,7 @@ void ResourcesPanel::WhenDestroyed() {
     Stock::OnAddResource.Remove({this, &ResourcesPanel::OnStockChange});
     Stock::OnTakeResource.Remove({this, &ResourcesPanel::OnStockChange});
     WorldManager::OnInitialization.Remove({this, &ResourcesPanel::InitializationPanel});
+    NeedResources::OnCheckResource.Remove({this, &ResourcesPanel::OnSiteReached});
 }
 
 void ResourcesPanel::InitializationPanel() {

@@ -47,6 +47,7 @@ protected:
 private:
     void InitializationPanel();
     void OnStockChange(int resourceId, int count);
+    void OnSiteReached(int resourceId) { OnCheckResource(resourceId); }
     void UpdatePanel();
     engine::OrderedMap<int, engine::Ref<ResourcePanelItem>>& CurrentSet();
 

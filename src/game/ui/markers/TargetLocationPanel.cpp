@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/base/delivery/NeedResources.h"
 #include "game/quests/guidance/QuestGuidance.h"
 #include "game/ui/markers/TargetLocationItem.h"
 #include "game/ui/markers/TargetLocationManager.h"
@@ -40,11 +41,15 @@ TargetLocationPanel* TargetLocationPanel::Instance() { return S().instance.Get()
 void TargetLocationPanel::WhenCreated() {
     S().instance = this;
     QuestGuidance::OnMarker.Add({this, &TargetLocationPanel::OnQuestMarker});
+    NeedResources::OnShowMarker.Add({this, &TargetLocationPanel::OnSiteMarker});
+    NeedResources::OnHideMarker.Add({this, &TargetLocationPanel::OnSiteMarkerGone});
     QuestGuidance::OnPunchMarker.Add({this, &TargetLocationPanel::OnPunchQuestMarker});
 }
 
 void TargetLocationPanel::WhenDestroyed() {
     QuestGuidance::OnMarker.Remove({this, &TargetLocationPanel::OnQuestMarker});
+    NeedResources::OnShowMarker.Remove({this, &TargetLocationPanel::OnSiteMarker});
+    NeedResources::OnHideMarker.Remove({this, &TargetLocationPanel::OnSiteMarkerGone});
     QuestGuidance::OnPunchMarker.Remove({this, &TargetLocationPanel::OnPunchQuestMarker});
 }
 
@@ -55,6 +60,13 @@ void TargetLocationPanel::OnQuestMarker(engine::Object* target) {
     else
         TargetLocationManager::DestroyItem(kQuestMarkerId);
 }
+
+// A site that asks for its price to be brought points at where its pieces land.
+void TargetLocationPanel::OnSiteMarker(const std::string& id, engine::Object& target) {
+    TargetLocationManager::CreateItem(id, TargetLocationType::Building, &target);
+}
+
+void TargetLocationPanel::OnSiteMarkerGone(const std::string& id) { TargetLocationManager::DestroyItem(id); }
 
 void TargetLocationPanel::OnPunchQuestMarker(int loops) {
     if (TargetLocationItem* item = TargetLocationManager::GetItem(kQuestMarkerId)) item->PunchItem(loops);

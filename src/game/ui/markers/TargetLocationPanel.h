@@ -1,6 +1,8 @@
 // The HUD layer that holds the off-screen markers.
 #pragma once
 
+#include <string>
+
 #include <string_view>
 
 #include "engine/base/Ref.h"
@@ -38,6 +40,8 @@ protected:
 
 private:
     void OnQuestMarker(engine::Object* target);
+    void OnSiteMarker(const std::string& id, engine::Object& target);
+    void OnSiteMarkerGone(const std::string& id);
     void OnPunchQuestMarker(int loops);
     engine::CanvasGroup& Group();
 

@@ -13,6 +13,7 @@
 #include "game/travel/train/TrainPlayerImmortal.h"
 #include "game/ui/notifications/GameNotifications.h"
 #include "game/ui/presentation/ShowWorldElements.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace game {
 
@@ -106,6 +107,8 @@ void WeaponUpgradeNotification::OnAddResource(int resource, int) {
         if (resource == StaticIds::Gold || resource == StaticIds::WeaponBlueprint) Check();
         return;
     }
+    // The banners send the player to the train's weapon bench: a train without one has nothing to offer yet.
+    if (!WindowManager::GetWindow(WindowType::WeaponsWindow)) return;
     if (resource == StaticIds::WeaponBlueprint && !upgradeAlreadyNotify && int(rarityType) <= int(RarityType::Mythic) &&
         Stock::IsEnough(upgradeCost)) {
         GameNotifications::Show(kUpgradeText, kBannerSeconds);

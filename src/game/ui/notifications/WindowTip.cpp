@@ -1,5 +1,7 @@
 #include "game/ui/notifications/WindowTip.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +21,8 @@ constexpr int kWideText = 12;
 constexpr float kWidthPerCharacter = 35;
 constexpr float kWideningStart = 350;
 constexpr float kHalfLine = 60;
+// Canvas units kept free between a tip and the screen's edge.
+constexpr float kEdgeMargin = 16;
 
 struct State {
     engine::Ref<WindowTip> instance;
@@ -55,12 +59,23 @@ engine::Vec2 WindowTip::SizeFor(const std::string& text) {
     return {kWidth, kLineHeight + kHalfLine * float(halfLines)};
 }
 
+// A tip asked for at a button by the screen's edge is pulled in, so that all of it can be read.
+engine::Vec2 WindowTip::KeptOnScreen(engine::Vec2 centre, engine::Vec2 size) const {
+    const engine::RectTransform* area = GetObject().Get<engine::RectTransform>();
+    if (!area) return centre;
+    const engine::Vec2 screen = area->Size();
+    const engine::Vec2 half = size * 0.5f + engine::Vec2(kEdgeMargin);
+    if (screen.x > half.x * 2) centre.x = std::clamp(centre.x, half.x, screen.x - half.x);
+    if (screen.y > half.y * 2) centre.y = std::clamp(centre.y, half.y, screen.y - half.y);
+    return centre;
+}
+
 void WindowTip::ShowTip(const std::string& text, engine::Vec2 position, float delay) {
     showable->HideImmediately();
     back->anchorMin = back->anchorMax = {0, 0};
-    back->anchoredPosition = position + engine::Vec2(0, kAbove);
     tipText->SetText(text);
     back->sizeDelta = SizeFor(text);
+    back->anchoredPosition = KeptOnScreen(position + engine::Vec2(0, kAbove), back->sizeDelta);
     showable->Show();
     showable->Hide(delay);
 }

@@ -36,6 +36,8 @@ public:
     void ShowTip(const std::string& text, engine::Vec2 position, float delay = kDefaultSeconds);
     /// The bubble's size for a text: wider up to a dozen characters, then taller by half a line each dozen.
     static engine::Vec2 SizeFor(const std::string& text);
+    /// Where a tip of `size` centred near `centre` goes so that it lies whole on the screen, canvas units.
+    engine::Vec2 KeptOnScreen(engine::Vec2 centre, engine::Vec2 size) const;
 
 private:
     engine::Ref<engine::Text> tipText;

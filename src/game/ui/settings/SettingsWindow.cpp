@@ -4,9 +4,13 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/player/joystick/Joystick.h"
+#include "game/core/locale/LocalesManager.h"
+#include "game/ui/notifications/WindowTip.h"
 #include "game/ui/presentation/FadeAction.h"
 #include "game/ui/settings/GraphicsSettings.h"
 #include "game/ui/showable/ButtonActive.h"
@@ -19,8 +23,15 @@ namespace {
 
 constexpr const char* kQualityNames[] = {"Low", "Medium", "High"};
 
-void OpenPage(const std::string& address) {
-    if (!address.empty()) engine::Device::OpenWebPage(address);
+constexpr const char* kNoPageText = "Can't open the page";
+
+// Through the system's browser; when there is none, or the game has no address for the page yet, the player is
+// told so over the button instead of the tap doing nothing.
+void OpenPage(const std::string& address, const engine::Button* button) {
+    if (!address.empty() && engine::Device::OpenWebPage(address)) return;
+    const auto* rect = button ? button->GetObject().Get<engine::RectTransform>() : nullptr;
+    const engine::Vec2 at = rect ? rect->CanvasRect().Center() : engine::Vec2(0);
+    if (WindowTip* tip = WindowTip::Instance()) tip->ShowTip(LocalesManager::Locale(kNoPageText), at);
 }
 
 } // namespace
@@ -32,6 +43,7 @@ void SettingsWindow::Describe(engine::Type<SettingsWindow>& type) {
     type.Field("musicSliderComponent", &SettingsWindow::musicSliderComponent).Required();
     type.Field("soundsSliderComponent", &SettingsWindow::soundsSliderComponent).Required();
     type.Field("vibrationToggle", &SettingsWindow::vibrationToggle);
+    type.Field("showJoystickToggle", &SettingsWindow::showJoystickToggle);
     type.Field("backTapCloseButton", &SettingsWindow::backTapCloseButton);
     type.Field("graphicsVariantText", &SettingsWindow::graphicsVariantText);
     type.Field("graphicsButtonsComponent", &SettingsWindow::graphicsButtonsComponent).Required();
@@ -61,6 +73,10 @@ void SettingsWindow::Initialization(WindowType type) {
     if (vibrationToggle) {
         vibrationToggle->SetOn(SoundManager::VibrationEnabled(), false);
         vibrationToggle->OnValueChanged.Add({this, &SettingsWindow::OnVibrationClick});
+    }
+    if (showJoystickToggle) {
+        showJoystickToggle->SetOn(Joystick::JoystickShow(), false);
+        showJoystickToggle->OnValueChanged.Add({this, &SettingsWindow::OnShowJoystickToggleClick});
     }
     if (musicIconButton) musicIconButton->OnClick.Add({this, &SettingsWindow::OnMusicIconClick});
     if (soundIconButton) soundIconButton->OnClick.Add({this, &SettingsWindow::OnSoundIconClick});
@@ -125,6 +141,8 @@ void SettingsWindow::OnSoundIconClick() {
 
 void SettingsWindow::OnVibrationClick(bool on) { SoundManager::SetVibrationEnabled(on); }
 
+void SettingsWindow::OnShowJoystickToggleClick(bool on) { Joystick::SetJoystickShow(on); }
+
 void SettingsWindow::OnGraphicsSliderSwitch(int number) {
     // The picture dips through black while the new quality takes hold, so that shadows and sharpness do not pop;
     // the game plays on behind it.
@@ -137,8 +155,8 @@ void SettingsWindow::ShowQualityName(int number) {
     if (number >= 0 && number < int(std::size(kQualityNames))) graphicsVariantText->SetText(kQualityNames[number]);
 }
 
-void SettingsWindow::OnPrivacyPolicyButtonClick() { OpenPage(privacyPolicyAddress); }
+void SettingsWindow::OnPrivacyPolicyButtonClick() { OpenPage(privacyPolicyAddress, privacyPolicyButton.Get()); }
 
-void SettingsWindow::OnTermsOfServicesButtonClick() { OpenPage(termsOfServiceAddress); }
+void SettingsWindow::OnTermsOfServicesButtonClick() { OpenPage(termsOfServiceAddress, termsOfServiceButton.Get()); }
 
 } // namespace game

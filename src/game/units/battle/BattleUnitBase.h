@@ -11,6 +11,7 @@
 #include "game/combat/health/HealthType.h"
 #include "game/combat/health/SourceData.h"
 #include "game/units/battle/AutoAttackDamageComponent.h"
+#include "game/units/battle/BattleUnitState.h"
 
 namespace game {
 
@@ -20,9 +21,6 @@ class Characteristics;
 class HeightMoveMechanic;
 class Health;
 class SearchTarget;
-
-/// Inactive (new or dead), fighting a target, or searching for one.
-ENGINE_ENUM(BattleUnitState, int, None = 0, Battle = 1, Idle = 2);
 
 /// Spawners and activators drive a unit through SetState (Idle to start, None to stop), SetBattleSide and
 /// SetMainTarget; the search's choices move it between Idle and Battle by themselves.

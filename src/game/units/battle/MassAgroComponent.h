@@ -8,6 +8,8 @@
 
 namespace game {
 
+class TileEnemy;
+
 /// Neighbours are found by their hit colliders within `radius`; only units that are idle, without a target,
 /// and carry this component themselves answer the call.
 class MassAgroComponent final : public engine::Component {
@@ -18,6 +20,8 @@ public:
     float radius = 3;
 
     game::BattleUnitBase* BattleUnitBase() const { return unit.Get(); }
+    /// The guard's tile enemy, or null for a unit that belongs to no tile.
+    game::TileEnemy* TileEnemy() const { return tileEnemy.Get(); }
 
 private:
     void WhenCreated() override;
@@ -26,6 +30,7 @@ private:
     void CallNeighbours();
 
     engine::Ref<game::BattleUnitBase> unit;
+    engine::Ref<game::TileEnemy> tileEnemy;
 };
 
 } // namespace game

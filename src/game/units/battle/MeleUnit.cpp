@@ -1,12 +1,22 @@
 #include "game/units/battle/MeleUnit.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/casting/SpellCaster.h"
+#include "game/combat/characteristics/SourceIdManager.h"
 #include "game/combat/effects/EffectReceiver.h"
 #include "game/combat/health/Health.h"
 #include "game/combat/spells/SpellData.h"
 #include "game/combat/spells/SpellDataExtensions.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/data/FrameworkRecords.h"
+#include "game/core/registry/IDComponent.h"
+#include "game/travel/areas/CanEnterDungeonsObject.h"
+#include "game/travel/areas/DungeonTeleport.h"
+#include "game/ui/sound/SoundManager.h"
 #include "game/units/movement/HeightMoveMechanic.h"
 #include "game/units/movement/MoveBase.h"
 #include "game/units/visuals/AnimatorHolder.h"
@@ -20,16 +30,35 @@ namespace {
 constexpr std::string_view kAttack = "Attack";
 constexpr std::string_view kIdle = "Idle";
 constexpr float kMinFacingDistance = 1e-4f;
+constexpr float kSoundVolume = 0.8f;
+constexpr float kPitchLow = 0.9f;
+constexpr float kPitchHigh = 1.1f;
 
 } // namespace
 
 void MeleUnit::Describe(engine::Type<MeleUnit>& type) {
     type.Base<BattleUnitBase>();
     type.Field("onlyStayAttack", &MeleUnit::onlyStayAttack);
+    type.Field("beginAttackSound", &MeleUnit::beginAttackSound);
+    type.Field("hitSound", &MeleUnit::hitSound);
+    type.Field("spellCaster", &MeleUnit::spellCaster);
     type.Action("SetState", &MeleUnit::SetState);
 }
 
-void MeleUnit::WhenCreated() { move = Get<MoveBase>(); }
+void MeleUnit::WhenCreated() {
+    move = Get<MoveBase>();
+    myDungeonObject = Get<CanEnterDungeonsObject>();
+    if (!spellCaster) spellCaster = GetObject().GetInChildren<SpellCaster>(true);
+}
+
+void MeleUnit::Initialization() {
+    if (Initialized()) return;
+    BattleUnitBase::Initialization();
+    const IDComponent* id = Get<IDComponent>();
+    attackSpellId = id ? EntitiesDataManager::GetComponent<AutoAttackSpellComponent>(id->ID).SpellId : 0;
+    if (attackSpellId != 0)
+        spellAttackSourceData = SourceData(SourceIdManager::RegisterNewSource("UnitAutoAttack_"), Health());
+}
 
 MeleUnit::DistanceCheck MeleUnit::CheckDistance() const {
     const game::Health* target = currentTargetHealth.Get();
@@ -58,9 +87,10 @@ void MeleUnit::SetMeleeState(MeleUnitState state) {
     currentState = state;
     if (state == MeleUnitState::Attack && lastDistanceCheck.canStayAttack && move) move->Stop();
     if (AnimatorHolder* holder = GetAnimatorHolder()) {
-        holder->SetBool(kAttack, state == MeleUnitState::Attack);
+        if (!IsCaster()) holder->SetBool(kAttack, state == MeleUnitState::Attack);
         holder->SetBool(kIdle, state == MeleUnitState::Idle);
     }
+    if (IsCaster() && state == MeleUnitState::Attack) StartCast();
     OnMeleeUnitSetState.Raise(state);
 }
 
@@ -84,6 +114,20 @@ void MeleUnit::EveryFrame() {
     }
     if (lastDistanceCheck.canStayAttack && move && move->IsMoveNow()) move->Stop();
     FaceTarget();
+    if (IsCaster() && spellCaster && !spellCaster->CurrentSpellCast()) StartCast();
+}
+
+// A refused cast (cooling down, nobody in reach) is simply asked again next frame.
+void MeleUnit::StartCast() {
+    if (!spellCaster) return;
+    spellCaster->StartCastSpellWithAnimation(attackSpellId, spellAttackSourceData, nullptr, false, true, false);
+}
+
+void MeleUnit::PlayUnitSound(const std::string& clip) const {
+    if (clip.empty()) return;
+    engine::AudioSource& source =
+        SoundManager::PlaySound(clip, false, false, 1, false, kSoundVolume, 0, 0, GetTransform().Position());
+    source.pitch = engine::Random::Global().Range(kPitchLow, kPitchHigh);
 }
 
 // Each order restarts the agent's path, so a chase re-orders only once the mover has settled.
@@ -93,6 +137,17 @@ void MeleUnit::Chase() {
         if (heightMoveMechanic->IsWorkNow()) return;
         if (heightMoveMechanic->NeedUseHeightMechanic(currentTargetHealth->GetTransform().Position())) return;
     }
+    // A target in another area is reached through the teleport that leads there.
+    const auto* theirs = currentTargetHealth->GetObject().Get<CanEnterDungeonsObject>();
+    CanEnterDungeonsObject* mine = myDungeonObject.Get();
+    if (mine && !mine->BlockTeleportation && theirs && theirs->CurrentDungeon() != mine->CurrentDungeon()) {
+        mine->CanUseDungeons = true;
+        if (!move || move->IsMoveNow()) return;
+        if (const DungeonTeleport* port = mine->GetNeedTeleportPosition(theirs->CurrentDungeon()))
+            move->MoveTo(port->GetPortPosition());
+        return;
+    }
+    if (mine) mine->CanUseDungeons = false;
     if (!move || move->IsMoveNow()) return;
     move->MoveTo(currentTargetHealth->GetTransform(), true);
 }
@@ -109,7 +164,9 @@ void MeleUnit::FaceTarget() {
 }
 
 void MeleUnit::OnAnimationEvent(const std::string& eventName) {
-    if (eventName == "Hit" && currentState == MeleUnitState::Attack) AttackTarget();
+    if (currentState != MeleUnitState::Attack) return;
+    if (eventName == "StartHit") PlayUnitSound(beginAttackSound);
+    if (eventName == "Hit" && !IsCaster()) AttackTarget();
 }
 
 void MeleUnit::AttackTarget() {
@@ -118,13 +175,14 @@ void MeleUnit::AttackTarget() {
     if (!target) return;
     target->ChangeHealth(-damage, &GetObject(), damageType, false);
     const int effect = AttackEffectId();
-    if (!currentTargetHealth || target->IsDeath() || effect == 0) return;
-    EffectReceiver* receiver = target->GetEffectReceiver();
-    if (!receiver) return;
-    SourceData& source = AttackEffectSource();
-    const SpellData spell = SpellDataExtensions::GetModifiedSpellData(effect, source.GetModificators());
-    source.UpdatePower();
-    receiver->AddEffects(spell.Effects, source, spell.DontRemoveEffectOnEnd);
+    if (currentTargetHealth && !target->IsDeath() && effect != 0)
+        if (EffectReceiver* receiver = target->GetEffectReceiver()) {
+            SourceData& source = AttackEffectSource();
+            const SpellData spell = SpellDataExtensions::GetModifiedSpellData(effect, source.GetModificators());
+            source.UpdatePower();
+            receiver->AddEffects(spell.Effects, source, spell.DontRemoveEffectOnEnd);
+        }
+    PlayUnitSound(hitSound);
 }
 
 void MeleUnit::StopWork() {

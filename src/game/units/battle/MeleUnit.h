@@ -1,12 +1,17 @@
 // The fighter that runs at its target and strikes when its attack clip reaches "Hit".
 #pragma once
 
+#include <string>
+
 #include "engine/base/Event.h"
+#include "game/combat/health/SourceData.h"
 #include "game/units/battle/BattleUnitBase.h"
 
 namespace game {
 
+class CanEnterDungeonsObject;
 class MoveBase;
+class SpellCaster;
 
 /// Needs a mover beside it. The strike lands on the clip's "Hit" event, so the attack rate is the clip's
 /// length scaled by the attack speed.
@@ -30,6 +35,16 @@ public:
 
     /// Strike only when standing close, never on the run.
     bool onlyStayAttack = false;
+    /// Played as the blow winds up ("StartHit"); empty for none.
+    std::string beginAttackSound;
+    /// Played as a plain blow lands; empty for none.
+    std::string hitSound = "Hit";
+    /// Casts the definition's attack spell; the first caster below the unit when not set.
+    engine::Ref<SpellCaster> spellCaster;
+
+    void Initialization() override;
+    /// The unit fights with its definition's attack spell instead of the plain blow.
+    bool IsCaster() const { return attackSpellId != 0; }
 
 private:
     struct DistanceCheck {
@@ -48,8 +63,13 @@ private:
     void Chase();
     void FaceTarget();
     void AttackTarget();
+    void StartCast();
+    void PlayUnitSound(const std::string& clip) const;
 
     engine::Ref<MoveBase> move;
+    engine::Ref<CanEnterDungeonsObject> myDungeonObject;
+    SourceData spellAttackSourceData;
+    int attackSpellId = 0;
     MeleUnitState currentState = MeleUnitState::Idle;
     DistanceCheck lastDistanceCheck;
 };

@@ -1,5 +1,7 @@
 #include "game/units/battle/RangeUnit.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -14,6 +16,8 @@
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/core/registry/IDComponent.h"
+#include "game/travel/areas/CanEnterDungeonsObject.h"
+#include "game/travel/areas/DungeonTeleport.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/units/movement/MoveBase.h"
 #include "game/units/visuals/AnimatorHolder.h"
@@ -30,6 +34,15 @@ constexpr float kMinFacingDistance = 1e-4f;
 constexpr float kBowPrepVolume = 0.2f;
 constexpr float kBowPrepDelay = 0.2f;
 constexpr float kBowFireVolume = 0.3f;
+constexpr float kHitVolume = 0.5f;
+constexpr float kPitchLow = 0.9f;
+constexpr float kPitchHigh = 1.1f;
+
+// Every sound of a unit is pitched a little differently, so a pack of archers does not drone in unison.
+void PlayUnitSound(std::string_view clip, float volume, float delay, engine::Vec3 at) {
+    engine::AudioSource& source = SoundManager::PlaySound(clip, false, false, 1, false, volume, delay, 0, at);
+    source.pitch = engine::Random::Global().Range(kPitchLow, kPitchHigh);
+}
 
 } // namespace
 
@@ -137,8 +150,20 @@ void RangeUnit::EveryFrame() {
     FaceTarget();
 }
 
+// A target in another area is reached through the teleport that leads there.
 void RangeUnit::Chase() {
-    if (!move || move->IsMoveNow() || !currentTargetHealth) return;
+    if (!currentTargetHealth) return;
+    const auto* theirs = currentTargetHealth->GetObject().Get<CanEnterDungeonsObject>();
+    CanEnterDungeonsObject* mine = Get<CanEnterDungeonsObject>();
+    if (mine && !mine->BlockTeleportation && theirs && theirs->CurrentDungeon() != mine->CurrentDungeon()) {
+        mine->CanUseDungeons = true;
+        if (!move || move->IsMoveNow()) return;
+        if (const DungeonTeleport* port = mine->GetNeedTeleportPosition(theirs->CurrentDungeon()))
+            move->MoveTo(port->GetPortPosition());
+        return;
+    }
+    if (mine) mine->CanUseDungeons = false;
+    if (!move || move->IsMoveNow()) return;
     move->MoveTo(currentTargetHealth->GetTransform(), true);
 }
 
@@ -155,11 +180,11 @@ void RangeUnit::FaceTarget() {
 
 void RangeUnit::OnAnimationEvent(const std::string& eventName) {
     if (eventName == "TakeArrow") {
-        SoundManager::PlaySound("BowPrep", false, false, 1, false, kBowPrepVolume, kBowPrepDelay, 0,
-                                GetTransform().Position());
+        PlayUnitSound("BowPrep", kBowPrepVolume, kBowPrepDelay, GetTransform().Position());
         ShowHandArrow(true);
     }
     if (eventName != "Hit") return;
+    PlayUnitSound("HitBandit", kHitVolume, 0, GetTransform().Position());
     ShowHandArrow(false);
     Shoot();
 }
@@ -174,7 +199,7 @@ void RangeUnit::Shoot() {
         PrefabComponent* made = arrowPrefab.empty() ? nullptr : PrefabsManager::Instantiate(arrowPrefab);
         AutoArrow* flying = made ? made->Get<AutoArrow>() : nullptr;
         if (!flying) return;
-        SoundManager::PlaySound("BowFire", false, false, 1, false, kBowFireVolume, 0, 0, GetTransform().Position());
+        PlayUnitSound("BowFire", kBowFireVolume, 0, GetTransform().Position());
         const engine::Transform& from = arrow ? arrow->GetTransform() : GetTransform();
         engine::Transform& placed = made->GetTransform();
         placed.SetPosition(from.Position());

@@ -3,6 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Transform.h"
+#include "game/units/afterbattle/AfterBattleBehaviourBase.h"
+#include "game/units/battle/BattleUnitBase.h"
 #include "game/units/movement/NavMeshMove.h"
 
 namespace game {
@@ -67,7 +69,9 @@ engine::Routine UnitPatrolling::Patrol() {
             co_await engine::NextFrame();
         else
             co_await engine::Seconds(engine::Random::Global().Range(MIN_PATROLLING_DELAY, MAX_PATROLLING_DELAY));
-        if (move && !move->IsMoveNow()) PatrolMove();
+        // The walk home after a fight is the unit's own; patrolling waits until it is over.
+        const AfterBattleBehaviourBase* home = unitBase ? unitBase->AfterBattleBehaviour() : nullptr;
+        if ((!home || !home->IsWork()) && move && !move->IsMoveNow()) PatrolMove();
     }
 }
 
@@ -83,6 +87,12 @@ bool UnitPatrolling::PatrolMove() {
     if (arrivalRoutine) StopRoutine(arrivalRoutine);
     arrivalRoutine = StartRoutine(WaitArrival());
     return true;
+}
+
+float UnitPatrolling::GetPathLength(const engine::NavPath& path) {
+    float length = 0;
+    for (std::size_t i = 1; i < path.corners.size(); ++i) length += glm::distance(path.corners[i - 1], path.corners[i]);
+    return length;
 }
 
 std::optional<engine::Vec3> UnitPatrolling::GetValidPatrolPoint(engine::Vec3 centre, float radius) {

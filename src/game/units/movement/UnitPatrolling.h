@@ -10,6 +10,10 @@
 #include "engine/scene/Routine.h"
 #include "game/units/battle/BattleUnitBase.h"
 
+namespace engine {
+struct NavPath;
+}
+
 namespace game {
 
 class NavMeshMove;
@@ -35,6 +39,8 @@ public:
     void StopPatrolling();
     /// A point a straight walk away within `radius` of `centre`, or nullopt after five misses.
     static std::optional<engine::Vec3> GetValidPatrolPoint(engine::Vec3 centre, float radius);
+    /// Metres along the path's corners; 0 with fewer than two.
+    static float GetPathLength(const engine::NavPath& path);
 
     engine::Ref<game::BattleUnitBase> unitBase;
     engine::Ref<NavMeshMove> move;

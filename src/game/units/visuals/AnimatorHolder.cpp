@@ -19,6 +19,7 @@ constexpr int kWatchedLayers = 2;
 void AnimatorHolder::Describe(engine::Type<AnimatorHolder>& type) {
     type.Field("animator", &AnimatorHolder::animator);
     type.Field("animationEventHandler", &AnimatorHolder::animationEventHandler);
+    type.Field("additionalAnimations", &AnimatorHolder::additionalAnimations);
 }
 
 void AnimatorHolder::WhenCreated() {
@@ -78,6 +79,67 @@ void AnimatorHolder::SetTrigger(const std::string& name) {
 void AnimatorHolder::SetTriggerWithReplaceMechanic(const std::string& parameterName,
                                                    const std::string& defaultParameterName) {
     SetTrigger(HasParameter(parameterName) ? parameterName : defaultParameterName);
+}
+
+void AnimatorHolder::SetTriggerWithReplaceMechanic(const std::string& parameterName,
+                                                   const std::string& defaultParameterName,
+                                                   const std::string& replaceToParameterName,
+                                                   const std::string& replaceFromAnimationName,
+                                                   const std::string& replaceToAnimationName) {
+    if (HasParameter(parameterName)) return SetTrigger(parameterName);
+    if (AdditionalAnimations().ReplaceAnimation(replaceFromAnimationName, replaceToAnimationName))
+        return SetTrigger(replaceToParameterName);
+    SetTrigger(defaultParameterName);
+}
+
+game::AdditionalAnimations& AnimatorHolder::AdditionalAnimations() {
+    if (!additionalAnimations.Initialized())
+        if (engine::Animator* found = Animator()) additionalAnimations.Initialization(found);
+    return additionalAnimations;
+}
+
+void AnimatorHolder::UpdateAnimator(engine::Animator* newAnimator, AnimationEventsHandler* newHandler) {
+    if (AnimationEventsHandler* old = animationEventHandler.Get()) {
+        old->OnEnableEvent.Remove({this, &AnimatorHolder::OnHandlerEnable});
+        old->ClearInvocationList();
+    }
+    animator = newAnimator;
+    animationEventHandler = newHandler;
+    handlerSubscribed = false;
+    if (newHandler) {
+        newHandler->OnEnableEvent.Remove({this, &AnimatorHolder::OnHandlerEnable});
+        newHandler->OnEnableEvent.Add({this, &AnimatorHolder::OnHandlerEnable});
+        handlerSubscribed = true;
+    }
+    if (lastAnimatorController && newAnimator) newAnimator->SetController(lastAnimatorController);
+    OnEventHandlerReset.Raise();
+}
+
+void AnimatorHolder::SetAnimatorControllerController(std::shared_ptr<const engine::AnimatorController> controller) {
+    engine::Animator* found = Animator();
+    if (!found || !controller) return;
+    lastAnimatorController = controller;
+    found->SetController(std::move(controller));
+    OnHandlerEnable();
+}
+
+void AnimatorHolder::CopyAnimatorParameters(const engine::Animator& previous, engine::Animator& next) {
+    for (const engine::ParameterInfo& parameter : previous.Parameters()) {
+        if (!next.HasParameter(parameter.name)) continue;
+        switch (parameter.type) {
+        case engine::ParameterType::Float:
+            next.SetFloat(parameter.name, previous.GetFloat(parameter.name));
+            break;
+        case engine::ParameterType::Int:
+            next.SetInt(parameter.name, previous.GetInt(parameter.name));
+            break;
+        case engine::ParameterType::Bool:
+            next.SetBool(parameter.name, previous.GetBool(parameter.name));
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 bool AnimatorHolder::HasParameter(std::string_view name) {

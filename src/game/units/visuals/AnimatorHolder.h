@@ -1,6 +1,7 @@
 // A fighter's way to its model's animator: speeds that survive a reset, triggers with a fallback, state waits.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +13,12 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "game/units/visuals/AdditionalAnimations.h"
 
 namespace engine {
 class Animator;
-}
+class AnimatorController;
+} // namespace engine
 
 namespace game {
 
@@ -46,6 +49,22 @@ public:
     void SetTrigger(const std::string& name);
     /// Fires `parameterName` when the controller has it, else `defaultParameterName`.
     void SetTriggerWithReplaceMechanic(const std::string& parameterName, const std::string& defaultParameterName);
+    /// Fires `parameterName` when the controller has it; else, when the extra clip `replaceToAnimationName` can be
+    /// put in place of `replaceFromAnimationName`, fires `replaceToParameterName`; else `defaultParameterName`.
+    void SetTriggerWithReplaceMechanic(const std::string& parameterName, const std::string& defaultParameterName,
+                                       const std::string& replaceToParameterName,
+                                       const std::string& replaceFromAnimationName,
+                                       const std::string& replaceToAnimationName);
+    /// The extra clips, bound to the animator on first use.
+    game::AdditionalAnimations& AdditionalAnimations();
+    /// Switches to another model's animator and relay; the old relay loses every listener, and listeners hear
+    /// OnEventHandlerReset to subscribe to the new one.
+    void UpdateAnimator(engine::Animator* newAnimator, AnimationEventsHandler* newHandler);
+    /// Applies a controller and remembers it, so a model switched to later gets it too; the saved speeds stay.
+    void SetAnimatorControllerController(std::shared_ptr<const engine::AnimatorController> controller);
+    /// Floats, ints and bools by name; triggers are not carried over.
+    static void CopyAnimatorParameters(const engine::Animator& previous, engine::Animator& next);
+    void ResetEventHandler() { OnEventHandlerReset.Raise(); }
     bool HasParameter(std::string_view name);
     /// Calls `onReady` once layer `layer` (0 or 1) is in the named state; it waits until cleared otherwise.
     void WaitForState(std::string stateName, int layer, engine::Callback<> onReady);
@@ -55,6 +74,7 @@ public:
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<AnimationEventsHandler> animationEventHandler;
+    game::AdditionalAnimations additionalAnimations;
 
 protected:
     void WhenCreated() override;
@@ -74,6 +94,7 @@ private:
 
     engine::OrderedMap<std::string, float> lastSavedParameters;
     std::vector<StateWait> waitForStateList;
+    std::shared_ptr<const engine::AnimatorController> lastAnimatorController;
     bool handlerSubscribed = false;
 };
 

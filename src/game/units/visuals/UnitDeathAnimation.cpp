@@ -2,7 +2,12 @@
 
 #include <numbers>
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
@@ -13,6 +18,8 @@
 #include "game/combat/health/Health.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
+#include "game/player/backpack/PlayerBackPack.h"
+#include "game/ui/sound/SoundManager.h"
 #include "game/units/movement/NavMeshMove.h"
 
 namespace game {
@@ -24,6 +31,15 @@ namespace {
 constexpr float kDeathJumpDuration = 1.0f;
 constexpr float kPuffHeight = 1.0f;
 constexpr float kMinThrowLength = 1e-5f;
+constexpr float kDeathVolume = 1.0f;
+constexpr std::string_view kFallenState = "Dead";
+constexpr std::string_view kStandingState = "Idle";
+constexpr float kPitchLow = 0.9f;
+constexpr float kPitchHigh = 1.1f;
+// The tumbling fall: newtons away from the hero, upward, and the backward spin.
+constexpr float kTumblePush = 100;
+constexpr float kTumbleLift = 1000;
+constexpr float kTumbleSpin = 100;
 
 } // namespace
 
@@ -34,8 +50,10 @@ void UnitDeathAnimation::Describe(engine::Type<UnitDeathAnimation>& type) {
     type.Field("material", &UnitDeathAnimation::material);
     type.Field("renderers", &UnitDeathAnimation::renderers);
     type.Field("jumpHeight", &UnitDeathAnimation::jumpHeight);
+    type.Field("outline", &UnitDeathAnimation::outline);
     type.Action("StartAnimation", &UnitDeathAnimation::StartAnimation);
     type.Action("OnRespawn", &UnitDeathAnimation::OnRespawn);
+    type.Action("RigidBodyAnimation", &UnitDeathAnimation::RigidBodyAnimation);
 }
 
 void UnitDeathAnimation::WhenCreated() {
@@ -54,9 +72,28 @@ void UnitDeathAnimation::OnHealthChange(float change, engine::Object& own, engin
     if (change < 0) lastDamageSource = source;
 }
 
+// Every death is heard, whether or not the body is thrown.
 void UnitDeathAnimation::StartAnimation() {
     PlayBody();
     if (needParticle) SpawnPuff();
+    engine::AudioSource& sound =
+        SoundManager::PlaySound(DEATH_SOUND, false, false, 1, false, kDeathVolume, 0, 0, GetTransform().Position());
+    sound.pitch = engine::Random::Global().Range(kPitchLow, kPitchHigh);
+}
+
+void UnitDeathAnimation::RigidBodyAnimation() {
+    if (!viewGO) return;
+    engine::Object& view = *viewGO;
+    if (!view.Get<engine::CapsuleCollider>()) view.Add<engine::CapsuleCollider>();
+    engine::Rigidbody& body = view.GetOrAdd<engine::Rigidbody>();
+    engine::Vec3 away(0);
+    if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack()) {
+        const engine::Vec3 from = hero->GetTransform().Position();
+        const engine::Vec3 to = GetTransform().Position() - from;
+        if (glm::length(to) > kMinThrowLength) away = glm::normalize(to);
+    }
+    body.AddForce(away * kTumblePush + engine::axis::Up * kTumbleLift);
+    body.AddTorque(-GetTransform().Forward() * kTumbleSpin);
 }
 
 void UnitDeathAnimation::SpawnPuff() {
@@ -87,6 +124,10 @@ void UnitDeathAnimation::PlayBody() {
     if (!material.empty())
         for (const engine::Ref<engine::MeshRenderer>& renderer : renderers)
             if (renderer) renderer->SetMaterial(material);
+    if (engine::MeshRenderer* rim = outline.Get()) {
+        if (rim->outlineWidth > 0) outlineWidth = rim->outlineWidth;
+        rim->outlineWidth = 0;
+    }
 }
 
 engine::Routine UnitDeathAnimation::SinkAndHide() {
@@ -122,6 +163,11 @@ void UnitDeathAnimation::OnRespawn() {
     }
     for (std::size_t i = 0; i < renderers.size() && i < defaultMaterialInRenderer.size(); ++i)
         if (renderers[i]) renderers[i]->SetMaterial(defaultMaterialInRenderer[i]);
+    if (engine::MeshRenderer* rim = outline.Get())
+        if (outlineWidth > 0) rim->outlineWidth = outlineWidth;
+    // A body that comes back stands up from its fall at once instead of lying until its next move.
+    if (auto* animator = GetObject().GetInChildren<engine::Animator>(true))
+        if (animator->IsInState(kFallenState)) animator->Play(kStandingState);
 }
 
 } // namespace game

@@ -36,7 +36,11 @@ public:
     static constexpr float SINK_DEPTH = 1.0f;
     static constexpr float SINK_TIME = 1.0f;
 
+    static constexpr std::string_view DEATH_SOUND = "Poof2";
+
     void StartAnimation();
+    /// Throws the body off the hero with a push and a spin, for scenes that want a tumbling fall instead.
+    void RigidBodyAnimation();
     /// Undoes the whole presentation, also halfway through it.
     void OnRespawn();
     bool IsHopping() const { return isWork; }
@@ -47,6 +51,8 @@ public:
     /// The death look's material name; empty keeps each renderer's own.
     std::string material;
     std::vector<engine::Ref<engine::MeshRenderer>> renderers;
+    /// The renderer whose rim marks the unit; it goes dark with the death and comes back with the respawn.
+    engine::Ref<engine::MeshRenderer> outline;
     float jumpHeight = 0.75f;
 
 private:
@@ -66,6 +72,7 @@ private:
     engine::Vec3 targetPosition{0};
     float jumpDuration = 0.75f;
     float jumpTimer = 0;
+    float outlineWidth = 0;
     bool isWork = false;
 };
 

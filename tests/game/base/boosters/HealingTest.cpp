@@ -116,4 +116,23 @@ TEST_F(HealingTest, ASingleUsePickupIsGoneForGood) {
     EXPECT_FALSE(booster->GetObject().ActiveSelf());
 }
 
+// Only the hero's body picks the herb: his mining and contact spheres reach past it as he walks by.
+TEST_F(HealingTest, TheHerosWideSensingSpheresDoNotPickTheHerb) {
+    Hurt(1);
+    engine::Object& sensing = engine::Object::Create("MiningZone", hero);
+    auto& sphere = sensing.Add<engine::SphereCollider>();
+    sphere.SetRadius(1.6f);
+    sphere.SetTrigger(true);
+    game::HealthBooster& booster = MakeBooster(120);
+    booster.GetObject().GetTransform().SetPosition({2.2f, 0, 0});
+    auto& reach = booster.GetObject().Add<engine::SphereCollider>();
+    reach.SetRadius(0.8f);
+    reach.SetTrigger(true);
+    test::Frames(5, 0.1f);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 4) << "only the sensing sphere touches it";
+    booster.GetObject().GetTransform().SetPosition({1.0f, 0, 0});
+    test::Frames(5, 0.1f);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 5);
+}
+
 } // namespace

@@ -100,3 +100,25 @@ TEST_F(CraftTest, TheWarehouseRoomLimitsTheQueueAndTakesTheProducts) {
 }
 
 } // namespace
+
+namespace {
+
+// While the building is loaded the tick finishes one craft at a time, each starting at the last one's end, and a
+// craft time of 0 still makes one a second.
+TEST_F(CraftTest, TheTickFinishesOneCraftAtATime) {
+    Craft& craft = Queue(10, 5, nullptr);
+    ASSERT_TRUE(craft.TryCraft(kPlank, 3, std::nullopt, 1));
+    engine::Clock::Hold(kNoon + 100);
+    test::Frames(3, 1);
+    EXPECT_EQ(craft.Record().InQueueCount, 2) << "after a long pause the next craft starts at the completion";
+    engine::Clock::Hold(kNoon + 110);
+    test::Frames(1, 1);
+    EXPECT_EQ(craft.Record().InQueueCount, 1);
+
+    craft.SetCraftTime(0);
+    test::Frames(1, 1);
+    EXPECT_EQ(craft.Record().InQueueCount, 0) << "no time at all still takes a tick";
+    EXPECT_EQ(completed.size(), 3u);
+}
+
+} // namespace

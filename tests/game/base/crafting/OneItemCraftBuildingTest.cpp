@@ -5,6 +5,7 @@
 #include "game/base/crafting/Craft.h"
 #include "game/base/crafting/OneItemCraftBuilding.h"
 #include "game/base/warehouse/Warehouse.h"
+#include "game/ui/interaction/ButtonInteractionData.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ protected:
         data.Cost = Price({{kWood, 6}});
         Define(kMill, game::EntityType::Building, data);
     }
-    OneItemCraftBuilding& Mill() {
+    OneItemCraftBuilding& Mill(int id = kMill) {
         engine::Object& object = engine::Object::Create("Mill");
-        object.Add<game::IDComponent>().ID = kMill;
+        object.Add<game::IDComponent>().ID = id;
         object.Add<game::Warehouse>();
         object.Add<game::Craft>();
         OneItemCraftBuilding& mill = object.Add<OneItemCraftBuilding>();
@@ -65,6 +66,49 @@ TEST_F(OneItemCraftBuildingTest, ALoadFinishesOnTheTickWhileTheGameRuns) {
     engine::Clock::Hold(kNoon + 61);
     test::Frames(2, 1);
     EXPECT_EQ(mill.GetWarehouse()->GetCount(kBoard), 2);
+}
+
+// Nothing starts by itself: the button starts a load, turns into the speed-up while it saws, and is gone while
+// the boards wait at the door.
+TEST_F(OneItemCraftBuildingTest, TheButtonStartsALoadThenOffersTheSpeedUpThenWaitsForTheBoards) {
+    game::Stock::Add(kWood, 20);
+    OneItemCraftBuilding& mill = Mill();
+    test::Frames(2, 1);
+    EXPECT_EQ(mill.GetCraft()->Record().InQueueCount, 0) << "the mill waits for its button";
+    ASSERT_EQ(mill.Buttons().size(), 1u);
+    EXPECT_EQ(mill.Buttons()[0].Type, game::ButtonInteractionType::Free);
+    EXPECT_EQ(mill.Buttons()[0].AdditionalText, "Craft");
+
+    mill.OnButtonClick();
+    EXPECT_EQ(game::Stock::GetCount(kWood), 14);
+    EXPECT_EQ(mill.Buttons()[0].Type, game::ButtonInteractionType::Ad);
+    EXPECT_TRUE(mill.Buttons()[0].CanShow);
+
+    mill.OnButtonClick();
+    EXPECT_EQ(game::Stock::GetCount(kWood), 14) << "the second press speeds the load up and pays nothing";
+    EXPECT_EQ(mill.GetWarehouse()->GetCount(kBoard), 2);
+    EXPECT_FALSE(mill.Buttons()[0].CanShow) << "no button while the boards wait";
+    mill.GetWarehouse()->TakeAll();
+    EXPECT_TRUE(mill.Buttons()[0].CanShow);
+    EXPECT_EQ(mill.Buttons()[0].Type, game::ButtonInteractionType::Free);
+}
+
+// A random craft draws among the items the player has owned, and a tutorial quest fixes the item and the time.
+TEST_F(OneItemCraftBuildingTest, ARandomCraftPrefersKnownItemsAndATutorialQuestFixesIt) {
+    game::OneItemCraftBuildingDataComponent data;
+    data.IsRandomCraft = true;
+    data.OnlyKnownCrafts = true;
+    data.Crafts = {kBoard, kBoard + 1, kBoard + 2};
+    data.CraftTimeInSeconds = 0;
+    Define(kMill + 1, game::EntityType::Building, data);
+    OneItemCraftBuilding& mill = Mill(kMill + 1);
+    game::Stock::Add(kBoard + 2, 1);
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(mill.GetCraftId(), kBoard + 2);
+    ASSERT_TRUE(mill.TryStartCraft());
+    EXPECT_EQ(mill.GetCraft()->Record().CraftedObjectId, kBoard + 2);
+    engine::Clock::Hold(kNoon + 1);
+    test::Frames(2, 1);
+    EXPECT_EQ(mill.GetWarehouse()->GetCount(kBoard + 2), 1) << "a time of 0 counts as 1 s";
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
         engine::Object& chest = engine::Object::Create("Chest");
         chest.SetActive(false);
         auto& container = chest.Add<game::DropContainer>();
-        container.saveKey = "TestChest";
+        container.unitId = 7;
         engine::Object& model = engine::Object::Create("View", &chest);
         model.Add<engine::Animator>().SetControllerByName("TestChest");
         model.Add<game::DropContainerAnimator>();
@@ -58,11 +58,11 @@ TEST_F(DropContainerAnimatorTest, TheChestDropsAtTheLidsOpenMomentAndClosesLater
     chest.OpenContainer();
     test::Frames(3, 0.1f);
     EXPECT_EQ(opened, 0);
-    EXPECT_FALSE(chest.Taken());
+    EXPECT_FALSE(chest.IsAlreadyTake());
     EXPECT_TRUE(animator.IsInState("Opening"));
     test::Frames(3, 0.1f);
     EXPECT_EQ(opened, 1);
-    EXPECT_TRUE(chest.Taken());
+    EXPECT_TRUE(chest.IsAlreadyTake());
     chest.OpenContainer();
     test::Frames(12, 0.2f);
     EXPECT_EQ(opened, 1);

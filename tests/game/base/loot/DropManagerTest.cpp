@@ -11,6 +11,8 @@
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/loot/DropRecords.h"
 #include "game/base/loot/DropTypeManagers.h"
+#include "game/base/tiles/Tile.h"
+#include "game/core/boot/LevelsManager.h"
 
 namespace {
 
@@ -266,24 +268,31 @@ TEST_F(DropManagerTest, PrecalculatedLootPicksOnlyAvailableIdsUnlockedByTheZone)
 
 namespace {
 
-// A chest built as the content builds one: inactive while its fields are set.
-game::DropContainer& Chest(const std::string& key) {
-    engine::Object& object = engine::Object::Create("Chest");
+// A chest built as the content builds one, on an open tile 30 of the station at the current level, and started
+// as the world starts its tile's units.
+game::DropContainer& Chest(int unitId, bool started = true) {
+    engine::Object& tileObject = engine::Object::Create("Tile");
+    auto& tile = tileObject.Add<game::Tile>();
+    tile.TileId = 30;
+    tile.State = game::TileState::Open;
+    engine::Object& object = engine::Object::Create("Chest", &tileObject);
     object.SetActive(false);
     object.Add<game::IDComponent>().ID = 950;
     auto& chest = object.Add<game::DropContainer>();
-    chest.saveKey = key;
+    chest.unitId = unitId;
     object.SetActive(true);
+    tile.GetUnits();
+    if (started) chest.Initialize();
     return chest;
 }
 
-TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSaved) {
+TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSavedAtItsLevel) {
     DefineDrop(920, DropSlotType::Resource, Resources({kWood}, 5));
     game::DropLootSlotDataComponent slots;
     slots.DropLootDatas = {DropLootData{920}};
     Define(950, game::EntityType::DropContainer, slots);
 
-    game::DropContainer& chest = Chest("ChestA");
+    game::DropContainer& chest = Chest(1);
     const engine::Ref<engine::Object> chestObject(&chest.GetObject());
     chest.OnOpenContainer();
     chest.OnOpenContainer();
@@ -295,14 +304,54 @@ TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSaved) {
     // Opened and quit before any save: the chest is there again.
     game::SaveLoadDataManager::SaveAll(true);
     game::SaveLoadDataManager::Reset();
-    EXPECT_TRUE(Chest("ChestA").CanOpen());
+    EXPECT_TRUE(Chest(1).CanOpen());
 
-    Chest("ChestB").OnOpenContainer();
+    Chest(2).OnOpenContainer();
     SaveAndRestart();
-    game::DropContainer& reloaded = Chest("ChestB");
+    game::DropContainer& early = Chest(2, false);
+    test::Frames(1);
+    early.OnOpenContainer();
+    EXPECT_EQ(game::Stock::GetCount(kWood), 10) << "a chest its tile has not started yet cannot spill again";
+    game::DropContainer& reloaded = Chest(2);
     EXPECT_FALSE(reloaded.CanOpen());
     EXPECT_FALSE(reloaded.GetObject().ActiveInHierarchy());
     EXPECT_EQ(game::Stock::GetCount(kWood), 10);
+
+    // The station comes round again at a later level: its chest is closed and full again.
+    game::LevelsManager::SetLevel(3);
+    EXPECT_TRUE(Chest(2).CanOpen());
+    game::LevelsManager::SetLevel(0);
+    EXPECT_FALSE(Chest(2).CanOpen()) << "and still taken at the level it was opened at";
+}
+
+} // namespace
+
+namespace {
+
+// The rolled rarity picks among the ids of that rarity: a zone too poor for anything above common only ever
+// drops the common item, and a rich one drops the rarer item too.
+TEST_F(DropManagerTest, AnEquipmentRollDropsAnItemOfTheRarityItRolled) {
+    constexpr int kCommonHat = 3501;
+    constexpr int kUncommonHat = 3502;
+    game::RarityTypeComponent common;
+    common.RarityType = game::RarityType::Common;
+    game::RarityTypeComponent uncommon;
+    uncommon.RarityType = game::RarityType::Uncommon;
+    Define(kCommonHat, game::EntityType::Equipment, common);
+    Define(kUncommonHat, game::EntityType::Equipment, uncommon);
+    game::DropDataComponent data;
+    data.Ids = {kUncommonHat, kCommonHat};
+    game::DropManagerEquipments manager;
+    int rarer = 0;
+    for (int roll = 0; roll < 200; ++roll) {
+        const auto [success, loot] = manager.CalculateDrop(data, Source(0, 100, 1.5f));
+        ASSERT_TRUE(success) << "a certain common chance";
+        EXPECT_TRUE(loot.Size() == 1 && loot.Contains(kCommonHat)) << "zone net worth 1.5 tries no rarer item";
+        const auto [rich, richLoot] = manager.CalculateDrop(data, Source(0, 200, 2.5f));
+        ASSERT_TRUE(rich);
+        if (richLoot.Contains(kUncommonHat)) ++rarer;
+    }
+    EXPECT_EQ(rarer, 200) << "at a certain uncommon chance the uncommon success overrides the common one";
 }
 
 } // namespace

@@ -5,15 +5,20 @@
 #include "../BaseFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "game/base/loot/DropContainer.h"
 #include "game/base/loot/DropObject.h"
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/loot/DropRecords.h"
+#include "game/base/pieces/ResourceView.h"
+#include "game/core/data/StaticIds.h"
 #include "game/core/prefabs/PrefabComponent.h"
 #include "game/core/prefabs/PrefabsManager.h"
+#include "game/equipment/items/EquipmentData.h"
 
 namespace {
 
@@ -67,7 +72,11 @@ TEST_F(DropObjectTest, APieceWaitsForTheHeroAndIsTakenAndGrantedOnce) {
     EXPECT_EQ(game::Stock::GetCount(kGold), 0);
 
     hero->GetTransform().SetPosition(piece.GetTransform().Position() + engine::Vec3{2, 0, 0});
-    test::Frames(3, 0.1f);
+    test::Frames(2, 0.1f);
+    EXPECT_TRUE(piece.Taking()) << "seen: it flies into the hero";
+    EXPECT_TRUE(takes.empty()) << "and counts only once it has arrived";
+    EXPECT_EQ(game::Stock::GetCount(kGold), 0);
+    test::Frames(6, 0.1f);
     EXPECT_EQ(takes, std::vector<int>{kGold});
     EXPECT_EQ(handedBackFirst, std::vector<bool>{true});
     EXPECT_EQ(game::Stock::GetCount(kGold), 3);
@@ -82,6 +91,7 @@ TEST_F(DropObjectTest, AReusedPieceStandsOnItsColliderAndForgetsWhatItUsedToGran
     piece.OnTakeAction.Add(engine::Unowned([&](int id) { secondLife.push_back(id); }));
     EXPECT_TRUE(piece.GetObject().Get<engine::BoxCollider>()->Enabled());
     piece.DropAndTakeClearAnimation();
+    test::Frames(10, 0.1f);
     EXPECT_EQ(game::Stock::GetCount(kGold), 0) << "pieces spawned without data only show the loot";
     EXPECT_TRUE(takes.empty()) << "the listeners of the piece's last life are gone";
     EXPECT_EQ(secondLife, std::vector<int>{kGold});
@@ -98,6 +108,45 @@ TEST_F(DropObjectTest, APieceThatIsNotAutoTakenLiesUntilItsLifetimeEnds) {
     EXPECT_FALSE(object) << "handed back when its lifetime ends";
     EXPECT_TRUE(takes.empty());
     EXPECT_EQ(game::Stock::GetCount(kGold), 0);
+}
+
+// The take, as the player sees it: the piece shrinks as it flies to the hero's chest, then counts what it brought;
+// gold counts on the HUD's panel instead, and an equipment item counts as one whatever it stands for.
+TEST_F(DropObjectTest, ATakenPieceFliesIntoTheHeroAndShowsWhatItBrought) {
+    constexpr int kWood = 78;
+    constexpr int kHat = 3901;
+    Define(kWood, game::EntityType::Resource);
+    game::EquipmentTypeComponent kind;
+    kind.Type = game::EquipmentType::Head;
+    Define(kHat, game::EntityType::Equipment, kind);
+    struct Case {
+        int id;
+        int count;
+        std::vector<int> shown;
+    };
+    constexpr int kPanelGold = game::StaticIds::Gold;
+    Define(kPanelGold, game::EntityType::Resource);
+    const Case cases[] = {{kPanelGold, 3, {}}, {kWood, 3, {3}}, {kHat, 4, {1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        game::DropObject& piece = Piece(std::nullopt);
+        piece.Spawned(c.id, c.count, std::nullopt);
+        hero->GetTransform().SetPosition({0, 0, 0});
+        piece.PlayTakeAnimation();
+        test::Frames(2, 0.1f);
+        EXPECT_LT(piece.GetTransform().LocalScale().x, 1.0f) << "it shrinks on the way";
+        EXPECT_GT(piece.GetTransform().Position().y, 0.3f) << "toward the hero's chest";
+        test::Frames(6, 0.1f);
+        EXPECT_TRUE(piece.Taken());
+        std::vector<std::string> shown;
+        for (const game::ResourceView* view : engine::FindAll<game::ResourceView>())
+            if (view->countText) shown.push_back(view->countText->text);
+        std::vector<std::string> expected;
+        for (int count : c.shown) expected.push_back("+" + std::to_string(count));
+        EXPECT_EQ(shown, expected);
+        test::Frames(30, 0.1f);
+        hero->GetTransform().SetPosition({50, 0, 0});
+    }
 }
 
 } // namespace

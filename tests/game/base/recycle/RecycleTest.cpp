@@ -106,21 +106,22 @@ TEST_F(RecycleTest, AQueueLeftAtQuittingIsWorkedOffByTheWallClock) {
     EXPECT_EQ(game::Stock::GetCount(kParts), 0) << "the parts wait in the bin for the hero";
 }
 
-TEST_F(RecycleTest, AClockJumpWhileRunningFinishesEveryLoadItCovers) {
+// While the machine runs, the second tick finishes one load at a time, the next one starting at that moment: a
+// jump of the clock finishes the load in hand at once and the others in their own time.
+TEST_F(RecycleTest, AClockJumpWhileRunningFinishesOneLoadATick) {
     game::Stock::Add(kWood, 30);
     game::Stock::Add(kOre, 15);
     RecycleBuilding& mill = Mill();
     ASSERT_TRUE(mill.TryStartProduceFull());
-    // The phone slept for 75 s: two loads are done and the third is half way, not started afresh.
     engine::Clock::Shift(75);
     test::Frames(2, 1);
-    EXPECT_EQ(mill.GetWarehouse()->GetCount(kParts), 6);
-    engine::Clock::Shift(14);
+    EXPECT_EQ(mill.GetWarehouse()->GetCount(kParts), 3);
+    engine::Clock::Shift(29);
     test::Frames(2, 1);
-    EXPECT_EQ(mill.GetWarehouse()->GetCount(kParts), 6) << "the third load has a second to go";
+    EXPECT_EQ(mill.GetWarehouse()->GetCount(kParts), 3) << "the second load has a second to go";
     engine::Clock::Shift(1);
     test::Frames(2, 1);
-    EXPECT_EQ(mill.GetWarehouse()->GetCount(kParts), 9);
+    EXPECT_EQ(mill.GetWarehouse()->GetCount(kParts), 6);
 }
 
 TEST_F(RecycleTest, UpgradesSetTheCraftTimeAndQueueSizeOfARunningQueue) {

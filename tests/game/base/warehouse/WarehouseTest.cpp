@@ -4,8 +4,11 @@
 
 #include "../BaseFixture.h"
 #include "engine/scene/Transform.h"
+#include "game/base/loot/DropObjectManager.h"
 #include "game/base/warehouse/Warehouse.h"
 #include "game/base/warehouse/WarehouseCollector.h"
+#include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/items/EquipmentData.h"
 #include "game/player/backpack/PlayerBackPack.h"
 
 namespace {
@@ -117,6 +120,30 @@ TEST_F(WarehouseTest, TheHeroStrictlyInsideTheRangeEmptiesAStoreOfResourcesIntoT
     hero.GetTransform().SetPosition({10, 0, 0});
     store.CheckPlayer();
     EXPECT_EQ(game::WarehouseCollector::ReachedCount(), 0);
+}
+
+TEST_F(WarehouseTest, AStoreOfGearFillsTheInventoryAndShowsOnePieceFlying) {
+    engine::Object& hero = engine::Object::Create("Player");
+    hero.Add<game::PlayerBackPack>();
+    Warehouse& store = Store(10, false);
+    store.warehouseType = game::WarehouseType::Equipments;
+    constexpr int kHelmet = 3450;
+    game::EquipmentTypeComponent head;
+    head.Type = game::EquipmentType::Head;
+    Define(kHelmet, game::EntityType::Equipment, head);
+    store.Add(kHelmet, 3);
+    std::vector<int> pieces;
+    game::DropObjectManager::OnSpawned.Add(engine::Unowned(
+        [&pieces](int id, const std::vector<int>& counts) { pieces.insert(pieces.end(), counts.size(), id); }));
+    store.CheckPlayer();
+    game::WarehouseCollector::Collect();
+    int items = 0;
+    for (const auto& [unique, item] : game::InventoryManager::GetInventoryItems()) items += item.Id == kHelmet;
+    EXPECT_EQ(items, 3);
+    EXPECT_EQ(game::Stock::GetCount(kHelmet), 0) << "gear is not stock";
+    EXPECT_LE(pieces.size(), 1u) << "one piece stands for the batch";
+    EXPECT_FALSE(store.HasSomething());
+    game::DropObjectManager::OnSpawned.Clear();
 }
 
 TEST_F(WarehouseTest, AStoreOfAnotherKindIsNeverEmptiedByTheHero) {

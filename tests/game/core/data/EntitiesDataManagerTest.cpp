@@ -120,8 +120,8 @@ TEST(FrameworkRecords, UpgradeCostsAndStoredDictionaries) {
         upgrade.Levels[level].SoftCost = 10 * (level + 1);
         upgrade.Levels[level].AdditionalCost = level;
     }
-    EXPECT_EQ(*upgrade.GetCost(1), (std::vector<std::pair<int, int>>{{25, 20}, {0, 1}}));
-    EXPECT_EQ(upgrade.GetCost(0)->size(), 2u) << "an entry with id or amount 0 stays";
+    EXPECT_EQ(*upgrade.GetCost(1), game::CostData({{25, 20}, {0, 1}}));
+    EXPECT_EQ(upgrade.GetCost(0)->Cost.size(), 2u) << "an entry with id or amount 0 stays";
     EXPECT_FALSE(upgrade.GetCost(3));
     EXPECT_FALSE(upgrade.GetCost(-1));
 

@@ -19,6 +19,8 @@
 #include "game/travel/train/TrainPlayerImmortal.h"
 #include "game/ui/notifications/GameNotifications.h"
 #include "game/ui/notifications/WeaponUpgradeNotification.h"
+#include "game/ui/windows/WindowBase.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace {
 
@@ -35,6 +37,13 @@ constexpr int kStaff = 189;
 constexpr int kOtherStaff = 190;
 constexpr int kRareWand = 191;
 
+// The train's weapon bench, where the banners send the player.
+class Bench final : public game::WindowBase {
+public:
+    void OpenWindow() override { ShowImmediately(); }
+    void CloseWindow() override { HideImmediately(); }
+};
+
 // A common starting staff in hand, the banner panel on screen, and the watcher started after the world is ready.
 class WeaponUpgradeNotificationTest : public base::BaseTest {
 protected:
@@ -49,6 +58,9 @@ protected:
         canvas.Add<engine::Canvas>().referenceResolution = {1080, 1920};
         panel = &engine::Templates::Instantiate("Ui/Notifications", &canvas);
         InventoryManager::Initialization();
+        engine::Object& bench = engine::Object::Create("Bench", &canvas);
+        bench.Add<engine::CanvasGroup>().alpha = 0;
+        game::WindowManager::Register(game::WindowType::WeaponsWindow, bench.Add<Bench>());
         blueprints = InventoryLevelUpgradeCost::GetWeaponCraftCost(RarityType::Common).Cost.at(0).Count;
     }
     void TearDown() override {
@@ -59,6 +71,7 @@ protected:
         InventoryManager::ResetForTests();
         InventoryEquipmentManager::ResetForTests();
         game::GameNotifications::Reset();
+        game::WindowManager::Reset();
         game::TrainPlayerImmortal::IsInTrain = false;
     }
     static void Gear(int id, RarityType rarity) {
@@ -117,6 +130,15 @@ TEST_F(WeaponUpgradeNotificationTest, AWatcherStartedWithARareWeaponStaysQuiet) 
     ASSERT_EQ(InventoryEquipmentManager::GetEquipmentByType(EquipmentType::Weapon), 2);
     Watch();
     Stock::Add(StaticIds::WeaponBlueprint, 1000);
+    EXPECT_EQ(Banner(), "");
+}
+
+// A train with no weapon bench yet has nothing to level up or upgrade, so the banners would send the player nowhere.
+TEST_F(WeaponUpgradeNotificationTest, WithoutAWeaponBenchNoBannerSendsThePlayerToTheTrain) {
+    game::WindowManager::Reset();
+    Watch();
+    Stock::Add(StaticIds::WeaponBlueprint, blueprints);
+    Stock::Add(StaticIds::Gold, 1000);
     EXPECT_EQ(Banner(), "");
 }
 

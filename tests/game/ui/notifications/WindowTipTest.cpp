@@ -54,6 +54,12 @@ TEST(WindowTipShowTest, ABubbleStandsAboveItsPointAndANewOneRestartsTheTime) {
     EXPECT_FLOAT_EQ(group.alpha, 1) << "the second tip has its own three seconds";
     test::Frames(40, 0.05f);
     EXPECT_FLOAT_EQ(group.alpha, 0);
+
+    // A tip asked for at a button on the screen's edge is pulled in whole: "No pets" by the right-hand column.
+    bubble.ShowTip("No pets", {1015, 1500});
+    EXPECT_EQ(back.anchoredPosition, engine::Vec2(1080 - 160 - 16, 1650));
+    bubble.ShowTip("No pets", {20, 1900});
+    EXPECT_EQ(back.anchoredPosition, engine::Vec2(160 + 16, 1920 - 60 - 16));
     EXPECT_EQ(engine::Log::UnexpectedErrors(), 0);
 }
 

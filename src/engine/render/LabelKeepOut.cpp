@@ -1,0 +1,61 @@
+#include "engine/render/LabelKeepOut.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct State {
+    std::vector<std::pair<std::uintptr_t, std::vector<PixelRect>>> owners;
+};
+
+State* state = nullptr;
+
+State& S() {
+    if (!state) state = new State();
+    return *state;
+}
+
+// A label is gone once this share of it is covered.
+constexpr float kGoneAt = 0.5f;
+constexpr float kFadeSpeed = 1 / kGoneAt;
+
+float Area(const PixelRect& rect) {
+    const Vec2 size = glm::max(rect.max - rect.min, Vec2(0));
+    return size.x * size.y;
+}
+
+} // namespace
+
+void LabelKeepOut::Set(std::uintptr_t owner, std::vector<PixelRect> areas) {
+    auto& owners = S().owners;
+    const auto found =
+        std::find_if(owners.begin(), owners.end(), [owner](const auto& entry) { return entry.first == owner; });
+    if (found != owners.end())
+        found->second = std::move(areas);
+    else
+        owners.emplace_back(owner, std::move(areas));
+}
+
+void LabelKeepOut::Clear(std::uintptr_t owner) {
+    std::erase_if(S().owners, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+float LabelKeepOut::Alpha(const PixelRect& label) {
+    const float whole = Area(label);
+    if (whole <= 0) return 1;
+    // Half a label cut off by the screen's edge reads as a stray number ("15" for "Wood 0/15"): it is gone by then.
+    const PixelRect screen{Vec2(0), Vec2(Draw2D::ScreenSize())};
+    const PixelRect inside{glm::max(label.min, screen.min), glm::min(label.max, screen.max)};
+    float covered = 1 - Area(inside) / whole;
+    for (const auto& [owner, areas] : S().owners) {
+        for (const PixelRect& area : areas) {
+            const PixelRect overlap{glm::max(label.min, area.min), glm::min(label.max, area.max)};
+            covered = std::max(covered, Area(overlap) / whole);
+        }
+    }
+    return std::clamp(1 - kFadeSpeed * covered, 0.0f, 1.0f);
+}
+
+} // namespace engine

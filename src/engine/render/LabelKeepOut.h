@@ -1,0 +1,23 @@
+// Screen areas that the world's labels keep out of, so that a price or a timer never crosses the interface.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Draw2D.h"
+
+namespace engine {
+
+/// The areas are set by whoever lays them out, each owner its own list; the label drawer reads them.
+class LabelKeepOut {
+public:
+    /// Replaces the areas (screen pixels, bottom left) that `owner` keeps labels out of.
+    static void Set(std::uintptr_t owner, std::vector<PixelRect> areas);
+    static void Clear(std::uintptr_t owner);
+    /// How much of a label over `label` stays visible, from 0 to 1: it fades with the largest share of it that lies
+    /// inside one area or off the screen, and is gone once half of it is, so a label sliding under a panel or off
+    /// the edge fades out instead of showing a stray piece of itself.
+    static float Alpha(const PixelRect& label);
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#include "game/ui/hud/WorldLabelKeepOut.h"
+
+#include <cstdint>
+
+#include "engine/reflect/Type.h"
+#include "engine/render/LabelKeepOut.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+ENGINE_REGISTER(WorldLabelKeepOut);
+
+void WorldLabelKeepOut::Describe(engine::Type<WorldLabelKeepOut>& type) {
+    type.Field("areas", &WorldLabelKeepOut::areas);
+    type.Field("margin", &WorldLabelKeepOut::margin);
+}
+
+void WorldLabelKeepOut::AfterFrame() {
+    std::vector<engine::PixelRect> shown;
+    for (const engine::Ref<engine::RectTransform>& area : areas) {
+        if (!area || !area->GetObject().ActiveInHierarchy()) continue;
+        engine::PixelRect rect = area->ScreenRect();
+        const engine::Canvas* canvas = area->GetCanvas();
+        const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+        rect.min -= engine::Vec2(margin * scale);
+        rect.max += engine::Vec2(margin * scale);
+        shown.push_back(rect);
+    }
+    engine::LabelKeepOut::Set(reinterpret_cast<std::uintptr_t>(this), std::move(shown));
+}
+
+void WorldLabelKeepOut::WhenDisabled() { engine::LabelKeepOut::Clear(reinterpret_cast<std::uintptr_t>(this)); }
+
+} // namespace game

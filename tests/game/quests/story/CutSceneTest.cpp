@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Support.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/save/SaveLoadDataManager.h"
+#include "game/quests/cutscenes/CutSceneComponent.h"
+#include "game/quests/cutscenes/CutSceneManager.h"
+#include "game/quests/cutscenes/CutScenePanel.h"
+#include "game/quests/dialogue/PersonageDialogueManager.h"
+#include "game/quests/story/StorySkipButton.h"
+#include "game/ui/showable/ShowableComponent.h"
+
+namespace {
+
+using game::CutSceneComponent;
+using game::CutSceneManager;
+
+std::vector<std::string> journal;
+
+/// What a step's calls do, written down.
+class Stagehand final : public engine::Component {};
+
+class CutSceneTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        journal.clear();
+        parent = &engine::Object::Create("Cut-scenes");
+        parent->Add<game::CutSceneList>().firstId = 600;
+        stagehand = &engine::Object::Create("Stagehand").Add<Stagehand>();
+        CutSceneManager::OnStartCutScene.Add(engine::Unowned([](int id) { journal.push_back("start " + std::to_string(id)); }));
+        CutSceneManager::OnFinishCutScene.Add(engine::Unowned([](int id) { journal.push_back("finish " + std::to_string(id)); }));
+    }
+    void TearDown() override {
+        CutSceneManager::OnStartCutScene.Clear();
+        CutSceneManager::OnFinishCutScene.Clear();
+        CutSceneManager::Reset();
+        game::PersonageDialogueManager::Reset();
+        EngineTest::TearDown();
+    }
+    /// A cut-scene of `steps` steps of a second each, every step writing its number down.
+    CutSceneComponent& Scene(const char* name, int steps, bool curtain) {
+        engine::Object& object = engine::Object::Create(name, parent);
+        object.SetActive(false);
+        auto& cutScene = object.Add<CutSceneComponent>();
+        cutScene.startCurtain = curtain;
+        cutScene.finishCurtain = curtain;
+        cutScene.items.resize(std::size_t(steps));
+        for (int i = 0; i < steps; ++i) {
+            cutScene.items[std::size_t(i)].CanSkip = true;
+            cutScene.items[std::size_t(i)].Action.Add(
+                {stagehand, [name, i] { journal.push_back(std::string(name) + " " + std::to_string(i)); }});
+        }
+        object.SetActive(true);
+        return cutScene;
+    }
+    void Bind() {
+        test::Frames(1);
+        CutSceneManager::Init();
+    }
+    static void Seconds(float seconds) { test::Frames(int(seconds * 60 + 0.5f)); }
+
+    engine::Object* parent = nullptr;
+    Stagehand* stagehand = nullptr;
+};
+
+TEST_F(CutSceneTest, ACutScenePlaysItsStepsOnceAndIsSavedFromItsStart) {
+    CutSceneComponent& first = Scene("Welcome", 3, false);
+    Bind();
+    EXPECT_EQ(first.Id(), 600) << "numbered after its list's first id";
+    CutSceneManager::StartCutScene(first);
+    CutSceneManager::StartCutScene(first);
+    EXPECT_TRUE(CutSceneManager::IsCompleteCutScene(600)) << "marked the moment it starts";
+    EXPECT_EQ(CutSceneManager::GetCurrCutScene(), &first);
+    Seconds(3.5f);
+    // The routine runs up to its first wait before the start is told.
+    EXPECT_EQ(journal, (std::vector<std::string>{"Welcome 0", "start 600", "Welcome 1", "Welcome 2", "finish 600"}));
+    EXPECT_EQ(CutSceneManager::GetCurrCutScene(), nullptr);
+
+    // A new run on the same save: it never plays again.
+    game::CutSceneSaveManager::Save();
+    CutSceneManager::Reset();
+    journal.clear();
+    CutSceneManager::Init();
+    CutSceneManager::StartCutScene(600);
+    Seconds(3.5f);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(CutSceneTest, TheHoldSkipEndsItBeforeItsLastStepButNotDuringIt) {
+    CutSceneComponent& scene = Scene("Long", 4, false);
+    CutSceneComponent& other = Scene("Short", 2, false);
+    Bind();
+    CutSceneManager::StartCutScene(scene);
+    Seconds(1.5f);
+    CutSceneManager::SkipCutScene();
+    Seconds(0.5f);
+    EXPECT_EQ(journal.back(), "finish 600");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Long 2"), 0) << "the steps after the skip never run";
+
+    CutSceneManager::StartCutScene(other);
+    Seconds(1.2f);
+    CutSceneManager::SkipCutScene();
+    Seconds(0.5f);
+    EXPECT_EQ(other.IsRunning(), true) << "a skip in the last step is refused";
+    Seconds(1);
+    EXPECT_EQ(journal.back(), "finish 601");
+}
+
+TEST_F(CutSceneTest, TwoTapsSkipTheStepAndTheSecondTapMayComeInALaterStep) {
+    CutSceneComponent& scene = Scene("Talk", 4, false);
+    Bind();
+    CutSceneManager::StartCutScene(scene);
+    Seconds(0.5f);
+    CutSceneManager::SkipDialogue();
+    EXPECT_EQ(scene.SkipClickCount(), 1);
+    Seconds(1);
+    CutSceneManager::SkipDialogue();
+    test::Frames(1);
+    EXPECT_EQ(scene.Index(), 2) << "the second tap, a step later, skips that step";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Talk 2"), 1);
+}
+
+// One cut-scene starts while another runs: each finish names its own id, and only the running one's finish clears it.
+TEST_F(CutSceneTest, AStartDuringAnotherLeavesEachFinishItsOwn) {
+    CutSceneComponent& first = Scene("First", 3, false);
+    CutSceneComponent& second = Scene("Second", 5, false);
+    Bind();
+    CutSceneManager::StartCutScene(first);
+    Seconds(1);
+    CutSceneManager::StartCutScene(second);
+    Seconds(2.5f);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "finish 600"), journal.end());
+    EXPECT_EQ(CutSceneManager::GetCurrCutScene(), &second) << "the first's end does not clear the second";
+    Seconds(3);
+    EXPECT_EQ(journal.back(), "finish 601");
+    EXPECT_EQ(CutSceneManager::GetCurrCutScene(), nullptr);
+}
+
+TEST_F(CutSceneTest, AFailingStepIsContainedAndTheCutSceneStillEnds) {
+    CutSceneComponent& scene = Scene("Broken", 2, true);
+    scene.items[0].Action.Add({stagehand, [] { throw std::runtime_error("a prop fell over"); }});
+    Bind();
+    engine::Log::ExpectErrors(1);
+    CutSceneManager::StartCutScene(scene);
+    Seconds(8);
+    EXPECT_EQ(journal.back(), "finish 600");
+    EXPECT_FALSE(scene.IsRunning());
+    EXPECT_FALSE(game::PersonageDialogueManager::IsPaused()) << "the game was given back";
+}
+
+TEST_F(CutSceneTest, AnObjectGoneMidwayGivesTheGameBack) {
+    CutSceneComponent& scene = Scene("Cut short", 3, true);
+    Bind();
+    CutSceneManager::StartCutScene(scene);
+    Seconds(1);
+    EXPECT_TRUE(game::PersonageDialogueManager::IsPaused());
+    engine::Object::Destroy(scene.GetObject());
+    test::Frames(2);
+    EXPECT_FALSE(game::PersonageDialogueManager::IsPaused());
+    EXPECT_EQ(journal.back(), "finish 600");
+}
+
+// The panel is bound again at every initialisation; its tap area keeps one listener, the latest action.
+TEST_F(CutSceneTest, RebindingThePanelReplacesItsSkipPartAction) {
+    engine::Object& root = engine::Object::Create("Panel");
+    root.SetActive(false);
+    root.Add<engine::RectTransform>();
+    auto& panel = root.Add<game::CutScenePanel>();
+    panel.panelShowable = root.Add<game::ShowableComponent>();
+    engine::Object& curtain = engine::Object::Create("Curtain", &root);
+    curtain.Add<engine::RectTransform>();
+    panel.curtainShowable = curtain.Add<game::ShowableComponent>();
+    engine::Object& tap = engine::Object::Create("TapArea", &root);
+    tap.Add<engine::RectTransform>();
+    tap.Add<engine::Image>();
+    panel.skipPartButton = tap.Add<engine::Button>();
+    root.SetActive(true);
+    int first = 0;
+    int second = 0;
+    panel.Init({}, {stagehand, [&first] { ++first; }});
+    panel.Init({}, {stagehand, [&second] { ++second; }});
+    panel.skipPartButton->Click();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+} // namespace
