@@ -22,9 +22,11 @@
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
+#include "game/travel/areas/DungeonArea.h"
 #include "game/travel/dungeons/DungeonBase.h"
 #include "game/travel/dungeons/DungeonChestReward.h"
 #include "game/travel/dungeons/DungeonEnterPuzzle.h"
+#include "game/travel/dungeons/DungeonLoader.h"
 #include "game/travel/dungeons/DungeonManager.h"
 #include "game/travel/dungeons/FastDungeon.h"
 
@@ -212,6 +214,27 @@ TEST_F(DungeonsTest, TheRegistryFindsEntrancesOnClosedLandAndLetsGoOfDestroyedOn
     engine::Object::Destroy(land);
     test::Frames(1);
     EXPECT_EQ(DungeonManager::GetDungeon(kMine), nullptr) << "the station that held it has gone";
+}
+
+TEST_F(DungeonsTest, AnEntranceThatFindsItsDungeonAlreadyLoadedLinksItselfToIt) {
+    // The dungeon's scene (here the test's own) came first and found no entrance to link to.
+    engine::Object& below = engine::Object::Create("Old mine");
+    auto& area = below.Add<game::DungeonArea>();
+    auto& loader = engine::Object::Create("Loader", &below).Add<game::DungeonLoader>();
+    auto& sync = below.Add<game::DungeonSyncComponent>();
+    sync.Id = kMine;
+    sync.dungeonLoader = &loader;
+    sync.dungeonArea = &area;
+    test::Frames(1);
+    engine::Object& mouth = engine::Object::Create("Mine entrance");
+    mouth.Add<game::IDComponent>().ID = kMine;
+    auto& entrance = mouth.Add<game::DungeonDefault>();
+    entrance.sceneName = "Test";
+    DungeonManager::BuildRegistry();
+    EXPECT_EQ(entrance.GetDungeonLoader(), nullptr);
+    entrance.StartDungeon(0);
+    EXPECT_EQ(entrance.GetDungeonLoader(), &loader);
+    EXPECT_EQ(entrance.GetDungeonArea(), &area);
 }
 
 void BuildMain(engine::Scene& scene) {

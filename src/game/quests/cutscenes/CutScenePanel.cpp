@@ -1,8 +1,8 @@
 #include "game/quests/cutscenes/CutScenePanel.h"
 
+#include "engine/platform/Input.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
-#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/quests/story/StorySkipButton.h"
@@ -58,8 +58,10 @@ void CutScenePanel::ShowSkipButton() {
 }
 
 void CutScenePanel::HideSkipButton() {
-    if (skipButton && skipButton->IsShow()) skipButton->Hide();
-    else if (skipButtonShowable) skipButtonShowable->Hide({}, kFade, 0);
+    if (skipButton && skipButton->IsShow())
+        skipButton->Hide();
+    else if (skipButtonShowable)
+        skipButtonShowable->Hide({}, kFade, 0);
 }
 
 void CutScenePanel::ShowSkipDialogueText() {

@@ -81,6 +81,11 @@ void DungeonBase::OnZoneExit() {
 void DungeonBase::StartDungeon(int level) {
     if (!DungeonManager::CanEnterDungeon(Id(), level)) return;
     if (engine::Scenes::IsLoaded(sceneName)) {
+        // A scene that was already loaded when this entrance came (a station rebuilt beside it) linked itself to
+        // nobody; it is asked again.
+        if (!dungeonLoader)
+            for (DungeonSyncComponent* sync : engine::FindAll<DungeonSyncComponent>(true))
+                if (sync->GetId() == Id()) UpdateLoader(sync->dungeonLoader.Get(), sync->dungeonArea.Get());
         OnStartDungeon(level);
         return;
     }

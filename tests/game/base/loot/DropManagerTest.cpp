@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "../BaseFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Scene.h"
 #include "game/base/loot/DropContainer.h"
 #include "game/base/loot/DropManager.h"
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/loot/DropRecords.h"
 #include "game/base/loot/DropTypeManagers.h"
+#include "game/base/pieces/ResourceView.h"
 #include "game/base/tiles/Tile.h"
 #include "game/core/boot/LevelsManager.h"
 
@@ -352,6 +356,38 @@ TEST_F(DropManagerTest, AnEquipmentRollDropsAnItemOfTheRarityItRolled) {
         if (richLoot.Contains(kUncommonHat)) ++rarer;
     }
     EXPECT_EQ(rarer, 200) << "at a certain uncommon chance the uncommon success overrides the common one";
+}
+
+} // namespace
+
+namespace {
+
+// The spawns that only show loot: the option form shares a pack by plain division and drops what is left over; a
+// drop that flies straight in counts itself once, with its tenth piece, or not at all when fewer are allowed.
+TEST_F(DropManagerTest, ShowOnlySpawnsMakeThePiecesAndTheCountThePlayerSees) {
+    auto record = std::make_unique<game::DropObjectDataManager>();
+    record->Default = "Props/Loot/DropPiece";
+    game::EntitiesDataManager::AddManagerData(engine::Poly<game::IEManagerData>(std::move(record)));
+    Define(kWood, game::EntityType::Resource);
+    const auto counts = [](const game::ResourceView* view) { return view->countText ? view->countText->text : ""; };
+    const auto shownCounts = [&counts] {
+        std::vector<std::string> shown;
+        for (const game::ResourceView* view : engine::FindAll<game::ResourceView>()) shown.push_back(counts(view));
+        return shown;
+    };
+
+    game::DropObjectManager::SpawnDropObject(kWood, {0, 0, 0}, 1, false, 10, false, true, 4, false, "", {0, 0, 0, 0});
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned.back().second, (std::vector<int>{2, 2, 2, 2})) << "ten in four pieces: two are not shown";
+    game::DropObjectManager::SpawnDropObject(kWood, {0, 0, 0}, 1, false, 10, false, true, 0, false, "", {0, 0, 0, 0});
+    EXPECT_EQ(spawned.back().second, (std::vector<int>{10})) << "500 is the first bound at least 10: one piece";
+
+    game::DropObjectManager::SpawnDropObject(kWood, {0, 0, 0}, 1, true, 3, 10, game::DropObjectAnim::DropAndTake);
+    EXPECT_EQ(spawned.back().second.size(), 3u);
+    EXPECT_EQ(shownCounts(), std::vector<std::string>{"+3"}) << "one number for the whole drop";
+    test::Frames(40, 0.1f);
+    game::DropObjectManager::SpawnDropObject(kWood, {0, 0, 0}, 1, true, 30, 5, game::DropObjectAnim::DropAndTake);
+    EXPECT_TRUE(shownCounts().empty()) << "five pieces never reach the tenth, which would count";
 }
 
 } // namespace
