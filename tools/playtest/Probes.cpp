@@ -23,6 +23,8 @@
 #include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
+#include "game/core/save/SaveLoadDataManager.h"
+#include "game/devtools/TestManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/quests/story/IntroComponent.h"
 #include "game/ui/resources/WindowConfirm.h"
@@ -224,7 +226,7 @@ void Probes::KeepSetUps() {
 
 bool Probes::HasSetUp(const std::string& verb) {
     return verb == "load" || verb == "grant" || verb == "teleport" || verb == "spawn" || verb == "developer" ||
-           verb == "open" || verb == "skip";
+           verb == "open" || verb == "skip" || verb == "test";
 }
 
 bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error) {
@@ -237,6 +239,16 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
     // a restart keeps the choice.
     if (words.front() == "developer" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
         ::setenv("DUSKHOLD_DEVELOPER", words[1] == "on" ? "1" : "0", 1);
+        return true;
+    }
+    // "test start NAME": the developer switch on and the tester's data set NAME chosen, with the stored save
+    // version made stale, so that the next restart is a first launch after a save-version wipe and begins at
+    // that test position.
+    if (words.front() == "test" && words.size() == 3 && words[1] == "start") {
+        ::setenv("DUSKHOLD_DEVELOPER", "1", 1);
+        ::setenv(game::TestManager::kDataSetVariable, words[2].c_str(), 1);
+        game::SaveLoadDataManager::SaveValue("SaveVersion", 0);
+        game::SaveLoadDataManager::SaveAll(true);
         return true;
     }
     // "skip intro": a first launch starts at play, as the test start state does; the intro counts as seen.
