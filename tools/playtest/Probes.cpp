@@ -24,9 +24,9 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/quests/story/IntroComponent.h"
 #include "game/ui/resources/WindowConfirm.h"
 #include "game/ui/windows/WindowManager.h"
-#include "game/quests/story/IntroComponent.h"
 
 namespace playtest {
 namespace {

@@ -231,7 +231,8 @@ void FlyObject::PlayPoof(engine::Vec3 position) {
 
 void FlyObject::ShowSkipButton() {
     if (!skipButton)
-        if (MainSkipButton* main = MainSkipButton::Instance(); main && main->SkipButton()) skipButton = *main->SkipButton();
+        if (MainSkipButton* main = MainSkipButton::Instance(); main && main->SkipButton())
+            skipButton = *main->SkipButton();
     StorySkipButton* button = skipButton.Get();
     if (!button) return;
     button->Init({this, &FlyObject::Skip});

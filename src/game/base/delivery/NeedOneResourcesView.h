@@ -25,8 +25,7 @@ public:
     static std::string CountText(int count);
     /// The label's text for a price and what was delivered of it; without an icon beside it the label names the
     /// resource.
-    static std::string LabelText(const CostData& needed, const CostData& delivered, bool separate,
-                                 bool named = true);
+    static std::string LabelText(const CostData& needed, const CostData& delivered, bool separate, bool named = true);
 
     void UpdateView(const CostData& needed, const CostData& delivered, int stage) override;
 

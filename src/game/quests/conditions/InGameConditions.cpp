@@ -30,10 +30,12 @@ bool QuestCondition::ConditionIsTrue() const {
     if (!current || questId == 0) return true;
     const int currentId = current->QuestId;
     switch (conditionType) {
-    case ConditionTimeType::Before: return !QuestManager::IsCompleteQuest(questId) && currentId != questId;
+    case ConditionTimeType::Before:
+        return !QuestManager::IsCompleteQuest(questId) && currentId != questId;
     case ConditionTimeType::During:
         return currentId == questId || std::find(questIds.begin(), questIds.end(), currentId) != questIds.end();
-    case ConditionTimeType::After: return QuestManager::IsCompleteQuest(questId);
+    case ConditionTimeType::After:
+        return QuestManager::IsCompleteQuest(questId);
     case ConditionTimeType::FromTo:
         return (QuestManager::IsCompleteQuest(questId) || currentId == questId) &&
                !QuestManager::IsCompleteQuest(toQuestId);

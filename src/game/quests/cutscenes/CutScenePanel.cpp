@@ -56,8 +56,10 @@ void CutScenePanel::ShowSkipButton() {
 }
 
 void CutScenePanel::HideSkipButton() {
-    if (skipButton && skipButton->IsShow()) skipButton->Hide();
-    else if (skipButtonShowable) skipButtonShowable->Hide({}, kFade, 0);
+    if (skipButton && skipButton->IsShow())
+        skipButton->Hide();
+    else if (skipButtonShowable)
+        skipButtonShowable->Hide({}, kFade, 0);
 }
 
 void CutScenePanel::ShowSkipDialogueText() {

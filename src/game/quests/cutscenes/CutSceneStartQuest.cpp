@@ -62,7 +62,8 @@ bool CutSceneStartTrigger::IsCanShow() const {
     if (!cutScene || CutSceneSaveManager::GetSave(cutScene->Id())) return false;
     const PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack();
     if (!hero) return false;
-    if (const auto* shooting = hero->GetObject().GetInChildren<PlayerShooting>(); shooting && shooting->IsAttackTarget())
+    if (const auto* shooting = hero->GetObject().GetInChildren<PlayerShooting>();
+        shooting && shooting->IsAttackTarget())
         return false;
     const Health* health = Health::PlayerHealth();
     return !(health && health->IsDeath());

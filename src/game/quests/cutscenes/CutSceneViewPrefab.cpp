@@ -67,7 +67,9 @@ void CutSceneViewPrefab::WhenStarted() {
         WorldManager::OnAfterAllInitialization.Add({this, &CutSceneViewPrefab::Bind});
 }
 
-void CutSceneViewPrefab::WhenDestroyed() { WorldManager::OnAfterAllInitialization.Remove({this, &CutSceneViewPrefab::Bind}); }
+void CutSceneViewPrefab::WhenDestroyed() {
+    WorldManager::OnAfterAllInitialization.Remove({this, &CutSceneViewPrefab::Bind});
+}
 
 void CutSceneViewPrefab::Bind() {
     WorldManager::OnAfterAllInitialization.Remove({this, &CutSceneViewPrefab::Bind});
@@ -264,7 +266,7 @@ bool CutSceneCameraPos::CanMoveCamera(int index) const { return index >= 0 && in
 
 engine::Vec3 CutSceneCameraPos::GetPosition(int index) const {
     return CanMoveCamera(index) && cameraPositions[std::size_t(index)] ? cameraPositions[std::size_t(index)]->Position()
-                                                                        : engine::Vec3(0);
+                                                                       : engine::Vec3(0);
 }
 
 engine::Vec3 CutSceneCameraPos::GetRotation(int index) const {

@@ -43,8 +43,12 @@ void TriggerScenario::Initialization() {
         listeningQuests = true;
         QuestManager::OnStartNewQuest.Add({this, &TriggerScenario::OnStartNewQuest});
         break;
-    case ThiefState::Ready: MakeZoneReady(); break;
-    case ThiefState::After: EndScenarioView(); break;
+    case ThiefState::Ready:
+        MakeZoneReady();
+        break;
+    case ThiefState::After:
+        EndScenarioView();
+        break;
     }
 }
 

@@ -227,9 +227,7 @@ void PersonageDialogueManager::Load() {
                    .value_or(PersonageDialogueSave{});
 }
 
-void PersonageDialogueManager::Save() {
-    SaveLoadDataManager::SaveValue(PersonageDialogueSave::SAVE_KEY, S().save);
-}
+void PersonageDialogueManager::Save() { SaveLoadDataManager::SaveValue(PersonageDialogueSave::SAVE_KEY, S().save); }
 
 void PersonageDialogueManager::Reset() {
     if (state && state->isInitialized) {

@@ -130,7 +130,8 @@ void PersonageDialoguePanel::SetPositions() {
         rect->anchoredPosition = backCentre;
     }
     if (auto* rect = text->GetObject().Get<engine::RectTransform>()) {
-        rect->sizeDelta = engine::Vec2(width, std::max(height - kBackPaddingHeight * 0.5f, kTextHeight * 0.5f)) * toUnits;
+        rect->sizeDelta =
+            engine::Vec2(width, std::max(height - kBackPaddingHeight * 0.5f, kTextHeight * 0.5f)) * toUnits;
         rect->anchoredPosition = backCentre;
     }
     if (arrow)

@@ -59,10 +59,8 @@ void PersonageDialogueCall::Describe(engine::Type<PersonageDialogueCall>& type) 
 // The call belongs to no one: a call whose object goes before the delay ends (a station left, an event object
 // switched away) still has its line said.
 void PersonageDialogueCall::CallDialogue() {
-    DelayCallManager::DelayCall(engine::Unowned([line = message, id = uniqueId] {
-                                    PersonageDialogueManager::ShowDialogue(line, id);
-                                }),
-                                delay);
+    DelayCallManager::DelayCall(
+        engine::Unowned([line = message, id = uniqueId] { PersonageDialogueManager::ShowDialogue(line, id); }), delay);
 }
 
 void PersonageDialogueCall::SetUniqueId() { uniqueId = NewDialogueId(); }

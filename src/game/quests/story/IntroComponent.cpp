@@ -96,7 +96,8 @@ void IntroComponent::StartIntro() {
         if (JoystickTutorial* own = stick->GetObject().GetInChildren<JoystickTutorial>(true))
             joystickTutorial = *own;
         else if (joystickTutorialPrefab)
-            if (auto* made = joystickTutorialPrefab.Instantiate(&stick->GetObject()).GetInChildren<JoystickTutorial>(true))
+            if (auto* made =
+                    joystickTutorialPrefab.Instantiate(&stick->GetObject()).GetInChildren<JoystickTutorial>(true))
                 joystickTutorial = *made;
     }
     if (!skipButton)

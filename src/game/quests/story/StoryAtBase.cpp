@@ -101,7 +101,8 @@ void StoryAtBase::StartStory() {
     playing = true;
     SaveLoadDataManager::SaveValue(SAVE_KEY, true);
     if (!skipButton)
-        if (MainSkipButton* main = MainSkipButton::Instance(); main && main->SkipButton()) skipButton = *main->SkipButton();
+        if (MainSkipButton* main = MainSkipButton::Instance(); main && main->SkipButton())
+            skipButton = *main->SkipButton();
     StartRoutine(StoryCoro());
     onStartStory.Raise();
 }
@@ -220,8 +221,8 @@ engine::Routine StoryAtBase::Dialogue() {
     co_await engine::Seconds(4);
     currentStep = 2;
     HideFoxPanel();
-    PersonageDialogueManager::ShowDialogue("Hi, i don't remember how I ended up here, and I need to get out of here", {},
-                                           kHero);
+    PersonageDialogueManager::ShowDialogue("Hi, i don't remember how I ended up here, and I need to get out of here",
+                                           {}, kHero);
     co_await engine::Seconds(7);
     PersonageDialogueManager::ClearDialogueQueue(true);
     co_await engine::Seconds(1);

@@ -37,7 +37,8 @@ const engine::Value* ChildNamed(const engine::Value& object, std::string_view na
     const engine::Value* children = Children(object);
     if (!children) return nullptr;
     for (const engine::Value& child : children->AsList())
-        if (const engine::Value* own = child.Find("name"); own && own->IsScalar() && own->AsText() == name) return &child;
+        if (const engine::Value* own = child.Find("name"); own && own->IsScalar() && own->AsText() == name)
+            return &child;
     return nullptr;
 }
 
@@ -93,7 +94,8 @@ private:
             if (const engine::Value* roots = fields.Find("container"); roots && roots->IsList())
                 for (const engine::Value& root : roots->AsList()) Marks(node, root, kWalkPoints, "a walk");
         if (type == "StoryIntro")
-            if (const engine::Value* hops = fields.Find("foxPathParent")) Marks(node, *hops, kHopPoints + 1, "the fox's hops");
+            if (const engine::Value* hops = fields.Find("foxPathParent"))
+                Marks(node, *hops, kHopPoints + 1, "the fox's hops");
     }
 
     void DialogueId(const engine::Value& fields) {
@@ -101,8 +103,9 @@ private:
         if (!id || !id->IsScalar() || id->AsText().empty()) return;
         const std::string text = id->AsText();
         if (const engine::SourceSpot* first = ids.Find(text)) {
-            errors.emplace_back(id->Spot(), fmt::format("expected a speech line id of its own, found {} (also at {}:{})",
-                                                        text, first->file ? *first->file : "?", first->line));
+            errors.emplace_back(id->Spot(),
+                                fmt::format("expected a speech line id of its own, found {} (also at {}:{})", text,
+                                            first->file ? *first->file : "?", first->line));
             return;
         }
         ids.InsertOrAssign(text, id->Spot());
@@ -116,8 +119,8 @@ private:
         if (!root || root->Find("use")) return;
         const std::size_t marks = 1 + CountDescendants(*root);
         if (marks >= needed) return;
-        errors.emplace_back(path.Spot(),
-                            fmt::format("expected {} of at least {} points, root included, found {}", what, needed, marks));
+        errors.emplace_back(path.Spot(), fmt::format("expected {} of at least {} points, root included, found {}", what,
+                                                     needed, marks));
     }
 
     std::vector<engine::ContentError>& errors;

@@ -205,8 +205,8 @@ engine::Routine StoryIntro::Fight() {
     engine::tween::Move(fox.GetTransform(), engine::Vec3(0, 1, 0), 0.5f, engine::tween::Space::Local);
     co_await engine::Seconds(0.3f);
     co_await engine::Seconds(0.1f);
-    engine::tween::Rotate(sorcerer.GetTransform(), engine::Vec3(-60, -180, 0), 0.5f, engine::tween::RotateMode::Beyond360,
-                          engine::tween::Space::Local);
+    engine::tween::Rotate(sorcerer.GetTransform(), engine::Vec3(-60, -180, 0), 0.5f,
+                          engine::tween::RotateMode::Beyond360, engine::tween::Space::Local);
     engine::tween::Scale(sorcerer.GetTransform(), 0.0f, 1);
     engine::tween::Scale(fox.GetTransform(), 0.0f, 1);
     engine::Transform& whirlTransform = *flyParticles;

@@ -36,8 +36,10 @@ protected:
         parent = &engine::Object::Create("Cut-scenes");
         parent->Add<game::CutSceneList>().firstId = 600;
         stagehand = &engine::Object::Create("Stagehand").Add<Stagehand>();
-        CutSceneManager::OnStartCutScene.Add(engine::Unowned([](int id) { journal.push_back("start " + std::to_string(id)); }));
-        CutSceneManager::OnFinishCutScene.Add(engine::Unowned([](int id) { journal.push_back("finish " + std::to_string(id)); }));
+        CutSceneManager::OnStartCutScene.Add(
+            engine::Unowned([](int id) { journal.push_back("start " + std::to_string(id)); }));
+        CutSceneManager::OnFinishCutScene.Add(
+            engine::Unowned([](int id) { journal.push_back("finish " + std::to_string(id)); }));
     }
     void TearDown() override {
         CutSceneManager::OnStartCutScene.Clear();

@@ -64,12 +64,12 @@ TEST_F(EventObjectTest, QuestConditionsReadWhereTheChainStands) {
         bool holds;
     };
     const Case cases[] = {
-        {Condition(2, ConditionTimeType::Before), false}, {Condition(3, ConditionTimeType::Before), true},
-        {Condition(2, ConditionTimeType::During), true},  {Condition(1, ConditionTimeType::During), false},
-        {Condition(1, ConditionTimeType::During, 0, {2}), true},
-        {Condition(1, ConditionTimeType::After), true},   {Condition(2, ConditionTimeType::After), false},
-        {Condition(1, ConditionTimeType::FromTo, 2), true}, {Condition(1, ConditionTimeType::FromTo, 1), false},
-        {Condition(3, ConditionTimeType::FromTo, 3), false}, {Condition(0, ConditionTimeType::After), true},
+        {Condition(2, ConditionTimeType::Before), false},        {Condition(3, ConditionTimeType::Before), true},
+        {Condition(2, ConditionTimeType::During), true},         {Condition(1, ConditionTimeType::During), false},
+        {Condition(1, ConditionTimeType::During, 0, {2}), true}, {Condition(1, ConditionTimeType::After), true},
+        {Condition(2, ConditionTimeType::After), false},         {Condition(1, ConditionTimeType::FromTo, 2), true},
+        {Condition(1, ConditionTimeType::FromTo, 1), false},     {Condition(3, ConditionTimeType::FromTo, 3), false},
+        {Condition(0, ConditionTimeType::After), true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.condition.ConditionIsTrue(), c.holds)
