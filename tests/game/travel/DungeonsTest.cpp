@@ -50,6 +50,10 @@ protected:
         engine::Clock::Hold(kNow);
         game::EntitiesDataManager::Reset(true);
         game::SaveLoadDataManager::Reset();
+        // The services live for the whole process, so a case run after another must not inherit its runs or stock.
+        DungeonManager::Reset();
+        DungeonSaveManager::Reset();
+        game::Stock::ResetForTests();
         Equipment(kHat, game::EquipmentType::Head, game::RarityType::Uncommon);
         Equipment(kBoots, game::EquipmentType::Boots, game::RarityType::Common);
         Mine(game::DungeonType::Default);
