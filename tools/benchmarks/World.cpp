@@ -35,6 +35,8 @@
 #include "game/core/boot/LevelLoader.h"
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/core/world/OptimizationCellManager.h"
+#include "game/core/world/OptimizationCellZone.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/ui/settings/GraphicsSettings.h"
 #include "game/units/afterbattle/AfterBattleBehaviourGoToStartPosition.h"
@@ -212,6 +214,14 @@ void Station(benchmark::State& state) {
     }
     for (auto _ : state) Step();
     state.counters["objects"] = static_cast<double>(engine::Tracked::LiveCount());
+    // Far guards the culling grid keeps out of the frame, against all it watches.
+    double watched = 0, hidden = 0;
+    for (const game::OptimizationCellZone* zone : game::OptimizationCellManager::Zones()) {
+        watched += static_cast<double>(zone->ObjectCount());
+        hidden += static_cast<double>(zone->HiddenCount());
+    }
+    state.counters["culled"] = hidden;
+    state.counters["cell objects"] = watched;
 }
 
 // The same station drawn at 540 x 960 on Medium, HUD and all.

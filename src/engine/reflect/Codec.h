@@ -253,7 +253,8 @@ struct Codec<OrderedMap<K, V, H>> {
     }
     static Value Write(const OrderedMap<K, V, H>& in, WriteContext& context) {
         constexpr bool textKeys = std::is_same_v<K, std::string>;
-        Value result = textKeys ? Value::MakeMap() : Value::MakeList();
+        // An empty map is an empty object whatever its keys, so that it reads the same either way.
+        Value result = textKeys || in.Empty() ? Value::MakeMap() : Value::MakeList();
         for (const auto& [key, value] : in) {
             Value written = Codec<V>::Write(value, context);
             if constexpr (textKeys) {

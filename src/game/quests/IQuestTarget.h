@@ -13,6 +13,8 @@ public:
     virtual int GetEventValue(std::string_view eventName) = 0;
     /// False when the object can never again produce the named event, so a quest on it cannot be finished.
     virtual bool CanComplete(std::string_view eventName) = 0;
+    /// A general source (a body's health, a station's countdown) yields to any other source on the same object.
+    virtual bool IsGeneralSource() const { return false; }
 };
 
 } // namespace game

@@ -9,6 +9,9 @@
 #include "../core/CoreFixture.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/ContentChecks.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/loot/DropRecords.h"
 #include "game/base/loot/DropTypeManagers.h"
 #include "game/base/stock/Stock.h"
@@ -21,8 +24,11 @@
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/equipment/lab/LabData.h"
+#include "game/equipment/lab/LabNotifications.h"
+#include "game/equipment/lab/LabOfferItem.h"
 #include "game/equipment/lab/LabResearchManager.h"
 #include "game/equipment/lab/LabUpgradesManager.h"
+#include "game/equipment/lab/LabWindow.h"
 #include "game/player/backpack/PlayerBackPack.h"
 
 namespace {
@@ -82,6 +88,8 @@ protected:
         BaseTest::TearDown();
     }
     static void Reset() {
+        game::LabNotifications::Reset();
+        game::LabNotifications::OnChanged.Clear();
         LabResearchManager::Reset();
         LabUpgradesManager::Reset();
         game::DropManagerPrecalculateUpgradeResources::ResetForTests();
@@ -265,6 +273,38 @@ TEST_F(LabTest, CharacteristicUpgradesActOnEveryNewHeroAndTheFireBottleWaitsForI
     EXPECT_EQ(level, -1) << "no such upgrade blocks nothing";
 }
 
+// The flags are evaluated a second after the last of a burst of stock changes, and only what the lab's level
+// reaches counts for an upgrade.
+TEST_F(LabTest, NotificationsWaitForTheEndOfABurstAndHeedTheLabsLevel) {
+    game::LabNotifications::Initialization();
+    Seconds(2);
+    int evaluations = 0;
+    game::LabNotifications::OnChanged.Add(engine::Unowned([&evaluations] { ++evaluations; }));
+    EXPECT_FALSE(game::LabNotifications::CanResearch());
+    for (int i = 0; i < 10; ++i) {
+        Stock::Add(kGreen, 1);
+        test::Frames(1, 0.05f);
+    }
+    EXPECT_EQ(evaluations, 0);
+    Seconds(2);
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_TRUE(game::LabNotifications::CanResearch());
+
+    // Level 1's upgrades are affordable but out of reach until the lab gets there.
+    Stock::Add(kMutagen, 2);
+    Seconds(2);
+    EXPECT_TRUE(game::LabNotifications::CanUpgrade()) << "level 0 has the quick hands for two";
+    LabUpgradesManager::GetUpgrade(kHandsUpgrade)->Upgrade(1);
+    LabUpgradesManager::GetUpgrade(kFireBottle)->Level = 1;
+    Stock::Add(kMutagen, 2);
+    Seconds(2);
+    EXPECT_FALSE(game::LabNotifications::CanUpgrade()) << "level 0 is bought out; level 1 is not reached";
+    LabUpgradesManager::AddExperience(4);
+    Stock::Add(kMutagen, 1);
+    Seconds(2);
+    EXPECT_TRUE(game::LabNotifications::CanUpgrade());
+}
+
 TEST_F(LabTest, ARunningResearchKeepsItsSecondsAcrossARestartAndADamagedRecordIsDropped) {
     Offer(11);
     Stock::Add(kGreen, 1);
@@ -372,5 +412,52 @@ TEST_F(LabContent, ChecksNameTheLineOfEveryFault) {
 }
 
 TEST(LabAuthored, TheGamesLabPassesItsChecks) { EXPECT_EQ(LabContentErrors(), std::vector<std::string>{}); }
+
+} // namespace
+
+namespace {
+
+// The lab window as the game builds it, over the fixture's lab.
+class LabWindowTest : public LabTest {
+protected:
+    game::LabOfferItem& FirstCard() {
+        engine::Object& canvas = engine::Object::Create("Interface");
+        canvas.Add<engine::RectTransform>();
+        canvas.Add<engine::Canvas>();
+        engine::Object& window = engine::Templates::Instantiate("Windows/LabWindow", &canvas);
+        test::Frames(1);
+        auto* lab = window.Get<game::LabWindow>();
+        lab->Initialization(game::WindowType::LabWindow);
+        return *window.Find("Panel/Offers/Card1")->Get<game::LabOfferItem>();
+    }
+};
+
+// A won double reward is granted twice, DNA counted twice as experience, and the card comes back for the next
+// research once its icons have flown, twice.
+TEST_F(LabWindowTest, AWonBonusGrantsTheRewardAgainAndTheCardComesBack) {
+    game::LabOfferItem& card = FirstCard();
+    Offer(13);
+    Stock::Add(kGreen, 1);
+    Stock::Add(kYellow, 1);
+    card.OnPullButtonClick();
+    card.OnPullButtonClick();
+    ASSERT_TRUE(Slot(0).IsResearchNow()) << "the tap that puts the last sample in starts the research";
+    card.OnSpeedUpButton();
+    Seconds(2);
+    ASSERT_TRUE(Slot(0).IsComplete());
+
+    LabUpgradesManager::GetUpgradeApplier<game::LabUpgradeResearchApplier>(game::LabUpgradeType::LabResearchUpgrade)
+        ->DoubleMutagensChance = 1;
+    card.OnTakeRewardButtonClick();
+    EXPECT_TRUE(card.IsTakeRewardNow());
+    EXPECT_EQ(Stock::GetCount(kDNA), 40);
+    EXPECT_EQ(LabUpgradesManager::LabLevel(), 3) << "40 experience: 4, 10 and 20 to level 3";
+    card.OnTakeRewardButtonClick();
+    EXPECT_EQ(Stock::GetCount(kDNA), 40) << "a second tap while the icons fly takes nothing";
+    Seconds(12);
+    EXPECT_FALSE(card.IsTakeRewardNow());
+    EXPECT_FALSE(Slot(0).IsComplete());
+    EXPECT_NE(Slot(0).ResearchId(), 0);
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/equipment/inventory/InventoryEquipmentManager.h"
+#include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
 #include "game/units/battle/BattleUnitBase.h"
 
@@ -109,6 +110,28 @@ TEST_F(ShootingTest, ATargetBehindTheHeroIsTurnedToBeforeItIsShot) {
     test::Frames(60, 1.0f / 60);
     EXPECT_TRUE(shooting->IsAttackTargetNow());
     EXPECT_LT(shooting->GetTransform().Forward().z, -0.9f);
+}
+
+// Backing away from a zombie: the shooting keeps the hero facing it, so the walk must not turn him round.
+TEST_F(ShootingTest, WalkingAwayFromATargetKeepsTheHeroFacingAndShootingIt) {
+    hero.fighter.stats->AddBoost("Legs", {{game::PlayerController::CHARACTERISTIC_ID, 4, 0}});
+    auto& controller = hero.fighter.object->Add<game::PlayerController>();
+    test::Fighter zombie = Enemy({0, 0, 4});
+    test::Frames(2);
+    ASSERT_EQ(shooting->CurrentTarget(), zombie.health);
+    for (int frame = 0; frame < 30; ++frame) {
+        controller.StartMove({0, 0, -1});
+        test::Frames(1);
+    }
+    EXPECT_GT(shooting->GetTransform().Forward().z, 0.9f) << "still facing the zombie";
+    EXPECT_TRUE(shooting->IsAttackTargetNow());
+    Kill(zombie);
+    test::Frames(1);
+    for (int frame = 0; frame < 60; ++frame) {
+        controller.StartMove({0, 0, -1});
+        test::Frames(1);
+    }
+    EXPECT_LT(shooting->GetTransform().Forward().z, -0.9f) << "with nothing to shoot he turns to his walk";
 }
 
 // With shooting off (dead, aboard the train) a dying target must not pull the hero round to the next one.

@@ -47,4 +47,19 @@ TEST_F(QuestKill, OnlyRealKillsOfTheQuestsEnemyCountAndTheKilledStopBeingOpenGoa
     EXPECT_TRUE(QuestManager::IsCompleteQuest(86));
 }
 
+// A defence with a health, a winch with a countdown: the object's own goal answers for it, not its body.
+TEST_F(QuestKill, AHealthAnswersOnlyForAnObjectWithNoOtherGoal) {
+    for (bool healthFirst : {true, false}) {
+        engine::Object& object = engine::Object::Create("Tower");
+        object.SetActive(false);
+        object.Add<game::Characteristics>();
+        if (healthFirst) object.Add<game::Health>();
+        auto& goal = object.Add<quests::Goal>();
+        if (!healthFirst) object.Add<game::Health>();
+        auto& target = object.Add<game::QuestTarget>();
+        object.SetActive(true);
+        EXPECT_EQ(target.GetIQuestTarget(), &goal) << healthFirst;
+    }
+}
+
 } // namespace

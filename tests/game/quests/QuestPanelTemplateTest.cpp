@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "QuestFixture.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Draw2D.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/base/stock/Stock.h"
 #include "game/core/boot/WorldManager.h"
 #include "game/quests/panel/QuestPanel.h"
 #include "game/quests/rewards/QuestReward.h"
@@ -45,6 +51,59 @@ TEST_F(QuestPanelTemplate, TheShippedPanelShowsTheQuestAndItsButtonOpensTheRewar
     engine::Input::ReleaseFinger(0, middle);
     test::Frames(1);
     EXPECT_TRUE(hud.Find("Panel/RewardList")->Get<game::QuestReward>()->IsShow());
+}
+
+} // namespace
+
+namespace {
+
+// The card moves as it comes and goes: it fades up while its texts grow in from nothing, its bar slides to the
+// count, the glow behind it pulses, the reward list fades, and hiding fades the card and its glow away.
+TEST_F(QuestPanelTemplate, TheCardFadesPopsInSlidesItsBarAndPulsesItsGlow) {
+    quests::Author({quests::Quest(86, {"Stock", "7", "", "Collect"}, 4)});
+    engine::Object& hud = engine::Templates::Instantiate("Quests/QuestPanel");
+    game::WorldManager::OnAfterAllInitialization.Raise();
+    auto* card = hud.Find("Panel")->Get<engine::CanvasGroup>();
+    engine::Transform& info = hud.Find("Panel/Info")->GetTransform();
+    auto* glow = hud.Find("Glow")->Get<engine::CanvasGroup>();
+    auto* bar = hud.Find("Panel/Bar/Fill")->Get<engine::Image>();
+    test::Frames(1, 0.1f);
+    EXPECT_GT(card->alpha, 0);
+    EXPECT_LT(card->alpha, 1) << "fading up";
+    EXPECT_LT(info.LocalScale().x, 1) << "growing in";
+    test::Frames(8, 0.1f);
+    EXPECT_FLOAT_EQ(card->alpha, 1);
+    EXPECT_NEAR(info.LocalScale().x, 1, 0.01f);
+
+    game::Stock::Add(7, 2);
+    test::Frames(1, 0.1f);
+    EXPECT_GT(bar->fillAmount, 0);
+    EXPECT_LT(bar->fillAmount, 0.5f) << "the bar slides to the count";
+    test::Frames(3, 0.1f);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 0.5f);
+
+    std::vector<float> glows;
+    for (int frame = 0; frame < 12; ++frame) {
+        test::Frames(1, 0.1f);
+        glows.push_back(glow->alpha);
+    }
+    EXPECT_LT(*std::min_element(glows.begin(), glows.end()), 0.3f);
+    EXPECT_GT(*std::max_element(glows.begin(), glows.end()), 0.7f) << "an early quest's glow keeps pulsing";
+
+    auto* list = hud.Find("Panel/RewardList")->Get<game::QuestReward>();
+    auto* listGroup = hud.Find("Panel/RewardList")->Get<engine::CanvasGroup>();
+    list->Show();
+    test::Frames(1, 0.1f);
+    EXPECT_GT(listGroup->alpha, 0);
+    EXPECT_LT(listGroup->alpha, 1) << "the reward list fades in";
+
+    hud.Get<game::QuestPanel>()->Hide();
+    test::Frames(1, 0.1f);
+    EXPECT_LT(card->alpha, 1);
+    EXPECT_GT(card->alpha, 0) << "fading away";
+    test::Frames(3, 0.1f);
+    EXPECT_FLOAT_EQ(card->alpha, 0);
+    EXPECT_FLOAT_EQ(glow->alpha, 0) << "and the glow with it";
 }
 
 } // namespace

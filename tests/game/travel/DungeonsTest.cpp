@@ -10,14 +10,23 @@
 #include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 #include "game/base/stock/Stock.h"
+#include "game/base/tiles/TilesManager.h"
+#include "game/core/boot/LevelLoader.h"
+#include "game/core/boot/LevelsManager.h"
+#include "game/core/boot/WorldManager.h"
 #include "game/core/data/EntitiesDataManager.h"
+#include "game/core/registry/IDComponent.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
+#include "game/travel/areas/DungeonArea.h"
+#include "game/travel/dungeons/DungeonBase.h"
 #include "game/travel/dungeons/DungeonChestReward.h"
 #include "game/travel/dungeons/DungeonEnterPuzzle.h"
+#include "game/travel/dungeons/DungeonLoader.h"
 #include "game/travel/dungeons/DungeonManager.h"
 #include "game/travel/dungeons/FastDungeon.h"
 
@@ -41,6 +50,10 @@ protected:
         engine::Clock::Hold(kNow);
         game::EntitiesDataManager::Reset(true);
         game::SaveLoadDataManager::Reset();
+        // The services live for the whole process, so a case run after another must not inherit its runs or stock.
+        DungeonManager::Reset();
+        DungeonSaveManager::Reset();
+        game::Stock::ResetForTests();
         Equipment(kHat, game::EquipmentType::Head, game::RarityType::Uncommon);
         Equipment(kBoots, game::EquipmentType::Boots, game::RarityType::Common);
         Mine(game::DungeonType::Default);
@@ -185,11 +198,87 @@ TEST_F(DungeonsTest, ADamagedRecordLoadsAsAbsentAndTheRestOfTheSaveStays) {
     EXPECT_TRUE(DungeonManager::IsDungeonCompleteSelectedLevel(kMine));
 }
 
+TEST_F(DungeonsTest, ARunStampedByAClockThatWentBackLocksNoLongerThanItsCooldown) {
+    game::SaveLoadDataManager::Save(game::DungeonSave::SaveKey,
+                                    "{\"Dungeons\":[{\"Key\":18900,\"Value\":{\"ProgressLevel\":1,\"EnterTime\":" +
+                                        std::to_string(kNow + 86400) + ",\"CurrentSelectedLevel\":0}}]}");
+    EXPECT_FLOAT_EQ(DungeonManager::GetCooldown(kMine), 3600);
+    engine::Clock::Shift(3601);
+    DungeonSaveManager::CheckCooldown();
+    EXPECT_FALSE(DungeonManager::HasCooldown(kMine));
+}
+
 TEST_F(DungeonsTest, ARandomPieceIsOfTheAskedKindAndRarity) {
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::None, game::RarityType::Common), kBoots);
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::Head, game::RarityType::Uncommon), kHat);
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::Head, game::RarityType::Common), 0);
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::Weapon, game::RarityType::Epic), 0);
+}
+
+TEST_F(DungeonsTest, TheRegistryFindsEntrancesOnClosedLandAndLetsGoOfDestroyedOnes) {
+    engine::Object& land = engine::Object::Create("Closed land");
+    land.SetActive(false);
+    engine::Object& mouth = engine::Object::Create("Mine entrance", &land);
+    mouth.Add<game::IDComponent>().ID = kMine;
+    mouth.Add<game::DungeonDefault>();
+    DungeonManager::BuildRegistry();
+    ASSERT_NE(DungeonManager::GetDungeon(kMine), nullptr);
+    EXPECT_EQ(DungeonManager::GetDungeon(kMine)->Id(), kMine);
+    EXPECT_EQ(DungeonManager::GetCurrentDungeon(), nullptr) << "no run is current";
+    engine::Object::Destroy(land);
+    test::Frames(1);
+    EXPECT_EQ(DungeonManager::GetDungeon(kMine), nullptr) << "the station that held it has gone";
+}
+
+TEST_F(DungeonsTest, AnEntranceThatFindsItsDungeonAlreadyLoadedLinksItselfToIt) {
+    // The dungeon's scene (here the test's own) came first and found no entrance to link to.
+    engine::Object& below = engine::Object::Create("Old mine");
+    auto& area = below.Add<game::DungeonArea>();
+    auto& loader = engine::Object::Create("Loader", &below).Add<game::DungeonLoader>();
+    auto& sync = below.Add<game::DungeonSyncComponent>();
+    sync.Id = kMine;
+    sync.dungeonLoader = &loader;
+    sync.dungeonArea = &area;
+    test::Frames(1);
+    engine::Object& mouth = engine::Object::Create("Mine entrance");
+    mouth.Add<game::IDComponent>().ID = kMine;
+    auto& entrance = mouth.Add<game::DungeonDefault>();
+    entrance.sceneName = "Test";
+    DungeonManager::BuildRegistry();
+    EXPECT_EQ(entrance.GetDungeonLoader(), nullptr);
+    entrance.StartDungeon(0);
+    EXPECT_EQ(entrance.GetDungeonLoader(), &loader);
+    EXPECT_EQ(entrance.GetDungeonArea(), &area);
+}
+
+void BuildMain(engine::Scene& scene) {
+    engine::Object::CreateIn(scene, "World").Add<game::WorldManager>();
+    engine::Object::CreateIn(scene, "Tiles").Add<game::TilesManager>();
+}
+
+void BuildPlace(engine::Scene& scene) { engine::Object::CreateIn(scene, "Ground"); }
+
+TEST_F(DungeonsTest, TheNextStationComesOnceTheStationAndEveryDungeonBesideItHaveGone) {
+    engine::Scenes::Register("DuskholdTest2", &BuildMain);
+    engine::Scenes::Register("Level0", &BuildPlace);
+    engine::Scenes::Register("Level1", &BuildPlace);
+    engine::Scenes::Register("Level2", &BuildPlace);
+    engine::Scenes::Register("OldMine", &BuildPlace);
+    engine::Scenes::Register("SilverMine", &BuildPlace);
+    engine::Scenes::LoadNow("DuskholdTest2", engine::LoadMode::Single);
+    game::LevelLoader::LoadLevel();
+    test::Frames(4, 0.5f);
+    engine::Scenes::LoadNow("OldMine", engine::LoadMode::Additive);
+    engine::Scenes::LoadNow("SilverMine", engine::LoadMode::Additive);
+    for (const int level : {1, 2}) {
+        game::LevelsManager::SetLevel(level);
+        game::LevelLoader::LoadLevel();
+        // Scene operations take their turn, a few frames each.
+        test::Frames(20, 0.5f);
+        std::vector<std::string> loaded;
+        for (const engine::Scene* scene : engine::Scenes::Loaded()) loaded.push_back(scene->Name());
+        EXPECT_EQ(loaded, (std::vector<std::string>{"DuskholdTest2", "Level" + std::to_string(level)}));
+    }
 }
 
 TEST(DungeonContentTest, ADungeonWithoutLevelsAnOverridePastTheLastOrALevelWithoutRewardIsReportedWhereWritten) {
@@ -230,6 +319,61 @@ TEST(DungeonContentTest, ADungeonWithoutLevelsAnOverridePastTheLastOrALevelWitho
     EXPECT_EQ(found[2].first, 14) << "there is no level 2 of two";
     EXPECT_NE(found[2].second.find("found level 2"), std::string::npos);
     EXPECT_EQ(found[3].first, 18);
+}
+
+// The fast dungeon's portal with only its text, as far as its record and its clock go.
+class FastDungeonTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Clock::Hold(kNow);
+        game::SaveLoadDataManager::Reset();
+    }
+    void TearDown() override {
+        engine::Clock::Release();
+        EngineTest::TearDown();
+    }
+    game::FastDungeon& MakePortal(const std::string& record) {
+        if (!record.empty()) game::SaveLoadDataManager::Save(game::FastDungeonSave::SaveKey, record);
+        engine::Object& portal = engine::Object::Create("Portal");
+        portal.SetActive(false);
+        auto& fast = portal.Add<game::FastDungeon>();
+        fast.enterText = &engine::Object::Create("Text", &portal).Add<engine::Text>();
+        portal.SetActive(true);
+        test::Frames(2);
+        return fast;
+    }
+};
+
+TEST_F(FastDungeonTest, ADamagedRecordLoadsAsAFreshPortal) {
+    for (const char* text : {"{\"StartTime\":", "[]", "{\"StartTime\":-5.0,\"PuzzleFinish\":true}"}) {
+        game::FastDungeon& fast = MakePortal(text);
+        EXPECT_DOUBLE_EQ(fast.Record().StartTime, 0) << text;
+        EXPECT_FALSE(fast.Record().PuzzleFinish) << text;
+        engine::Object::Destroy(fast.GetObject());
+        test::Frames(1);
+    }
+}
+
+TEST_F(FastDungeonTest, APortalStampedByAClockThatWentBackWaitsNoLongerThanItsTwoHours) {
+    game::FastDungeon& fast = MakePortal("{\"StartTime\":" + std::to_string(kNow + 86400) + ",\"PuzzleFinish\":true}");
+    EXPECT_FALSE(fast.CanEnterDungeon());
+    engine::Clock::Shift(7201);
+    fast.UpdateWindow();
+    EXPECT_TRUE(fast.CanEnterDungeon());
+}
+
+TEST_F(FastDungeonTest, TheSolvedPortalOpensAgainOnceItsTwoHoursHavePassed) {
+    game::FastDungeon& fast = MakePortal("{\"StartTime\":" + std::to_string(kNow - 7000) + ",\"PuzzleFinish\":true}");
+    EXPECT_FALSE(fast.CanEnterDungeon());
+    EXPECT_NE(fast.enterText->text.find("3m"), std::string::npos) << "the time left";
+    engine::Clock::Shift(199);
+    fast.UpdateWindow();
+    EXPECT_FALSE(fast.CanEnterDungeon());
+    engine::Clock::Shift(2);
+    fast.UpdateWindow();
+    EXPECT_TRUE(fast.CanEnterDungeon());
+    EXPECT_EQ(fast.enterText->text, "Enter");
 }
 
 // A chest as the level template builds it: its zone and ring inside the part that shows.

@@ -173,11 +173,7 @@ UpgradeLevelAndValue BuildingBase::GetUpgradeLevelAndValue(int upgradeIndex) con
 std::optional<CostData> BuildingBase::GetUpgradeCost(int upgradeIndex) const {
     if (!IsAvailableUpgrade(upgradeIndex)) return std::nullopt;
     const BuildingUpgrade& upgrade = Upgrades()->at(static_cast<std::size_t>(upgradeIndex));
-    const auto cost = upgrade.GetCost(GetUpgradeLevelAndValue(upgradeIndex).level);
-    if (!cost) return std::nullopt;
-    CostData result;
-    for (const auto& [resource, count] : *cost) result.Cost.emplace_back(resource, count);
-    return result;
+    return upgrade.GetCost(GetUpgradeLevelAndValue(upgradeIndex).level);
 }
 
 bool BuildingBase::CanUpgrade(int upgradeIndex) const {
@@ -190,8 +186,8 @@ bool BuildingBase::CanUpgrade(int upgradeIndex, int currentLevel) const {
     if (GetUpgradeLevelAndValue(upgradeIndex).level >= static_cast<int>(upgrade.Levels.size())) return false;
     const auto cost = upgrade.GetCost(currentLevel);
     if (!cost) return false;
-    for (const auto& [resource, count] : *cost)
-        if (!Stock::IsEnough(resource, count)) return false;
+    for (const Cost& entry : cost->Cost)
+        if (!Stock::IsEnough(entry.ResourceType, entry.Count)) return false;
     return true;
 }
 
@@ -201,8 +197,9 @@ bool BuildingBase::TryUpgrade(int upgradeIndex) {
     if (!CanUpgrade(upgradeIndex, level)) return false;
     const auto cost = Upgrades()->at(static_cast<std::size_t>(upgradeIndex)).GetCost(level);
     // A price entry of resource 0 or count 0 is an empty slot, not a payment.
-    for (const auto& [resource, count] : *cost)
-        if (resource != 0 && count > 0) Stock::Take(resource, count, GameAnalResType::Building, {}, true);
+    for (const Cost& entry : cost->Cost)
+        if (entry.ResourceType != 0 && entry.Count > 0)
+            Stock::Take(entry.ResourceType, entry.Count, GameAnalResType::Building, {}, true);
 
     ReportQuest("Upgrade" + std::to_string(upgradeIndex), 1);
     if (!BuildingSaveData.Upgrades) BuildingSaveData.Upgrades.emplace();

@@ -317,6 +317,7 @@ void CollectableResource::PlayTakeAnimation() {
     if (save.Take || taking) return;
     taking = true;
     onStartCollect.Raise();
+    ProgressTrackerComplete();
     StopAllRoutines();
     if (infoWindow) CollectableInfoComponent::CloseWindow();
     RewardAdWorldPromoWindowController::CloseCurrent();

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneEvent.h"
 #include "game/base/costs/Cost.h"
 #include "game/base/tiles/Tile.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/quests/IQuestTarget.h"
 
@@ -41,7 +42,10 @@ struct CollectableResourceSave {
 
 /// Taken is written at the save events that follow; a pickup taken and quit before any save can be taken again.
 /// Records of a pickup on a closed tile are never written.
-class CollectableResource final : public engine::Component, public ITileUnit, public IQuestTarget {
+class CollectableResource final : public engine::Component,
+                                  public ITileUnit,
+                                  public IQuestTarget,
+                                  public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<CollectableResource>& type);
 

@@ -91,6 +91,7 @@ void ChangeResourceBuilding::StartChangeResource() {
     routine = StartRoutine(ChangeResourcesRoutine());
     SetWork(true);
     onStartChangeResource.Raise();
+    ProgressTrackerComplete();
 }
 
 void ChangeResourceBuilding::StopChangeResources() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneEvent.h"
 #include "game/base/tiles/Tile.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/data/FrameworkRecords.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class TriggerWithSave;
 
 /// Works only once its unlocking trigger has fired, and wakes its zone then. A start without
 /// one exchange unit in stock does nothing, so the machine never runs idle and reports no start.
-class ChangeResourceBuilding final : public engine::Component, public ITileUnit {
+class ChangeResourceBuilding final : public engine::Component, public ITileUnit, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<ChangeResourceBuilding>& type);
 

@@ -79,7 +79,7 @@ void DropContainer::WhenStarted() {
 void DropContainer::WhenDestroyed() { ApplicationLoader::SaveEvent.Remove({this, &DropContainer::Save}); }
 
 void DropContainer::OpenContainer() {
-    if (save.Take) return;
+    if (!CanOpen()) return;
     if (!openSound.empty())
         SoundManager::PlaySound(openSound, false, false, 1, false, volume, 0, 0, GetTransform().Position());
     if (animator)
@@ -97,7 +97,7 @@ void DropContainer::Save() {
 }
 
 void DropContainer::OnOpenContainer() {
-    if (save.Take) return;
+    if (!CanOpen()) return;
     save.Take = true;
     if (fx) fx->SetActive(true);
     const int definition = GetID(&GetObject());

@@ -53,8 +53,9 @@ public:
 
     /// True once the record says opened.
     bool IsAlreadyTake() const { return save.Take; }
-    /// False once taken: the progress bar offers the opening while this holds.
-    bool CanOpen() const { return !save.Take; }
+    /// True once the record is read and says not taken: the progress bar offers the opening while this holds, so
+    /// a chest of an earlier run cannot spill again in the moment before its tile has started it.
+    bool CanOpen() const { return loaded && !save.Take; }
 
     /// The bar has filled: the lid starts to open, and its open moment drops the loot. A chest without an
     /// animated lid opens at once.

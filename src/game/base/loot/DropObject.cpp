@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "game/base/pieces/ResourcePiece.h"
 #include "game/base/pieces/ResourceView.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
@@ -78,7 +79,7 @@ engine::Vec3 RandomEuler() {
 void PlayBurstSound(engine::Vec3 at) {
     engine::AudioSource& source =
         SoundManager::PlaySound(kBurstSound, false, false, 1, false, kBurstVolume, 0, kBurstCooldown, at);
-    source.pitch = engine::Random::Global().Range(kPitchLow, kPitchHigh);
+    source.pitch = RandomPitch(kPitchLow, kPitchHigh);
 }
 
 bool IsEquipment(int id) { return EntitiesDataManager::FindComponent<EquipmentTypeComponent>(id) != nullptr; }

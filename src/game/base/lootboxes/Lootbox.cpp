@@ -85,6 +85,7 @@ void Lootbox::OnTakeFree(int id, int tileId) {
     }
     if (onTakeWeaponAction) onTakeWeaponAction();
     onTake.Raise();
+    ProgressTrackerComplete();
 }
 
 void Lootbox::AfterDrone() { GetObject().SetActive(false); }

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneEvent.h"
 #include "game/base/lootboxes/LootboxData.h"
 #include "game/base/tiles/Tile.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 
 namespace engine {
 template <class T>
@@ -24,7 +25,7 @@ class LootboxWindow;
 
 /// A taken box stays gone for good, whatever became of the opener since. The record is written at save events
 /// while the box's tile is open.
-class Lootbox final : public engine::Component, public ITileUnit {
+class Lootbox final : public engine::Component, public ITileUnit, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<Lootbox>& type);
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/pieces/ResourceCapacityView.h"
+#include "game/base/pieces/ResourcePiece.h"
 #include "game/base/pieces/ResourceViewAnimation.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
@@ -80,6 +81,7 @@ ResourceHit Resource::OnHit(int power, engine::Object* miner, const CorrectEquip
         return {collected, true};
     }
     onHit.Raise();
+    ProgressTrackerComplete();
     return {collected, false};
 }
 
@@ -110,7 +112,7 @@ void Resource::PlayHitSound() {
     if (sound.empty()) return;
     engine::AudioSource& source =
         SoundManager::PlaySound(sound, false, false, 1, false, kHitVolume, 0, 0, GetTransform().Position());
-    source.pitch = engine::Random::Global().Range(kHitPitchLow, kHitPitchHigh);
+    source.pitch = RandomPitch(kHitPitchLow, kHitPitchHigh);
 }
 
 std::optional<int> Resource::CarryLimit() const {

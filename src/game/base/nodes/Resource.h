@@ -10,6 +10,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneEvent.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/time/DelayCallManager.h"
 
 namespace game {
@@ -34,7 +35,7 @@ struct ResourceHit {
 };
 
 /// Its values come from its definition (ResourceObjectData) at Initialize; before that it holds nothing.
-class Resource : public engine::Component {
+class Resource : public engine::Component, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<Resource>& type);
 

@@ -20,6 +20,7 @@ constexpr float kPitchLow = 0.9f;
 constexpr float kPitchHigh = 1.1f;
 
 int* inFlight = nullptr;
+engine::Random* pitches = nullptr;
 
 int& InFlightCount() {
     if (!inFlight) inFlight = new int(0);
@@ -84,10 +85,15 @@ void ResourcePiece::Travel() {
         .OnComplete({this, &ResourcePiece::Land});
 }
 
+float RandomPitch(float low, float high) {
+    if (!pitches) pitches = new engine::Random();
+    return pitches->Range(low, high);
+}
+
 void PlayPieceSound(const std::string& sound, float volume, float cooldown, engine::Vec3 at) {
     if (sound.empty()) return;
     engine::AudioSource& source = SoundManager::PlaySound(sound, false, false, 1, false, volume, 0, cooldown, at);
-    source.pitch = engine::Random::Global().Range(kPitchLow, kPitchHigh);
+    source.pitch = RandomPitch(kPitchLow, kPitchHigh);
 }
 
 void ResourcePiece::Land() {

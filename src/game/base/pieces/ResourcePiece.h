@@ -33,6 +33,9 @@ struct PieceFlight {
 
 /// Plays a piece's sound with the slight random pitch that keeps a stream of pieces from droning.
 void PlayPieceSound(const std::string& sound, float volume, float cooldown, engine::Vec3 at);
+/// A pitch between `low` and `high` from a generator of its own: what only colours a sound must not move the
+/// numbers that fights and loot draw.
+float RandomPitch(float low, float high);
 
 /// Added to a spawned piece; the flight's tweens and calls belong to the piece, never to the spiller.
 class ResourcePiece final : public engine::Component {

@@ -163,6 +163,7 @@ void Tile::OnEnoughResources() {
     if (IPlayerZone* zone = Zone()) zone->Deactivate();
     if (TilesManager* manager = TilesManager::Instance()) manager->OpenTile(this);
     onOpenFirstTime.Raise();
+    ProgressTrackerComplete();
 }
 
 int Tile::GetEventValue(std::string_view eventName) {

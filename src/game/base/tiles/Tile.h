@@ -8,6 +8,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneEvent.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/quests/IQuestTarget.h"
@@ -40,7 +41,7 @@ public:
 
 /// One piece of land; its first child holds its content. Hidden until enough tiles of its area are open, then a
 /// delivery site, then open for good.
-class Tile final : public engine::Component, public IQuestTarget {
+class Tile final : public engine::Component, public IQuestTarget, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<Tile>& type);
 

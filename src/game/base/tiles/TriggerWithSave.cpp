@@ -35,6 +35,7 @@ void TriggerWithSave::OnTrigger() {
     isTriggeredActionCall = true;
     OnTriggerAction.Raise();
     onTrigger.Raise();
+    ProgressTrackerComplete();
 }
 
 void TriggerWithSave::Save() {

@@ -9,12 +9,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneEvent.h"
 #include "game/base/tiles/Tile.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 
 namespace game {
 
 /// The scene calls OnTrigger when the event takes place. The consequences run at most once per life of the
 /// object; the firing is saved at the next save event.
-class TriggerWithSave final : public engine::Component, public ITileUnit {
+class TriggerWithSave final : public engine::Component, public ITileUnit, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<TriggerWithSave>& type);
 

@@ -234,6 +234,7 @@ void Health::Death() {
     DelegateExtensions::SafeInvoke<Health&, int>(OnSomeDeath, *this, GetID(&GetObject()));
     QuestEvent::Report({}, {}, std::string(KillEvent), 1, &GetObject());
     OnDeathEditorEvent.Raise();
+    ProgressTrackerComplete();
     SetAnimatorTrigger(DeathTrigger);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneEvent.h"
 #include "game/combat/health/HealthType.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/quests/IQuestTarget.h"
 
@@ -25,7 +26,7 @@ class Shield;
 
 /// Alive, alive at 0 while the hero's revive offer is open, dead by a kill, or dead technically. A dead health
 /// ignores every change until SetDeathState(false) brings it back.
-class Health final : public engine::Component, public IQuestTarget {
+class Health final : public engine::Component, public IQuestTarget, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<Health>& type);
 
@@ -107,10 +108,7 @@ public:
     /// 1 for "Kill" once killed. A kill quest counts the dead object under the names of its QuestTarget.
     int GetEventValue(std::string_view eventName) override;
     bool CanComplete(std::string_view eventName) override;
-    void ProgressTrackerSubscribeOnCompleteEvent(engine::Callback<> action) { OnDeathEditorEvent.Add(action); }
-    void ProgressTrackerUnsubscribeOnCompleteEvent(const engine::Callback<>& action) {
-        OnDeathEditorEvent.Remove(action);
-    }
+    bool IsGeneralSource() const override { return true; }
 
     float MaxHealth() const;
     float CurrentHealth() const { return currentHealth; }

@@ -5,13 +5,23 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Object.h"
+#include "game/combat/characteristics/Characteristics.h"
 #include "game/core/analytics/AnalyticsCache.h"
 #include "game/core/boot/GameManager.h"
+#include "game/core/boot/LevelsManager.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/device/FPSDisplay.h"
+#include "game/core/device/FPSTest.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/core/time/FrameUpdateEvent.h"
+#include "game/equipment/inventory/InventoryEquipmentManager.h"
+#include "game/equipment/inventory/InventoryManager.h"
+#include "game/player/backpack/PlayerBackPack.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/engine/QuestData.h"
+#include "game/travel/goals/TrainManager.h"
+#include "game/travel/train/TrainPlayerImmortal.h"
 
 namespace game {
 
@@ -27,7 +37,6 @@ struct State {
     float startBattery = 0;
     double startSessionTime = 0;
     float leftMin = Analytics::SendCheckBatteryMinutesNeedLeft;
-    std::string qualitySetting;
 };
 
 State* state = nullptr;
@@ -66,6 +75,23 @@ void SendPublisher(std::string name, std::vector<std::pair<std::string, std::str
 
 void CheckFpsPerMinute() { Analytics::CheckDeviceFps(kMinuteFpsName, FPSDisplay::GetFPS().mean); }
 
+void QuestStarted(const QuestData& quest, int index) { Analytics::OnStartNewQuest(quest.QuestId, index); }
+
+void QuestCompleted(const QuestData& quest, int index) {
+    Analytics::OnEquipedItemsCheck(quest.QuestId);
+    Analytics::OnCompleteQuest(quest.QuestId, index);
+}
+
+void LevelStarted() { Analytics::OnStartLevel(LevelsManager::CurrentLevel()); }
+
+void LevelCompleted() { Analytics::OnCompleteLevel(LevelsManager::CurrentLevel()); }
+
+template <class Event, class Listener>
+void SubscribeOnce(Event& event, Listener listener) {
+    event.Remove(listener);
+    event.Add(listener);
+}
+
 } // namespace
 
 AnalyticsValue::AnalyticsValue(float number) {
@@ -82,8 +108,11 @@ void Analytics::Initialization() {
     s.leftMinutesToSendCachedAnalytics = SEND_CACHED_ANALYTICS_DELAY_MINUTES;
     // The quest manager starts here at the latest, so that every save holds its record.
     QuestManager::Initialization();
-    FrameUpdateEvent::OnMinuteTick.Remove(&Analytics::OnMinuteTick);
-    FrameUpdateEvent::OnMinuteTick.Add(&Analytics::OnMinuteTick);
+    SubscribeOnce(QuestManager::OnCompleteQuest, &QuestCompleted);
+    SubscribeOnce(QuestManager::OnStartNewQuest, &QuestStarted);
+    SubscribeOnce(FrameUpdateEvent::OnMinuteTick, &Analytics::OnMinuteTick);
+    SubscribeOnce(TrainManager::OnStartLevel, &LevelStarted);
+    SubscribeOnce(TrainManager::OnCompleteLevel, &LevelCompleted);
     SendCachedEvents();
 }
 
@@ -129,6 +158,8 @@ void Analytics::OnMinuteTick() {
         CheckDeviceBattery();
         s.leftMin = SendCheckBatteryMinutesNeedLeft;
     }
+    // The train's cab is drawn close up and says nothing of how the station runs.
+    if (TrainPlayerImmortal::IsInTrain) return;
     FPSDisplay::StartWriteFPS();
     DelayCallManager::DelayCall(&CheckFpsPerMinute, kFpsSampleSeconds);
 }
@@ -145,7 +176,7 @@ void Analytics::CheckDeviceBattery() {
     }
     const double minutes = (engine::Clock::UtcSeconds() - s.startSessionTime) / kSecondsPerMinute;
     if (minutes <= 0) return;
-    CustomEvent("CheckDeviceBattery", {{"QualitySetting", s.qualitySetting},
+    CustomEvent("CheckDeviceBattery", {{"QualitySetting", QualitySetting()},
                                        {"BatteryPerMin", BatteryPerMinute(s.startBattery - level, minutes)}});
 }
 
@@ -153,13 +184,11 @@ std::string Analytics::BatteryPerMinute(float drop, double minutes) { return Sho
 
 void Analytics::CheckDeviceFps(std::string_view triggerName, int meanFramesPerSecond) {
     if (meanFramesPerSecond == 0) return;
-    CustomEvent("CheckDeviceFps", {{"QualitySetting", GetState().qualitySetting}, {"TriggerName", triggerName}},
+    CustomEvent("CheckDeviceFps", {{"QualitySetting", QualitySetting()}, {"TriggerName", triggerName}},
                 static_cast<float>(meanFramesPerSecond), AnalyticsCacheMergeType::Average);
 }
 
-void Analytics::SetQualitySetting(std::string setting) { GetState().qualitySetting = std::move(setting); }
-
-const std::string& Analytics::QualitySetting() { return GetState().qualitySetting; }
+const std::string& Analytics::QualitySetting() { return FPSTest::QualitySetting(); }
 
 void Analytics::OnStartNewQuest(int questId, int questIndex) {
     CustomEvent("quest_start", {{"worldId", GameManager::WorldId}, {"questId", questId}, {"questIndex", questIndex}});
@@ -228,14 +257,34 @@ void Analytics::PlayerOnDeath(const PlayerDeathReport& report) {
 
 void Analytics::OnEquipedItemsCheck(int questId, const std::vector<int>& equippedItemIds,
                                     const std::vector<std::pair<int, float>>& characteristics) {
-    constexpr int kCheckedQuests[] = {99, 106, 180, 259, 288, 311, 325};
-    if (std::find(std::begin(kCheckedQuests), std::end(kCheckedQuests), questId) == std::end(kCheckedQuests)) return;
+    if (!IsItemsCheckQuest(questId)) return;
     std::string ids;
     for (int id : equippedItemIds) ids += std::to_string(id) + ",";
     std::string values;
     for (const auto& [id, value] : characteristics)
         values += std::to_string(id) + "_" + *AnalyticsValue(value).Text() + ",";
     CustomEvent("InventoryItemsCheck", {{"QuestId", questId}, {"Ids", ids}, {"Characteristics", values}});
+}
+
+void Analytics::OnEquipedItemsCheck(int questId) {
+    if (!IsItemsCheckQuest(questId)) return;
+    try {
+        std::vector<int> items;
+        for (const auto& [slot, uniqueId] : InventoryEquipmentManager::GetInventoryEquipedItemsDva())
+            items.push_back(uniqueId == 0 ? 0 : InventoryManager::GetInventoryItemId(uniqueId));
+        std::vector<std::pair<int, float>> characteristics;
+        if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack())
+            if (Characteristics* stats = hero->GetObject().Get<Characteristics>())
+                for (const auto& [id, value] : stats->GetAllCharacteristics()) characteristics.emplace_back(id, value);
+        OnEquipedItemsCheck(questId, items, characteristics);
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("the equipment check of quest {} was not sent: {}", questId, failure.what());
+    }
+}
+
+bool Analytics::IsItemsCheckQuest(int questId) {
+    constexpr int kCheckedQuests[] = {99, 106, 180, 259, 288, 311, 325};
+    return std::find(std::begin(kCheckedQuests), std::end(kCheckedQuests), questId) != std::end(kCheckedQuests);
 }
 
 std::string Analytics::KillerName(std::string_view objectName) {

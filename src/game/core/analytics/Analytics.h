@@ -74,9 +74,8 @@ public:
     static std::string BatteryPerMinute(float drop, double minutes);
     /// Reports a mean frame rate (merged as an average); nothing while it is 0.
     static void CheckDeviceFps(std::string_view triggerName, int meanFramesPerSecond);
-    /// The quality setting text that the start-up frame-rate probe settled on; sent with the device checks.
-    static void SetQualitySetting(std::string setting);
-    /// Empty until the probe has run.
+    /// The start-up frame-rate probe's quality text ("Default" until a preset names another); sent with the
+    /// device checks.
     static const std::string& QualitySetting();
 
     /// "quest_start:world:quest:index", in the current world.
@@ -112,6 +111,9 @@ public:
     /// order, and the hero's characteristics (id, value).
     static void OnEquipedItemsCheck(int questId, const std::vector<int>& equippedItemIds,
                                     const std::vector<std::pair<int, float>>& characteristics);
+    /// The same, read from the equipment slots and the hero; any failure on the way cancels the report.
+    static void OnEquipedItemsCheck(int questId);
+    static bool IsItemsCheckQuest(int questId);
 
     /// Minute ticks left until the next flush of the cache.
     static float MinutesToCacheFlush();

@@ -3,6 +3,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Object.h"
 #include "game/core/analytics/Analytics.h"
+#include "game/core/analytics/EventHandlersCreator.h"
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
 
@@ -15,19 +16,35 @@ namespace {
 constexpr int kLevelIndexStep = 100;
 
 struct State {
-    engine::OrderedMap<ProgressTrackerType, engine::Event<>*> actionsByType;
+    engine::OrderedMap<ProgressTrackerType, EventHandlers> actionsByType;
 };
 
 State* state = nullptr;
 
 State& S() {
-    if (!state) state = new State();
+    if (!state) {
+        state = new State();
+        auto& kinds = state->actionsByType;
+        kinds[ProgressTrackerType::TrainUpgrade] =
+            EventHandlersCreator::CreateHandlers("TrainBaseManager", "OnUpgradeLevel");
+        kinds[ProgressTrackerType::TrainQuestComplete] =
+            EventHandlersCreator::CreateHandlers("TrainQuestManager", "OnCompleteQuest");
+        kinds[ProgressTrackerType::TrainStartMove] =
+            EventHandlersCreator::CreateHandlers("TrainMoveManager", "OnStartMove");
+        kinds[ProgressTrackerType::TrainSleep] = EventHandlersCreator::CreateHandlers("TrainBed", "OnUseBed");
+        kinds[ProgressTrackerType::EventStart] = EventHandlersCreator::CreateHandlers("ActiveEvents", "OnStartEvent");
+        kinds[ProgressTrackerType::EventComplete] =
+            EventHandlersCreator::CreateHandlers("ActiveEvents", "OnFinishEvent");
+    }
     return *state;
 }
 
-IProgressTrackerObject* Watchable(const engine::Ref<engine::Component>& component) {
-    return dynamic_cast<IProgressTrackerObject*>(component.Get());
+const EventHandlers* Handlers(ProgressTrackerType kind) {
+    const EventHandlers* handlers = S().actionsByType.Find(kind);
+    return handlers && *handlers ? handlers : nullptr;
 }
+
+IProgressTrackerObject* Watchable(const engine::Ref<IProgressTrackerObject>& tracked) { return tracked.Get(); }
 
 } // namespace
 
@@ -39,12 +56,6 @@ void ProgressTrackerEvent::Describe(engine::Type<ProgressTrackerEvent>& type) {
     type.Field("uniqueId", &ProgressTrackerEvent::uniqueId);
     type.Field("sceneGUID", &ProgressTrackerEvent::sceneGUID);
 }
-
-void ProgressTrackerEvent::BindKind(ProgressTrackerType kind, engine::Event<>& event) {
-    S().actionsByType[kind] = &event;
-}
-
-void ProgressTrackerEvent::UnbindAll() { S().actionsByType.Clear(); }
 
 std::string ProgressTrackerEvent::UniqueId() const {
     return uniqueId + "_" + std::to_string(LevelsManager::GetLevelId());
@@ -59,8 +70,8 @@ bool ProgressTrackerEvent::IsComplete() const { return SaveLoadDataManager::Load
 void ProgressTrackerEvent::WhenCreated() {
     if (IsComplete()) return;
     if (type != ProgressTrackerType::TrackedObject) {
-        if (engine::Event<>** event = S().actionsByType.Find(type))
-            (*event)->Add({this, &ProgressTrackerEvent::SendAnalytics});
+        if (const EventHandlers* handlers = Handlers(type))
+            handlers->subscribe({this, &ProgressTrackerEvent::SendAnalytics});
         return;
     }
     IProgressTrackerObject* tracked = Watchable(trackedObjectComponent);
@@ -83,8 +94,8 @@ void ProgressTrackerEvent::Unsubscribe() {
         tracked->ProgressTrackerUnsubscribeOnCompleteEvent({this, &ProgressTrackerEvent::SendAnalytics});
     TrackedObject.Reset();
     if (type == ProgressTrackerType::TrackedObject) return;
-    if (engine::Event<>** event = S().actionsByType.Find(type))
-        (*event)->Remove({this, &ProgressTrackerEvent::SendAnalytics});
+    if (const EventHandlers* handlers = Handlers(type))
+        handlers->unsubscribe({this, &ProgressTrackerEvent::SendAnalytics});
 }
 
 void ProgressTrackerEvent::WhenDestroyed() { Unsubscribe(); }

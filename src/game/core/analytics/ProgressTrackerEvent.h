@@ -27,6 +27,24 @@ public:
     virtual void ProgressTrackerUnsubscribeOnCompleteEvent(const engine::Callback<>& callback) = 0;
 };
 
+/// The usual way to be watchable: the owner calls `ProgressTrackerComplete` at its moment of completion.
+class ProgressTrackerObject : public IProgressTrackerObject {
+public:
+    void ProgressTrackerSubscribeOnCompleteEvent(engine::Callback<> callback) override {
+        progressTrackerComplete.Add(std::move(callback));
+    }
+    void ProgressTrackerUnsubscribeOnCompleteEvent(const engine::Callback<>& callback) override {
+        progressTrackerComplete.Remove(callback);
+    }
+
+protected:
+    /// Each marker watching hears it on its own; a failing one does not stop the rest.
+    void ProgressTrackerComplete() { progressTrackerComplete.RaiseGuarded(); }
+
+private:
+    engine::Event<> progressTrackerComplete;
+};
+
 /// A scene component. Reports once per level: the flag is saved under ("ProgressTrackerEvent_" + level id,
 /// UniqueId). A marker with `waitForComplete` ignores firings until that marker has reported.
 class ProgressTrackerEvent final : public engine::Component {
@@ -35,16 +53,10 @@ public:
 
     static constexpr std::string_view SAVE_KEY = "ProgressTrackerEvent";
 
-    /// Ties a kind to the static event that marks it; the event's owner does this when it starts. Markers
-    /// created before the binding stay idle.
-    static void BindKind(ProgressTrackerType kind, engine::Event<>& event);
-    /// Forgets every binding; for tests.
-    static void UnbindAll();
-
     ProgressTrackerType type = ProgressTrackerType::TrackedObject;
     std::string EventName;
-    /// For TrackedObject: a component implementing IProgressTrackerObject.
-    engine::Ref<engine::Component> trackedObjectComponent;
+    /// For TrackedObject: the first component on that object that can be watched.
+    engine::Ref<IProgressTrackerObject> trackedObjectComponent;
     engine::Ref<ProgressTrackerEvent> waitForComplete;
     std::string uniqueId;
     /// Authoring note; nothing reads it.
@@ -66,7 +78,7 @@ private:
     void WhenDestroyed() override;
     std::string SaveGroup() const;
 
-    engine::Ref<engine::Component> TrackedObject;
+    engine::Ref<IProgressTrackerObject> TrackedObject;
 };
 
 /// Builds and sends the "Progress" event.

@@ -5,7 +5,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
 #include "engine/reflect/ContentChecks.h"
+#include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/FrameworkRecords.h"
+#include "game/core/data/SpellRunesDataManager.h"
 
 namespace game {
 
@@ -48,6 +50,16 @@ ValueList EasyAminDataHelper::GetItemsForShop() {
     ValueList list = GetAllResources();
     Append(list, GetAllEquipments());
     Append(list, GetAllClasses());
+    return list;
+}
+
+ValueList EasyAminDataHelper::GetAllSpellRunes() {
+    ValueList list;
+    const SpellRunesDataManager* runes = EntitiesDataManager::GetManagerData<SpellRunesDataManager>();
+    if (!runes) return list;
+    for (const auto& entry : GetAllResources())
+        if (std::find(runes->Runes.begin(), runes->Runes.end(), entry.second) != runes->Runes.end())
+            list.push_back(entry);
     return list;
 }
 
@@ -102,6 +114,7 @@ ENGINE_CONTENT_LIST("Classes", &ListLines<&EasyAminDataHelper::GetAllClasses>);
 ENGINE_CONTENT_LIST("Enemies", &ListLines<&EasyAminDataHelper::GetAllEnemies>);
 ENGINE_CONTENT_LIST("DefensiveTypes", &ListLines<&EasyAminDataHelper::GetAllDefensiveTypes>);
 ENGINE_CONTENT_LIST("ItemsForShop", &ListLines<&EasyAminDataHelper::GetItemsForShop>);
+ENGINE_CONTENT_LIST("SpellRunes", &ListLines<&EasyAminDataHelper::GetAllSpellRunes>);
 ENGINE_CONTENT_LIST("Next ids", &NextIds);
 
 } // namespace game

@@ -38,6 +38,9 @@ public:
     static ValueList GetEquipmentsAndResources();
     /// Resources, then equipment, then classes.
     static ValueList GetItemsForShop();
+    /// The resources that the spell runes' settings list as runes, in the resource list's order; empty without
+    /// those settings.
+    static ValueList GetAllSpellRunes();
 };
 
 /// Proposes ids for new definitions and record types: ours are counted in 1000 to 2000.

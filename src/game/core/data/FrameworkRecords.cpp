@@ -34,6 +34,7 @@ ENGINE_REGISTER(ChangeResourceBuildingDataComponent);
 ENGINE_REGISTER(EquipmentInfoMainDataComponent);
 ENGINE_REGISTER(MergeUniqueItemComponent);
 ENGINE_REGISTER(DungeonWaveDataComponent);
+ENGINE_REGISTER(TestSaveSettings);
 
 void DropObjectData::Describe(engine::Type<DropObjectData>& type) {
     type.Field("DropAddOnlyWhenTake", &DropObjectData::DropAddOnlyWhenTake);
@@ -68,11 +69,10 @@ void BuildingUpgrade::Describe(engine::Type<BuildingUpgrade>& type) {
     type.Field("Levels", &BuildingUpgrade::Levels);
 }
 
-std::optional<std::vector<std::pair<int, int>>> BuildingUpgrade::GetCost(int level) const {
+std::optional<CostData> BuildingUpgrade::GetCost(int level) const {
     if (level < 0 || static_cast<std::size_t>(level) >= Levels.size()) return std::nullopt;
     const WorkerBuildingUpgradeLevelData& data = Levels.at(static_cast<std::size_t>(level));
-    return std::vector<std::pair<int, int>>{{MainCostResourceId, data.SoftCost},
-                                            {AdditionalCostResourceId, data.AdditionalCost}};
+    return CostData({{MainCostResourceId, data.SoftCost}, {AdditionalCostResourceId, data.AdditionalCost}});
 }
 
 void RarityUnlockData::Describe(engine::Type<RarityUnlockData>& type) {
@@ -159,6 +159,10 @@ void PrefabData::Describe(engine::Type<PrefabData>& type) {
     type.Field("PrefabComponent", &PrefabData::PrefabComponent);
 }
 
+void PrefabData::OnCopy(const IEntityComponent& source) {
+    if (const auto* other = dynamic_cast<const PrefabData*>(&source)) PrefabComponent = other->PrefabComponent;
+}
+
 void WorkerBuildingDataComponent::Describe(engine::Type<WorkerBuildingDataComponent>& type) {
     type.Base<IEntityComponent>();
     type.Field("CollectResourceId", &WorkerBuildingDataComponent::CollectResourceId);
@@ -223,6 +227,28 @@ void DefensiveBuildingTypeDataComponent::Describe(engine::Type<DefensiveBuilding
 void EquipmentViewMeshData::Describe(engine::Type<EquipmentViewMeshData>& type) {
     type.Base<IEntityComponent>();
     type.Field("Mesh", &EquipmentViewMeshData::Mesh);
+}
+
+void EquipmentViewMeshData::OnCopy(const IEntityComponent& source) {
+    if (const auto* other = dynamic_cast<const EquipmentViewMeshData*>(&source)) Mesh = other->Mesh;
+}
+
+void TestSaveSettings::Describe(engine::Type<TestSaveSettings>& type) {
+    type.Base<IEntityComponent>();
+    type.Field("Level", &TestSaveSettings::Level);
+    type.Field("Equipments", &TestSaveSettings::Equipments);
+    type.Field("AddAllEquipments", &TestSaveSettings::AddAllEquipments);
+    type.Field("EquipmentsLevel", &TestSaveSettings::EquipmentsLevel);
+    type.Field("Resources", &TestSaveSettings::Resources);
+    type.Field("OpenTiles", &TestSaveSettings::OpenTiles);
+    type.Field("OpenAllTiles", &TestSaveSettings::OpenAllTiles);
+    type.Field("CompleteBuildings", &TestSaveSettings::CompleteBuildings);
+    type.Field("UpgradeAllToLevel", &TestSaveSettings::UpgradeAllToLevel);
+    type.Field("Upgrades", &TestSaveSettings::Upgrades);
+    type.Field("StartQuestId", &TestSaveSettings::StartQuestId);
+    type.Field("CheckPoint", &TestSaveSettings::CheckPoint);
+    type.Field("TrainLevel", &TestSaveSettings::TrainLevel);
+    type.Field("LabLevel", &TestSaveSettings::LabLevel);
 }
 
 void MergeDataComponent::Describe(engine::Type<MergeDataComponent>& type) {

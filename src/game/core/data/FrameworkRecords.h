@@ -8,6 +8,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/reflect/Type.h"
+#include "game/base/costs/Cost.h"
 #include "game/core/data/EntityData.h"
 
 namespace game {
@@ -61,9 +62,9 @@ struct BuildingUpgrade {
     int DefaultAdditionalValue = 0;
     std::vector<WorkerBuildingUpgradeLevelData> Levels;
 
-    /// (resource id, amount) of the main and then the additional cost of `level`, both present even when 0;
-    /// nothing at or past the last level.
-    std::optional<std::vector<std::pair<int, int>>> GetCost(int level) const;
+    /// The main and then the additional cost of `level`, both present even when an id or amount is 0; nothing at or
+    /// past the last level.
+    std::optional<CostData> GetCost(int level) const;
 
     static void Describe(engine::Type<BuildingUpgrade>& type);
 };
@@ -97,10 +98,21 @@ struct ResourceObjectData final : IEntityComponent, IEComponentData {
     static void Describe(engine::Type<ResourceObjectData>& type);
 };
 
+/// A record that takes over one asset reference from another record of its own type and keeps its other fields.
+class ICopyMod {
+public:
+    virtual ~ICopyMod() = default;
+    /// Nothing when `source` is of another type.
+    virtual void OnCopy(const IEntityComponent& source) = 0;
+};
+
 /// The entity's object template, by name or key.
-struct PrefabData final : IEntityComponent, IEComponentData {
+struct PrefabData final : IEntityComponent, IEComponentData, ICopyMod {
     static constexpr int ComponentId = 10;
     std::string PrefabComponent;
+
+    /// Takes the source's template.
+    void OnCopy(const IEntityComponent& source) override;
 
     static void Describe(engine::Type<PrefabData>& type);
 };
@@ -193,9 +205,12 @@ struct DefensiveBuildingTypeDataComponent final : IEntityComponent, IEComponentD
 };
 
 /// The model an equipment item shows.
-struct EquipmentViewMeshData final : IEntityComponent, IEComponentData {
+struct EquipmentViewMeshData final : IEntityComponent, IEComponentData, ICopyMod {
     static constexpr int ComponentId = 31;
     std::string Mesh;
+
+    /// Takes the source's model.
+    void OnCopy(const IEntityComponent& source) override;
 
     static void Describe(engine::Type<EquipmentViewMeshData>& type);
 };
@@ -285,6 +300,27 @@ struct DungeonWaveDataComponent final : IEntityComponent, IEComponentData {
     static constexpr int ComponentId = 1007;
 
     static void Describe(engine::Type<DungeonWaveDataComponent>& type);
+};
+
+/// A prepared game state for trying things out: the level, gear, resources, land, buildings and quest to start
+/// from. Only the developer tools read it.
+struct TestSaveSettings final : IEntityComponent, IEComponentData {
+    int Level = 0;
+    std::vector<int> Equipments;
+    bool AddAllEquipments = false;
+    int EquipmentsLevel = 0;
+    CostList Resources;
+    std::vector<int> OpenTiles;
+    bool OpenAllTiles = false;
+    std::vector<int> CompleteBuildings;
+    int UpgradeAllToLevel = 0;
+    engine::OrderedMap<int, int> Upgrades;
+    int StartQuestId = 0;
+    std::string CheckPoint;
+    int TrainLevel = 0;
+    int LabLevel = 0;
+
+    static void Describe(engine::Type<TestSaveSettings>& type);
 };
 
 } // namespace game

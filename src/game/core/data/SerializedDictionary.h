@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 
 namespace game {
@@ -32,6 +33,8 @@ struct SerializedDictionary {
 };
 
 using IntStringSerializableDictionary = SerializedDictionary<int, std::string>;
+/// Scene objects by number, for components that switch one of several objects.
+using IntGameObjectSerializableDictionary = SerializedDictionary<int, engine::Ref<engine::Object>>;
 
 } // namespace game
 
@@ -40,13 +43,19 @@ namespace engine {
 template <class K, class V>
 struct Codec<game::SerializedDictionary<K, V>> {
     static std::string Name() { return "{keyData: [...], valueData: [...]}"; }
+    // Values are read straight into the map, after every key is in, so that one read later (a reference to an
+    // object of the scene) lands where it stays; a repeated key reads both values, the later last.
     static void Read(const Value& v, game::SerializedDictionary<K, V>& out, ReadContext& context) {
+        out.map.Clear();
         std::vector<K> keys;
-        std::vector<V> values;
         if (!v.IsNull() && !v.IsMap()) return context.Fail(v, Name());
         if (const Value* stored = v.Find("keyData")) Codec<std::vector<K>>::Read(*stored, keys, context);
-        if (const Value* stored = v.Find("valueData")) Codec<std::vector<V>>::Read(*stored, values, context);
-        out.FromLists(keys, values);
+        const Value* values = v.Find("valueData");
+        if (!values || values->IsNull()) return;
+        if (!values->IsList()) return context.Fail(*values, Name());
+        const std::size_t count = std::min(keys.size(), values->AsList().size());
+        for (std::size_t i = 0; i < count; ++i) out.map[keys[i]];
+        for (std::size_t i = 0; i < count; ++i) Codec<V>::Read(values->AsList()[i], *out.map.Find(keys[i]), context);
     }
     static Value Write(const game::SerializedDictionary<K, V>& in, WriteContext& context) {
         std::vector<K> keys;

@@ -7,6 +7,12 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 
+namespace engine {
+class Image;
+class Slider;
+class Toggle;
+} // namespace engine
+
 namespace game {
 
 /// What the device was found able to draw; read by the camera and by analytics.
@@ -25,6 +31,12 @@ public:
     static constexpr int kDefaultFps = 30;
     /// Seconds of game time the probe measures.
     static constexpr float kProbeSeconds = 4;
+    /// Seconds the probe's cover takes to clear once the measuring is done.
+    static constexpr float kBackFadeSeconds = 1;
+    /// Metres of shadow the probe's switch turns on.
+    static constexpr float kShadowDistance = 25;
+    /// Samples the probe's anti-aliasing switch asks for.
+    static constexpr int kProbeMultisampling = 4;
 
     /// Measures and then calls `onCheck` with the mean frame rate; sends "test_fps" and "app_install".
     static void CheckFPS(engine::Callback<int> onCheck);
@@ -35,13 +47,33 @@ public:
     engine::Ref<engine::Object> container;
     engine::Ref<engine::Object> objectsParent;
     engine::Ref<engine::Object> UI;
+    /// The probe panel's switches and render-scale slider; each is optional.
+    engine::Ref<engine::Toggle> shadows;
+    engine::Ref<engine::Toggle> antialiasing;
+    engine::Ref<engine::Slider> renderSlider;
+    engine::Ref<engine::Toggle> objects;
+    engine::Ref<engine::Toggle> ui;
+    /// Covers the screen while the probe measures; it clears over a second at the end.
+    engine::Ref<engine::Image> backImage;
 
-    /// The probe panel's toggles.
+    /// The probe panel's handlers.
     void OnUI(bool on);
     void OnObjects(bool on);
+    /// `value` of the window's width, 0..1.
+    void OnRenderScale(float value);
+    void OnAnti(bool on);
+    void OnShadows(bool on);
 
 private:
+    void WhenCreated() override;
+    void WhenDestroyed() override;
     void Finish();
+    // The presets, kept for tuning by hand: no flow of the game applies them.
+    static void SetLowQuality();
+    static void SetMediumQuality();
+    static void SetHighQuality();
+    /// The picture drawn `width` pixels wide, the height following the window's proportions.
+    static void SetResolution(int width);
 
     engine::Callback<int> onCheckAction;
     int currentFps = kDefaultFps;
@@ -57,12 +89,13 @@ public:
     /// Once set, every later AutoQuality applies low quality at once.
     static bool NeedLowQuality();
     static void ResetForTests();
+    /// No anti-aliasing and no shadows, also for the main camera.
+    static void ApplyLowQuality();
 
     int fpsToLowQuality = 28;
 
 private:
     void WhenStarted() override;
-    static void ApplyLowQuality();
 };
 
 } // namespace game

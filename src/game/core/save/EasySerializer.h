@@ -45,7 +45,7 @@ public:
             // A record stored as a list, or a list as a number, is another thing altogether: it loads as absent,
             // so that the caller builds its default rather than keeping an emptied value.
             engine::WriteContext writing;
-            if (ShapeOf(engine::Codec<T>::Write(T{}, writing)) != ShapeOf(*parsed)) return std::nullopt;
+            if (!SameShape(engine::Codec<T>::Write(T{}, writing), *parsed)) return std::nullopt;
             std::vector<engine::ContentError> tolerated;
             engine::ReadContext context;
             context.errors = &tolerated;
@@ -69,6 +69,13 @@ private:
     enum class Shape { Scalar, List, Map };
     static Shape ShapeOf(const engine::Value& value) {
         return value.IsList() ? Shape::List : value.IsMap() ? Shape::Map : Shape::Scalar;
+    }
+    // An empty map is written {} whatever its keys, while a filled one with keys other than text is a list of
+    // {"Key", "Value"} entries: both are that map's shape.
+    static bool SameShape(const engine::Value& expected, const engine::Value& parsed) {
+        const Shape shape = ShapeOf(parsed);
+        if (expected.IsMap() && expected.AsMap().empty()) return shape == Shape::Map || shape == Shape::List;
+        return ShapeOf(expected) == shape;
     }
 };
 

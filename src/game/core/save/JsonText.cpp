@@ -13,6 +13,8 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr char32_t kReplacement = 0xFFFD;
 // Every whole number below 2^53 is exact in a double.
 constexpr double kExactWholeLimit = 9007199254740992.0;
+// Significant digits a single-precision value is written with.
+constexpr int kSingleDigits = 7;
 
 void AppendUnit(std::string& out, unsigned unit) {
     out += "\\u";
@@ -104,8 +106,9 @@ void AppendNumber(std::string& out, double number) {
         return;
     }
     // Values do not say whether they came from a float or a double field. Whole numbers print exactly (a double
-    // of clock seconds must not lose its last digits); others that a float holds print as that float's shortest
-    // form, so 0.1f is "0.1".
+    // of clock seconds must not lose its last digits); others that a float holds print rounded to at most seven
+    // significant digits, so 0.1f is "0.1" and 1/3f is "0.3333333". Read back and written again, such a value
+    // prints the same digits.
     if (number == std::trunc(number) && std::abs(number) < kExactWholeLimit) {
         out += std::to_string(static_cast<std::int64_t>(number));
         out += ".0";
@@ -114,7 +117,8 @@ void AppendNumber(std::string& out, double number) {
     char buffer[64];
     const bool fitsSingle = std::abs(number) <= std::numeric_limits<float>::max() &&
                             static_cast<double>(static_cast<float>(number)) == number;
-    const auto result = fitsSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number))
+    const auto result = fitsSingle ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(number),
+                                                   std::chars_format::general, kSingleDigits)
                                    : std::to_chars(buffer, buffer + sizeof buffer, number);
     const std::string_view text(buffer, result.ptr - buffer);
     out += text;

@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/time/FrameUpdateEvent.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/checkpoints/PlayerTeleport.h"
 
 namespace game {
 
@@ -23,9 +24,16 @@ void InAppManager::Describe(engine::Type<InAppManager>&) {}
 void DisableByDistance::WhenStarted() {
     if (!objectToDisable) objectToDisable = &GetObject();
     FrameUpdateEvent::OnSecondTick.Add({this, &DisableByDistance::Check});
+    PlayerTeleport::OnTeleport.Add({this, &DisableByDistance::OnTeleport});
 }
 
-void DisableByDistance::WhenDestroyed() { FrameUpdateEvent::OnSecondTick.Remove({this, &DisableByDistance::Check}); }
+void DisableByDistance::WhenDestroyed() {
+    FrameUpdateEvent::OnSecondTick.Remove({this, &DisableByDistance::Check});
+    PlayerTeleport::OnTeleport.Remove({this, &DisableByDistance::OnTeleport});
+}
+
+// A hero who lands beside the object should not wait for the next tick to see it.
+void DisableByDistance::OnTeleport(int) { Check(); }
 
 void DisableByDistance::SetForceState(DisableByDistanceForceState state) {
     currentState = state;

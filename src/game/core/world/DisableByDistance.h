@@ -30,6 +30,7 @@ private:
     void WhenStarted() override;
     void WhenDestroyed() override;
     void Check();
+    void OnTeleport(int dungeonArea);
 
     DisableByDistanceForceState currentState = DisableByDistanceForceState::Default;
 };

@@ -72,4 +72,11 @@ void OptimizationCellZone::SmoothAction() {
     if (next >= objects.size()) StopSmoothAction();
 }
 
+std::size_t OptimizationCellZone::HiddenCount() const {
+    std::size_t hidden = 0;
+    for (const engine::Ref<OptimizationCellComponentBase>& object : objects)
+        if (object && !object->IsShowNow()) ++hidden;
+    return hidden;
+}
+
 } // namespace game

@@ -28,6 +28,8 @@ public:
     bool IsSmoothActionNow() const { return isSmoothActionNow; }
     engine::IVec2 Position() const { return position; }
     std::size_t ObjectCount() const { return objects.size(); }
+    /// Objects of the zone the grid has taken out of the picture.
+    std::size_t HiddenCount() const;
     std::string DebugName() const override;
 
 private:

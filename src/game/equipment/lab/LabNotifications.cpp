@@ -119,6 +119,7 @@ void LabNotifications::EvaluateUpgrades() {
     }
     if (s.canUpgrade && CanToast()) GameNotifications::Show(LocalesManager::Locale(CAN_UPGRADE_LOC), kToastSeconds);
     CheckTrain();
+    OnChanged.RaiseGuarded();
 }
 
 void LabNotifications::EvaluateResearch() {
@@ -130,6 +131,7 @@ void LabNotifications::EvaluateResearch() {
             s.canResearch = true;
     if (s.canResearch && CanToast()) GameNotifications::Show(LocalesManager::Locale(CAN_RESEARCH_LOC), kToastSeconds);
     CheckTrain();
+    OnChanged.RaiseGuarded();
 }
 
 void LabNotifications::CheckTrain() {

@@ -4,6 +4,8 @@
 #include <set>
 #include <string_view>
 
+#include "engine/base/Event.h"
+
 namespace game {
 
 /// Static, for the whole run. Outside the train it says so in a toast; inside, a marker points at the lab.
@@ -17,6 +19,9 @@ public:
     /// Stock changes come in bursts; each check waits this long after the last of them.
     static constexpr float kCheckDelay = 1;
     static constexpr float kToastSeconds = 4;
+
+    /// After every evaluation, whatever it found; the lab's tabs follow it while they are open.
+    static inline engine::Event<> OnChanged;
 
     /// Once; later calls do nothing.
     static void Initialization();

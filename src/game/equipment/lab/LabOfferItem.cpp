@@ -18,6 +18,7 @@
 #include "game/core/analytics/ResourceAnalytic.h"
 #include "game/core/locale/LocalesManager.h"
 #include "game/equipment/lab/LabData.h"
+#include "game/equipment/lab/LabNotifications.h"
 #include "game/equipment/lab/LabResearchManager.h"
 #include "game/equipment/lab/LabUpgradesManager.h"
 #include "game/equipment/lab/LabWindow.h"
@@ -100,7 +101,6 @@ void LabOffersContent::Describe(engine::Type<LabOffersContent>& type) {
 void LabOffersContent::Init(LabWindow& owner) {
     window = owner;
     CreateItems();
-    if (auto* rect = Get<engine::RectTransform>()) rect->anchoredPosition = engine::Vec2(0);
     if (subscribed) return;
     subscribed = true;
     LabResearchManager::OnCompleteResearch.Add({this, &LabOffersContent::OnCompleteResearch});
@@ -274,7 +274,7 @@ void LabOfferItem::UpdateItem(int slotIndex) {
     const bool offered = slot->IsOpen() && !slot->IsResearchNow() && !slot->IsComplete();
     if (rerollButton) rerollButton->GetObject().SetActive(offered);
     if (speedUpButton) speedUpButton->GetObject().SetActive(slot->IsResearchNow());
-    if (pullButton) pullButton->GetObject().SetActive(slot->IsOpen() && !slot->IsComplete());
+    if (pullButton) pullButton->GetObject().SetActive(offered);
     if (timerCloseImage) timerCloseImage->SetActive(!slot->IsOpen());
 
     if (slot->IsComplete()) {
@@ -298,7 +298,11 @@ void LabOfferItem::UpdateItem(int slotIndex) {
         UpdateOfferCostItems();
         return;
     }
+    // A closed bench shows only its lock.
     if (timerText) timerText->SetText("");
+    for (const auto& widget : resourceItems)
+        if (widget) widget->GetObject().SetActive(false);
+    if (needSlootsShowable) needSlootsShowable->HideImmediately();
     SetPanel(lockShowable.Get(), true, false);
 }
 
@@ -446,6 +450,7 @@ void LabOfferItem::OnPullButtonClick() {
     }
     if (slot->IsResearchReadyToStart()) {
         slot->StartResearch();
+        LabNotifications::CheckResearch();
         StartResearchTimer();
         UpdateItem(currSlot);
     }

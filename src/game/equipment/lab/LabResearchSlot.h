@@ -59,7 +59,7 @@ struct LabResearchSlotSave {
     bool IsResearchNow = false;
     /// Seconds left while running; before the start, the time it will take.
     float ResearchTime = 0;
-    /// Seconds until a reroll is allowed; keeps falling below 0.
+    /// Seconds until a reroll is allowed; it keeps falling below 0.
     float ReRollTime = 0;
     /// One entry per sample the research needs, in order; Count 1 once put in.
     CostData SampleCost;

@@ -17,6 +17,7 @@
 #include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/equipment/lab/LabNotifications.h"
 #include "game/equipment/lab/LabUpgradesManager.h"
 #include "game/equipment/lab/LabWindow.h"
 #include "game/ui/resources/CostItem.h"
@@ -257,6 +258,7 @@ void LabUpgradeContentItem::CreateItems(int level, const std::vector<LabUpgrade*
     const float pairStep = itemHeight + kLineGap;
     for (std::size_t i = 0; i < upgrades.size(); i += 2) {
         engine::Object& made = engine::Templates::Instantiate(pairTemplate, &grid->GetObject());
+        made.SetName("Pair " + std::to_string(i / 2 + 1));
         auto* pair = made.Get<LabUpgradeDoubleItem>();
         if (auto* rect = made.Get<engine::RectTransform>())
             rect->anchoredPosition.y = -static_cast<float>(i / 2) * pairStep;
@@ -326,6 +328,7 @@ void LabUpgradeContent::CreateItems() {
     std::sort(levels.rbegin(), levels.rend());
     for (int level : levels) {
         engine::Object& made = engine::Templates::Instantiate(itemTemplate, &GetObject());
+        made.SetName("Level " + std::to_string(level + 1));
         made.SetSiblingIndex(static_cast<int>(GetObject().Children().size()) - 1);
         auto* row = made.Get<LabUpgradeContentItem>();
         if (!row) continue;
@@ -418,16 +421,23 @@ void LabUpgradeWindow::CloseWindow() {
 void LabUpgradeWindow::Subscribe(bool on) {
     if (on == subscribed) return;
     subscribed = on;
-    if (on)
+    if (on) {
         Stock::OnTakeResource.Add({this, &LabUpgradeWindow::OnTakeResource});
-    else
+        LabNotifications::OnChanged.Add({this, &LabUpgradeWindow::OnLabNotified});
+    } else {
         Stock::OnTakeResource.Remove({this, &LabUpgradeWindow::OnTakeResource});
+        LabNotifications::OnChanged.Remove({this, &LabUpgradeWindow::OnLabNotified});
+    }
 }
 
 void LabUpgradeWindow::OnTakeResource(int id, int) {
     if (std::find(labResources.begin(), labResources.end(), id) == labResources.end()) return;
     if (content) content->UpdateItems();
     UpdateNeedResourcesPanel();
+}
+
+void LabUpgradeWindow::OnLabNotified() {
+    if (tabs) tabs->UpdateTabs();
 }
 
 void LabUpgradeWindow::UpdateNeedResourcesPanel() {

@@ -180,6 +180,7 @@ public:
 private:
     void OnLabButton();
     void Subscribe(bool on);
+    void OnLabNotified();
 
     std::vector<int> labResources;
     bool subscribed = false;

@@ -212,9 +212,11 @@ void LabWindow::Subscribe(bool on) {
     if (on) {
         Stock::OnTakeResource.Add({this, &LabWindow::OnTakeResource});
         Stock::OnAddResource.Add({this, &LabWindow::OnTakeResource});
+        LabNotifications::OnChanged.Add({this, &LabWindow::OnLabNotified});
     } else {
         Stock::OnTakeResource.Remove({this, &LabWindow::OnTakeResource});
         Stock::OnAddResource.Remove({this, &LabWindow::OnTakeResource});
+        LabNotifications::OnChanged.Remove({this, &LabWindow::OnLabNotified});
     }
 }
 
@@ -227,6 +229,10 @@ void LabWindow::UpdateNeedResourcesPanel() {
     for (std::size_t i = 0; i < needResourceItems.size() && i < labResources.size(); ++i)
         if (NeedResourceItem* item = needResourceItems[i].Get())
             item->UpdateItem(labResources[i], Stock::GetCount(labResources[i]));
+}
+
+void LabWindow::OnLabNotified() {
+    if (tabs) tabs->UpdateTabs();
 }
 
 void LabWindow::UpdateWindow() {

@@ -127,6 +127,7 @@ private:
     void OnLabButton();
     void Refresh();
     void Subscribe(bool on);
+    void OnLabNotified();
 
     std::vector<int> labResources;
     LabWindowSave save;

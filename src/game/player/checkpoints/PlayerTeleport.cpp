@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/core/analytics/Analytics.h"
 #include "game/core/device/AdsManager.h"
 #include "game/core/world/OptimizationCellManager.h"
 #include "game/player/camera/PlayerCamera.h"
@@ -85,7 +86,13 @@ void PlayerTeleport::TeleportToCheckPoint(int checkPointId, engine::Callback<> o
     if (checkPointId == PlayerCheckPoint::NewBaseCheckPointId ||
         checkPointId == PlayerCheckPoint::StartBaseCheckPointId)
         AdsManager::TryShowInterstitialAd();
-    TeleportTo(point->GetTransform().Position(), point->DungeonArea, onComplete, kMapTeleportDelay);
+    TeleportTo(point->GetTransform().Position(), point->DungeonArea,
+               {this,
+                [onComplete, name = point->GetObject().Name()] {
+                    Analytics::Teleport("TeleportCheckPoint", name);
+                    onComplete();
+                }},
+               kMapTeleportDelay);
 }
 
 engine::Routine PlayerTeleport::Delayed(engine::Vec3 position, int dungeonArea, engine::Callback<> onComplete,

@@ -52,7 +52,18 @@ void Joystick::Describe(engine::Type<Joystick>& type) {
 
 bool Joystick::JoystickShow() { return Record().Show; }
 
-void Joystick::SetJoystickShow(bool show) { Record().Show = show; }
+// Also from the settings before any stick exists, so the change must reach the next save by itself.
+void Joystick::SetJoystickShow(bool show) {
+    Record().Show = show;
+    ApplicationLoader::SaveEvent.Remove(&Joystick::Save);
+    ApplicationLoader::SaveEvent.Add(&Joystick::Save);
+}
+
+void Joystick::Reset() {
+    ApplicationLoader::SaveEvent.Remove(&Joystick::Save);
+    delete state;
+    state = nullptr;
+}
 
 void Joystick::Save() { SaveLoadDataManager::SaveValue(SaveKey, Record()); }
 

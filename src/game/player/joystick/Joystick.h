@@ -52,6 +52,8 @@ public:
     static bool JoystickShow();
     /// Written at the next save event. While false the stick keeps its authored transparency but still steers.
     static void SetJoystickShow(bool show);
+    /// Forgets the loaded record, as a restart does; for tests.
+    static void Reset();
 
     void WhenPointerDown(const engine::PointerEvent& event) override;
     void WhenDrag(const engine::PointerEvent& event) override;

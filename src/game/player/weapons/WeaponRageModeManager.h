@@ -10,6 +10,7 @@
 #include "game/combat/characteristics/CharacteristicData.h"
 #include "game/combat/spells/Modificators.h"
 #include "game/core/data/EntityData.h"
+#include "game/core/data/FrameworkRecords.h"
 
 namespace game {
 
@@ -17,11 +18,17 @@ class Characteristics;
 class PlayerShooting;
 
 /// On a weapon's definition; each of the three parts may be left out (no spell, no boosts, no template).
-struct WeaponRageModeComponentData final : IEntityComponent, IEComponentData {
+struct WeaponRageModeComponentData final : IEntityComponent, IEComponentData, ICopyMod {
     static constexpr int ComponentId = 30;
     ModificatorMainData ModificatorData;
     CharacteristicBoostList characteristics;
     std::string weaponPrefab;
+
+    /// Takes the source's weapon template.
+    void OnCopy(const IEntityComponent& source) override {
+        if (const auto* other = dynamic_cast<const WeaponRageModeComponentData*>(&source))
+            weaponPrefab = other->weaponPrefab;
+    }
 
     static void Describe(engine::Type<WeaponRageModeComponentData>& type);
 };

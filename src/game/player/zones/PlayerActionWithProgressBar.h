@@ -66,6 +66,7 @@ public:
     /// A station is never done for good: its quest counts its completions.
     int GetEventValue(std::string_view) override { return 0; }
     bool CanComplete(std::string_view) override { return true; }
+    bool IsGeneralSource() const override { return true; }
 
     /// `canDoAction` may clear its argument to hold the countdown; a `takeTime` of 0 keeps the authored one.
     void Initialization(engine::Callback<> onComplete, engine::Callback<bool&> canDoAction, float takeTime,

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "game/base/tiles/TilesManager.h"
+#include "game/combat/health/Health.h"
 #include "game/core/analytics/Analytics.h"
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/boot/WorldManager.h"
@@ -50,6 +51,8 @@ struct State {
     engine::Ref<CutScenePanel> cutScenePanel;
     engine::Ref<CutScenePrefabLoader> cutScenePrefabLoader;
     engine::Ref<TilesManager> tiles;
+    /// The hero's health, made immortal by the cut-scene that took the game over; empty when it did not.
+    engine::Ref<Health> sparedHealth;
 };
 
 State* state = nullptr;
@@ -182,6 +185,11 @@ void CutSceneManager::PrepareCutScene(CutSceneComponent& caller) {
     State& s = S();
     PersonageDialogueManager::Pause();
     if (PlayerBlockControl* block = s.playerBlockControl.Get()) block->Block();
+    // A wizard who cannot move or answer is not hurt meanwhile.
+    if (Health* health = Health::PlayerHealth(); health && !health->Immortal()) {
+        health->SetImmortal(true);
+        s.sparedHealth = *health;
+    }
     if (CutSceneCamera* camera = s.cutSceneCamera.Get()) camera->StopPlayerCamera();
     HUDComponent::Hide();
     TargetLocationManager::HidePanel();
@@ -192,6 +200,8 @@ void CutSceneManager::ResetGame() {
     State& s = S();
     PersonageDialogueManager::UnPause();
     if (PlayerBlockControl* block = s.playerBlockControl.Get()) block->UnBlock();
+    if (Health* health = s.sparedHealth.Get()) health->SetImmortal(false);
+    s.sparedHealth = {};
     if (CutSceneCamera* camera = s.cutSceneCamera.Get()) camera->ResetPlayerCamera();
     HUDComponent::Show();
     TargetLocationManager::ShowPanel();

@@ -1,8 +1,10 @@
 #include "game/quests/cutscenes/CutScenePanel.h"
 
+#include "engine/platform/Input.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/quests/story/StorySkipButton.h"
 #include "game/ui/showable/ShowableComponent.h"
 
@@ -71,7 +73,20 @@ void CutScenePanel::HideSkipDialogueText() {
 }
 
 void CutScenePanel::SetSkipPartActive(bool active) {
+    skipPartActive = active;
     if (skipPartButton) skipPartButton->GetObject().SetActive(active);
+}
+
+void CutScenePanel::EveryFrame() {
+    if (!skipPartActive || skipPartButton) return;
+    for (const engine::Touch& touch : engine::Input::Touches()) {
+        if (touch.phase != engine::TouchPhase::Began) continue;
+        if (skipButton)
+            if (const auto* rect = skipButton->GetObject().Get<engine::RectTransform>();
+                rect && rect->ScreenRect().Contains(touch.position))
+                continue;
+        OnSkipPart();
+    }
 }
 
 } // namespace game

@@ -18,8 +18,9 @@ namespace game {
 class ShowableComponent;
 class StorySkipButton;
 
-/// On the interface. The tap area only takes taps while the game is taken over, so a cut-scene that leaves the
-/// hero in control never covers the stick.
+/// On the interface. While the game is taken over every new finger anywhere but on the hold button counts as a
+/// tap on the part; the curtain lets fingers through, so a thumb put on the stick during a cut-scene steers the
+/// moment the game is given back. A cut-scene that leaves the hero in control counts no taps.
 class CutScenePanel final : public engine::Component {
 public:
     static void Describe(engine::Type<CutScenePanel>& type);
@@ -47,18 +48,21 @@ public:
     void HideSkipButton();
     void ShowSkipDialogueText();
     void HideSkipDialogueText();
-    /// Whether the tap area takes taps.
+    /// Whether taps count.
     void SetSkipPartActive(bool active);
+    bool IsSkipPartActive() const { return skipPartActive; }
 
     /// Listeners on the tap area that this panel put there: one at most.
     int SkipPartListeners() const { return skipPartAction ? 1 : 0; }
 
 private:
+    void EveryFrame() override;
     void OnSkipPart();
 
     engine::Callback<> skipAction;
     engine::Callback<> skipPartAction;
     bool listening = false;
+    bool skipPartActive = false;
 };
 
 } // namespace game

@@ -55,7 +55,10 @@ void CutSceneIngameView::Describe(engine::Type<CutSceneIngameView>& type) {
     type.Action("StopWork", &CutSceneIngameView::StopWork);
 }
 
-void CutSceneIngameView::WhenCreated() { StopWork(); }
+// A personage on land not yet open is created when the land opens, maybe after its cut-scene has played.
+void CutSceneIngameView::WhenCreated() {
+    if (!isWork) StopWork();
+}
 
 std::string CutSceneIngameView::WorldUnitId() const {
     const TileEnemy* enemy = Get<TileEnemy>();

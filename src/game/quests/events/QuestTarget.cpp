@@ -22,7 +22,7 @@ void QuestTarget::Describe(engine::Type<QuestTarget>& type) {
 
 void QuestTarget::WhenCreated() {
     if (outlineWidth == 0) outlineWidth = kZeroOutlineWidth;
-    questTarget = engine::Ref<IQuestTarget>(Get<IQuestTarget>());
+    questTarget = engine::Ref<IQuestTarget>(FindValueSource());
     if (!questTarget) return;
     if (SecondName.empty())
         if (const auto* id = Get<IDComponent>()) SecondName = std::to_string(id->ID);
@@ -33,6 +33,18 @@ void QuestTarget::WhenCreated() {
 void QuestTarget::WhenDestroyed() {
     if (registered) QuestManager::RemoveQuestTarget(*this);
     OutlineDeactivate();
+}
+
+// A winch with a countdown, a building with a health: what the object is for answers, not what it has too.
+IQuestTarget* QuestTarget::FindValueSource() const {
+    IQuestTarget* general = nullptr;
+    for (const auto& component : GetObject().Components()) {
+        auto* source = dynamic_cast<IQuestTarget*>(component.get());
+        if (!source) continue;
+        if (!source->IsGeneralSource()) return source;
+        if (!general) general = source;
+    }
+    return general;
 }
 
 IQuestTarget* QuestTarget::GetIQuestTarget() const { return questTarget.Get(); }

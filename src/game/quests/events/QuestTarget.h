@@ -53,6 +53,7 @@ public:
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
+    IQuestTarget* FindValueSource() const;
 
     engine::Ref<IQuestTarget> questTarget;
     engine::Ref<DungeonArea> dungeon;

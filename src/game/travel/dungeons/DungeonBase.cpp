@@ -81,9 +81,16 @@ void DungeonBase::OnZoneExit() {
 void DungeonBase::StartDungeon(int level) {
     if (!DungeonManager::CanEnterDungeon(Id(), level)) return;
     if (engine::Scenes::IsLoaded(sceneName)) {
+        // A scene that was already loaded when this entrance came (a station rebuilt beside it) linked itself to
+        // nobody; it is asked again.
+        if (!dungeonLoader)
+            for (DungeonSyncComponent* sync : engine::FindAll<DungeonSyncComponent>(true))
+                if (sync->GetId() == Id()) UpdateLoader(sync->dungeonLoader.Get(), sync->dungeonArea.Get());
         OnStartDungeon(level);
         return;
     }
+    // A second press while the scene is still on its way would load it twice.
+    if (pendingLevel >= 0) return;
     pendingLevel = level;
     engine::SceneOperation& load = engine::Scenes::Load(sceneName, engine::LoadMode::Additive);
     load.OnCompleted.Add({this, &DungeonBase::OnSceneLoaded});
@@ -156,8 +163,11 @@ void DungeonBase::UpdateLoader(DungeonLoader* loader, DungeonArea* area) {
 void DungeonBase::PlaceInnerZones() {
     DungeonLoader* loader = dungeonLoader.Get();
     if (!loader) return;
-    if (DungeonExit* way = dungeonEnter.Get(); way && loader->EnterPoint())
+    // The way back waits switched off by the mine's mouth until the dungeon is there to hold it.
+    if (DungeonExit* way = dungeonEnter.Get(); way && loader->EnterPoint()) {
         way->GetTransform().SetPosition(loader->EnterPoint()->GetTransform().Position());
+        way->GetObject().SetActive(true);
+    }
     if (DungeonExit* way = dungeonExit.Get(); way && loader->ExitPoint())
         way->GetTransform().SetPosition(loader->ExitPoint()->GetTransform().Position());
 }

@@ -13,6 +13,7 @@
 #include "game/travel/dungeons/DungeonLoader.h"
 #include "game/travel/dungeons/DungeonManager.h"
 #include "game/ui/presentation/ShowWorldElements.h"
+#include "game/ui/sound/SoundManager.h"
 #include "game/ui/text/TextFormater.h"
 
 namespace game {
@@ -73,7 +74,9 @@ void DungeonChestReward::OnStartDungeon(int id, int level) {
 }
 
 void DungeonChestReward::OnFinishDungeon(int id, int, bool result) {
-    if (result && id == currId) Show();
+    if (!result || id != currId) return;
+    Show();
+    if (SoundManager::GetAudioClip(kRiseSound)) SoundManager::PlaySound(kRiseSound);
 }
 
 void DungeonChestReward::Show() {

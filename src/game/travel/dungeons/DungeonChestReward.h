@@ -30,6 +30,9 @@ class DungeonChestReward final : public engine::Component {
 public:
     static void Describe(engine::Type<DungeonChestReward>& type);
 
+    /// Played as the chest rises for a beaten level.
+    static constexpr const char* kRiseSound = "MineChest";
+
     void Init();
     void Show();
     void Hide();

@@ -82,6 +82,10 @@ bool IsSound(const DungeonSaveData& data) {
 
 void RebuildOnTiles() { DungeonManager::BuildRegistry(); }
 
+// The record's keeper must hear a dungeon event before any chest or boss does, and it subscribes when it first
+// loads: so it is woken before each event is raised.
+void WakeRecordKeeper(int id) { DungeonSaveManager::GetSave(id); }
+
 } // namespace
 
 int DungeonManager::CurrentDungeonId() { return M().currentDungeonId; }
@@ -94,14 +98,14 @@ void DungeonManager::SetUp() {
     if (m.setUp) return;
     m.setUp = true;
     WorldManager::OnInitialization.Add(&DungeonManager::BuildRegistry);
+    PlayerTeleport::OnTeleport.Add(&DungeonManager::OnHeroTeleported);
     const WorldManager* world = WorldManager::Instance();
     if (world && world->IsInitialization()) BuildRegistry();
 }
 
 void DungeonManager::BuildRegistry() {
+    SetUp();
     ManagerState& m = M();
-    m.setUp = true;
-    m.built = true;
     if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack())
         m.playerTeleport = hero->GetObject().Get<PlayerTeleport>();
     m.dungeons = {};
@@ -111,6 +115,13 @@ void DungeonManager::BuildRegistry() {
         m.watchedTiles = tiles;
         tiles->OnInitialize.Add(&RebuildOnTiles);
     }
+}
+
+// Every move of the hero names the dungeon he lands in, 0 for none: a fall inside a dungeon that brings him back
+// to the station's check-point must not leave the guide thinking him still below.
+void DungeonManager::OnHeroTeleported(int dungeonId) {
+    DungeonBase* entrance = dungeonId != 0 ? GetDungeon(dungeonId) : nullptr;
+    PlayerTeleport::CurrentDungeonArea = entrance ? entrance->GetDungeonArea() : nullptr;
 }
 
 DungeonBase* DungeonManager::GetDungeon(int id) {
@@ -202,17 +213,16 @@ void DungeonManager::OnLoadedDungeon(int id, int level) {
     if (!entrance) return;
     PlayerTeleport* teleport = M().playerTeleport.Get();
     if (engine::Object* arrival = entrance->Enter(); teleport && arrival) {
-        PlayerTeleport::CurrentDungeonArea = entrance->GetDungeonArea();
         teleport->TeleportTo(arrival->GetTransform().Position(), id);
     }
     SetCurrentDungeonId(id);
-    DungeonSaveManager::GetSave(id);
+    WakeRecordKeeper(id);
     OnStartDungeon.Raise(id, level);
     Analytics::CustomEvent("StartDungeon", {{"id", id}, {"level", level}});
 }
 
 void DungeonManager::FinishDungeon(int id, int level, bool result) {
-    DungeonSaveManager::GetSave(id);
+    WakeRecordKeeper(id);
     OnFinishDungeon.Raise(id, level, result);
     SetCurrentDungeonId(0);
     Analytics::CustomEvent("FinishDungeon", {{"id", id}, {"level", level}, {"result", result ? "true" : "false"}});
@@ -223,7 +233,6 @@ void DungeonManager::ExitDungeon(int id) {
     PlayerTeleport* teleport = M().playerTeleport.Get();
     engine::Object* outside = entrance ? entrance->NearTheDungeon() : nullptr;
     if (!teleport || !outside) return;
-    PlayerTeleport::CurrentDungeonArea = nullptr;
     teleport->TeleportTo(outside->GetTransform().Position(), 0);
 }
 
@@ -235,7 +244,7 @@ void DungeonManager::GrantEquipment(int id, int count, engine::Vec3 at) {
 }
 
 void DungeonManager::TakeReward(int id, int level, engine::Vec3 chestPosition) {
-    DungeonSaveManager::GetSave(id);
+    WakeRecordKeeper(id);
     engine::Vec3 at = chestPosition;
     if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack()) at = hero->GetTransform().Position();
     for (const DungeonLevelRewardData& reward : GetDungeonReward(id, level)) {
@@ -286,6 +295,7 @@ void DungeonManager::UpdateDungeonLoader(int id, DungeonLoader* loader, DungeonA
 void DungeonManager::Reset() {
     if (manager) {
         WorldManager::OnInitialization.Remove(&DungeonManager::BuildRegistry);
+        PlayerTeleport::OnTeleport.Remove(&DungeonManager::OnHeroTeleported);
         if (TilesManager* tiles = manager->watchedTiles.Get()) tiles->OnInitialize.Remove(&RebuildOnTiles);
     }
     delete manager;
@@ -299,8 +309,13 @@ void DungeonSaveManager::SetUp() {
     if (s.setUp) return;
     s.setUp = true;
     if (std::optional<DungeonSave> loaded = SaveLoadDataManager::TryLoadValue<DungeonSave>(DungeonSave::SaveKey)) {
-        for (const auto& [id, data] : loaded->Dungeons)
-            if (IsSound(data)) s.save.Dungeons[id] = data;
+        // A run stamped by a clock that has since gone back counts from now, so a cooldown never outlasts itself.
+        const auto now = UnixTime::TimeSecondsUtc();
+        for (auto [id, data] : loaded->Dungeons) {
+            if (!IsSound(data)) continue;
+            if (data.EnterTime > now) data.EnterTime = now;
+            s.save.Dungeons[id] = data;
+        }
         CheckCooldown();
     }
     ApplicationLoader::SaveEvent.Add(&DungeonSaveManager::Save);

@@ -97,6 +97,7 @@ public:
 
 private:
     static void SetUp();
+    static void OnHeroTeleported(int dungeonId);
     static void GrantEquipment(int id, int count, engine::Vec3 at);
 };
 

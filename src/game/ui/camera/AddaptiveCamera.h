@@ -7,6 +7,7 @@
 
 namespace engine {
 class Camera;
+class MeshRenderer;
 class Transform;
 template <class T>
 class Type;
@@ -30,8 +31,21 @@ public:
     static bool IsVisible(engine::Vec3 world);
     /// The smallest distance of `world`'s viewport point to a screen edge, in pixels of the longer screen side.
     static float GetDistance(engine::Vec3 world);
+    /// Whether any of `bounds` lies inside the view of a camera standing at `cameraPosition`, turned by
+    /// `cameraRotation`, with a vertical field of view of `cameraFOV` degrees and width over height `cameraAspect`;
+    /// false without bounds.
+    bool IsVisible(engine::Vec3 cameraPosition, engine::Quat cameraRotation, float cameraFOV, float cameraAspect) const;
+    /// Never true: kept for the scenes that ask it.
+    static bool IsVisible2() { return false; }
+    /// Where `worldPosition` falls on `camera`'s view, 0..1 from the bottom left, on the near plane (z 0).
+    static engine::Vec3 WorldToViewportPoint(const engine::Camera& camera, engine::Vec3 worldPosition);
+    /// The same for a flat view looking down the z axis over 0..`viewportSize`, as a map drawn to scale.
+    static engine::Vec3 WorldToViewportPointWithoutCamera(engine::Vec3 worldPosition, engine::Vec2 viewportSize);
 
     engine::Vec3 Offset() const { return offset; }
+
+    /// What the frustum test looks for.
+    engine::Ref<engine::MeshRenderer> bounds;
 
 protected:
     void WhenStarted() override;

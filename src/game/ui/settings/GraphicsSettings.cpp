@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-// Low is for phones that cannot keep up: a soft picture, short shadows and no glow, which also reads as a change.
-constexpr QualityPreset kLow{360, 1, 12, 30, false};
+// Low is for phones that cannot keep up: a softer picture at half the frame rate, without the glow pass.
+constexpr QualityPreset kLow{480, 1, 25, 30, false};
 constexpr QualityPreset kMedium{720, 1, 25, 60, true};
 constexpr QualityPreset kHigh{1080, 2, 25, 60, true};
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/player/joystick/Joystick.h"
 #include "game/core/locale/LocalesManager.h"
 #include "game/ui/notifications/WindowTip.h"
 #include "game/ui/presentation/FadeAction.h"
@@ -42,6 +43,7 @@ void SettingsWindow::Describe(engine::Type<SettingsWindow>& type) {
     type.Field("musicSliderComponent", &SettingsWindow::musicSliderComponent).Required();
     type.Field("soundsSliderComponent", &SettingsWindow::soundsSliderComponent).Required();
     type.Field("vibrationToggle", &SettingsWindow::vibrationToggle);
+    type.Field("showJoystickToggle", &SettingsWindow::showJoystickToggle);
     type.Field("backTapCloseButton", &SettingsWindow::backTapCloseButton);
     type.Field("graphicsVariantText", &SettingsWindow::graphicsVariantText);
     type.Field("graphicsButtonsComponent", &SettingsWindow::graphicsButtonsComponent).Required();
@@ -71,6 +73,10 @@ void SettingsWindow::Initialization(WindowType type) {
     if (vibrationToggle) {
         vibrationToggle->SetOn(SoundManager::VibrationEnabled(), false);
         vibrationToggle->OnValueChanged.Add({this, &SettingsWindow::OnVibrationClick});
+    }
+    if (showJoystickToggle) {
+        showJoystickToggle->SetOn(Joystick::JoystickShow(), false);
+        showJoystickToggle->OnValueChanged.Add({this, &SettingsWindow::OnShowJoystickToggleClick});
     }
     if (musicIconButton) musicIconButton->OnClick.Add({this, &SettingsWindow::OnMusicIconClick});
     if (soundIconButton) soundIconButton->OnClick.Add({this, &SettingsWindow::OnSoundIconClick});
@@ -134,6 +140,8 @@ void SettingsWindow::OnSoundIconClick() {
 }
 
 void SettingsWindow::OnVibrationClick(bool on) { SoundManager::SetVibrationEnabled(on); }
+
+void SettingsWindow::OnShowJoystickToggleClick(bool on) { Joystick::SetJoystickShow(on); }
 
 void SettingsWindow::OnGraphicsSliderSwitch(int number) {
     // The picture dips through black while the new quality takes hold, so that shadows and sharpness do not pop;

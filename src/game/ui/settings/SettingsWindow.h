@@ -31,6 +31,8 @@ public:
     void OnMusicSliderSwitch(float value);
     void OnSoundsSliderSwitch(float value);
     void OnVibrationClick(bool on);
+    /// Whether the stick is drawn under the finger; saved with the stick's own record.
+    void OnShowJoystickToggleClick(bool on);
     void OnGraphicsSliderSwitch(int number);
     void ShowQualityName(int number);
     /// Silences the music, or brings it back at full volume; the speaker beside the slider.
@@ -51,6 +53,7 @@ private:
     engine::Ref<SliderComponent> soundsSliderComponent;
     engine::Ref<engine::Toggle> vibrationToggle;
     engine::Ref<engine::Button> backTapCloseButton;
+    engine::Ref<engine::Toggle> showJoystickToggle;
     engine::Ref<engine::Text> graphicsVariantText;
     engine::Ref<LeftRightButtonsComponent> graphicsButtonsComponent;
     engine::Ref<engine::Text> versionText;

@@ -13,6 +13,7 @@ void OpenWindowButton::Describe(engine::Type<OpenWindowButton>& type) {
     type.Field("windowType", &OpenWindowButton::windowType);
     type.Field("button", &OpenWindowButton::button);
     type.Field("needHideButton", &OpenWindowButton::needHideButton);
+    type.Action("Open", &OpenWindowButton::OnButtonClick);
 }
 
 void OpenWindowButton::WhenCreated() {

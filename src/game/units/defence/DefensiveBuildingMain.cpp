@@ -155,6 +155,7 @@ void DefensiveBuildingMain::FirstBuild() {
     Analytics::CreateBuilding(entity ? entity->ItemNameShort : std::string(), 0);
     mechanicUnit->OnFirstBuild();
     onBuild.Raise();
+    ProgressTrackerComplete();
 }
 
 void DefensiveBuildingMain::BeforeStartWork() {

@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneEvent.h"
 #include "game/base/tiles/Tile.h"
+#include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/time/DelayCallManager.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ struct DefensiveBuildingSave {
 
 /// Ready (level 0), building (level 1, not working), working, then cooling down (level 0, cooldown above 0).
 /// The kind is the object's IDComponent; the mechanic is the child whose id the kind names.
-class DefensiveBuildingMain final : public engine::Component, public ITileUnit {
+class DefensiveBuildingMain final : public engine::Component, public ITileUnit, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<DefensiveBuildingMain>& type);
 
@@ -87,9 +88,6 @@ public:
     void AddResource(float count);
     /// With `checkResourceCount`, 0 or less stops work.
     void SetResource(float count, bool checkResourceCount);
-
-    void ProgressTrackerSubscribeOnCompleteEvent(engine::Callback<> action) { onBuild.Add(action); }
-    void ProgressTrackerUnsubscribeOnCompleteEvent(const engine::Callback<>& action) { onBuild.Remove(action); }
 
     bool IsWork() const { return isWork; }
     const DefensiveBuildingSave& SaveData() const { return saveData; }

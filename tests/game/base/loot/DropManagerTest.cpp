@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "../BaseFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Scene.h"
 #include "game/base/loot/DropContainer.h"
 #include "game/base/loot/DropManager.h"
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/loot/DropRecords.h"
 #include "game/base/loot/DropTypeManagers.h"
+#include "game/base/pieces/ResourceView.h"
 #include "game/base/tiles/Tile.h"
 #include "game/core/boot/LevelsManager.h"
 
@@ -270,7 +274,7 @@ namespace {
 
 // A chest built as the content builds one, on an open tile 30 of the station at the current level, and started
 // as the world starts its tile's units.
-game::DropContainer& Chest(int unitId) {
+game::DropContainer& Chest(int unitId, bool started = true) {
     engine::Object& tileObject = engine::Object::Create("Tile");
     auto& tile = tileObject.Add<game::Tile>();
     tile.TileId = 30;
@@ -282,7 +286,7 @@ game::DropContainer& Chest(int unitId) {
     chest.unitId = unitId;
     object.SetActive(true);
     tile.GetUnits();
-    chest.Initialize();
+    if (started) chest.Initialize();
     return chest;
 }
 
@@ -308,6 +312,10 @@ TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSavedAtItsLevel) {
 
     Chest(2).OnOpenContainer();
     SaveAndRestart();
+    game::DropContainer& early = Chest(2, false);
+    test::Frames(1);
+    early.OnOpenContainer();
+    EXPECT_EQ(game::Stock::GetCount(kWood), 10) << "a chest its tile has not started yet cannot spill again";
     game::DropContainer& reloaded = Chest(2);
     EXPECT_FALSE(reloaded.CanOpen());
     EXPECT_FALSE(reloaded.GetObject().ActiveInHierarchy());
@@ -318,6 +326,68 @@ TEST_F(DropManagerTest, AChestDropsOnceAndStaysTakenOnlyOnceSavedAtItsLevel) {
     EXPECT_TRUE(Chest(2).CanOpen());
     game::LevelsManager::SetLevel(0);
     EXPECT_FALSE(Chest(2).CanOpen()) << "and still taken at the level it was opened at";
+}
+
+} // namespace
+
+namespace {
+
+// The rolled rarity picks among the ids of that rarity: a zone too poor for anything above common only ever
+// drops the common item, and a rich one drops the rarer item too.
+TEST_F(DropManagerTest, AnEquipmentRollDropsAnItemOfTheRarityItRolled) {
+    constexpr int kCommonHat = 3501;
+    constexpr int kUncommonHat = 3502;
+    game::RarityTypeComponent common;
+    common.RarityType = game::RarityType::Common;
+    game::RarityTypeComponent uncommon;
+    uncommon.RarityType = game::RarityType::Uncommon;
+    Define(kCommonHat, game::EntityType::Equipment, common);
+    Define(kUncommonHat, game::EntityType::Equipment, uncommon);
+    game::DropDataComponent data;
+    data.Ids = {kUncommonHat, kCommonHat};
+    game::DropManagerEquipments manager;
+    int rarer = 0;
+    for (int roll = 0; roll < 200; ++roll) {
+        const auto [success, loot] = manager.CalculateDrop(data, Source(0, 100, 1.5f));
+        ASSERT_TRUE(success) << "a certain common chance";
+        EXPECT_TRUE(loot.Size() == 1 && loot.Contains(kCommonHat)) << "zone net worth 1.5 tries no rarer item";
+        const auto [rich, richLoot] = manager.CalculateDrop(data, Source(0, 200, 2.5f));
+        ASSERT_TRUE(rich);
+        if (richLoot.Contains(kUncommonHat)) ++rarer;
+    }
+    EXPECT_EQ(rarer, 200) << "at a certain uncommon chance the uncommon success overrides the common one";
+}
+
+} // namespace
+
+namespace {
+
+// The spawns that only show loot: the option form shares a pack by plain division and drops what is left over; a
+// drop that flies straight in counts itself once, with its tenth piece, or not at all when fewer are allowed.
+TEST_F(DropManagerTest, ShowOnlySpawnsMakeThePiecesAndTheCountThePlayerSees) {
+    auto record = std::make_unique<game::DropObjectDataManager>();
+    record->Default = "Props/Loot/DropPiece";
+    game::EntitiesDataManager::AddManagerData(engine::Poly<game::IEManagerData>(std::move(record)));
+    Define(kWood, game::EntityType::Resource);
+    const auto counts = [](const game::ResourceView* view) { return view->countText ? view->countText->text : ""; };
+    const auto shownCounts = [&counts] {
+        std::vector<std::string> shown;
+        for (const game::ResourceView* view : engine::FindAll<game::ResourceView>()) shown.push_back(counts(view));
+        return shown;
+    };
+
+    game::DropObjectManager::SpawnDropObject(kWood, {0, 0, 0}, 1, false, 10, false, true, 4, false, "", {0, 0, 0, 0});
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned.back().second, (std::vector<int>{2, 2, 2, 2})) << "ten in four pieces: two are not shown";
+    game::DropObjectManager::SpawnDropObject(kWood, {0, 0, 0}, 1, false, 10, false, true, 0, false, "", {0, 0, 0, 0});
+    EXPECT_EQ(spawned.back().second, (std::vector<int>{10})) << "500 is the first bound at least 10: one piece";
+
+    game::DropObjectManager::SpawnDropObject(kWood, {0, 0, 0}, 1, true, 3, 10, game::DropObjectAnim::DropAndTake);
+    EXPECT_EQ(spawned.back().second.size(), 3u);
+    EXPECT_EQ(shownCounts(), std::vector<std::string>{"+3"}) << "one number for the whole drop";
+    test::Frames(40, 0.1f);
+    game::DropObjectManager::SpawnDropObject(kWood, {0, 0, 0}, 1, true, 30, 5, game::DropObjectAnim::DropAndTake);
+    EXPECT_TRUE(shownCounts().empty()) << "five pieces never reach the tenth, which would count";
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/engine/QuestData.h"
+#include "game/travel/goals/TrainManager.h"
+#include "game/travel/train/TrainPlayerImmortal.h"
 
 namespace {
 
@@ -161,6 +165,44 @@ TEST_F(AnalyticsTest, DeathAndEquipmentReports) {
     EXPECT_EQ(TakeGame(), (std::vector<Sent>{{"game", "player_death:12A3:3001:Zombie:7", 0.0},
                                              {"game", "player_death:0:Falling rock:7", 0.0},
                                              {"game", "InventoryItemsCheck:311:5,0,:1_3,3_1.5,", 0.0}}));
+}
+
+} // namespace
+
+namespace {
+
+// The boot's one initialisation wires the quest chain and the train's levels, once however often it runs; the
+// minute's frame-rate sample names the probe's quality and is skipped aboard the train.
+TEST_F(AnalyticsTest, QuestsLevelsAndTheMinuteSampleReportOnTheirOwn) {
+    Analytics::Initialization();
+    Analytics::Initialization();
+    Take();
+    game::QuestData quest;
+    quest.QuestId = 12;
+    game::QuestManager::OnStartNewQuest.Raise(quest, 3);
+    game::QuestManager::OnCompleteQuest.Raise(quest, 3);
+    game::TrainManager::OnStartLevel.Raise();
+    game::TrainManager::OnCompleteLevel.Raise();
+    std::vector<std::string> names;
+    for (const Sent& sent : Take())
+        if (sent.service == "game" || sent.name.starts_with("level")) names.push_back(sent.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"quest_start:0:12:3", "quest_complete:0:12:3", "level_started",
+                                               "level_completed"}));
+
+    for (bool aboard : {true, false}) {
+        game::TrainPlayerImmortal::IsInTrain = aboard;
+        AnalyticsCache::ClearAll();
+        Analytics::OnMinuteTick();
+        test::Frames(6 * 30, 1.0f / 30.0f);
+        const auto cached = AnalyticsCache::GetAll();
+        if (aboard) {
+            EXPECT_TRUE(cached.Empty()) << "no sample in the train";
+        } else {
+            ASSERT_EQ(cached.Size(), 1u);
+            EXPECT_EQ(cached.begin()->first, "CheckDeviceFps:Default:CheckFpsPerMin");
+        }
+    }
+    game::TrainPlayerImmortal::IsInTrain = false;
 }
 
 } // namespace

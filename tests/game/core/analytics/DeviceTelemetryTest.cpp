@@ -18,7 +18,9 @@ protected:
         game::SaveLoadDataManager::Reset();
         game::AnalyticsCache::Reset();
     }
-    static bool Reported() { return game::AnalyticsCache::Current().events.Contains("CheckDeviceFps::Bridge zone"); }
+    static bool Reported() {
+        return game::AnalyticsCache::Current().events.Contains("CheckDeviceFps:Default:Bridge zone");
+    }
 };
 
 TEST_F(DeviceTelemetry, FrameRateZoneSamplesOnceForItsGameTime) {

@@ -7,6 +7,8 @@
 #include "game/core/analytics/ProgressTrackerEvent.h"
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/travel/train/TrainBaseManager.h"
+#include "game/travel/train/TrainBed.h"
 
 namespace {
 
@@ -23,8 +25,8 @@ public:
     engine::Event<> opened;
 };
 
-engine::Event<> trainSleep;
-engine::Event<> trainUpgrade;
+engine::Event<>& trainSleep = game::TrainBed::OnUseBed;
+engine::Event<>& trainUpgrade = game::TrainBaseManager::OnUpgradeLevel;
 
 class Progress : public test::EngineTest {
 protected:
@@ -33,8 +35,6 @@ protected:
         core::FreshDataFolder();
         game::SaveLoadDataManager::Reset();
         game::LevelsManager::SetLevel(3);
-        ProgressTrackerEvent::BindKind(ProgressTrackerType::TrainSleep, trainSleep);
-        ProgressTrackerEvent::BindKind(ProgressTrackerType::TrainUpgrade, trainUpgrade);
         parent = &engine::Object::Create("Markers");
         engine::Object::Create("First", parent);
         engine::Object::Create("Second", parent);
@@ -49,7 +49,7 @@ protected:
         marker.EventName = std::string("Event") + id;
         marker.uniqueId = id;
         marker.waitForComplete = engine::Ref<ProgressTrackerEvent>(after);
-        marker.trackedObjectComponent = engine::Ref<engine::Component>(tracked);
+        marker.trackedObjectComponent = engine::Ref<game::IProgressTrackerObject>(dynamic_cast<Chest*>(tracked));
         object.SetActive(true);
         return marker;
     }

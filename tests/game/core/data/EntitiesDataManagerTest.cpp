@@ -3,6 +3,7 @@
 #include "../CoreFixture.h"
 #include "Support.h"
 #include "engine/reflect/ContentChecks.h"
+#include "engine/scene/Object.h"
 #include "game/core/data/EditorLists.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/FrameworkRecords.h"
@@ -120,8 +121,8 @@ TEST(FrameworkRecords, UpgradeCostsAndStoredDictionaries) {
         upgrade.Levels[level].SoftCost = 10 * (level + 1);
         upgrade.Levels[level].AdditionalCost = level;
     }
-    EXPECT_EQ(*upgrade.GetCost(1), (std::vector<std::pair<int, int>>{{25, 20}, {0, 1}}));
-    EXPECT_EQ(upgrade.GetCost(0)->size(), 2u) << "an entry with id or amount 0 stays";
+    EXPECT_EQ(*upgrade.GetCost(1), game::CostData({{25, 20}, {0, 1}}));
+    EXPECT_EQ(upgrade.GetCost(0)->Cost.size(), 2u) << "an entry with id or amount 0 stays";
     EXPECT_FALSE(upgrade.GetCost(3));
     EXPECT_FALSE(upgrade.GetCost(-1));
 
@@ -164,6 +165,34 @@ TEST(ShippedDefinitions, NamedResourcesExist) {
         EXPECT_TRUE(game::EntitiesDataManager::HasComponent<game::PrefabData>(resource)) << id;
     }
     EXPECT_EQ(game::StaticIds::Ticket, game::StaticIds::WeaponBlueprint);
+}
+
+} // namespace
+
+namespace {
+
+// Objects are found by path only once the whole tree exists; each lands in its key's place, the later of a
+// repeated key winning, and a key without a value is dropped.
+class ObjectDictionary : public test::EngineTest {};
+
+TEST_F(ObjectDictionary, ObjectsResolveIntoTheirPlacesAfterTheTreeIsBuilt) {
+    engine::Object& holder = engine::Object::Create("Switcher");
+    engine::Object& day = engine::Object::Create("Day", &holder);
+    engine::Object& night = engine::Object::Create("Night", &holder);
+    Value stored = Value::MakeMap();
+    stored["keyData"] = Value(Value::List{Value(1), Value(2), Value(1), Value(3)});
+    stored["valueData"] = Value(Value::List{Value("Day"), Value("Night"), Value("Night")});
+    game::IntGameObjectSerializableDictionary dictionary;
+    std::vector<std::function<void()>> later;
+    engine::ReadContext read;
+    read.holder = &holder;
+    read.later = &later;
+    engine::Codec<game::IntGameObjectSerializableDictionary>::Read(stored, dictionary, read);
+    ASSERT_EQ(dictionary.map.Size(), 2u);
+    for (auto& step : later) step();
+    EXPECT_EQ(dictionary.map.At(1).Get(), &night);
+    EXPECT_EQ(dictionary.map.At(2).Get(), &night);
+    (void)day;
 }
 
 } // namespace

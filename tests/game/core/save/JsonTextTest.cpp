@@ -97,7 +97,12 @@ TEST(JsonText, PrintsTheSaveTextForm) {
         {EasySerializer::Serialize(std::string("Привіт")), R"("\u041f\u0440\u0438\u0432\u0456\u0442")"},
         {EasySerializer::Serialize(std::string("\xF0\x9F\xAA\xB5")), R"("\ud83e\udeb5")"},
         {EasySerializer::Serialize(engine::OrderedMap<std::string, int>{}), "{}"},
-        {EasySerializer::Serialize(engine::OrderedMap<int, int>{}), "[]"},
+        {EasySerializer::Serialize(engine::OrderedMap<int, int>{}), "{}"},
+        // Single precision keeps seven significant digits, where the shortest exact form would need eight or nine.
+        {EasySerializer::Serialize(1.0f / 3.0f), "0.3333333"},
+        {EasySerializer::Serialize(2.2f * 3.0f), "6.6"},
+        {EasySerializer::Serialize(123456.78f), "123456.8"},
+        {EasySerializer::Serialize(1.5e-5f), "1.5e-05"},
         {EasySerializer::Serialize(camp),
          R"({"Name":"Deadwood \"Junction\"","Open":true,"Mood":"Angry","Tiles":[3,4],"Counts":{"wood":2},)"
          R"("Drops":[{"Key":7,"Value":{"Id":7,"Chance":0.1}}],"Extra":null})"},
@@ -121,6 +126,21 @@ TEST(JsonText, RecordsAndMapsRoundTrip) {
     EXPECT_EQ(back.Drops.At(12).Chance, 0.25f);
     EXPECT_EQ(back.Drops.begin()->first, 12);
     EXPECT_EQ(EasySerializer::Serialize(back), text);
+}
+
+// Saves written before keep reading: an empty id-keyed map was a list then, floats had their exact digits; and a
+// rounded float read back writes the same text again, so a restart does not change a save.
+TEST(JsonText, EmptyMapsAndRoundedFloatsReadBackEitherWay) {
+    for (const char* text : {R"({"Drops":[]})", R"({"Drops":{}})"}) {
+        const Camp camp = EasyDeserializer::Deserialize<Camp>(text);
+        EXPECT_TRUE(camp.Drops.Empty()) << text;
+        EXPECT_EQ(EasySerializer::Serialize(camp.Drops), "{}") << text;
+    }
+    EXPECT_EQ(EasyDeserializer::Deserialize<float>("0.33333334"), 1.0f / 3.0f);
+    for (float value : {1.0f / 3.0f, 0.1f + 0.2f, 9999.999f, 8388607.5f, 3.14159265f, -0.0001234567f}) {
+        const std::string once = EasySerializer::Serialize(value);
+        EXPECT_EQ(EasySerializer::Serialize(EasyDeserializer::Deserialize<float>(once)), once) << value;
+    }
 }
 
 TEST(JsonText, ARecordOfADerivedTypeNamesItWithDollarType) {

@@ -2,8 +2,12 @@
 
 #include "Support.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/health/Health.h"
+#include "game/core/data/EntitiesDataManager.h"
 #include "game/core/world/OptimizationCellComponent.h"
+#include "game/core/world/OptimizationCellComponentUnit.h"
 #include "game/core/world/OptimizationCellManager.h"
 #include "game/core/world/OptimizationCellZone.h"
 
@@ -99,6 +103,41 @@ TEST_F(CullingGridTest, AnObjectThatRefusesToHideStaysShownAndDestroyedOnesLeave
     engine::Object::Destroy(object);
     test::Frames(1);
     EXPECT_EQ(zone->ObjectCount(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A far guard leaves the picture only while it is idle and whole; one that was hurt stays in view, and one that
+// died is left as its death left it.
+TEST_F(CullingGridTest, FarGuardsHideOnlyWhenIdleAndWhole) {
+    game::EntitiesDataManager::Reset();
+    engine::Object& hero = engine::Object::Create("Hero");
+    // Off a tile a guard waits for its land to wake it, so these are the plain fighters with the guards' cell part.
+    engine::Object& guard = engine::Templates::Instantiate("Units/Zombie", {60, 0, 1}, engine::Quat(1, 0, 0, 0));
+    engine::Object& hurt = engine::Templates::Instantiate("Units/Zombie", {62, 0, 1}, engine::Quat(1, 0, 0, 0));
+    guard.Add<game::OptimizationCellComponentUnit>();
+    hurt.Add<game::OptimizationCellComponentUnit>();
+    test::Frames(2);
+    auto& hurtHealth = *hurt.Get<game::Health>();
+    ASSERT_GT(hurtHealth.CurrentHealth(), 1);
+    hurtHealth.ChangeHealth(-1, nullptr);
+    OptimizationCellManager::StartWork(&hero.GetTransform(), true);
+    test::Frames(70); // the grid's second tick, then its pass of one object a frame
+    EXPECT_FALSE(guard.ActiveSelf());
+    EXPECT_TRUE(hurt.ActiveSelf()) << "a wounded unit is never hidden";
+
+    hero.GetTransform().SetPosition({60, 0, 1});
+    OptimizationCellManager::FastUpdatePosition(false);
+    EXPECT_TRUE(guard.ActiveSelf());
+    hurtHealth.ChangeHealth(-1e6f, nullptr);
+    hero.GetTransform().SetPosition({0, 0, 1});
+    OptimizationCellManager::FastUpdatePosition(false);
+    test::Frames(4);
+    EXPECT_FALSE(guard.ActiveSelf());
+    EXPECT_TRUE(hurt.ActiveSelf()) << "the grid does not hide the dead either";
+    OptimizationCellManager::StopWork();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -108,6 +109,41 @@ TEST_F(CameraPositionTest, AFollowCameraKeepsItsOffsetAndCameraFollowStandsAbove
     EXPECT_NEAR(at.x, 0, 1e-4f);
     EXPECT_NEAR(at.y, 10, 1e-4f);
     EXPECT_NEAR(at.z, -5, 1e-4f);
+}
+
+} // namespace
+
+namespace {
+
+// The queries nothing in play asks yet: a frustum test of a model's box against an imagined camera, and the two
+// flat projections.
+TEST(AddaptiveCameraQueries, FrustumAndFlatProjections) {
+    engine::Object& holder = engine::Object::Create("Camera");
+    auto& camera = holder.Add<game::AddaptiveCamera>();
+    EXPECT_FALSE(camera.IsVisible({0, 0, 0}, engine::Quat(1, 0, 0, 0), 50, 1)) << "no bounds, nothing seen";
+    engine::Object& lantern = engine::Object::Create("Lantern");
+    lantern.Add<engine::MeshRenderer>().SetModel("Lantern");
+    camera.bounds = lantern.Get<engine::MeshRenderer>();
+    struct Case {
+        engine::Vec3 at;
+        bool seen;
+    };
+    for (const Case& c : {Case{{0, 0, 10}, true}, Case{{0, 0, -10}, false}, Case{{60, 0, 10}, false},
+                          Case{{2, 0, 10}, true}, Case{{0, 0, 400}, false}}) {
+        lantern.GetTransform().SetPosition(c.at);
+        EXPECT_EQ(camera.IsVisible({0, 1, 0}, engine::Quat(1, 0, 0, 0), 50, 0.5625f), c.seen)
+            << c.at.x << "," << c.at.z;
+    }
+    EXPECT_FALSE(game::AddaptiveCamera::IsVisible2());
+
+    const engine::Vec3 flat = game::AddaptiveCamera::WorldToViewportPointWithoutCamera({50, 25, 9}, {100, 200});
+    EXPECT_EQ(flat, engine::Vec3(0.5f, 0.125f, 0));
+    engine::Object& eye = engine::Object::Create("Eye");
+    const auto& view = eye.Add<engine::Camera>();
+    const engine::Vec3 centre = game::AddaptiveCamera::WorldToViewportPoint(view, {0, 0, 5});
+    EXPECT_NEAR(centre.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(centre.y, 0.5f, 1e-4f);
+    EXPECT_EQ(centre.z, 0);
 }
 
 } // namespace

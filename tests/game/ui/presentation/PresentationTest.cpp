@@ -10,15 +10,21 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/time/PauseManager.h"
+#include "game/ui/presentation/DelayShow.h"
 #include "game/ui/presentation/ExclamationAnimation.h"
 #include "game/ui/presentation/FadeAction.h"
+#include "game/ui/presentation/ImageGlowAnimation.h"
+#include "game/ui/presentation/LevitationAnimation.h"
 #include "game/ui/presentation/ObjectSwitcher.h"
 #include "game/ui/presentation/Rotate360Component.h"
 #include "game/ui/presentation/ShowOneByOneAnim.h"
 #include "game/ui/presentation/ShowWorldElements.h"
 #include "game/ui/presentation/StagesView.h"
+#include "game/ui/presentation/TapToContinueScaleAnim.h"
 
 namespace {
 
@@ -196,6 +202,57 @@ TEST_F(PresentationTest, TheAttentionSignBouncesOnlyWhileStarted) {
     fromStart.fromStart = true;
     test::Frames(1);
     EXPECT_TRUE(fromStart.IsAnimationNow()) << "a sign that is up from the moment it starts";
+}
+
+} // namespace
+
+namespace {
+
+// A delayed panel takes taps 0.7 s after it is asked, and a hide before then keeps it untappable; the breathing
+// glow and the floating title follow their beat; the pulse stands still while its object is off.
+TEST_F(PresentationTest, DelayedPanelsGlowsFloatsAndPulses) {
+    engine::Object& panel = engine::Object::Create("Offer");
+    auto& delayed = panel.Add<game::DelayShow>();
+    delayed.delayTime = 0.5f;
+    test::Frames(1);
+    auto& group = *panel.Get<engine::CanvasGroup>();
+    EXPECT_EQ(group.alpha, 0);
+    delayed.Show();
+    test::Frames(60, 0.01f);
+    EXPECT_NEAR(group.alpha, 0.1f, 0.02f) << "the fade starts after the delay";
+    EXPECT_FALSE(group.blocksTouches);
+    test::Frames(20, 0.01f);
+    EXPECT_TRUE(group.interactable) << "taps count 0.7 s after the call";
+    delayed.Show();
+    delayed.Hide();
+    test::Frames(100, 0.01f);
+    EXPECT_FALSE(group.interactable);
+    EXPECT_NEAR(group.alpha, 0, 1e-4f);
+
+    engine::Object& glowObject = engine::Object::Create("Glow");
+    auto& glow = glowObject.Add<engine::Image>();
+    glow.color.a = 0;
+    glowObject.Add<game::ImageGlowAnimation>();
+    engine::Object& title = engine::Object::Create("Title");
+    auto& rect = title.Add<engine::RectTransform>();
+    rect.anchoredPosition = {0, 100};
+    title.Add<game::LevitationAnimation>();
+    engine::Object& call = engine::Object::Create("Tap to start");
+    call.Add<game::TapToContinueScaleAnim>();
+    test::Frames(1, 0.01f);
+    test::Frames(75, 0.01f);
+    EXPECT_NEAR(glow.color.a, game::ImageGlowAnimation::kHighAlpha, 0.01f);
+    test::Frames(50, 0.01f);
+    EXPECT_NEAR(glow.color.a, game::ImageGlowAnimation::kLowAlpha, 0.01f);
+    test::Frames(150, 0.01f); // 1.25 s to settle, 1.5 s up
+    EXPECT_NEAR(rect.anchoredPosition.y, 100 + game::LevitationAnimation::kRise, 1.0f);
+
+    const float before = call.GetTransform().LocalScale().x;
+    EXPECT_GT(before, 1.0f);
+    call.SetActive(false);
+    test::Frames(30, 0.01f);
+    call.SetActive(true);
+    EXPECT_FLOAT_EQ(call.GetTransform().LocalScale().x, before) << "paused while off";
 }
 
 } // namespace

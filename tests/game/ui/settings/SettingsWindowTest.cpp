@@ -11,8 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/boot/ApplicationLoader.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/PauseManager.h"
+#include "game/player/joystick/Joystick.h"
 #include "game/ui/presentation/FadeAction.h"
 #include "game/ui/settings/GraphicsSettings.h"
 #include "game/ui/settings/SettingsWindow.h"
@@ -50,13 +52,12 @@ protected:
     void Stop() {
         WindowManager::Reset();
         GraphicsSettings::Reset();
+        game::Joystick::Reset();
         SoundManager::Reset();
         engine::Time::Reset();
     }
     void Restart() {
-        SoundManager::Save();
-        GraphicsSettings::Save();
-        game::SaveLoadDataManager::SaveAll(false);
+        game::ApplicationLoader::CallSaveEvent();
         engine::Object::DestroyImmediate(*root);
         Stop();
         Start();
@@ -77,18 +78,33 @@ TEST_F(SettingsWindowTest, MutingAndALowerQualityApplyAtOnceAndLastARestart) {
     EXPECT_FALSE(SoundManager::MusicSource()->Enabled());
     for (int i = 0; i < 3; ++i) Tap("Panel/Quality/Stepper/Left"); // the third does nothing at Low
     EXPECT_EQ(Text("Panel/Quality/Stepper/Value"), "Low");
-    EXPECT_EQ(engine::RenderSettings::GetQuality().renderWidth, 360);
+    EXPECT_EQ(engine::RenderSettings::GetQuality().renderWidth, 480);
+    EXPECT_EQ(engine::RenderSettings::GetQuality().multisampling, 1);
+    EXPECT_FLOAT_EQ(engine::RenderSettings::GetQuality().shadowDistance, 25);
     EXPECT_FALSE(engine::RenderSettings::PostProcessing());
     EXPECT_EQ(engine::Time::TargetFrameRate(), 30);
 
     Restart();
     EXPECT_EQ(GraphicsSettings::CurrentGraphicsSettingType(), GraphicsSettingType::Low);
-    EXPECT_EQ(engine::RenderSettings::GetQuality().renderWidth, 360);
+    EXPECT_EQ(engine::RenderSettings::GetQuality().renderWidth, 480);
     EXPECT_FALSE(engine::RenderSettings::PostProcessing());
     EXPECT_EQ(Text("Panel/Quality/Stepper/Value"), "Low");
     EXPECT_FALSE(SoundManager::MusicEnabled());
     EXPECT_FLOAT_EQ(Slider("Panel/Music/Slider"), 0);
     EXPECT_NE(game::SaveLoadDataManager::Load("GraphicsSetting").find("\"Low\""), std::string::npos);
+}
+
+// The switch is read when the window is set up, and the choice is saved with the stick's record even when no stick
+// is in the scene.
+TEST_F(SettingsWindowTest, TheStickCanBeSwitchedOffAndStaysOff) {
+    auto& stick = *root->Find("Panel/Joystick/Switch")->Get<engine::Toggle>();
+    EXPECT_TRUE(stick.IsOn());
+    stick.SetOn(false);
+    EXPECT_FALSE(game::Joystick::JoystickShow());
+    Restart();
+    EXPECT_FALSE(game::Joystick::JoystickShow());
+    EXPECT_FALSE(root->Find("Panel/Joystick/Switch")->Get<engine::Toggle>()->IsOn());
+    EXPECT_EQ(game::SaveLoadDataManager::Load("Joystick"), R"({"Show":false})");
 }
 
 TEST_F(SettingsWindowTest, ASliderUpFromZeroSwitchesTheMusicBackOnAtThatVolume) {

@@ -160,12 +160,13 @@ TEST_P(NotchLayoutTest, EverythingKeepsClearOfTheNotch) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowLayoutTest,
     testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow", "Windows/ConfirmWindow",
-                                     "Windows/ComingSoonWindow", "Ui/Hud", "Ui/InteractionStrip", "Ui/TimerPanel",
-                                     "Windows/BuildingUpgradeWindow", "Windows/DungeonWindow",
-                                     "Windows/InventoryWindow", "Windows/InventoryItemInfoWindow",
-                                     "Windows/ItemLevelDownWindow", "Windows/PersonageCharacteristicsWindow",
-                                     "Windows/WeaponItemInfoWindow", "Windows/LabWindow", "Windows/LabUpgradeWindow",
-                                     "Windows/Lab/UpgradePair"),
+                                     "Windows/ComingSoonWindow", "Windows/KitchenWindow", "Ui/Hud",
+                                     "Ui/InteractionStrip", "Ui/TimerPanel", "Windows/BuildingUpgradeWindow",
+                                     "Windows/DungeonWindow", "Windows/InventoryWindow",
+                                     "Windows/InventoryItemInfoWindow", "Windows/ItemLevelDownWindow",
+                                     "Windows/PersonageCharacteristicsWindow", "Windows/WeaponItemInfoWindow",
+                                     "Windows/LabWindow", "Windows/LabUpgradeWindow", "Windows/Lab/UpgradePair", "Windows/MergeWindow",
+                                     "Windows/RewardItemsWindow", "Windows/FortuneWheelWindow", "Windows/WeaponsWindow"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
@@ -176,9 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(Windows, NotchLayoutTest,
                          testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
-                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow", "Ui/Hud",
-                                                          "Windows/DungeonWindow", "Windows/BuildingUpgradeWindow",
-                                                          "Windows/LabWindow", "Windows/LabUpgradeWindow"),
+                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow",
+                                                          "Windows/KitchenWindow", "Ui/Hud", "Windows/DungeonWindow",
+                                                          "Windows/BuildingUpgradeWindow", "Windows/LabWindow",
+                                                          "Windows/LabUpgradeWindow"),
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
                              std::string name = std::get<0>(info.param);
