@@ -16,6 +16,7 @@
 #include "game/devtools/TestManager.h"
 #include "game/equipment/inventory/InventoryEquipmentManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/lab/LabUpgradesManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/story/IntroComponent.h"
 #include "game/travel/train/TrainBaseManager.h"
@@ -115,6 +116,8 @@ TEST_F(TestManagerTest, AFirstLaunchWithTheRedRockSetStartsAtRedRockPrepared) {
     for (const game::Cost& cost : settings.Resources.Cost.Cost)
         EXPECT_GE(game::Stock::GetCount(cost.ResourceType), cost.Count) << cost.ResourceType;
     EXPECT_GE(game::TrainBaseManager::CurrentLevel(), settings.TrainLevel);
+    // The experience of every lab level up to the chosen one, granted at once, reaches exactly that level.
+    EXPECT_EQ(game::LabUpgradesManager::LabLevel(), settings.LabLevel);
     EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
 }
 
