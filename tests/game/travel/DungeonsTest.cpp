@@ -50,6 +50,10 @@ protected:
         engine::Clock::Hold(kNow);
         game::EntitiesDataManager::Reset(true);
         game::SaveLoadDataManager::Reset();
+        // The services live for the whole process, so a case run after another must not inherit its runs or stock.
+        DungeonManager::Reset();
+        DungeonSaveManager::Reset();
+        game::Stock::ResetForTests();
         Equipment(kHat, game::EquipmentType::Head, game::RarityType::Uncommon);
         Equipment(kBoots, game::EquipmentType::Boots, game::RarityType::Common);
         Mine(game::DungeonType::Default);
@@ -192,6 +196,16 @@ TEST_F(DungeonsTest, ADamagedRecordLoadsAsAbsentAndTheRestOfTheSaveStays) {
     EXPECT_EQ(DungeonSaveManager::GetSave(kMine).ProgressLevel, 3);
     EXPECT_EQ(DungeonManager::GetDungeonCurrentLevel(kMine), 2);
     EXPECT_TRUE(DungeonManager::IsDungeonCompleteSelectedLevel(kMine));
+}
+
+TEST_F(DungeonsTest, ARunStampedByAClockThatWentBackLocksNoLongerThanItsCooldown) {
+    game::SaveLoadDataManager::Save(game::DungeonSave::SaveKey,
+                                    "{\"Dungeons\":[{\"Key\":18900,\"Value\":{\"ProgressLevel\":1,\"EnterTime\":" +
+                                        std::to_string(kNow + 86400) + ",\"CurrentSelectedLevel\":0}}]}");
+    EXPECT_FLOAT_EQ(DungeonManager::GetCooldown(kMine), 3600);
+    engine::Clock::Shift(3601);
+    DungeonSaveManager::CheckCooldown();
+    EXPECT_FALSE(DungeonManager::HasCooldown(kMine));
 }
 
 TEST_F(DungeonsTest, ARandomPieceIsOfTheAskedKindAndRarity) {
@@ -339,6 +353,14 @@ TEST_F(FastDungeonTest, ADamagedRecordLoadsAsAFreshPortal) {
         engine::Object::Destroy(fast.GetObject());
         test::Frames(1);
     }
+}
+
+TEST_F(FastDungeonTest, APortalStampedByAClockThatWentBackWaitsNoLongerThanItsTwoHours) {
+    game::FastDungeon& fast = MakePortal("{\"StartTime\":" + std::to_string(kNow + 86400) + ",\"PuzzleFinish\":true}");
+    EXPECT_FALSE(fast.CanEnterDungeon());
+    engine::Clock::Shift(7201);
+    fast.UpdateWindow();
+    EXPECT_TRUE(fast.CanEnterDungeon());
 }
 
 TEST_F(FastDungeonTest, TheSolvedPortalOpensAgainOnceItsTwoHoursHavePassed) {

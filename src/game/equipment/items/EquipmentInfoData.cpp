@@ -52,6 +52,11 @@ std::string SpriteOf(int definitionId) {
     return entity ? entity->Sprite : std::string();
 }
 
+std::string ShortNameOf(int definitionId) {
+    const EntityData* entity = EntitiesDataManager::GetEntity(definitionId);
+    return entity ? entity->ItemNameShort : std::string();
+}
+
 std::string NameOf(int definitionId) { return LocalesManager::LocaleNameEntity(definitionId).value_or(""); }
 
 } // namespace game

@@ -40,6 +40,8 @@ const char* RarityName(RarityType rarity);
 RarityType RarityOf(int definitionId);
 /// The definition's icon name; empty for a missing definition.
 std::string SpriteOf(int definitionId);
+/// The definition's short internal name, which names the views that show it; empty for a missing definition.
+std::string ShortNameOf(int definitionId);
 /// The definition's name in the player's language; empty for a missing definition.
 std::string NameOf(int definitionId);
 

@@ -1,13 +1,17 @@
 #include "game/equipment/items/InventoryLevelUpgradeCost.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/core/data/StaticIds.h"
 
 namespace game {
 namespace {
 
-int PowerOfThree(int exponent) {
-    int result = 1;
-    for (int i = 0; i < exponent; ++i) result *= 3;
+// Saturates rather than overflowing, so that a level beyond any the data allows prices out of reach.
+long long PowerOfThree(int exponent) {
+    long long result = 1;
+    for (int i = 0; i < exponent && result < std::numeric_limits<int>::max(); ++i) result *= 3;
     return result;
 }
 
@@ -18,9 +22,11 @@ constexpr int kUnreachableCraftCost = 999;
 } // namespace
 
 CostData InventoryLevelUpgradeCost::GetItemUpgradeCost(int level) {
-    int gold = 0;
-    for (int i = 1; i <= level + 1; ++i) gold += DefaultValue * PowerOfThree((i - 1) / RarityLevels);
-    return CostData({Cost(StaticIds::Gold, gold)});
+    long long gold = 0;
+    for (int i = 1; i <= level + 1 && gold < std::numeric_limits<int>::max(); ++i)
+        gold += DefaultValue * PowerOfThree((i - 1) / RarityLevels);
+    return CostData(
+        {Cost(StaticIds::Gold, static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max())))});
 }
 
 CostData InventoryLevelUpgradeCost::GetWeaponCraftCost(RarityType rarity) {

@@ -37,6 +37,7 @@ void WeaponPanelItem::OnClick() { onSelectWeaponItemAction(currUniqueId, id); }
 
 void WeaponPanelItem::UpdateItem(int uniqueId) {
     currUniqueId = uniqueId;
+    GetObject().SetName(ShortNameOf(InventoryManager::GetInventoryItemId(uniqueId)));
     if (equipmentItem) equipmentItem->UpdateOwned(uniqueId);
 }
 

@@ -86,6 +86,7 @@ void WeaponUpgradeItem::WhenCreated() {
 
 void WeaponUpgradeItem::UpdateItem(int uniqueId, bool upgrade) {
     CacheCurrItemData(uniqueId);
+    GetObject().SetName(ShortNameOf(currItemId));
     UpdateViewItem(upgrade);
     UpdateRarityUnlocks();
 }

@@ -67,6 +67,7 @@ void InventoryItem::UpdateItem(int uniqueId) {
     UniqueId = uniqueId;
     const int definitionId = InventoryManager::GetInventoryItemId(uniqueId);
     equipmentType = EquipmentTypeOf(definitionId);
+    GetObject().SetName(ShortNameOf(definitionId));
     if (equipmentItem) equipmentItem->UpdateOwned(uniqueId);
 }
 
@@ -238,6 +239,7 @@ void ResourceContent::UpdateItems() {
             }
         if (!view) view = &NewView(id);
         view->UpdateItem(id, Stock::GetCount(id), SpriteOf(id));
+        view->GetObject().SetName(ShortNameOf(id));
         Activate(*view, true);
     }
     UpdateContentSize();

@@ -28,6 +28,7 @@ void PlayerEquipmentSlotView::SetView(const std::string& mesh) {
 
 void PlayerEquipmentView::Describe(engine::Type<PlayerEquipmentView>& type) {
     type.Field("views", &PlayerEquipmentView::views);
+    type.Field("playerOutline", &PlayerEquipmentView::playerOutline);
 }
 
 void PlayerEquipmentView::WhenStarted() {
@@ -46,6 +47,7 @@ void PlayerEquipmentView::WhenDestroyed() {
 void PlayerEquipmentView::CheckViews() {
     const engine::OrderedMap<InventoryEquipmentSlotType, int>& worn =
         InventoryEquipmentManager::GetInventoryEquipedItemsDva();
+    bool changed = false;
     for (const engine::Ref<PlayerEquipmentSlotView>& ref : views) {
         PlayerEquipmentSlotView* view = ref.Get();
         if (!view) continue;
@@ -54,12 +56,25 @@ void PlayerEquipmentView::CheckViews() {
         if (itemId != 0) {
             if (const int* shown = equipedView.Find(view->slotType); shown && *shown == itemId) continue;
             equipedView.InsertOrAssign(view->slotType, itemId);
+            changed = true;
             view->SetView(EntitiesDataManager::GetComponent<EquipmentViewMeshData>(itemId).Mesh);
         } else {
             equipedView.InsertOrAssign(view->slotType, 0);
+            changed = true;
             view->SetView({});
         }
     }
+    if (changed) RebuildOutline();
+}
+
+void PlayerEquipmentView::RebuildOutline() {
+    const engine::Color black{0, 0, 0, 1};
+    const float width = playerOutline ? playerOutline->outlineWidth : kOutlineWidth;
+    for (const engine::Ref<PlayerEquipmentSlotView>& ref : views)
+        if (PlayerEquipmentSlotView* view = ref.Get(); view && view->renderer) {
+            view->renderer->outlineColor = black;
+            view->renderer->outlineWidth = width;
+        }
 }
 
 } // namespace game

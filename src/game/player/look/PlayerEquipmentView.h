@@ -41,6 +41,10 @@ public:
 
     /// Applied in this order; a slot listed twice is applied twice.
     std::vector<engine::Ref<PlayerEquipmentSlotView>> views;
+    /// The hero's body renderer, whose outline every worn piece takes on.
+    engine::Ref<engine::MeshRenderer> playerOutline;
+
+    static constexpr float kOutlineWidth = 0.03f;
 
     /// Brings every slot in line with what is worn; a slot already showing its item is left alone.
     void CheckViews();
@@ -48,6 +52,8 @@ public:
 private:
     void WhenStarted() override;
     void WhenDestroyed() override;
+    /// A new mesh is ringed in black like the rest of the hero, so the look reads as one figure.
+    void RebuildOutline();
 
     engine::OrderedMap<InventoryEquipmentSlotType, int> equipedView;
 };

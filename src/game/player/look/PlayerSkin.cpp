@@ -50,6 +50,8 @@ void PlayerSkinItem::Describe(engine::Type<PlayerSkinItem>& type) {
     type.Field("playerSkinType", &PlayerSkinItem::playerSkinType);
     type.Field("container", &PlayerSkinItem::container).Required();
     type.Field("model", &PlayerSkinItem::model).Required();
+    type.Field("head", &PlayerSkinItem::head);
+    type.Field("helmetHead", &PlayerSkinItem::helmetHead);
 }
 
 void PlayerSkinItem::WhenCreated() { isActiveNow = playerSkinType == PlayerSkinType::Default; }

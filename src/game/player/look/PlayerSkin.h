@@ -38,6 +38,13 @@ public:
     engine::Ref<engine::MeshRenderer> container;
     /// A model with the body's joints: Body, Head and Staff.
     std::string model;
+    /// The renderers of the bare head and of the head under a helmet; either may be empty.
+    engine::Ref<engine::MeshRenderer> head;
+    engine::Ref<engine::MeshRenderer> helmetHead;
+
+    PlayerSkinType GetPlayerSkinType() const { return playerSkinType; }
+    engine::MeshRenderer* GetHead() const { return head.Get(); }
+    engine::MeshRenderer* GetHelmetHead() const { return helmetHead.Get(); }
 
     bool IsActiveNow() const { return isActiveNow; }
     void SetOn();

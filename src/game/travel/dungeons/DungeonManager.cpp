@@ -309,8 +309,13 @@ void DungeonSaveManager::SetUp() {
     if (s.setUp) return;
     s.setUp = true;
     if (std::optional<DungeonSave> loaded = SaveLoadDataManager::TryLoadValue<DungeonSave>(DungeonSave::SaveKey)) {
-        for (const auto& [id, data] : loaded->Dungeons)
-            if (IsSound(data)) s.save.Dungeons[id] = data;
+        // A run stamped by a clock that has since gone back counts from now, so a cooldown never outlasts itself.
+        const auto now = UnixTime::TimeSecondsUtc();
+        for (auto [id, data] : loaded->Dungeons) {
+            if (!IsSound(data)) continue;
+            if (data.EnterTime > now) data.EnterTime = now;
+            s.save.Dungeons[id] = data;
+        }
         CheckCooldown();
     }
     ApplicationLoader::SaveEvent.Add(&DungeonSaveManager::Save);

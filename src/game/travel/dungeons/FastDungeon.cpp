@@ -56,10 +56,12 @@ void FastDungeon::Describe(engine::Type<FastDungeon>& type) {
     type.Action("OisableTimer", &FastDungeon::OisableTimer);
 }
 
-// A damaged record, or one from a clock far ahead, must not lock the portal: it loads as a fresh one.
+// A damaged record loads as a fresh one; one stamped by a clock that has since gone back waits from now, so the
+// portal is never shut for longer than one cooldown.
 void FastDungeon::WhenStarted() {
     save = SaveLoadDataManager::TryLoadValue<FastDungeonSave>(FastDungeonSave::SaveKey).value_or(FastDungeonSave{});
     if (!std::isfinite(save.StartTime) || save.StartTime < 0) save = {};
+    if (const auto now = UnixTime::TimeSeconds(); save.StartTime > now) save.StartTime = now;
     if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack())
         playerTeleport = hero->GetObject().Get<PlayerTeleport>();
     timerPanel = engine::FindAny<TimerPanel>(true);

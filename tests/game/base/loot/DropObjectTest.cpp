@@ -186,7 +186,7 @@ TEST_F(ShippedLoot, DropsAndTheirTemplatesFitTogether) {
               game::DropSlotType::Resource);
     const auto* chest = game::EntitiesDataManager::FindComponent<game::DropLootSlotDataComponent>(7201);
     ASSERT_TRUE(chest);
-    EXPECT_EQ(chest->DropLootDatas.size(), 1u);
+    EXPECT_EQ(chest->DropLootDatas.size(), 2u) << "gold and a piece of gear";
 
     for (int id : drop->Ids) {
         const std::vector<std::string> candidates = game::DropObjectManager::GetPrefabComponents(id);

@@ -1,0 +1,141 @@
+// What content-check finds wrong in the gear's data: a merge into nothing, levels whose prices would not fit a
+// count, and a wheel that can land where it has nothing to give.
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Content.h"
+#include "engine/reflect/ContentChecks.h"
+#include "engine/reflect/Type.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/data/FrameworkRecords.h"
+#include "game/equipment/items/EquipmentData.h"
+#include "game/equipment/items/EquipmentRarityData.h"
+#include "game/equipment/items/InventoryLevelUpgradeCost.h"
+#include "game/equipment/wheel/FortuneWheelManager.h"
+
+namespace game {
+namespace {
+
+struct Entry {
+    EntityData entity;
+    engine::SourceSpot spot;
+};
+
+struct Settings {
+    engine::Poly<IEManagerData> ManagerData;
+    static void Describe(engine::Type<Settings>& type) { type.Field("ManagerData", &Settings::ManagerData); }
+};
+
+template <class T>
+const T* Find(const EntityData& entity) {
+    for (const auto& component : entity.Components)
+        if (const auto* found = dynamic_cast<const T*>(component.Get())) return found;
+    return nullptr;
+}
+
+constexpr RarityType kRarities[] = {RarityType::Common, RarityType::Uncommon,  RarityType::Rare,
+                                    RarityType::Mythic, RarityType::Legendary, RarityType::Epic};
+
+void CheckLevels(const EquipmentRarityDataManager& rarities, const engine::SourceSpot& spot,
+                 std::vector<engine::ContentError>& errors) {
+    for (const EquipmentRarityData& record : rarities.RarityDatas) {
+        long long paid = 0;
+        for (int level = 0; level < record.MaxLevel; ++level) {
+            const CostData price = InventoryLevelUpgradeCost::GetItemUpgradeCost(level);
+            paid += price.Cost.empty() ? 0 : price.Cost.front().Count;
+            if (price.Cost.empty() || price.Cost.front().Count == std::numeric_limits<int>::max() ||
+                paid > std::numeric_limits<int>::max()) {
+                errors.emplace_back(spot, "a MaxLevel whose level prices fit a count, found " +
+                                              std::to_string(record.MaxLevel) + " for rarity " +
+                                              std::to_string(static_cast<int>(record.RarityType)));
+                break;
+            }
+        }
+    }
+}
+
+void CheckWheel(const FortuneWheelDataManager& wheel, const std::vector<Entry>& entries, const engine::SourceSpot& spot,
+                std::vector<engine::ContentError>& errors) {
+    auto kindAndRarity = [&entries](int id) -> std::pair<EquipmentType, RarityType> {
+        for (const Entry& entry : entries)
+            if (entry.entity.Id == id) {
+                const auto* kind = Find<EquipmentTypeComponent>(entry.entity);
+                const auto* rarity = Find<RarityTypeComponent>(entry.entity);
+                return {kind ? kind->Type : EquipmentType::None, rarity ? rarity->RarityType : RarityType::Common};
+            }
+        return {EquipmentType::None, RarityType::Common};
+    };
+    // Paid and free rolls start at Common; rarity up takes a roll one rarity further each time it can be hit.
+    std::set<int> reachable{static_cast<int>(RarityType::Common)};
+    RarityType rarity = RarityType::Common;
+    for (int step = 0; step < 6; ++step) {
+        const FortuneWheelCategoryData* up = wheel.CategoryData.Find(FortuneWheelCategory::RarityUp);
+        if (!up || up->GetProb(rarity) <= 0) break;
+        rarity = FortuneWheelManager::NextRarity(rarity);
+        reachable.insert(static_cast<int>(rarity));
+    }
+    for (RarityType r : kRarities) {
+        if (!reachable.contains(static_cast<int>(r))) continue;
+        for (const auto& [category, data] : wheel.CategoryData) {
+            if (category == FortuneWheelCategory::RarityUp || data.GetProb(r) <= 0) continue;
+            bool found = false;
+            for (int id : wheel.CraftEquipments) {
+                const auto [kind, itemRarity] = kindAndRarity(id);
+                found = found ||
+                        (FortuneWheelDataManager::GetCategoryFromEquipmentType(kind) == category && itemRarity == r);
+            }
+            if (!found)
+                errors.emplace_back(spot, "an item on the wheel for every category and rarity a roll can reach, found "
+                                          "none for category " +
+                                              std::to_string(static_cast<int>(category)) + " at rarity " +
+                                              std::to_string(static_cast<int>(r)));
+        }
+    }
+}
+
+void CheckGear(std::vector<engine::ContentError>& errors) {
+    std::vector<Entry> entries;
+    std::vector<std::pair<engine::Poly<IEManagerData>, engine::SourceSpot>> settings;
+    for (const std::string& path : engine::Content::List(EntitiesDataManager::SCRIPTABLE_OBJECTS_PATH)) {
+        try {
+            const engine::Value& file = engine::Content::File(path);
+            if (!file.IsList()) continue;
+            for (const engine::Value& value : file.AsList()) {
+                engine::ReadContext context;
+                std::vector<engine::ContentError> ignored;
+                context.errors = &ignored;
+                if (value.Find("ManagerData")) {
+                    Settings record;
+                    engine::Types::Read(engine::Types::Of<Settings>(), &record, value, context);
+                    if (record.ManagerData) settings.emplace_back(std::move(record.ManagerData), value.Spot());
+                    continue;
+                }
+                Entry entry;
+                engine::Types::Read(engine::Types::Of<EntityData>(), &entry.entity, value, context);
+                entry.spot = value.Spot();
+                entries.push_back(std::move(entry));
+            }
+        } catch (const engine::ContentError&) {
+            // The definitions' own check reports broken files.
+        }
+    }
+    std::set<int> ids;
+    for (const Entry& entry : entries) ids.insert(entry.entity.Id);
+    for (const Entry& entry : entries)
+        if (const auto* merge = Find<MergeDataComponent>(entry.entity); merge && !ids.contains(merge->MergeItemId))
+            errors.emplace_back(entry.spot,
+                                "a MergeItemId that names a definition, found " + std::to_string(merge->MergeItemId));
+    for (const auto& [record, spot] : settings) {
+        if (const auto* rarities = dynamic_cast<const EquipmentRarityDataManager*>(record.Get()))
+            CheckLevels(*rarities, spot, errors);
+        if (const auto* wheel = dynamic_cast<const FortuneWheelDataManager*>(record.Get()))
+            CheckWheel(*wheel, entries, spot, errors);
+    }
+}
+
+ENGINE_CONTENT_CHECK("Gear", &CheckGear);
+
+} // namespace
+} // namespace game
