@@ -55,6 +55,9 @@ void BossFightManager::Reset() {
     delete state;
     state = nullptr;
     isBossFightNow = false;
+    panelShown = false;
+    OnStartBossFight.Clear();
+    OnEndBossFight.Clear();
 }
 
 BossFightPanel* BossFightManager::Panel() {

@@ -33,7 +33,7 @@ public:
     /// Ends the running fight: the doors open, a surviving boss is healed, the HUD returns. Nothing without one.
     static void StopBossFight();
 
-    /// Forgets the fight and the panel without any event; for a fresh test.
+    /// Forgets the fight, the panel and every listener without any event; for a fresh test.
     static void Reset();
 
 private:
