@@ -212,4 +212,20 @@ TEST_F(BossFightTest, ASecondBossWhoEngagesMeanwhileFightsAsAnOrdinaryUnit) {
     EXPECT_TRUE(first.door->IsOpen());
 }
 
+TEST_F(BossFightTest, ABossDestroyedMidFightEndsItSoThePanelAndDoorsDoNotOutliveHim) {
+    Door gate = MakeDoor("Gate", true);
+    game::BossFightPanel& panel = MakePanel();
+    MakeBoss({&gate});
+    unit->SetState(BattleUnitState::Battle);
+    ASSERT_TRUE(panel.container->ActiveSelf());
+
+    engine::Object::Destroy(*boss.object);
+    test::Frames(1);
+    EXPECT_FALSE(BossFightManager::IsBossFightNow());
+    EXPECT_EQ(BossFightManager::CurrentBossFightComponent(), nullptr);
+    EXPECT_FALSE(panel.container->ActiveSelf());
+    EXPECT_TRUE(gate.door->IsOpen());
+    EXPECT_EQ(ends, std::vector<bool>{false});
+}
+
 } // namespace
