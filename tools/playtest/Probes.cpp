@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstdlib>
 
 #include "engine/animation/Animator.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "game/base/stock/Stock.h"
+#include "game/core/boot/LevelLoader.h"
+#include "game/core/boot/LevelsManager.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
 #include "game/core/save/SaveLoadDataManager.h"
@@ -235,6 +238,19 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
         engine::Scenes::Load(words[2], engine::LoadMode::Single);
         return true;
     }
+    // "load station N": the train's station N in place of the one loaded, the hero staying where he stands.
+    if (words.front() == "load" && words.size() == 3 && words[1] == "station") {
+        int level = -1;
+        const auto [end, failed] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), level);
+        if (failed != std::errc{} || end != words[2].data() + words[2].size() || level < 0 ||
+            level > game::LevelsManager::MaxLevel()) {
+            error = "no station " + words[2];
+            return false;
+        }
+        game::LevelsManager::SetLevel(level);
+        game::LevelLoader::LoadLevel();
+        return true;
+    }
     // "developer on|off": binds or unbinds the developer stand-ins (ads, purchases, keys) from the next frame on;
     // a restart keeps the choice.
     if (words.front() == "developer" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
@@ -317,7 +333,8 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
         engine::Templates::Instantiate(words[1], onMesh ? *onMesh : at, engine::Quat(1, 0, 0, 0));
         return true;
     }
-    error = "expected \"load scene NAME\", \"grant RESOURCE COUNT\", \"teleport PLACE\", \"spawn TEMPLATE X Z\" or "
+    error = "expected \"load scene NAME\", \"load station N\", \"grant RESOURCE COUNT\", \"teleport PLACE\", \"spawn "
+            "TEMPLATE X Z\" or "
             "\"skip intro\"";
     return false;
 }
