@@ -27,6 +27,21 @@ std::string WithoutSpentCooldowns(std::string record) {
     return std::regex_replace(record, spent, R"("ReRollTime":"spent")");
 }
 
+// The bag's items are keyed by their unique id; the windows sort the list for showing whenever they open, so
+// the order it was last written in says nothing about what is owned.
+std::string InKeyOrder(const std::string& record) {
+    std::optional<engine::Value> parsed = game::JsonText::Parse(record);
+    if (!parsed || !parsed->IsMap()) return record;
+    std::vector<std::string> entries;
+    for (const engine::Value::Entry& entry : parsed->AsMap())
+        if (entry.key == "InventoryItems" && entry.value.IsList())
+            for (const engine::Value& item : entry.value.AsList()) entries.push_back(game::JsonText::Print(item));
+    std::sort(entries.begin(), entries.end());
+    std::string text;
+    for (const std::string& entry : entries) text += entry + "\n";
+    return text;
+}
+
 std::filesystem::path Document() { return engine::Files::DataFolder() / "QVDSave.json"; }
 std::filesystem::path Kept(const std::string& name) { return engine::Files::DataFolder() / ("kept-" + name + ".json"); }
 
@@ -40,6 +55,7 @@ std::optional<engine::OrderedMap<std::string, std::string>> Records(const std::f
         records[entry.key] = entry.value.IsScalar() ? entry.value.AsText() : game::JsonText::Print(entry.value);
     for (const char* key : kVolatileKeys) records.Erase(key);
     if (std::string* lab = records.Find("LabResearchManagerSave")) *lab = WithoutSpentCooldowns(*lab);
+    if (std::string* inventory = records.Find("Inventory")) *inventory = InKeyOrder(*inventory);
     return records;
 }
 

@@ -110,7 +110,7 @@ void PlayerMining::Check() {
     // Mining starts only at a node the hero faces; one who stopped beside it turns to it, and starts once he does,
     // unless he stopped on a station's ring, which is what he came for.
     if (!IsMiningNow() && !Faces(candidates)) {
-        if (!ActiveZonePlayerTrigger::HeroStandsOnRing()) turningTo = candidates.front();
+        if (!ActiveZonePlayerTrigger::AnyRingReaches(GetTransform().Position())) turningTo = candidates.front();
         return;
     }
     Rebalance(candidates);

@@ -39,12 +39,15 @@ void ActiveZonePlayerTrigger::Activate() {
     if (isActiveNow) return;
     isActiveNow = true;
     ShowView();
-    if (GetObject().ActiveInHierarchy()) StartRoutine(Poll());
+    if (!GetObject().ActiveInHierarchy()) return;
+    SetListed(true);
+    StartRoutine(Poll());
 }
 
 // Deactivating the object ends the routine; coming back on resumes polling of an active zone.
 void ActiveZonePlayerTrigger::WhenEnabled() {
     if (!isActiveNow) return;
+    SetListed(true);
     StopAllRoutines();
     StartRoutine(Poll());
 }
@@ -54,21 +57,35 @@ void ActiveZonePlayerTrigger::Deactivate() {
     isActiveNow = false;
     StopAllRoutines();
     HideView();
-    SetOnRing(false);
+    SetListed(false);
     SetTriggered(false);
 }
 
-void ActiveZonePlayerTrigger::WhenDisabled() { SetOnRing(false); }
+void ActiveZonePlayerTrigger::WhenDisabled() { SetListed(false); }
 
 void ActiveZonePlayerTrigger::WhenDestroyed() {
-    SetOnRing(false);
+    SetListed(false);
     SetTriggered(false);
 }
 
-void ActiveZonePlayerTrigger::SetOnRing(bool on) {
-    if (heroOnRing == on) return;
-    heroOnRing = on;
-    ringsUnderHero += on ? 1 : -1;
+void ActiveZonePlayerTrigger::SetListed(bool on) {
+    if (listed == on) return;
+    listed = on;
+    if (on)
+        activeZones.push_back(this);
+    else
+        std::erase(activeZones, this);
+}
+
+// Only the marked rings count: the wide band along closed land, where the hero pays standing anywhere, is no
+// place he stops at on purpose.
+bool ActiveZonePlayerTrigger::AnyRingReaches(engine::Vec3 position) {
+    for (const ActiveZonePlayerTrigger* zone : activeZones) {
+        if (zone->radius > kLargestRing) continue;
+        const engine::Vec3 offset = position - zone->GetTransform().Position();
+        if (glm::dot(offset, offset) <= zone->radius) return true;
+    }
+    return false;
 }
 
 void ActiveZonePlayerTrigger::ShowView() {
@@ -107,7 +124,6 @@ engine::Routine ActiveZonePlayerTrigger::Poll() {
             const float squared = glm::dot(offset, offset);
             currentCheckDelay = squared > LONG_CHECK_DISTANCE ? LONG_CHECK_DELAY : CHECK_DELAY;
             // The zone's scale is compared with the squared distance: a zone of scale 4 reaches 2 metres.
-            SetOnRing(squared <= radius);
             SetTriggered(squared <= radius && IsReady());
         }
     }

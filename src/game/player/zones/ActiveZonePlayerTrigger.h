@@ -1,6 +1,8 @@
 // A station's circle on the ground: it tells its station when the hero stands in it, ready, and when that ends.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
@@ -31,6 +33,8 @@ public:
     static constexpr float LONG_CHECK_DELAY = 3;
     /// Squared metres beyond which the hero counts as far.
     static constexpr float LONG_CHECK_DISTANCE = 90;
+    /// The widest station ring, as a zone's scale (the square of its reach): 2.5 m.
+    static constexpr float kLargestRing = 6.25f;
 
     bool ignoreMove = false;
     bool ignoreAttack = false;
@@ -49,9 +53,9 @@ public:
     void HideView();
 
     bool IsNowTriggered() const { return isNowTriggered; }
-    /// The hero stands within the reach of an active zone, whether or not it counts him inside yet: a hero who
-    /// stops on a station's ring means the station, not the tree beside it.
-    static bool HeroStandsOnRing() { return ringsUnderHero > 0; }
+    /// Whether `position` lies within the reach of an active zone, whether or not a zone counts the hero inside
+    /// yet: a hero who stops on a station's ring means the station, not the tree beside it.
+    static bool AnyRingReaches(engine::Vec3 position);
     bool IsActiveNow() const { return isActiveNow; }
     /// The x scale; the hero is inside within its square root, metres.
     float Radius() const { return radius; }
@@ -62,7 +66,7 @@ private:
     void WhenDisabled() override;
     void WhenDestroyed() override;
     engine::Routine Poll();
-    void SetOnRing(bool on);
+    void SetListed(bool listed);
     bool IsReady() const;
     void SetTriggered(bool triggered);
 
@@ -76,8 +80,9 @@ private:
     float currentCheckDelay = CHECK_DELAY;
     bool isNowTriggered = false;
     bool isActiveNow = false;
-    bool heroOnRing = false;
-    static inline int ringsUnderHero = 0;
+    bool listed = false;
+    /// The active zones, polled or not; each takes itself off when it stops, is switched off or goes.
+    static inline std::vector<ActiveZonePlayerTrigger*> activeZones;
 };
 
 } // namespace game

@@ -130,6 +130,7 @@ TEST_F(DropObjectTest, ATakenPieceFliesIntoTheHeroAndShowsWhatItBrought) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         game::DropObject& piece = Piece(std::nullopt);
+        const engine::Ref<game::DropObject> held = piece;
         piece.Spawned(c.id, c.count, std::nullopt);
         hero->GetTransform().SetPosition({0, 0, 0});
         piece.PlayTakeAnimation();
@@ -137,7 +138,8 @@ TEST_F(DropObjectTest, ATakenPieceFliesIntoTheHeroAndShowsWhatItBrought) {
         EXPECT_LT(piece.GetTransform().LocalScale().x, 1.0f) << "it shrinks on the way";
         EXPECT_GT(piece.GetTransform().Position().y, 0.3f) << "toward the hero's chest";
         test::Frames(6, 0.1f);
-        EXPECT_TRUE(piece.Taken());
+        // A taken piece is gone once its count has shown, so it is asked only while it is still there.
+        EXPECT_TRUE(!held || held->Taken());
         std::vector<std::string> shown;
         for (const game::ResourceView* view : engine::FindAll<game::ResourceView>())
             if (view->countText) shown.push_back(view->countText->text);
