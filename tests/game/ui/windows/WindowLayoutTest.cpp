@@ -165,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Windows/DungeonWindow", "Windows/InventoryWindow",
                                      "Windows/InventoryItemInfoWindow", "Windows/ItemLevelDownWindow",
                                      "Windows/PersonageCharacteristicsWindow", "Windows/WeaponItemInfoWindow",
-                                     "Windows/LabWindow", "Windows/LabUpgradeWindow", "Windows/Lab/UpgradePair", "Windows/MergeWindow",
-                                     "Windows/RewardItemsWindow", "Windows/FortuneWheelWindow", "Windows/WeaponsWindow"),
+                                     "Windows/LabWindow", "Windows/LabUpgradeWindow", "Windows/Lab/UpgradePair",
+                                     "Windows/MergeWindow", "Windows/RewardItemsWindow", "Windows/FortuneWheelWindow",
+                                     "Windows/WeaponsWindow"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
