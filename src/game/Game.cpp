@@ -11,6 +11,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Ui.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/devtools/TestManager.h"
 #include "game/equipment/lab/LabNotifications.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
 
@@ -60,6 +61,8 @@ bool Install() {
     engine::Ui::BindWorldLabels();
     engine::Templates::ServeScenes();
     engine::Scenes::OnBeforeFirstScene.Add(&ApplicationLoader::CheckSave);
+    // After the check, which decides whether this is a first launch.
+    engine::Scenes::OnBeforeFirstScene.Add(&TestManager::Initialization);
     engine::Scenes::OnAfterFirstScene.Add(&CheckBootScene);
     engine::Scenes::OnAfterFirstScene.Add(&PersonageDialogueManager::Initialization);
     engine::Scenes::OnAfterFirstScene.Add(&LabNotifications::Initialization);

@@ -1,4 +1,5 @@
-// playtest SCRIPT [--data DIR] [--seed N] [--shots DIR] [--size WxH]: plays a script against the real game.
+// playtest SCRIPT [--data DIR] [--seed N] [--shots DIR] [--size WxH] [--test-start NAME]: plays a script against the
+// real game.
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>
@@ -8,11 +9,12 @@
 #include <filesystem>
 
 #include "Runner.h"
+#include "game/devtools/TestManager.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays a script of touches and checks against the real game, on a simulated clock."};
     playtest::Options options;
-    std::string script, data, shots, size;
+    std::string script, data, shots, size, testStart;
     std::size_t resume = 0;
     double clock = 0;
     app.add_option("script", script, "The script to play")->required();
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
     app.add_option("--damage", options.damage,
                    "Damage a record of the save before starting: KEY:HOW, HOW being "
                    "missing, null, wrong-type or unknown-ids");
+    app.add_option("--test-start", testStart,
+                   "Start a first launch at a prepared test position, Data/TestStart/NAME.yaml (turns the "
+                   "developer switch on)");
     resumeOption->group("");
     clockOption->group("");
     playedOption->group("");
@@ -39,6 +44,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         options.windowSize = {width, height};
+    }
+    if (!testStart.empty()) {
+        // The game reads both when it starts; a restart inherits them.
+        ::setenv("DUSKHOLD_DEVELOPER", "1", 1);
+        ::setenv(game::TestManager::kDataSetVariable, testStart.c_str(), 1);
     }
     options.script = script;
     options.shots = shots;

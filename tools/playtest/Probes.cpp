@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cstdlib>
 
 #include "engine/animation/Animator.h"
@@ -21,8 +22,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "game/base/stock/Stock.h"
+#include "game/core/boot/LevelLoader.h"
+#include "game/core/boot/LevelsManager.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
+#include "game/core/save/SaveLoadDataManager.h"
+#include "game/devtools/TestManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/quests/story/IntroComponent.h"
 #include "game/ui/resources/WindowConfirm.h"
@@ -224,7 +229,7 @@ void Probes::KeepSetUps() {
 
 bool Probes::HasSetUp(const std::string& verb) {
     return verb == "load" || verb == "grant" || verb == "teleport" || verb == "spawn" || verb == "developer" ||
-           verb == "open" || verb == "skip";
+           verb == "open" || verb == "skip" || verb == "test";
 }
 
 bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error) {
@@ -233,10 +238,33 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
         engine::Scenes::Load(words[2], engine::LoadMode::Single);
         return true;
     }
+    // "load station N": the train's station N in place of the one loaded, the hero staying where he stands.
+    if (words.front() == "load" && words.size() == 3 && words[1] == "station") {
+        int level = -1;
+        const auto [end, failed] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), level);
+        if (failed != std::errc{} || end != words[2].data() + words[2].size() || level < 0 ||
+            level > game::LevelsManager::MaxLevel()) {
+            error = "no station " + words[2];
+            return false;
+        }
+        game::LevelsManager::SetLevel(level);
+        game::LevelLoader::LoadLevel();
+        return true;
+    }
     // "developer on|off": binds or unbinds the developer stand-ins (ads, purchases, keys) from the next frame on;
     // a restart keeps the choice.
     if (words.front() == "developer" && words.size() == 2 && (words[1] == "on" || words[1] == "off")) {
         ::setenv("DUSKHOLD_DEVELOPER", words[1] == "on" ? "1" : "0", 1);
+        return true;
+    }
+    // "test start NAME": the developer switch on and the tester's data set NAME chosen, with the stored save
+    // version made stale, so that the next restart is a first launch after a save-version wipe and begins at
+    // that test position.
+    if (words.front() == "test" && words.size() == 3 && words[1] == "start") {
+        ::setenv("DUSKHOLD_DEVELOPER", "1", 1);
+        ::setenv(game::TestManager::kDataSetVariable, words[2].c_str(), 1);
+        game::SaveLoadDataManager::SaveValue("SaveVersion", 0);
+        game::SaveLoadDataManager::SaveAll(true);
         return true;
     }
     // "skip intro": a first launch starts at play, as the test start state does; the intro counts as seen.
@@ -305,7 +333,8 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
         engine::Templates::Instantiate(words[1], onMesh ? *onMesh : at, engine::Quat(1, 0, 0, 0));
         return true;
     }
-    error = "expected \"load scene NAME\", \"grant RESOURCE COUNT\", \"teleport PLACE\", \"spawn TEMPLATE X Z\" or "
+    error = "expected \"load scene NAME\", \"load station N\", \"grant RESOURCE COUNT\", \"teleport PLACE\", \"spawn "
+            "TEMPLATE X Z\" or "
             "\"skip intro\"";
     return false;
 }

@@ -1,6 +1,7 @@
 // The hero's record of the check-points it reached, and where it comes back to life.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -57,6 +58,11 @@ public:
     /// The story moves the base once; from then on the new base is the one.
     void MoveBase() { baseCheckPointId = NewBaseCheckPointId; }
     const PlayerCheckPointSave& Save() const { return save; }
+    /// Where the base's return portal sends the hero back to, if anywhere.
+    const std::optional<engine::Vec3>& BackTeleport() const { return backTeleport; }
+    void SetBackTeleport(engine::Vec3 position) { backTeleport = position; }
+    /// Forgets the way back from the base; leaving a moving platform by teleport does, as its spot moves on.
+    void ClearBackTeleport() { backTeleport.reset(); }
 
 private:
     void WhenCreated() override;
@@ -73,6 +79,7 @@ private:
     engine::OrderedMap<int, engine::Ref<CheckPoint>> checkPoints;
     engine::Ref<CheckPoint> saveLocalCheckPoint;
     int baseCheckPointId = StartBaseCheckPointId;
+    std::optional<engine::Vec3> backTeleport;
 };
 
 } // namespace game
