@@ -1,7 +1,6 @@
 #include "game/equipment/weapons/WeaponsWindow.h"
 
-#include <cmath>
-#include <fmt/format.h>
+#include <string>
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
@@ -27,6 +26,7 @@
 #include "game/ui/hud/CountIncreaseTextAnim.h"
 #include "game/ui/resources/CostItem.h"
 #include "game/ui/showable/ButtonActive.h"
+#include <cmath>
 
 namespace game {
 namespace {
@@ -108,7 +108,7 @@ void WeaponUpgradeItem::UpdateViewItem(bool upgrade) {
     ShowCost(levelUpCostItem.Get(), levelUpCostData);
     ShowCost(rarityUpCostItem.Get(), rarityUpCostData);
     if (nameText) nameText->SetText(NameOf(currItemId));
-    if (levelText) levelText->SetText(fmt::format("Lv. {}/{}", itemLevel + 1, maxItemLevel + 1));
+    if (levelText) levelText->SetText("Lv. " + std::to_string(itemLevel + 1) + "/" + std::to_string(maxItemLevel + 1));
     const bool atCap = itemLevel >= maxItemLevel;
     SetActive(levelUpMaxLvlText.Get(), atCap);
     SetActive(levelUpCostItem.Get(), !atCap);

@@ -1,6 +1,7 @@
 #include "game/equipment/widgets/CharacteristicItem.h"
 
-#include <fmt/format.h>
+#include <cstdio>
+#include <string>
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
@@ -28,7 +29,9 @@ void CharacteristicItem::Describe(engine::Type<CharacteristicItem>& type) {
 }
 
 std::string CharacteristicItem::FormatNumber(float value) {
-    std::string text = fmt::format("{:.2f}", value);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
+    std::string text = buffer;
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
     return text == "-0" ? "0" : text;
@@ -66,7 +69,7 @@ void CharacteristicItem::UpdateItem(int id, const std::string& title, float coun
                                     bool percent, bool plus) {
     CurrId = id;
     if (nameText) nameText->SetText(title);
-    if (countText) countText->SetText(fmt::format("{}{}{}", plus ? "+" : "", FormatNumber(count), percent ? "%" : ""));
+    if (countText) countText->SetText(std::string(plus ? "+" : "") + FormatNumber(count) + (percent ? "%" : ""));
     if (iconImage) iconImage->SetSprite(sprite);
     if (backImage) backImage->color = AdminCharacteristicsColors::GetColor(id);
 }

@@ -1,6 +1,6 @@
 #include "game/equipment/widgets/EquipmentItem.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
@@ -68,7 +68,7 @@ void EquipmentItem::UpdateItem(RarityType rarity, int level, const std::string& 
     if (frontImage) frontImage->color = FrontColor(rarity);
     if (borderImage) borderImage->color = BorderColor(rarity);
     if (iconImage) iconImage->SetSprite(sprite);
-    if (levelText) levelText->SetText(fmt::format("lv.{}", level + 1));
+    if (levelText) levelText->SetText("lv." + std::to_string(level + 1));
 }
 
 void EquipmentItem::UpdateOwned(int uniqueId) {

@@ -1,6 +1,6 @@
 #include "game/quests/cutscenes/CutScenePrefabLoader.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
@@ -62,7 +62,7 @@ void CutSceneIngameView::WhenCreated() {
 
 std::string CutSceneIngameView::WorldUnitId() const {
     const TileEnemy* enemy = Get<TileEnemy>();
-    return fmt::format("{}_{}", cutSceneId, enemy ? enemy->UnitId() : 0);
+    return std::to_string(cutSceneId) + "_" + std::to_string(enemy ? enemy->UnitId() : 0);
 }
 
 void CutSceneIngameView::StartWork() {

@@ -1,7 +1,5 @@
 #include "game/quests/story/StoryContentCheck.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
 #include "engine/base/OrderedMap.h"
@@ -103,9 +101,9 @@ private:
         if (!id || !id->IsScalar() || id->AsText().empty()) return;
         const std::string text = id->AsText();
         if (const engine::SourceSpot* first = ids.Find(text)) {
-            errors.emplace_back(id->Spot(),
-                                fmt::format("expected a speech line id of its own, found {} (also at {}:{})", text,
-                                            first->file ? *first->file : "?", first->line));
+            errors.emplace_back(id->Spot(), "expected a speech line id of its own, found " + text + " (also at " +
+                                                (first->file ? *first->file : std::string("?")) + ":" +
+                                                std::to_string(first->line) + ")");
             return;
         }
         ids.InsertOrAssign(text, id->Spot());
@@ -119,8 +117,8 @@ private:
         if (!root || root->Find("use")) return;
         const std::size_t marks = 1 + CountDescendants(*root);
         if (marks >= needed) return;
-        errors.emplace_back(path.Spot(), fmt::format("expected {} of at least {} points, root included, found {}", what,
-                                                     needed, marks));
+        errors.emplace_back(path.Spot(), std::string("expected ") + what + " of at least " + std::to_string(needed) +
+                                             " points, root included, found " + std::to_string(marks));
     }
 
     std::vector<engine::ContentError>& errors;
