@@ -179,7 +179,7 @@ float OntoSpan(float low, float high, float from, float to) {
 } // namespace
 
 // A bubble is read, not glimpsed: it stays whole on the screen and out from under the HUD's panels. It moves in the
-// camera's plane as little as it must, sideways when it fits beside a panel, else down toward its speaker.
+// camera's plane as little as it must, and never far from its speaker.
 void PersonageDialoguePanel::KeepInView(const engine::Camera& camera) {
     const engine::Vec2 screen(engine::Draw2D::ScreenSize());
     if (screen.x <= 0 || screen.y <= 0) return;
@@ -200,29 +200,32 @@ void PersonageDialoguePanel::KeepInView(const engine::Camera& camera) {
 
     engine::Vec2 shift(OntoSpan(rect.min.x, rect.max.x, margin, screen.x - margin), 0);
     shift.y = std::min(0.0f, screen.y - margin - (rect.max.y + shift.y));
-    const float lowest = -kMostLowered * perMetreY;
+    const float lowest = -kMostMoved * perMetreY;
+    const float highest = kMostMoved * perMetreY;
     for (const engine::PixelRect& area : engine::LabelKeepOut::Areas()) {
         const engine::PixelRect moved{rect.min + shift, rect.max + shift};
         const engine::PixelRect kept{area.min - engine::Vec2(margin), area.max + engine::Vec2(margin)};
         if (!Overlaps(moved, kept)) continue;
-        // Beside the panel, on whichever side fits on the screen with the smaller move.
-        float best = 0;
-        bool found = false;
-        for (const float dx : {kept.max.x - moved.min.x, kept.min.x - moved.max.x}) {
-            if (moved.min.x + dx < margin || moved.max.x + dx > screen.x - margin) continue;
-            if (!found || std::abs(dx) < std::abs(best)) best = dx;
-            found = true;
-        }
-        // Under it, when it hangs from above and the speaker's head leaves the room.
-        const bool fromAbove = kept.max.y >= moved.max.y;
-        const float down = kept.min.y - moved.max.y;
-        const bool canLower = fromAbove && shift.y + down >= lowest;
-        if (found && (!canLower || std::abs(best) <= std::abs(down)))
-            shift.x += best;
-        else if (canLower)
-            shift.y += down;
-        else if (fromAbove)
-            shift.y = lowest;
+        // Beside the panel, under it or over it: the smallest move that keeps the bubble on the screen and near its
+        // speaker.
+        engine::Vec2 best(0);
+        float bestLength = -1;
+        const auto consider = [&](engine::Vec2 step) {
+            const engine::Vec2 to = shift + step;
+            if (moved.min.x + step.x < margin || moved.max.x + step.x > screen.x - margin) return;
+            if (moved.max.y + step.y > screen.y - margin || to.y < lowest || to.y > highest) return;
+            if (bestLength >= 0 && glm::length(step) >= bestLength) return;
+            best = step;
+            bestLength = glm::length(step);
+        };
+        consider({kept.max.x - moved.min.x, 0});
+        consider({kept.min.x - moved.max.x, 0});
+        consider({0, kept.min.y - moved.max.y});
+        consider({0, kept.max.y - moved.min.y});
+        // Under a panel that hangs from above and leaves no such room, it goes as low as its speaker allows.
+        if (bestLength < 0 && kept.max.y >= moved.max.y)
+            best = engine::Vec2(0, std::min(0.0f, std::max(lowest - shift.y, kept.min.y - moved.max.y)));
+        shift += best;
     }
     own.SetPosition(own.Position() + right * (shift.x / perMetreX) + up * (shift.y / perMetreY));
 }

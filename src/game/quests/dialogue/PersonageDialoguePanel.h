@@ -42,8 +42,8 @@ public:
     /// Screen pixels, as a share of the screen's width, that the bubble keeps from the screen's sides and from the
     /// HUD's panels.
     static constexpr float kScreenMarginShare = 0.02f;
-    /// The farthest the bubble is let down toward its speaker to clear a panel above it, metres.
-    static constexpr float kMostLowered = 0.9f;
+    /// The farthest the bubble is let up or down from over its speaker to clear a panel, metres.
+    static constexpr float kMostMoved = 0.9f;
 
     /// Least and greatest height of the back, metres.
     engine::Vec2 minMaxBackHeight{1.0f, 1.45f};

@@ -238,7 +238,7 @@ TEST_F(DialogueTest, TheBubbleStaysWholeOnTheScreenAndOutFromUnderTheHudsPanels)
         return rect.min.x < card.max.x && card.min.x < rect.max.x && rect.min.y < card.max.y && card.min.y < rect.max.y;
     };
     for (const Case& c : {Case{"at the right edge", {3.2f, 0, 0}}, Case{"at the left edge", {-3.2f, 0, 0}},
-                          Case{"high under the card", {-1.5f, 0, 3}}, Case{"in the middle", {0, 0, 0}}}) {
+                          Case{"high under the card", {-1.5f, 0, 2.5f}}, Case{"in the middle", {0, 0, 0}}}) {
         speaker.GetTransform().SetPosition(c.feet);
         panel->ShowWithAnimation(line);
         test::Frames(2);
@@ -251,7 +251,7 @@ TEST_F(DialogueTest, TheBubbleStaysWholeOnTheScreenAndOutFromUnderTheHudsPanels)
     // Those places are hard ones: where it would stand unmoved, it is cut by the edge or lies under the card.
     panel->GetTransform().SetPosition(engine::Vec3(3.2f, 0, 0) + panel->offset);
     EXPECT_GT(BubbleOnScreen(*panel, camera).max.x, 540);
-    panel->GetTransform().SetPosition(engine::Vec3(-1.5f, 0, 3) + panel->offset);
+    panel->GetTransform().SetPosition(engine::Vec3(-1.5f, 0, 2.5f) + panel->offset);
     EXPECT_TRUE(underCard(BubbleOnScreen(*panel, camera)));
     test::Frames(1);
     // With room all round, it stands right over its speaker.
