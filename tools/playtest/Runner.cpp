@@ -419,7 +419,12 @@ void Runner::Walk(const Line& line) {
             Frame();
             return;
         }
-        const engine::NavPath path = engine::Navigation::CalculatePath(from, to);
+        engine::NavPath path = engine::Navigation::CalculatePath(from, to);
+        // A target on land not yet open lies off the mesh: make for the walkable spot nearest it within the reach
+        // asked for, round whatever stands between, as a player would.
+        if (path.status == engine::NavPathStatus::Invalid)
+            if (const auto near = engine::Navigation::SamplePosition(to, float(within)))
+                path = engine::Navigation::CalculatePath(from, *near);
         engine::Vec3 next = to;
         for (const engine::Vec3& corner : path.corners)
             if (engine::FlatDistance(corner, from) > 0.3f) {

@@ -58,4 +58,10 @@ float LabelKeepOut::Alpha(const PixelRect& label) {
     return std::clamp(1 - kFadeSpeed * covered, 0.0f, 1.0f);
 }
 
+std::vector<PixelRect> LabelKeepOut::Areas() {
+    std::vector<PixelRect> all;
+    for (const auto& [owner, areas] : S().owners) all.insert(all.end(), areas.begin(), areas.end());
+    return all;
+}
+
 } // namespace engine

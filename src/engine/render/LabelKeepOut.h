@@ -18,6 +18,8 @@ public:
     /// inside one area or off the screen, and is gone once half of it is, so a label sliding under a panel or off
     /// the edge fades out instead of showing a stray piece of itself.
     static float Alpha(const PixelRect& label);
+    /// Every owner's areas together, in the order the owners first set them.
+    static std::vector<PixelRect> Areas();
 };
 
 } // namespace engine

@@ -25,6 +25,8 @@ struct Finger {
     Ref<Component> drag;
     Ref<Component> hover;
     bool dragging = false;
+    /// It went down on an element that takes no pointer event at all.
+    bool swallowed = false;
 };
 
 struct State {
@@ -79,6 +81,7 @@ void Press(Finger& finger, const Touch& touch) {
     finger.down = FindHandler<PointerDownHandler>(hit);
     finger.click = FindHandler<PointerClickHandler>(hit);
     finger.drag = FindHandler<DragHandler>(hit);
+    finger.swallowed = hit && !finger.down && !finger.click && !finger.drag;
     const PointerEvent event = MakeEvent(touch, finger);
     Hover(finger, hit, event);
     Send<PointerDownHandler>(finger.down, "pointer down", [&](auto& h) { h.WhenPointerDown(event); });
@@ -95,6 +98,24 @@ void Move(Finger& finger, const Touch& touch) {
         Send<DragHandler>(finger.drag, "drag begin", [&](auto& h) { h.WhenBeginDrag(event); });
     }
     if (finger.dragging) Send<DragHandler>(finger.drag, "drag", [&](auto& h) { h.WhenDrag(event); });
+}
+
+/// A finger that went down on something that takes no pointer (a blackout that swallows taps) is handed, still held,
+/// to whatever takes it once that something has gone from under it: a thumb kept on the screen through a fade steers
+/// the moment the fade lifts. It counts from where it went down, so a thumb already pushed keeps pushing; and being no
+/// tap, it clicks nothing.
+bool TakeHeld(Finger& finger, const Touch& touch) {
+    if (!finger.swallowed) return false;
+    Object* under = Ui::HitTest(finger.pressPosition);
+    if (under && under == finger.pressedObject.Get()) return false;
+    if (!FindHandler<PointerDownHandler>(under) && !FindHandler<DragHandler>(under)) return false;
+    Touch down = touch;
+    down.position = finger.pressPosition;
+    down.delta = Vec2(0);
+    Press(finger, down);
+    finger.click.Reset();
+    Move(finger, touch);
+    return true;
 }
 
 void Release(Finger& finger, const Touch& touch, bool cancelled) {
@@ -125,7 +146,8 @@ void Pointers::Update() {
             Press(s.fingers[touch.id], touch);
             break;
         case TouchPhase::Moved:
-            if (Finger* finger = s.fingers.Find(touch.id)) Move(*finger, touch);
+            if (Finger* finger = s.fingers.Find(touch.id))
+                if (!TakeHeld(*finger, touch)) Move(*finger, touch);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Cancelled:
@@ -136,6 +158,7 @@ void Pointers::Update() {
             }
             break;
         case TouchPhase::Stationary:
+            if (Finger* finger = s.fingers.Find(touch.id)) TakeHeld(*finger, touch);
             break;
         }
     }

@@ -144,6 +144,38 @@ TEST_F(PointerTest, SeveralFingersEachReachTheirOwnHandlers) {
                                         "left.click#1", "left.end#1", "left.exit#1"}));
 }
 
+TEST_F(PointerTest, AFingerHeldOnABlockerIsTakenByWhatLiesUnderItOnceTheBlockerGoes) {
+    auto& stick = Element(*canvas, "stick", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    stick.GetObject().Add<Listener>("stick");
+    engine::Object& overlay = MakeCanvas("Overlay", 5);
+    auto& blackout = Element(overlay, "blackout", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+
+    Input::PressFinger(0, {540, 960});
+    test::Frames(2);
+    // Sliding off a blocker that is still there takes nothing.
+    Input::MoveFinger(0, {540, 700});
+    test::Frames(2);
+    EXPECT_TRUE(heard.empty());
+    blackout.GetObject().SetActive(false);
+    test::Frames(1);
+    // It is taken where it went down and has been dragged since; as no tap, it lifts without a click.
+    EXPECT_EQ(heard, (std::vector<std::string>{"stick.enter", "stick.down", "stick.begin", "stick.drag"}));
+    Input::ReleaseFinger(0, {540, 700});
+    test::Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stick.enter", "stick.down", "stick.begin", "stick.drag", "stick.up",
+                                               "stick.end", "stick.exit"}));
+
+    // A finger held on a handler keeps it, whatever comes to lie over it meanwhile.
+    heard.clear();
+    Input::PressFinger(1, {540, 960});
+    test::Frames(1);
+    blackout.GetObject().SetActive(true);
+    test::Frames(2);
+    Input::ReleaseFinger(1, {540, 960});
+    test::Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stick.enter#1", "stick.down#1", "stick.up#1", "stick.exit#1"}));
+}
+
 TEST_F(PointerTest, ButtonsClickOnlyWhileTheyAndTheirGroupsAreInteractable) {
     auto& rect = Element(*canvas, "button", {0.5f, 0.5f}, {0, 0}, {300, 150});
     auto& button = rect.GetObject().Add<engine::Button>();

@@ -1,9 +1,12 @@
 #include "game/quests/dialogue/PersonageDialoguePanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -151,8 +154,80 @@ void PersonageDialoguePanel::AfterFrame() {
 void PersonageDialoguePanel::Follow() {
     engine::Transform& own = GetTransform();
     if (target) own.SetPosition(target->Position() + offset);
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
     // Square to whichever camera shows the scene, so the bubble reads flat from a cut-scene's angle too.
-    if (const engine::Camera* camera = engine::Camera::Main()) own.SetRotation(camera->GetTransform().Rotation());
+    own.SetRotation(camera->GetTransform().Rotation());
+    // Only a bubble placed anew each frame is moved, so that the moves never add up.
+    if (target) KeepInView(*camera);
+}
+
+namespace {
+
+bool Overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The least sideways move that brings `low`..`high` inside `from`..`to`; centred when it cannot fit.
+float OntoSpan(float low, float high, float from, float to) {
+    if (high - low > to - from) return (from + to - low - high) * 0.5f;
+    if (low < from) return from - low;
+    if (high > to) return to - high;
+    return 0;
+}
+
+} // namespace
+
+// A bubble is read, not glimpsed: it stays whole on the screen and out from under the HUD's panels. It moves in the
+// camera's plane as little as it must, and never far from its speaker.
+void PersonageDialoguePanel::KeepInView(const engine::Camera& camera) {
+    const engine::Vec2 screen(engine::Draw2D::ScreenSize());
+    if (screen.x <= 0 || screen.y <= 0) return;
+    engine::Transform& own = GetTransform();
+    const engine::Vec3 right = own.Rotation() * engine::Vec3(1, 0, 0);
+    const engine::Vec3 up = own.Rotation() * engine::Vec3(0, 1, 0);
+    const engine::Vec3 centre = own.Position() + up * (kTailHeight + backHeight * 0.5f);
+    const engine::Vec3 at = camera.WorldToScreenPoint(centre);
+    if (at.z <= 0) return;
+    const engine::Vec2 middle(at);
+    const float perMetreX = glm::length(engine::Vec2(camera.WorldToScreenPoint(centre + right)) - middle);
+    const float perMetreY = glm::length(engine::Vec2(camera.WorldToScreenPoint(centre + up)) - middle);
+    if (perMetreX <= 0 || perMetreY <= 0) return;
+    const engine::Vec2 half((textWidth + kBackPaddingWidth) * 0.5f * perMetreX, backHeight * 0.5f * perMetreY);
+    const float tail = kTailHeight * perMetreY;
+    engine::PixelRect rect{middle - half - engine::Vec2(0, tail), middle + half};
+    const float margin = screen.x * kScreenMarginShare;
+
+    engine::Vec2 shift(OntoSpan(rect.min.x, rect.max.x, margin, screen.x - margin), 0);
+    shift.y = std::min(0.0f, screen.y - margin - (rect.max.y + shift.y));
+    const float lowest = -kMostMoved * perMetreY;
+    const float highest = kMostMoved * perMetreY;
+    for (const engine::PixelRect& area : engine::LabelKeepOut::Areas()) {
+        const engine::PixelRect moved{rect.min + shift, rect.max + shift};
+        const engine::PixelRect kept{area.min - engine::Vec2(margin), area.max + engine::Vec2(margin)};
+        if (!Overlaps(moved, kept)) continue;
+        // Beside the panel, under it or over it: the smallest move that keeps the bubble on the screen and near its
+        // speaker.
+        engine::Vec2 best(0);
+        float bestLength = -1;
+        const auto consider = [&](engine::Vec2 step) {
+            const engine::Vec2 to = shift + step;
+            if (moved.min.x + step.x < margin || moved.max.x + step.x > screen.x - margin) return;
+            if (moved.max.y + step.y > screen.y - margin || to.y < lowest || to.y > highest) return;
+            if (bestLength >= 0 && glm::length(step) >= bestLength) return;
+            best = step;
+            bestLength = glm::length(step);
+        };
+        consider({kept.max.x - moved.min.x, 0});
+        consider({kept.min.x - moved.max.x, 0});
+        consider({0, kept.min.y - moved.max.y});
+        consider({0, kept.max.y - moved.min.y});
+        // Under a panel that hangs from above and leaves no such room, it goes as low as its speaker allows.
+        if (bestLength < 0 && kept.max.y >= moved.max.y)
+            best = engine::Vec2(0, std::min(0.0f, std::max(lowest - shift.y, kept.min.y - moved.max.y)));
+        shift += best;
+    }
+    own.SetPosition(own.Position() + right * (shift.x / perMetreX) + up * (shift.y / perMetreY));
 }
 
 } // namespace game

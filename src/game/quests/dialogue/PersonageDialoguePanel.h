@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Camera;
 class CanvasGroup;
 class Image;
 class Text;
@@ -38,6 +39,11 @@ public:
     static constexpr float kBackPaddingWidth = 0.25f;
     /// How far the tail reaches below the back, metres.
     static constexpr float kTailHeight = 0.18f;
+    /// Screen pixels, as a share of the screen's width, that the bubble keeps from the screen's sides and from the
+    /// HUD's panels.
+    static constexpr float kScreenMarginShare = 0.02f;
+    /// The farthest the bubble is let up or down from over its speaker to clear a panel, metres.
+    static constexpr float kMostMoved = 0.9f;
 
     /// Least and greatest height of the back, metres.
     engine::Vec2 minMaxBackHeight{1.0f, 1.45f};
@@ -77,6 +83,7 @@ private:
     engine::Routine LayoutNextFrame();
     engine::CanvasGroup* Group() const;
     void Follow();
+    void KeepInView(const engine::Camera& camera);
     float MetresPerUnit() const;
 
     bool isShowNow = false;

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "Support.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw2D.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -193,6 +197,67 @@ TEST_F(DialogueTest, TheBackGrowsWithTheTextWithinItsLimits) {
     panel->ShowWithAnimation(std::string(400, 'w'));
     EXPECT_FLOAT_EQ(panel->BackHeight(), panel->minMaxBackHeight.y);
     EXPECT_GT(panel->TextWidth(), game::PersonageDialoguePanel::kTextWidth) << "a long line widens the box";
+}
+
+// Where the bubble's back lies on the screen, in pixels from the bottom left.
+engine::PixelRect BubbleOnScreen(const game::PersonageDialoguePanel& bubble, const engine::Camera& camera) {
+    const engine::Transform& at = bubble.GetTransform();
+    const engine::Vec3 right = at.Rotation() * engine::Vec3(1, 0, 0);
+    const engine::Vec3 up = at.Rotation() * engine::Vec3(0, 1, 0);
+    const float halfWidth = (bubble.TextWidth() + game::PersonageDialoguePanel::kBackPaddingWidth) * 0.5f;
+    const engine::Vec3 bottom = at.Position() + up * game::PersonageDialoguePanel::kTailHeight;
+    const engine::Vec3 top = bottom + up * bubble.BackHeight();
+    engine::PixelRect rect{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+    for (const engine::Vec3& corner :
+         {bottom - right * halfWidth, bottom + right * halfWidth, top - right * halfWidth, top + right * halfWidth}) {
+        const engine::Vec2 point(camera.WorldToScreenPoint(corner));
+        rect.min = glm::min(rect.min, point);
+        rect.max = glm::max(rect.max, point);
+    }
+    return rect;
+}
+
+TEST_F(DialogueTest, TheBubbleStaysWholeOnTheScreenAndOutFromUnderTheHudsPanels) {
+    // A tall phone, the follow camera's angle, and a quest card in the top left corner.
+    engine::Draw2D::SetScreenSize({540, 1260});
+    engine::Object& eye = engine::Object::Create("Camera");
+    eye.GetTransform().SetPosition({0, 13.2f, -11});
+    eye.GetTransform().SetEulerAngles({50, 0, 0});
+    engine::Camera& camera = eye.Add<engine::Camera>();
+    camera.fieldOfView = 40;
+    const engine::PixelRect card{{15, 1260 - 205}, {305, 1260 - 75}};
+    engine::LabelKeepOut::Set(1, {card});
+    engine::Object& speaker = engine::Object::Create("Speaker");
+    panel->SetTarget(&speaker.GetTransform());
+    const std::string line = "The runes on this circle still glow. Maybe it can take me off this isle";
+    struct Case {
+        const char* where;
+        engine::Vec3 feet;
+    };
+    const auto underCard = [&card](const engine::PixelRect& rect) {
+        return rect.min.x < card.max.x && card.min.x < rect.max.x && rect.min.y < card.max.y && card.min.y < rect.max.y;
+    };
+    for (const Case& c : {Case{"at the right edge", {3.2f, 0, 0}}, Case{"at the left edge", {-3.2f, 0, 0}},
+                          Case{"high under the card", {-1.5f, 0, 2.5f}}, Case{"in the middle", {0, 0, 0}}}) {
+        speaker.GetTransform().SetPosition(c.feet);
+        panel->ShowWithAnimation(line);
+        test::Frames(2);
+        const engine::PixelRect rect = BubbleOnScreen(*panel, camera);
+        EXPECT_GE(rect.min.x, 0) << c.where;
+        EXPECT_LE(rect.max.x, 540) << c.where;
+        EXPECT_LE(rect.max.y, 1260) << c.where;
+        EXPECT_FALSE(underCard(rect)) << c.where;
+    }
+    // Those places are hard ones: where it would stand unmoved, it is cut by the edge or lies under the card.
+    panel->GetTransform().SetPosition(engine::Vec3(3.2f, 0, 0) + panel->offset);
+    EXPECT_GT(BubbleOnScreen(*panel, camera).max.x, 540);
+    panel->GetTransform().SetPosition(engine::Vec3(-1.5f, 0, 2.5f) + panel->offset);
+    EXPECT_TRUE(underCard(BubbleOnScreen(*panel, camera)));
+    test::Frames(1);
+    // With room all round, it stands right over its speaker.
+    EXPECT_LT(glm::distance(panel->GetTransform().Position(), speaker.GetTransform().Position() + panel->offset),
+              1e-3f);
+    engine::LabelKeepOut::Clear(1);
 }
 
 } // namespace
