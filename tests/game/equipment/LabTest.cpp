@@ -396,6 +396,7 @@ TEST_F(LabContent, ChecksNameTheLineOfEveryFault) {
       - {Level: 0, NeedExperience: 5, Upgrades: [25880]}
       - {Level: 1, NeedExperience: 10, Upgrades: [25881]}
       - {Level: 2, NeedExperience: 10, Upgrades: [25999]}
+    LabMainResource: 25880
 )");
     const std::vector<std::string> errors = LabContentErrors();
     EXPECT_TRUE(Names(errors, "Upgrades.yaml:2", "with a price")) << "no CostList at all";
@@ -405,7 +406,9 @@ TEST_F(LabContent, ChecksNameTheLineOfEveryFault) {
     EXPECT_TRUE(Names(errors, "LabManager.yaml:10", "first lab level to need 0"));
     EXPECT_TRUE(Names(errors, "LabManager.yaml:12", "more than the one before"));
     EXPECT_TRUE(Names(errors, "LabManager.yaml:12", "25999"));
-    EXPECT_EQ(errors.size(), 7u);
+    EXPECT_TRUE(Names(errors, "LabManager.yaml:13", "LabMainResource to name a resource"))
+        << "an upgrade cannot be counted as experience";
+    EXPECT_EQ(errors.size(), 8u);
 
     EXPECT_EQ(game::EasyAminDataHelper::GetAllLabUpgrades(),
               (game::ValueList{{"", 0}, {"[0]Free[25880]", 25880}, {"[1]Priced[25881]", 25881}}));

@@ -20,6 +20,7 @@
 #include "game/core/registry/IDComponent.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/wheel/FortuneWheelManager.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
 #include "game/travel/areas/DungeonArea.h"
@@ -40,6 +41,7 @@ constexpr int kMine = 18900;
 constexpr int kStone = 8000;
 constexpr int kHat = 191;
 constexpr int kBoots = 192;
+constexpr int kCap = 193;
 constexpr double kNow = 1'750'000'000;
 
 // A mine of five levels with an hour's cooldown: stone grows by a quarter a level, level 3 is written out.
@@ -56,11 +58,22 @@ protected:
         game::Stock::ResetForTests();
         Equipment(kHat, game::EquipmentType::Head, game::RarityType::Uncommon);
         Equipment(kBoots, game::EquipmentType::Boots, game::RarityType::Common);
+        Equipment(kCap, game::EquipmentType::Head, game::RarityType::Common);
+        Wheel({kHat, kBoots});
         Mine(game::DungeonType::Default);
     }
     void TearDown() override {
         engine::Clock::Release();
+        game::FortuneWheelManager::ResetForTests();
         EngineTest::TearDown();
+    }
+
+    // Random pieces come from the wheel's list; the cap is gear the wheel never gives.
+    static void Wheel(std::vector<int> pieces) {
+        game::FortuneWheelManager::ResetForTests();
+        auto wheel = std::make_unique<game::FortuneWheelDataManager>();
+        wheel->CraftEquipments = std::move(pieces);
+        game::EntitiesDataManager::AddManagerData(engine::Poly<game::IEManagerData>(std::move(wheel)));
     }
 
     static void Equipment(int id, game::EquipmentType kind, game::RarityType rarity) {
@@ -208,8 +221,10 @@ TEST_F(DungeonsTest, ARunStampedByAClockThatWentBackLocksNoLongerThanItsCooldown
     EXPECT_FALSE(DungeonManager::HasCooldown(kMine));
 }
 
-TEST_F(DungeonsTest, ARandomPieceIsOfTheAskedKindAndRarity) {
-    EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::None, game::RarityType::Common), kBoots);
+TEST_F(DungeonsTest, ARandomPieceIsOneTheWheelGivesOfTheAskedKindAndRarity) {
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::None, game::RarityType::Common), kBoots)
+            << "the common cap is not on the wheel";
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::Head, game::RarityType::Uncommon), kHat);
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::Head, game::RarityType::Common), 0);
     EXPECT_EQ(DungeonManager::RandomEquipment(game::EquipmentType::Weapon, game::RarityType::Epic), 0);
@@ -319,6 +334,85 @@ TEST(DungeonContentTest, ADungeonWithoutLevelsAnOverridePastTheLastOrALevelWitho
     EXPECT_EQ(found[2].first, 14) << "there is no level 2 of two";
     EXPECT_NE(found[2].second.find("found level 2"), std::string::npos);
     EXPECT_EQ(found[3].first, 18);
+}
+
+TEST(DungeonContentTest, ARandomPieceTheWheelCannotGiveIsReported) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dungeon-piece-check";
+    std::filesystem::create_directories(folder / "Data/Entities/Dungeon");
+    std::ofstream(folder / "Data/Entities/Dungeon/Pieces.yaml") << R"(- ManagerData:
+    type: FortuneWheelDataManager
+    CraftEquipments: [191]
+- Id: 191
+  Type: Equipment
+  Components:
+    - {type: EquipmentTypeComponent, Type: Head}
+    - {type: RarityTypeComponent, RarityType: Rare}
+- Id: 18904
+  Type: Dungeon
+  Components:
+    - type: DungeonDataComponent
+      LevelCount: 2
+      LevelData:
+        Reward:
+          - {Id: 0, Count: 1, RandomEquipment: {EquipmentType: Head, RarityType: Rare}}
+          - {Id: 0, Count: 1, RandomEquipment: {EquipmentType: None, RarityType: Rare}}
+          - {Id: 0, Count: 1, RandomEquipment: {EquipmentType: Weapon, RarityType: Rare}}
+      DungeonLevelOverrideData:
+        1: {Reward: [{Id: 0, Count: 1, RandomEquipment: {EquipmentType: Head, RarityType: Epic}}]}
+)";
+    const std::string before = engine::Content::Folder();
+    engine::Content::SetFolder(folder.string());
+    std::vector<engine::ContentError> errors;
+    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
+        if (std::string_view(entry->name) == "Gear" && entry->check) entry->check(errors);
+    engine::Content::SetFolder(before);
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> found;
+    for (const engine::ContentError& error : errors)
+        if (std::string(error.what()).find("random reward piece") != std::string::npos) {
+            EXPECT_EQ(error.Spot().line, 9);
+            found.emplace_back(error.what());
+        }
+    ASSERT_EQ(found.size(), 2u) << "a rare weapon and an epic hat are missing; a rare hat of any kind is there";
+    EXPECT_NE(found[0].find("equipment type " + std::to_string(static_cast<int>(game::EquipmentType::Weapon))),
+              std::string::npos);
+    EXPECT_NE(found[1].find("rarity " + std::to_string(static_cast<int>(game::RarityType::Epic))), std::string::npos);
+}
+
+TEST(DungeonContentTest, AnEntranceWhoseSceneHandsItNoLoaderIsReported) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dungeon-scene-check";
+    std::filesystem::create_directories(folder / "Scenes/Dungeons");
+    std::ofstream(folder / "Scenes/Dungeons/Pit.yaml") << R"(- name: Pit
+  components:
+    DungeonSyncComponent: {Id: 18910, dungeonLoader: Loader, dungeonArea: .}
+  children:
+    - {name: Loader, components: {DungeonLoader: {}}}
+- name: Half-built
+  components:
+    DungeonSyncComponent: {Id: 18911}
+)";
+    std::ofstream(folder / "Scenes/Station.yaml") << R"(- name: Land
+  children:
+    - {name: Pit mouth, components: {IDComponent: {ID: 18910}, DungeonDefault: {SceneName: Pit}}}
+    - {name: Half mouth, components: {IDComponent: {ID: 18911}, DungeonDefault: {SceneName: Pit}}}
+    - {name: Stranger, components: {IDComponent: {ID: 18912}, DungeonDefault: {SceneName: Pit}}}
+    - {name: Nowhere, components: {IDComponent: {ID: 18910}, DungeonDefault: {SceneName: Cellar}}}
+)";
+    const std::string before = engine::Content::Folder();
+    engine::Content::SetFolder(folder.string());
+    std::vector<engine::ContentError> errors;
+    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
+        if (std::string_view(entry->name) == "Dungeon scenes" && entry->check) entry->check(errors);
+    engine::Content::SetFolder(before);
+    std::filesystem::remove_all(folder);
+    std::vector<std::pair<int, std::string>> found;
+    for (const engine::ContentError& error : errors) found.emplace_back(error.Spot().line, error.what());
+    ASSERT_EQ(found.size(), 3u) << "the pit's own entrance is fine";
+    EXPECT_EQ(found[0].first, 4) << "the half-built sync names no loader";
+    EXPECT_NE(found[0].second.find("for dungeon 18911"), std::string::npos);
+    EXPECT_EQ(found[1].first, 5) << "no sync in the scene is for this dungeon";
+    EXPECT_EQ(found[2].first, 6);
+    EXPECT_NE(found[2].second.find("\"Cellar\""), std::string::npos);
 }
 
 // The fast dungeon's portal with only its text, as far as its record and its clock go.

@@ -1,5 +1,6 @@
 // What content-check finds wrong in the gear's data: a merge into nothing, levels whose prices would not fit a
-// count, and a wheel that can land where it has nothing to give.
+// count, a wheel that can land where it has nothing to give, and a dungeon chest's random piece of a kind and
+// rarity the wheel's list does not hold.
 #include <limits>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/equipment/items/EquipmentRarityData.h"
 #include "game/equipment/items/InventoryLevelUpgradeCost.h"
 #include "game/equipment/wheel/FortuneWheelManager.h"
+#include "game/travel/dungeons/DungeonData.h"
 
 namespace game {
 namespace {
@@ -95,6 +97,40 @@ void CheckWheel(const FortuneWheelDataManager& wheel, const std::vector<Entry>& 
     }
 }
 
+// A chest's random piece without a drop table is drawn from the wheel's list; a kind and rarity it does not hold
+// would leave that reward empty.
+void CheckDungeonPieces(const FortuneWheelDataManager& wheel, const std::vector<Entry>& entries,
+                        std::vector<engine::ContentError>& errors) {
+    for (const Entry& entry : entries) {
+        const auto* dungeon = Find<DungeonDataComponent>(entry.entity);
+        if (!dungeon) continue;
+        std::vector<const DungeonLevelData*> levels{&dungeon->LevelData};
+        if (dungeon->DungeonLevelOverrideData)
+            for (const auto& [index, level] : *dungeon->DungeonLevelOverrideData) levels.push_back(&level);
+        for (const DungeonLevelData* level : levels)
+            for (const DungeonLevelRewardData& reward : level->Reward) {
+                const auto& piece = reward.RandomEquipment;
+                if (reward.Id != 0 || !piece || piece->DropLootData) continue;
+                bool found = false;
+                for (int id : wheel.CraftEquipments)
+                    for (const Entry& item : entries) {
+                        if (item.entity.Id != id) continue;
+                        const auto* kind = Find<EquipmentTypeComponent>(item.entity);
+                        const auto* rarity = Find<RarityTypeComponent>(item.entity);
+                        found = found || ((piece->EquipmentType == EquipmentType::None ||
+                                           (kind && kind->Type == piece->EquipmentType)) &&
+                                          (rarity ? rarity->RarityType : RarityType::Common) == piece->RarityType);
+                    }
+                if (!found)
+                    errors.emplace_back(entry.spot, "a random reward piece the fortune wheel's list holds, found none "
+                                                    "of equipment type " +
+                                                        std::to_string(static_cast<int>(piece->EquipmentType)) +
+                                                        " at rarity " +
+                                                        std::to_string(static_cast<int>(piece->RarityType)));
+            }
+    }
+}
+
 void CheckGear(std::vector<engine::ContentError>& errors) {
     std::vector<Entry> entries;
     std::vector<std::pair<engine::Poly<IEManagerData>, engine::SourceSpot>> settings;
@@ -130,8 +166,10 @@ void CheckGear(std::vector<engine::ContentError>& errors) {
     for (const auto& [record, spot] : settings) {
         if (const auto* rarities = dynamic_cast<const EquipmentRarityDataManager*>(record.Get()))
             CheckLevels(*rarities, spot, errors);
-        if (const auto* wheel = dynamic_cast<const FortuneWheelDataManager*>(record.Get()))
+        if (const auto* wheel = dynamic_cast<const FortuneWheelDataManager*>(record.Get())) {
             CheckWheel(*wheel, entries, spot, errors);
+            CheckDungeonPieces(*wheel, entries, errors);
+        }
     }
 }
 

@@ -148,6 +148,13 @@ void CheckLab(std::vector<engine::ContentError>& errors) {
     if (!all.settings) return;
     const engine::Value& settings = *all.settings;
 
+    // What a taken reward counts as lab experience must be a resource, or no research ever raises the lab.
+    const engine::Value* main = settings.Find("LabMainResource");
+    const int mainId = IntOf(main);
+    const engine::Value* const* mainEntry = all.byId.Find(mainId);
+    if (!mainEntry || KindOf(**mainEntry) != "Resource")
+        errors.emplace_back(main ? main->Spot() : settings.Spot(),
+                            "expected LabMainResource to name a resource definition, found " + std::to_string(mainId));
     CheckResourceList(all, settings, "Samples", kTableSamples, errors);
     CheckResourceList(all, settings, "Mutagens", kTableMutagens, errors);
     const int slots = IntOf(settings.Find("ResearchSlotsCount"));

@@ -595,9 +595,10 @@ void LabOfferItem::LaunchIcon(int id, int index, int count, engine::Callback<> o
     }
     engine::Transform& transform = icon.GetTransform();
     transform.SetLocalPosition(start);
-    const float side = static_cast<float>(engine::Random::Global().Range(70, 200)) * (index % 2 == 0 ? 1.0f : -1.0f);
-    const engine::Vec3 points[] = {start + engine::Vec3(side * 0.5f, kFlightRise, 0),
-                                   start + engine::Vec3(side, std::abs(side) * 0.5f, 0)};
+    // Down towards the window's foot, then back up to one side of its middle, alternating sides icon by icon.
+    const int side = engine::Random::Global().Range(70, 200) * (index % 2 == 0 ? 1 : -1);
+    const engine::Vec3 points[] = {engine::Vec3(0, kFlightDip, 0),
+                                   engine::Vec3(static_cast<float>(side), static_cast<float>(std::abs(side) / 2), 0)};
     engine::tween::Path(transform, points, kIconTurnSeconds, {.space = engine::tween::Space::Local})
         .Ease(engine::Easing::OutQuad);
     const bool last = index == count - 1;

@@ -88,8 +88,8 @@ public:
     static constexpr float kIconPunch = 0.4f;
     static constexpr float kIconPunchSeconds = 0.2f;
     static constexpr float kIconHomeSeconds = 0.75f;
-    /// Canvas units an icon rises as it pops out of the card.
-    static constexpr float kFlightRise = 220;
+    /// How far below the window's middle, in canvas units, an icon swoops before it rises to its turn.
+    static constexpr float kFlightDip = -800;
     static constexpr const char* kBonusText = "Bonus x2!";
     static constexpr const char* kCompleteText = "Complete";
     static constexpr std::string_view kFlyingIconTemplate = "Windows/Lab/FlyingIcon";

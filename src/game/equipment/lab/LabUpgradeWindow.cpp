@@ -69,10 +69,12 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
 
 void LabUpgradeItem::Describe(engine::Type<LabUpgradeItem>& type) {
     type.Field("borderImage", &LabUpgradeItem::borderImage);
+    type.Field("borderIconImage", &LabUpgradeItem::borderIconImage);
     type.Field("backImage", &LabUpgradeItem::backImage);
     type.Field("backIconImage", &LabUpgradeItem::backIconImage);
     type.Field("iconImage", &LabUpgradeItem::iconImage);
     type.Field("eliteBorderImage", &LabUpgradeItem::eliteBorderImage);
+    type.Field("eliteBorderIconImage", &LabUpgradeItem::eliteBorderIconImage);
     type.Field("upgradeCostBackImage", &LabUpgradeItem::upgradeCostBackImage);
     type.Field("shadowImage", &LabUpgradeItem::shadowImage);
     type.Field("eliteShadowImage", &LabUpgradeItem::eliteShadowImage);
@@ -135,14 +137,18 @@ void LabUpgradeItem::UpdateColors(LabUpgradeAreaType areaType) {
     Tint(backImage, colors.back);
     Tint(backIconImage, colors.iconBack);
     Tint(borderImage, colors.border);
+    Tint(borderIconImage, colors.border);
     Tint(upgradeCostBackImage, colors.border);
     Tint(eliteBorderImage, colors.border);
+    Tint(eliteBorderIconImage, colors.border);
 }
 
 void LabUpgradeItem::SetEliteItem(bool eliteStatus) {
     if (eliteBorderImage) eliteBorderImage->GetObject().SetActive(eliteStatus);
+    if (eliteBorderIconImage) eliteBorderIconImage->GetObject().SetActive(eliteStatus);
     Show(eliteShadowImage, eliteStatus);
     if (borderImage) borderImage->SetEnabled(!eliteStatus);
+    if (borderIconImage) borderIconImage->GetObject().SetActive(!eliteStatus);
     Show(shadowImage, !eliteStatus);
 }
 

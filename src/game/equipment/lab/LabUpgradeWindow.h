@@ -56,10 +56,12 @@ public:
     int UpgradeId() const { return currUpgradeId; }
 
     engine::Ref<engine::Image> borderImage;
+    engine::Ref<engine::Image> borderIconImage;
     engine::Ref<engine::Image> backImage;
     engine::Ref<engine::Image> backIconImage;
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Image> eliteBorderImage;
+    engine::Ref<engine::Image> eliteBorderIconImage;
     engine::Ref<engine::Image> upgradeCostBackImage;
     engine::Ref<engine::Object> shadowImage;
     engine::Ref<engine::Object> eliteShadowImage;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -17,6 +16,7 @@
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/UnixTime.h"
 #include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/wheel/FortuneWheelManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/travel/areas/DungeonArea.h"
@@ -273,19 +273,11 @@ void DungeonManager::TakeReward(int id, int level, engine::Vec3 chestPosition) {
 }
 
 int DungeonManager::RandomEquipment(EquipmentType kind, RarityType rarity) {
-    std::vector<int> candidates;
-    const std::vector<int>* ids = EntitiesDataManager::GetEntitiesByTypeIds(EntityType::Equipment);
-    if (!ids) return 0;
-    for (int id : *ids) {
-        const auto* type = EntitiesDataManager::FindComponent<EquipmentTypeComponent>(id);
-        const auto* rare = EntitiesDataManager::FindComponent<RarityTypeComponent>(id);
-        if (!type || !rare || rare->RarityType != rarity) continue;
-        if (kind != EquipmentType::None && type->Type != kind) continue;
-        candidates.push_back(id);
-    }
-    if (candidates.empty()) return 0;
-    return candidates.at(
-        static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(candidates.size()))));
+    // A random piece is one the fortune wheel could give: its craft list, sorted by the wheel's categories.
+    const FortuneWheelDataManager* wheel = FortuneWheelManager::Data();
+    if (!wheel) return 0;
+    if (kind == EquipmentType::None) return wheel->GetRandomCraftEquipment(rarity);
+    return wheel->GetRandomCraftEquipment(FortuneWheelDataManager::GetCategoryFromEquipmentType(kind), rarity);
 }
 
 void DungeonManager::UpdateDungeonLoader(int id, DungeonLoader* loader, DungeonArea* area) {

@@ -89,7 +89,8 @@ public:
     /// From a dungeon scene as it loads: links its loader and area to the entrance of the id.
     static void UpdateDungeonLoader(int id, DungeonLoader* loader, DungeonArea* area);
 
-    /// An equipment id of the kind (None: any) and rarity, chosen at random; 0 when none exists.
+    /// A piece of the fortune wheel's craft list of the kind (None: any) and rarity, chosen at random; 0 when
+    /// the list holds none.
     static int RandomEquipment(EquipmentType kind, RarityType rarity);
 
     /// Forgets the registry and the subscriptions; for tests.
