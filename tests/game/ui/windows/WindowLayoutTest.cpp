@@ -167,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Windows/PersonageCharacteristicsWindow", "Windows/WeaponItemInfoWindow",
                                      "Windows/LabWindow", "Windows/LabUpgradeWindow", "Windows/Lab/UpgradePair",
                                      "Windows/MergeWindow", "Windows/RewardItemsWindow", "Windows/FortuneWheelWindow",
-                                     "Windows/WeaponsWindow"),
+                                     "Windows/WeaponsWindow", "Windows/PlayerSpellCraftWindow",
+                                     "Windows/PlayerSpellWindow", "Windows/PlayerSpellDescriptionWindow",
+                                     "Windows/PlayerUpgradeWindow", "Windows/Spells/SpellCard",
+                                     "Windows/Spells/UpgradeRow"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
