@@ -115,7 +115,7 @@ void PlayerSpellItem::UpdateUpgradeButton(int shownLevel) {
     const SpellUpgradeData& rules = PlayerSpellManager::UpgradeData();
     if (levelText)
         levelText->SetText(
-            LocalesManager::Locale("Lv. {0}/{1}", {std::to_string(level), std::to_string(rules.MaxSpellLevel)}));
+            LocalesManager::Locale("Lv. &/&", {std::to_string(level), std::to_string(rules.MaxSpellLevel)}));
     if (powerText) powerText->SetText("+" + std::to_string(rules.GetPower(level)) + "%");
     const bool top = rules.IsMaxLevel(level);
     const std::optional<Cost> cost = rules.GetCost(level);

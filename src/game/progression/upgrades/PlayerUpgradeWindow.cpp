@@ -116,7 +116,7 @@ void PlayerUpgradeRow::UpdateItem(int level, float currValue, float nextValue, b
     if (valueText)
         valueText->SetText(OneDecimal(currValue) + unit + " > <color=#0AA300>" + OneDecimal(nextValue) + unit +
                            "</color>");
-    if (levelText) levelText->SetText(LocalesManager::Locale("Lv.{0}", {std::to_string(level + 1)}));
+    if (levelText) levelText->SetText(LocalesManager::Locale("Lv.&", {std::to_string(level + 1)}));
 }
 
 void PlayerUpgradeRow::UpdateCostItem(int need, int has, const std::string& sprite, int extraNeed, int extraHas,
