@@ -10,6 +10,7 @@
 #include "game/combat/characteristics/CharacteristicData.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/core/boot/WorldManager.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/registry/CacheComponents.h"
 #include "game/core/save/SaveLoadDataManager.h"
@@ -223,8 +224,12 @@ void PlayerUpgrades::Describe(engine::Type<PlayerUpgrades>& type) { (void)type; 
 
 void PlayerUpgrades::WhenStarted() { Initialization(); }
 
+// Put on again once the world is up: the hero's stats take their definition's values while the world starts.
 void PlayerUpgrades::Initialization() {
-    if (!subscribed) UpgradesManager::OnUpgrade.Add({this, &PlayerUpgrades::OnUpgrade});
+    if (!subscribed) {
+        UpgradesManager::OnUpgrade.Add({this, &PlayerUpgrades::OnUpgrade});
+        WorldManager::OnAfterAllInitialization.Add({this, &PlayerUpgrades::OnWorldReady});
+    }
     subscribed = true;
     AddUpgradesToCharacteristics();
 }
@@ -243,8 +248,18 @@ void PlayerUpgrades::AddUpgradesToCharacteristics() {
 
 void PlayerUpgrades::OnUpgrade(int /*characteristicId*/) { AddUpgradesToCharacteristics(); }
 
+// Put on anew, so that everything that reads the hero's stats hears of every upgraded one.
+void PlayerUpgrades::OnWorldReady() {
+    if (auto* stats = CacheComponents::GetCachedComponent<Characteristics>(&GetObject()))
+        stats->RemoveBoost(SOURCE_ID, false);
+    AddUpgradesToCharacteristics();
+}
+
 void PlayerUpgrades::WhenDestroyed() {
-    if (subscribed) UpgradesManager::OnUpgrade.Remove({this, &PlayerUpgrades::OnUpgrade});
+    if (subscribed) {
+        UpgradesManager::OnUpgrade.Remove({this, &PlayerUpgrades::OnUpgrade});
+        WorldManager::OnAfterAllInitialization.Remove({this, &PlayerUpgrades::OnWorldReady});
+    }
     subscribed = false;
 }
 

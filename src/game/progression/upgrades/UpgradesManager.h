@@ -141,6 +141,7 @@ protected:
     void WhenDestroyed() override;
 
 private:
+    void OnWorldReady();
     bool subscribed = false;
 };
 
