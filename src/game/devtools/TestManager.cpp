@@ -29,6 +29,7 @@
 #include "game/equipment/lab/LabData.h"
 #include "game/equipment/lab/LabUpgradesManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/progression/upgrades/UpgradesManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
 #include "game/quests/panel/QuestPanel.h"
@@ -196,7 +197,16 @@ void TestManager::AddItems() {
 }
 
 void TestManager::PlayerUpgrades() {
-    // Characteristic upgrades have no manager in this build yet; the settings carry them for when it comes.
+    const TestSaveSettings& settings = S().settings;
+    auto steps = [](int id, int count) {
+        for (int k = 0; k < count; ++k)
+            if (UpgradesManager::CanUpgradeToNextLevel(id)) UpgradesManager::UpgradeToNextLevel(id);
+    };
+    if (settings.UpgradeAllToLevel != 0) {
+        for (int id : UpgradesManager::GetAllCharacteristicsIds()) steps(id, settings.UpgradeAllToLevel);
+        return;
+    }
+    for (const auto& [id, count] : settings.Upgrades) steps(id, count);
 }
 
 void TestManager::StartQuest() {

@@ -18,6 +18,7 @@
 #include "game/equipment/inventory/InventoryEquipmentManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/progression/upgrades/UpgradesManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/engine/QuestData.h"
 #include "game/travel/goals/TrainManager.h"
@@ -113,6 +114,7 @@ void Analytics::Initialization() {
     SubscribeOnce(FrameUpdateEvent::OnMinuteTick, &Analytics::OnMinuteTick);
     SubscribeOnce(TrainManager::OnStartLevel, &LevelStarted);
     SubscribeOnce(TrainManager::OnCompleteLevel, &LevelCompleted);
+    SubscribeOnce(UpgradesManager::OnUpgrade, &Analytics::OnPlayerUpgrade);
     SendCachedEvents();
 }
 

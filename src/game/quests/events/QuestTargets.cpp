@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/base/stock/Stock.h"
+#include "game/progression/upgrades/UpgradesManager.h"
 #include "game/quests/IQuestTarget.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/events/QuestTarget.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr std::string_view kStock = "Stock";
 constexpr std::string_view kPlayerUpgrade = "PlayerUpgrade";
 constexpr std::string_view kMerge = "Merge";
+constexpr std::string_view kUpgrade = "Upgrade";
 constexpr std::string_view kBuilding = "Building";
 constexpr std::string_view kCollect = "Collect";
 constexpr std::string_view kSpend = "Spend";
@@ -34,6 +36,10 @@ void OnTakeResource(int resourceId, int count) {
     QuestManager::Event(std::string(kStock), std::to_string(resourceId), std::string(kSpend), count);
 }
 
+void OnPlayerUpgrade(int characteristicId) {
+    QuestManager::Event(std::string(kPlayerUpgrade), std::to_string(characteristicId), std::string(kUpgrade), 1, "");
+}
+
 bool Always(const QuestData&) { return true; }
 
 } // namespace
@@ -49,10 +55,15 @@ QuestTargets::QuestTargets() {
         .canComplete = Always,
         .targets = {},
     };
-    // Player upgrades are bought at one building; the quest points there. The upgrade levels are not kept by
-    // anything yet, so these quests count their events.
+    // Player upgrades are bought at one building; the quest points there, and its progress is the level bought.
     questTargetFunctions[std::string(kPlayerUpgrade)] = Functions{
-        .value = [](const QuestData&) { return 0; },
+        .value =
+            [](const QuestData& quest) {
+                const QuestEvents& c = quest.QuestEvents;
+                if (c.EventName != kUpgrade || c.SecondName == "0") return 0;
+                const int id = ParseId(c.SecondName);
+                return id == 0 ? 0 : UpgradesManager::GetLevel(id);
+            },
         .canComplete = Always,
         .targets = [this](const QuestData& quest) { return BuildingTarget(quest, UpgradeBuildingId); },
     };
@@ -63,11 +74,13 @@ QuestTargets::QuestTargets() {
     };
     Stock::OnAddResource.Add(&OnAddResource);
     Stock::OnTakeResource.Add(&OnTakeResource);
+    UpgradesManager::OnUpgrade.Add(&OnPlayerUpgrade);
 }
 
 QuestTargets::~QuestTargets() {
     Stock::OnAddResource.Remove(&OnAddResource);
     Stock::OnTakeResource.Remove(&OnTakeResource);
+    UpgradesManager::OnUpgrade.Remove(&OnPlayerUpgrade);
 }
 
 void QuestTargets::AddQuestTarget(QuestTarget& target) {

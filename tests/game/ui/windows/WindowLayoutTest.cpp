@@ -168,7 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Windows/LabWindow", "Windows/LabUpgradeWindow", "Windows/Lab/UpgradePair",
                                      "Windows/MergeWindow", "Windows/RewardItemsWindow", "Windows/FortuneWheelWindow",
                                      "Windows/WeaponsWindow", "Windows/PlayerClassWindow",
-                                     "Windows/PlayerClassUpgradeWindow"),
+                                     "Windows/PlayerClassUpgradeWindow", "Windows/PlayerSpellCraftWindow",
+                                     "Windows/PlayerSpellWindow", "Windows/PlayerSpellDescriptionWindow",
+                                     "Windows/PlayerUpgradeWindow", "Windows/Spells/SpellCard",
+                                     "Windows/Spells/UpgradeRow"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
