@@ -14,6 +14,7 @@
 #include "game/devtools/TestManager.h"
 #include "game/devtools/ViewGameSettings.h"
 #include "game/equipment/lab/LabNotifications.h"
+#include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
 
 namespace game {
@@ -68,6 +69,8 @@ bool Install() {
     engine::Scenes::OnAfterFirstScene.Add(&CheckBootScene);
     engine::Scenes::OnAfterFirstScene.Add(&PersonageDialogueManager::Initialization);
     engine::Scenes::OnAfterFirstScene.Add(&LabNotifications::Initialization);
+    // Before any world: the class manager sets itself up at the first world's initialisation.
+    PlayerClassesManager::Install();
     engine::Scenes::Load(kBootScene, engine::LoadMode::Single).OnCompleted.Add(&BootSceneLoaded);
     return true;
 }

@@ -11,6 +11,8 @@
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/windows/BagItemPanel.h"
 #include "game/equipment/windows/PersonageItemPanel.h"
+#include "game/progression/classes/PlayerClassInform.h"
+#include "game/progression/classes/PlayerClassesManager.h"
 #include "game/ui/notifications/PlayGlowItemComponent.h"
 #include "game/ui/sound/SoundManager.h"
 
@@ -79,6 +81,10 @@ void OpenInventoryWindow::Describe(engine::Type<OpenInventoryWindow>& type) {
 void OpenInventoryWindow::WhenStarted() {
     InventoryManager::OnAdd.Add({this, &OpenInventoryWindow::OnAdd});
     WindowManager::OnOpenWindow.Add({this, &OpenInventoryWindow::OnOpenWindow});
+    PlayerClassInform::OnCanUpgradePlayerClass.Add({this, &OpenInventoryWindow::OnCanUpgradeClass});
+    PlayerClassesManager::OnInitialization.Add({this, &OpenInventoryWindow::OnCanUpgradeClass});
+    PlayerClassInform::OnStopInform.Add({this, &OpenInventoryWindow::OnStopInform});
+    if (PlayerClassesManager::Initialized()) OnCanUpgradeClass();
     // The starting item arrives before anything listens; it still counts as new.
     if (!InventoryManager::GetNewInventoryItems().empty()) Fade(1, 0);
 }
@@ -86,6 +92,23 @@ void OpenInventoryWindow::WhenStarted() {
 void OpenInventoryWindow::WhenDestroyed() {
     InventoryManager::OnAdd.Remove({this, &OpenInventoryWindow::OnAdd});
     WindowManager::OnOpenWindow.Remove({this, &OpenInventoryWindow::OnOpenWindow});
+    PlayerClassInform::OnCanUpgradePlayerClass.Remove({this, &OpenInventoryWindow::OnCanUpgradeClass});
+    PlayerClassesManager::OnInitialization.Remove({this, &OpenInventoryWindow::OnCanUpgradeClass});
+    PlayerClassInform::OnStopInform.Remove({this, &OpenInventoryWindow::OnStopInform});
+}
+
+// Until the start class's first upgrade is bought the bag glows for as long as one is affordable; after it, only
+// briefly, as a reminder.
+void OpenInventoryWindow::OnCanUpgradeClass() {
+    if (!glow || !PlayerClassInform::IsCanUpgrade()) return;
+    if (PlayerClassInform::IsAlreadyUpgradeFirstLevel())
+        glow->PlayAndStopGlowAnim();
+    else
+        glow->PlayGlowAnim();
+}
+
+void OpenInventoryWindow::OnStopInform() {
+    if (glow) glow->StopGlowAnim();
 }
 
 void OpenInventoryWindow::OnAdd(int, int) { Fade(1, kShowSeconds); }

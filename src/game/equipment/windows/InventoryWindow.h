@@ -44,7 +44,8 @@ private:
     void WhenDestroyed() override;
 };
 
-/// On the HUD's bag button: a mark while items have come that the bag has not shown yet.
+/// On the HUD's bag button: a mark while items have come that the bag has not shown yet, and a glow while the
+/// start class has an upgrade the player can afford.
 class OpenInventoryWindow final : public engine::Component {
 public:
     static void Describe(engine::Type<OpenInventoryWindow>& type);
@@ -60,6 +61,8 @@ private:
     void WhenDestroyed() override;
     void OnAdd(int uniqueId, int definitionId);
     void OnOpenWindow(WindowType type);
+    void OnCanUpgradeClass();
+    void OnStopInform();
     void Fade(float alpha, float seconds);
 };
 

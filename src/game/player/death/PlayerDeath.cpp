@@ -14,6 +14,7 @@
 #include "game/player/mining/PlayerMining.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
+#include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/hud/HUDComponent.h"
 
@@ -60,6 +61,7 @@ void PlayerDeath::CheckHealth() {
 }
 
 void PlayerDeath::OnDeath(Health& dead) {
+    if (PlayerClassesManager::IsFormNow()) PlayerClassesManager::DeactivateForm();
     engine::Object& hero = GetObject();
     if (PlayerShooting* shooting = hero.Get<PlayerShooting>()) shooting->DisableShooting();
     if (PlayerMining* mining = hero.Get<PlayerMining>()) mining->StopAll();

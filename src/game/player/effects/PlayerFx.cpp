@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "game/progression/classes/PlayerClassesManager.h"
 
 namespace game {
 
@@ -38,6 +39,12 @@ void PlayerFx::WhenCreated() {
     for (PlayerFxItem* item : GetObject().GetAllInChildren<PlayerFxItem>(true))
         if (!playerFxItems.Find(item->Type)) playerFxItems.InsertOrAssign(item->Type, engine::Ref<PlayerFxItem>(item));
 }
+
+void PlayerFx::WhenStarted() { PlayerClassesManager::OnLevelUp.Add({this, &PlayerFx::OnClassLevelUp}); }
+
+void PlayerFx::WhenDestroyed() { PlayerClassesManager::OnLevelUp.Remove({this, &PlayerFx::OnClassLevelUp}); }
+
+void PlayerFx::OnClassLevelUp() { Play(PlayerFxType::LevelUp); }
 
 PlayerFxItem* PlayerFx::Item(PlayerFxType type) const {
     const engine::Ref<PlayerFxItem>* found = playerFxItems.Find(type);

@@ -48,6 +48,9 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+    void OnClassLevelUp();
     PlayerFxItem* Item(PlayerFxType type) const;
 
     engine::OrderedMap<PlayerFxType, engine::Ref<PlayerFxItem>> playerFxItems;

@@ -22,6 +22,7 @@
 #include "game/player/actions/PlayerActions.h"
 #include "game/player/weapons/TwoHandShooting.h"
 #include "game/player/weapons/WeaponRoot.h"
+#include "game/progression/classes/PlayerClassesManager.h"
 #include "game/units/battle/BattleUnitBase.h"
 
 namespace game {
@@ -138,10 +139,13 @@ void PlayerShooting::ReloadSpellData() {
 
 bool PlayerShooting::MayMine() const { return !isAttackTargetNow && !(caster && caster->CurrentSpellCast()); }
 
-// The hero is never in a class form yet, so a form's attack only ever comes from the form itself.
+// A weapon worn during a class form only waits for the form to hand the attack back; the form's own attack stays
+// in force meanwhile, also when the modifiers reload it.
 void PlayerShooting::SetAttackSpell(int id, bool isClassFormAttack) {
-    spellId = id == 0 ? DEFAULT_ATTCK_SPELL_ID : id;
-    if (!isClassFormAttack) equipmentSpellId = spellId;
+    const int spell = id == 0 ? DEFAULT_ATTCK_SPELL_ID : id;
+    if (!isClassFormAttack) equipmentSpellId = spell;
+    if (!isClassFormAttack && PlayerClassesManager::IsFormNow()) return;
+    spellId = spell;
     ReloadSpellData();
 }
 
