@@ -223,8 +223,8 @@ void ShopOfferWindow::OnInfoButtonClick() {
     if (!data || data->AdditionalPurchaseId.Size() == 0) return;
     const auto& [type, id] = *data->AdditionalPurchaseId.begin();
     if (type != AdditionalPurchaseType::OpenClass) return;
-    ShopWindowItemBigCost::OnClassInfo.RaiseGuarded(id);
     WindowManager::CloseWindow(*this);
+    ShopWindowItemBigCost::OpenClassInfo(id);
 }
 
 void ShopOfferWindow::OnPurchaseButtonCostClick() {

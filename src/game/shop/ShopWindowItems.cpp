@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/progression/classes/PlayerClassWindow.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/engine/QuestData.h"
 #include "game/shop/ShopAnimItem.h"
@@ -23,6 +24,7 @@
 #include "game/ui/resources/WindowConfirm.h"
 #include "game/ui/sprites/SpriteManager.h"
 #include "game/ui/text/TextFormater.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace game {
 namespace {
@@ -524,7 +526,12 @@ void ShopWindowItemBigCost::OnConfirmPurchase() {
 void ShopWindowItemBigCost::OnInfoButtonClick() {
     if (!data || data->AdditionalPurchaseId.Size() == 0) return;
     const auto& [type, id] = *data->AdditionalPurchaseId.begin();
-    if (type == AdditionalPurchaseType::OpenClass) OnClassInfo.RaiseGuarded(id);
+    if (type == AdditionalPurchaseType::OpenClass) OpenClassInfo(id);
+}
+
+void ShopWindowItemBigCost::OpenClassInfo(int classId) {
+    if (auto* window = WindowManager::GetWindow<PlayerClassWindow>(WindowType::PlayerClassWindow))
+        window->OpenWindowData(classId);
 }
 
 } // namespace game

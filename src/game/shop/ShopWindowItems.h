@@ -162,8 +162,8 @@ class ShopWindowItemBigCost final : public ShopWindowItemBase {
 public:
     static void Describe(engine::Type<ShopWindowItemBigCost>& type);
 
-    /// The class whose window the info button asks for; the class windows listen.
-    static inline engine::Event<int> OnClassInfo;
+    /// The class window at the class a pack brings.
+    static void OpenClassInfo(int classId);
 
     void Init(ShopWindowTabType tab, const ShopWindowTabItemData& item) override;
     void OnPurchaseButtonClick() override;

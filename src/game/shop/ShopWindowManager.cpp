@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/scene/Transform.h"
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/stock/Stock.h"
@@ -16,12 +15,15 @@
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/items/EquipmentData.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/progression/classes/PlayerClassShop.h"
+#include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/engine/QuestData.h"
 #include "game/shop/ShopOfferWindow.h"
 #include "game/shop/ShopOfferWindowManager.h"
 #include "game/shop/ShopPurchaseAnimation.h"
 #include "game/shop/ShopWindow.h"
+#include "game/shop/TransferToShopWindow.h"
 #include "game/ui/windows/WindowManager.h"
 
 namespace game {
@@ -59,9 +61,17 @@ engine::OrderedMap<int, float> SortedByScale(const engine::OrderedMap<int, float
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-// A class sold in the shop opens through the class system once it is in the game; until then nothing is granted.
-void OpenClass(int classId) {
-    engine::Log::Warning("the shop cannot open class {}: the game has no classes yet", classId);
+// What the class windows ask of the shop: whether it sells a class where it shows now, the way there, and the way
+// to the gem packs for a price that cannot be paid.
+bool IsClassSold(int classId) { return ShopWindowManager::IsContainsShopCurrentTabById(classId); }
+
+void OpenShopForClass(int classId) { ShopWindow::OpenWindowData(ShopWindowManager::GetTabTypeById(classId)); }
+
+void OpenShop() { WindowManager::OpenWindow(WindowType::ShopWindow); }
+
+void OfferShopFor(int resourceId, int count) {
+    if (TransferToShopWindow* panel = TransferToShopWindow::Instance())
+        panel->ShowTransferToShop(&OpenShop, {}, resourceId, count);
 }
 
 } // namespace
@@ -83,6 +93,9 @@ void ShopWindowManager::Initialization() {
     ServerRefreshTimer::OnRefreshTime.Add(&ShopWindowManager::OnRefreshTime);
     InitDataManager();
     state->isInitialization = true;
+    PlayerClassShop::isClassSold = &IsClassSold;
+    PlayerClassShop::openShopForClass = &OpenShopForClass;
+    PlayerClassShop::offerShopFor = &OfferShopFor;
 }
 
 bool ShopWindowManager::IsInitialized() { return state && state->isInitialization; }
@@ -295,7 +308,7 @@ void ShopWindowManager::PurchaseAdditional(AdditionalPurchaseType type, int id) 
         PurchaseNoAds();
         break;
     case AdditionalPurchaseType::OpenClass:
-        OpenClass(id);
+        PlayerClassesManager::OpenClass(id);
         PlayPurchaseAnimation(id, 1);
         break;
     }
@@ -365,6 +378,9 @@ void ShopWindowManager::ResetForTests() {
     OnPurchaseSuccess.Clear();
     OnShopInformNew.Clear();
     OnShopInformNewTab.Clear();
+    PlayerClassShop::isClassSold = nullptr;
+    PlayerClassShop::openShopForClass = nullptr;
+    PlayerClassShop::offerShopFor = nullptr;
     if (state) {
         ApplicationLoader::SaveEvent.Remove(&ShopWindowManager::Save);
         ServerRefreshTimer::OnRefreshTime.Remove(&ShopWindowManager::OnRefreshTime);
