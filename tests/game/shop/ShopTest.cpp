@@ -466,6 +466,46 @@ TEST_F(ShopOffersTest, ABusyPlayerMakesTheOfferWaitAndABuyEndsIt) {
     EXPECT_TRUE(Entry().Purchased);
 }
 
+// The window shows one offer at a time; a payment tapped for one is granted as it was shown, after the window has
+// moved on to another, and leaves the other on screen.
+TEST_F(ShopOffersTest, APaymentIsGrantedForTheOfferThatWasTappedEvenAfterTheWindowMovedOn) {
+    game::ShopWindowTabItemData gems = Product("gems_pack", ShowWindowTabItemType::BigPrice);
+    gems.PackIdCount = {{StaticIds::Gold, 100}};
+    gems.NeedScale = true;
+    gems.ScaleByQuest = engine::OrderedMap<int, float>{{86, 2.0f}};
+    gems.AndroidProductId = "duskhold.gems_pack";
+    game::ShopWindowTabItemData other = Product("other_pack", ShowWindowTabItemType::BigPrice);
+    other.PackIdCount = {{StaticIds::Wood, 5}};
+    other.AndroidProductId = "duskhold.other_pack";
+    game::EntitiesDataManager::Reset(true);
+    for (int id : {StaticIds::Gem, StaticIds::Gold, StaticIds::Wood}) Define(id, game::EntityType::Resource);
+    game::ShopOfferWindowData windowOnly = offer;
+    windowOnly.ShowOnlyWindow = true;
+    Catalogue({{"Packs", ShopWindowTabType::StarterPack, {gems, other}}},
+              {{"gems_pack", windowOnly}, {"other_pack", windowOnly}});
+    Complete(86);
+    engine::Object& canvas = engine::Object::Create("Interface");
+    canvas.Add<engine::RectTransform>();
+    canvas.Add<engine::Canvas>();
+    engine::Object& root = engine::Templates::Instantiate("Windows/ShopOfferWindow", &canvas);
+    auto* window = root.Get<game::ShopOfferWindow>();
+    game::WindowManager::Register(game::WindowType::ShopOfferWindow, *window);
+    game::WindowManager::GetWindow(game::WindowType::ShopOfferWindow);
+    test::Frames(1);
+    engine::StorePort::SetStandInResult(engine::PurchaseResult::Purchased);
+    ShopWindowManager::OpenShopOfferWindow("gems_pack", 0);
+    ASSERT_EQ(window->Product()->ProductId, "gems_pack");
+    window->buttonHelper->OnButtonClick();
+    ShopWindowManager::OpenShopOfferWindow("other_pack", 0);
+    test::Frames(3);
+    EXPECT_EQ(game::Stock::GetCount(StaticIds::Gold), 200) << "the pack as shown, at its quest scale";
+    EXPECT_EQ(game::Stock::GetCount(StaticIds::Wood), 0);
+    EXPECT_TRUE(game::WindowManager::IsWindowOpen(game::WindowType::ShopOfferWindow));
+    EXPECT_EQ(window->Product()->ProductId, "other_pack");
+    test::Frames(3);
+    EXPECT_EQ(game::Stock::GetCount(StaticIds::Gold), 200);
+}
+
 // --- the pop-up offer for an ad --------------------------------------------------------------------------------------
 
 class PopupOfferTest : public ShopTest {
