@@ -18,12 +18,15 @@
 #include "engine/ui/Text.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/boot/GameManager.h"
+#include "game/core/boot/WorldManager.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
 #include "game/core/device/ServerRefreshTimer.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/items/EquipmentData.h"
+#include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/shooting/PlayerShooting.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/engine/QuestData.h"
 #include "game/quests/engine/QuestSave.h"
@@ -582,6 +585,23 @@ TEST_F(PopupOfferTest, ALateClaimIsBookedUnderTheGrantedResourceAndTheLimitHolds
     button.RewardedAdComplete(true, StaticIds::Wood, 7);
     EXPECT_EQ(offer.GetRewardsPointsCount(), 1);
     EXPECT_EQ(offer.GetRandomId(), -1) << "wood's limit of two is reached";
+}
+
+// World travel destroys the hero before the next world's initialisation: until then the offer answers "not now"
+// without an error, so the shared tick is not cut short.
+TEST_F(PopupOfferTest, AHeroGoneWithWorldTravelMeansNotNowUntilTheNextWorld) {
+    game::PopupRewardAdOffer& offer = Make();
+    engine::Object& hero = engine::Object::Create("Player");
+    hero.Add<game::PlayerBackPack>();
+    hero.Add<game::PlayerShooting>();
+    test::Frames(1);
+    game::WorldManager::OnInitialization.Raise();
+    EXPECT_TRUE(offer.CanShowNow());
+    engine::Object::Destroy(hero);
+    test::Frames(2);
+    EXPECT_FALSE(offer.CanShowNow());
+    for (int second = 0; second < 5; ++second) offer.OnSecondTick();
+    EXPECT_FALSE(offer.IsOffering());
 }
 
 // --- the catalogue as written ----------------------------------------------------------------------------------------
