@@ -10,7 +10,7 @@ ENGINE_REGISTER(CameraImage);
 
 void CameraImage::Describe(Type<CameraImage>& type) {
     type.Base<Graphic>();
-    type.Field("camera", &CameraImage::camera).Required();
+    type.Field("camera", &CameraImage::camera);
     type.Field("resolution", &CameraImage::resolution);
 }
 

@@ -16,6 +16,7 @@ class CameraImage final : public Graphic {
 public:
     static void Describe(Type<CameraImage>& type);
 
+    /// Content may name it; code may hand it over later.
     Ref<Camera> camera;
     IVec2 resolution{512, 512};
 

@@ -1,8 +1,11 @@
 #include "game/progression/classes/ClassFormItem.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,6 +41,7 @@ void ClassFormItem::Describe(engine::Type<ClassFormItem>& type) {
     type.Field("timeShowable", &ClassFormItem::timeShowable);
     type.Field("fadeImage", &ClassFormItem::fadeImage);
     type.Field("classImage", &ClassFormItem::classImage);
+    type.Field("chargeImage", &ClassFormItem::chargeImage);
     type.Action("OnClick", &ClassFormItem::OnClick);
 }
 
@@ -63,6 +67,7 @@ void ClassFormItem::SetUp() {
     playerHealth = object ? object->Get<Health>() : nullptr;
     Listen(energy);
     if (timeShowable) timeShowable->HideImmediately();
+    if (!energyItem) energyItem = engine::FindAny<EnergyItem>(true);
     if (EnergyItem* display = energyItem.Get(); display && energy) {
         display->Init(*energy);
         display->Show();
@@ -87,6 +92,16 @@ void ClassFormItem::Listen(PlayerClassEnergy* energy) {
     if (!energy) return;
     energy->OnClassDurationUpdate.Add({this, &ClassFormItem::OnDurationUpdate});
     energy->OnClassFormTimeOut.Add({this, &ClassFormItem::OnFormTimeOut});
+    energy->OnClassEnergyUpdate.Add({this, &ClassFormItem::OnEnergyUpdate});
+    OnEnergyUpdate(0);
+}
+
+// The ring round the button fills with the charge, so the thumb sees when the form is ready.
+void ClassFormItem::OnEnergyUpdate(float) {
+    PlayerClassEnergy* energy = playerClassEnergy.Get();
+    if (!chargeImage || !energy) return;
+    const float full = energy->DefaultEnergy();
+    chargeImage->fillAmount = full > 0 ? std::min(energy->CurrentEnergy() / full, 1.0f) : 0.0f;
 }
 
 void ClassFormItem::Unlisten() {
@@ -95,6 +110,7 @@ void ClassFormItem::Unlisten() {
     if (!energy) return;
     energy->OnClassDurationUpdate.Remove({this, &ClassFormItem::OnDurationUpdate});
     energy->OnClassFormTimeOut.Remove({this, &ClassFormItem::OnFormTimeOut});
+    energy->OnClassEnergyUpdate.Remove({this, &ClassFormItem::OnEnergyUpdate});
 }
 
 void ClassFormItem::Unlock() {

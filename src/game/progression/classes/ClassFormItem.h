@@ -41,6 +41,8 @@ public:
     engine::Ref<ShowableComponent> timeShowable;
     engine::Ref<engine::CanvasGroup> fadeImage;
     engine::Ref<engine::Image> classImage;
+    /// A radial fill that shows the charge; optional.
+    engine::Ref<engine::Image> chargeImage;
 
 private:
     void WhenStarted() override;
@@ -50,6 +52,7 @@ private:
     void ShowClassIcon();
     void OnDurationUpdate(float seconds);
     void OnFormTimeOut();
+    void OnEnergyUpdate(float energy);
     void Cover(float alpha);
     void Listen(PlayerClassEnergy* energy);
     void Unlisten();

@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progression/classes/PlayerClassInform.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/panel/QuestPanel.h"
 #include "game/ui/showable/ShowableComponent.h"
@@ -51,15 +52,32 @@ void LevelPanel::WhenCreated() {
     Refresh();
 }
 
+// Hidden until the class system works; it then shows in the running scene.
+void LevelPanel::WhenStarted() {
+    if (PlayerClassInform::IsPlayerClassWork()) {
+        Show();
+        return;
+    }
+    if (showable) showable->HideImmediately();
+    PlayerClassInform::OnPlayerClassWork.Add({this, &LevelPanel::OnPlayerClassWork});
+}
+
+void LevelPanel::OnPlayerClassWork() {
+    PlayerClassInform::OnPlayerClassWork.Remove({this, &LevelPanel::OnPlayerClassWork});
+    Refresh();
+    Show();
+}
+
 void LevelPanel::WhenDestroyed() {
     PlayerClassesManager::OnInitialization.Remove({this, &LevelPanel::Refresh});
     PlayerClassesManager::OnSetClass.Remove({this, &LevelPanel::Refresh});
     PlayerClassesManager::OnAddExperience.Remove({this, &LevelPanel::OnAddExperience});
     PlayerClassesManager::OnLevelUp.Remove({this, &LevelPanel::OnLevelUp});
+    PlayerClassInform::OnPlayerClassWork.Remove({this, &LevelPanel::OnPlayerClassWork});
 }
 
 void LevelPanel::Show() {
-    if (showable) showable->Show();
+    if (showable && PlayerClassInform::IsPlayerClassWork()) showable->Show();
 }
 
 void LevelPanel::Hide() {

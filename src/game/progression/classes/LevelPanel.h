@@ -18,7 +18,7 @@ namespace game {
 
 class ShowableComponent;
 
-/// One on the HUD. Boss fights and the arena hide it while they run.
+/// One on the HUD, shown once the class system works. Boss fights and the arena hide it while they run.
 class LevelPanel final : public engine::Component {
 public:
     static void Describe(engine::Type<LevelPanel>& type);
@@ -51,7 +51,9 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
     void WhenDestroyed() override;
+    void OnPlayerClassWork();
     void OnAddExperience(int);
     void OnLevelUp();
     void OnLevelButton();

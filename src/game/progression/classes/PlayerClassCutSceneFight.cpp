@@ -9,6 +9,7 @@
 #include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/cutscenes/CutScenePrefabLoader.h"
 #include "game/travel/bosses/BlockDoor.h"
+#include "game/units/battle/BattleUnitBase.h"
 #include "game/units/search/SearchTarget.h"
 
 namespace game {
@@ -37,11 +38,7 @@ void PlayerClassCutSceneFight::SetUp() {
     subscribed = true;
     QuestManager::OnCompleteQuest.Add({this, &PlayerClassCutSceneFight::OnCompleteQuest});
     CutSceneManager::OnFinishCutScene.Add({this, &PlayerClassCutSceneFight::OnFinishCutScene});
-    if (QuestManager::GetCurrentQuestId() != QuestId) return;
-    for (const auto& enemy : enemies)
-        if (enemy)
-            if (CutSceneIngameView* view = enemy->GetObject().Get<CutSceneIngameView>()) view->StartWork();
-    StartFight();
+    if (QuestManager::GetCurrentQuestId() == QuestId) StartFight();
 }
 
 void PlayerClassCutSceneFight::OnFinishCutScene(int id) {
@@ -53,6 +50,20 @@ void PlayerClassCutSceneFight::StartFight() {
     fighting = true;
     PlayerClassesManager::OnFormActivateStatus.Add({this, &PlayerClassCutSceneFight::OnFormActivateStatus});
     OpenDoors(false);
+    // The cut-scene brings the bandits out, unless it was skipped before they came; they stand still until the
+    // fight, and from now on they look about them.
+    for (const auto& enemy : enemies) {
+        if (!enemy) continue;
+        if (CutSceneIngameView* view = enemy->GetObject().Get<CutSceneIngameView>()) view->StartWork();
+        if (enemy->GetObject().ActiveInHierarchy())
+            if (auto* unit = enemy->GetObject().Get<BattleUnitBase>();
+                unit && unit->CurrentUnitState() == BattleUnitState::None)
+                unit->SetState(BattleUnitState::Idle);
+    }
+    // The lesson is the form: the hero's plain bolts find no bandit until he has taken it.
+    if (PlayerClassesManager::IsFormNow()) return;
+    for (const auto& enemy : enemies)
+        if (enemy) enemy->SetNonTarget(true);
 }
 
 void PlayerClassCutSceneFight::OnFormActivateStatus(bool on) {
@@ -60,8 +71,15 @@ void PlayerClassCutSceneFight::OnFormActivateStatus(bool on) {
     PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack();
     Health* health = hero ? hero->GetObject().Get<Health>() : nullptr;
     if (!health) return;
-    for (const auto& bandit : banditTargets)
-        if (bandit) bandit->SetMainTarget(*health, kMainTargetSeconds, true);
+    for (const auto& enemy : enemies)
+        if (enemy) enemy->SetNonTarget(false);
+    // Until now they kept to themselves; from here on the whole quarry is theirs to search.
+    for (const auto& bandit : banditTargets) {
+        if (!bandit) continue;
+        bandit->SetSearchRadius(kFightSearchRadius, kFightSearchRadius);
+        bandit->SetState(SearchTargetState::ActiveSearch);
+        bandit->SetMainTarget(*health, kMainTargetSeconds, true);
+    }
 }
 
 void PlayerClassCutSceneFight::OnCompleteQuest(const QuestData& quest, int) {

@@ -30,6 +30,8 @@ public:
     static constexpr int CutSceneId = 18;
     /// Seconds the bandits keep the hero as their first target after he takes his form.
     static constexpr float kMainTargetSeconds = 5;
+    /// Metres the bandits search once the form is on: the whole quarry.
+    static constexpr float kFightSearchRadius = 12;
 
     bool IsFighting() const { return fighting; }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -163,7 +164,10 @@ void PlayerClassInfo::UpdateInfo(int classId) {
         classImage->GetObject().SetActive(!model);
         if (data) classImage->SetSprite(data->ClassCharacterFullSprite);
     }
-    if (modelImage) modelImage->SetActive(model);
+    if (modelImage) {
+        modelImage->SetActive(model);
+        if (auto* picture = modelImage->Get<engine::CameraImage>(); picture && stage) picture->camera = stage->camera;
+    }
     if (model) stage->ShowView(classId);
     if (ultimateImage && entity) ultimateImage->SetSprite(entity->Sprite);
 

@@ -167,8 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Windows/PersonageCharacteristicsWindow", "Windows/WeaponItemInfoWindow",
                                      "Windows/LabWindow", "Windows/LabUpgradeWindow", "Windows/Lab/UpgradePair",
                                      "Windows/MergeWindow", "Windows/RewardItemsWindow", "Windows/FortuneWheelWindow",
-                                     "Windows/WeaponsWindow", "Windows/ShopWindow", "Windows/ShopOfferWindow",
-                                     "Ui/TransferToShop"),
+                                     "Windows/WeaponsWindow", "Windows/PlayerClassWindow",
+                                     "Windows/PlayerClassUpgradeWindow", "Windows/ShopWindow",
+                                     "Windows/ShopOfferWindow", "Ui/TransferToShop"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.

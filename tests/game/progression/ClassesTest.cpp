@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../base/BaseFixture.h"
+#include "../quests/QuestFixture.h"
+#include "game/combat/characteristics/Characteristics.h"
+#include "game/combat/characteristics/SourceIdManager.h"
+#include "game/combat/health/Health.h"
+#include "game/combat/spells/Modificators.h"
+#include "game/core/data/PersonageClassUpgradesDataComponent.h"
+#include "game/core/data/StaticIds.h"
+#include "game/core/time/FrameUpdateEvent.h"
+#include "game/player/backpack/PlayerBackPack.h"
+#include "game/progression/classes/PersonageClassUpgradeManager.h"
+#include "game/progression/classes/PlayerClassEnergy.h"
+#include "game/progression/classes/PlayerClassInform.h"
+#include "game/progression/classes/PlayerClassesManager.h"
+#include "game/quests/QuestManager.h"
+
+namespace {
+
+using game::PersonageClassUpgradeManager;
+using game::PlayerClassesManager;
+using game::UpgradeType;
+
+constexpr int kStart = 381;
+constexpr int kOther = 742;
+constexpr int kHeroId = 5001;
+constexpr int kVictim = 6001;
+constexpr int kHealthId = 1;
+constexpr int kPowerId = 3;
+constexpr int kSpeedId = 11;
+constexpr int kCommon = game::StaticIds::CommonUpgradeToken;
+constexpr int kRare = game::StaticIds::RareUpgradeToken;
+
+game::PersonageClassUpgradeData Variant(UpgradeType type, int characteristic, float value, int spell = 0) {
+    game::PersonageClassUpgradeData variant;
+    variant.Type = type;
+    variant.SpellId = spell;
+    variant.Characteristics.Boosts = {{characteristic, value, 0}};
+    if (type == UpgradeType::Modificator) variant.ModificatorData.SpellId = spell;
+    return variant;
+}
+
+// Class 381 with an in-form power boost and two rows, class 742 with none; level thresholds 10 and 30; a hero whose
+// kills give 30 energy and 2 s of form; quest 101, which unlocks the class system, done.
+class ClassesTest : public base::BaseTest {
+protected:
+    void SetUp() override {
+        BaseTest::SetUp();
+        Forget();
+        auto settings = std::make_unique<game::PersonageClassesManagerData>();
+        settings->DefaultPlayerClassId = kStart;
+        settings->DefaultFormChargeEnergy = 100;
+        settings->NeedExpByLevel.InsertOrAssign(0, 10);
+        settings->NeedExpByLevel.InsertOrAssign(1, 30);
+        settings->PersonageClassesUpgradeParameters.CostIdByLevel.InsertOrAssign(0, kCommon);
+        settings->PersonageClassesUpgradeParameters.CostIdByLevel.InsertOrAssign(1, kRare);
+        settings->PersonageClassesUpgradeParameters.CostPerUpgradeOnLevel.InsertOrAssign(0, 1);
+        settings->PersonageClassesUpgradeParameters.CostPerUpgradeOnLevel.InsertOrAssign(1, 3);
+        game::EntitiesDataManager::AddManagerData(engine::Poly<game::IEManagerData>(std::move(settings)));
+
+        game::CharacteristicBoostList inForm;
+        inForm.Boosts = {{kPowerId, 5, 0}};
+        game::PersonageClassUpgradesDataComponent rows;
+        rows.Upgrades.InsertOrAssign(0, std::vector{Variant(UpgradeType::PersonageCharacteristic, kHealthId, 1),
+                                                    Variant(UpgradeType::PersonageCharacteristic, kPowerId, 2)});
+        rows.Upgrades.InsertOrAssign(1, std::vector{Variant(UpgradeType::FormCharacteristic, kSpeedId, 1),
+                                                    Variant(UpgradeType::Modificator, 0, 0, 173),
+                                                    Variant(UpgradeType::Spell, 0, 0, 753)});
+        Define(kStart, game::EntityType::PersonageClass, std::move(inForm), std::move(rows));
+        Define(kOther, game::EntityType::PersonageClass, game::PersonageClassData{});
+        game::CharacteristicBoostList hero;
+        hero.Boosts = {{kHealthId, 3, 0},
+                       {kPowerId, 1, 0},
+                       {kSpeedId, 1, 0},
+                       {game::PlayerClassEnergy::ChargeByKillCharacteristicId, 30, 0},
+                       {game::PlayerClassEnergy::DurationByKillCharacteristicId, 2, 0}};
+        Define(kHeroId, game::EntityType::Personage, std::move(hero));
+        game::CharacteristicBoostList victim;
+        victim.Boosts = {{kHealthId, 1, 0},
+                         {PlayerClassesManager::UNIT_NET_WORTH_ID, 2, 0},
+                         {PlayerClassesManager::ZONE_NET_WORTH_ID, 3, 0}};
+        Define(kVictim, game::EntityType::Enemy, std::move(victim));
+        quests::Author({quests::Quest(game::PlayerClassInform::ClassWorkQuestId), quests::Quest(16999)});
+        game::QuestManager::CompleteQuest();
+    }
+    void TearDown() override {
+        Forget();
+        game::QuestManager::Reset();
+        BaseTest::TearDown();
+    }
+    static void Forget() {
+        PlayerClassesManager::ResetForTests();
+        PersonageClassUpgradeManager::ResetForTests();
+        game::PlayerClassInform::ResetForTests();
+        PlayerClassesManager::OnAddExperience.Clear();
+        PlayerClassesManager::OnLevelUp.Clear();
+        PlayerClassesManager::OnFormActivateStatus.Clear();
+        game::Health::OnSomeDeath.Clear();
+    }
+
+    /// The hero as a world makes him; the manager takes him at its initialisation.
+    static engine::Object& MakeHero() {
+        engine::Object& hero = engine::Object::Create("Player");
+        hero.Add<game::PlayerBackPack>();
+        hero.Add<game::IDComponent>().ID = kHeroId;
+        hero.Add<game::Characteristics>();
+        game::Modificators& modificators = hero.Add<game::Modificators>();
+        hero.Add<game::Health>().modificators = modificators;
+        hero.Add<game::PlayerClassEnergy>();
+        test::Frames(1);
+        return hero;
+    }
+    static float Stat(engine::Object& hero, int id) { return hero.Get<game::Characteristics>()->GetCharacteristic(id); }
+    /// A real death somewhere in the world, worth 2 x 3 experience.
+    static void Kill() {
+        engine::Object& dead = engine::Object::Create("Dead");
+        dead.Add<game::IDComponent>().ID = kVictim;
+        dead.Add<game::Characteristics>();
+        game::Health& health = dead.Add<game::Health>();
+        test::Frames(1);
+        game::Health::OnSomeDeath.Raise(health, kVictim);
+    }
+    static void Buy(int row, int variant) { PersonageClassUpgradeManager::SetLevel(kStart, row, variant, 1); }
+};
+
+TEST_F(ClassesTest, ExperienceClimbsTheThresholdsAndStopsAtTheTop) {
+    MakeHero();
+    PlayerClassesManager::Initialization();
+    int levelUps = 0, gains = 0;
+    PlayerClassesManager::OnLevelUp.Add(engine::Unowned([&levelUps] { ++levelUps; }));
+    PlayerClassesManager::OnAddExperience.Add(engine::Unowned([&gains](int) { ++gains; }));
+    // (experience added, total after, level after, level-ups so far)
+    const std::vector<std::tuple<int, int, int, int>> steps = {
+        {10, 10, 0, 0},   // equal to the threshold stays below it
+        {1, 11, 1, 1},    // one more passes it
+        {100, 111, 2, 2}, // past every threshold at once: one level-up, to the top
+        {5, 111, 2, 2},   // the top level adds nothing
+    };
+    for (const auto& [add, total, level, ups] : steps) {
+        PlayerClassesManager::AddExperience(add);
+        EXPECT_EQ(PlayerClassesManager::GetAllExperience(kStart), total) << "after adding " << add;
+        EXPECT_EQ(PlayerClassesManager::GetLevel(kStart), level) << "after adding " << add;
+        EXPECT_EQ(levelUps, ups) << "after adding " << add;
+    }
+    EXPECT_EQ(gains, 3) << "nothing is heard of a gain at the top";
+    EXPECT_TRUE(PlayerClassesManager::IsMaxLevel(kStart));
+    EXPECT_EQ(std::get<2>(PlayerClassesManager::GetExperienceCount(kStart)), 0) << "the top level has no span";
+    EXPECT_EQ(PlayerClassesManager::GetLevel(kOther), 0) << "experience goes to the current class only";
+}
+
+TEST_F(ClassesTest, BoughtVariantsChangeTheHeroOnlyWhileTheirClassIsCurrent) {
+    engine::Object& hero = MakeHero();
+    ASSERT_EQ(game::PlayerBackPack::GetPlayerBackPack(), hero.Get<game::PlayerBackPack>());
+    PlayerClassesManager::Initialization();
+    ASSERT_TRUE(PlayerClassesManager::Initialized());
+    ASSERT_EQ(PlayerClassesManager::CurrentClassId(), kStart);
+    ASSERT_EQ(PersonageClassUpgradeManager::GetUpgradesData(kStart)->Upgrades.Size(), 2u);
+    EXPECT_EQ(PersonageClassUpgradeManager::GetCost(kStart, 0).Cost.front().Count, 1);
+    Buy(0, 0);
+    EXPECT_EQ(Stat(hero, kHealthId), 4);
+    EXPECT_EQ(PersonageClassUpgradeManager::GetCost(kStart, 0).Cost.front().Count, 3) << "the row's next is dearer";
+    EXPECT_EQ(PersonageClassUpgradeManager::GetCost(kStart, 1).Cost.front().Count, 1) << "other rows keep their price";
+    Buy(0, 1);
+    EXPECT_EQ(Stat(hero, kHealthId), 4);
+    EXPECT_EQ(Stat(hero, kPowerId), 3) << "the second variant joins the first in one set";
+
+    Buy(1, 1);
+    Buy(1, 2);
+    EXPECT_EQ(PlayerClassesManager::GetCurrentClassSpells(), std::vector<int>{753});
+
+    PlayerClassesManager::ActivateForm();
+    EXPECT_EQ(Stat(hero, kPowerId), 8) << "the in-form boost on top";
+    Buy(1, 0);
+    EXPECT_EQ(Stat(hero, kSpeedId), 1) << "a form boost bought during the form waits for the next one";
+    PlayerClassesManager::DeactivateForm();
+    PlayerClassesManager::ActivateForm();
+    EXPECT_EQ(Stat(hero, kSpeedId), 2);
+    PlayerClassesManager::DeactivateForm();
+    EXPECT_EQ(Stat(hero, kSpeedId), 1);
+    EXPECT_EQ(Stat(hero, kPowerId), 3);
+
+    PlayerClassesManager::OpenClass(kOther);
+    PlayerClassesManager::SetClass(kOther);
+    EXPECT_EQ(Stat(hero, kHealthId), 3) << "another class brings none of these";
+    EXPECT_TRUE(PlayerClassesManager::GetCurrentClassSpells().empty());
+    PlayerClassesManager::SetClass(kStart);
+    EXPECT_EQ(Stat(hero, kHealthId), 4);
+}
+
+// World travel makes a new hero: the class applies to him, the old hero's form ends without touching him, and
+// nothing is subscribed twice.
+TEST_F(ClassesTest, ANewHeroTakesTheClassAndEndsTheOldForm) {
+    engine::Object& first = MakeHero();
+    PlayerClassesManager::Initialization();
+    Buy(0, 0);
+    PlayerClassesManager::ActivateForm();
+    engine::Object::Destroy(first);
+    test::Frames(1);
+
+    std::vector<bool> statuses;
+    PlayerClassesManager::OnFormActivateStatus.Add(engine::Unowned([&statuses](bool on) { statuses.push_back(on); }));
+    engine::Object& second = MakeHero();
+    PlayerClassesManager::Initialization();
+    EXPECT_FALSE(PlayerClassesManager::IsFormNow());
+    EXPECT_EQ(statuses, std::vector<bool>{false});
+    EXPECT_EQ(Stat(second, kHealthId), 4) << "the bought heart is his too";
+    EXPECT_EQ(Stat(second, kPowerId), 1) << "no form boost is left on him";
+
+    int gains = 0;
+    PlayerClassesManager::OnAddExperience.Add(engine::Unowned([&gains](int) { ++gains; }));
+    Kill();
+    EXPECT_EQ(gains, 1);
+    EXPECT_EQ(PlayerClassesManager::GetAllExperience(kStart), 6);
+    PlayerClassesManager::Initialization();
+    EXPECT_EQ(statuses.size(), 1u) << "the same hero again changes nothing";
+}
+
+TEST_F(ClassesTest, ADamagedRecordStartsTheDefaultClassAndTheRestIsKept) {
+    game::SaveLoadDataManager::Save(game::PlayerClassesManagerSave::SaveKey, "{\"CurrentClass\": 742, \"Opened");
+    game::SaveLoadDataManager::Save(game::PersonageClassUpgradeSave::SAVE_KEY, "[[[");
+    game::SaveLoadDataManager::Save("Keep", "kept");
+    MakeHero();
+    PlayerClassesManager::Initialization();
+    EXPECT_EQ(PlayerClassesManager::CurrentClassId(), kStart);
+    EXPECT_EQ(PlayerClassesManager::SaveData().OpenedClasses, std::vector<int>{kStart});
+    EXPECT_EQ(PlayerClassesManager::GetLevel(kStart), 0);
+    EXPECT_TRUE(PersonageClassUpgradeManager::GetAllUpgradedUpgrades(kStart).empty());
+    EXPECT_EQ(game::SaveLoadDataManager::Load("Keep"), "kept");
+
+    int opened = 0;
+    PlayerClassesManager::OnOpenNewClass.Add(engine::Unowned([&opened](int) { ++opened; }));
+    PlayerClassesManager::OpenClass(kOther);
+    PlayerClassesManager::OpenClass(kOther);
+    EXPECT_EQ(opened, 1);
+    PlayerClassesManager::SetClass(99999);
+    EXPECT_EQ(PlayerClassesManager::CurrentClassId(), kStart) << "a class with no definition falls back";
+    PlayerClassesManager::OnOpenNewClass.Clear();
+}
+
+TEST_F(ClassesTest, KillsChargeTheFormAndExtendItsWindowUntilTimeOrDeathEndsIt) {
+    engine::Object& hero = MakeHero();
+    PlayerClassesManager::Initialization();
+    game::PlayerClassEnergy& energy = *hero.Get<game::PlayerClassEnergy>();
+    int charged = 0;
+    energy.OnClassFormCharged.Add(engine::Unowned([&charged] { ++charged; }));
+    for (int i = 0; i < 5; ++i) Kill();
+    EXPECT_EQ(energy.CurrentEnergy(), 150) << "not capped";
+    EXPECT_EQ(charged, 2) << "the fourth kill and every one after";
+    ASSERT_TRUE(energy.CanActiveForm());
+
+    PlayerClassesManager::ActivateForm();
+    EXPECT_EQ(energy.CurrentEnergy(), 0) << "the excess is spent too";
+    EXPECT_EQ(energy.CurrentDuration(), game::PlayerClassEnergy::DefaultDurationTime);
+    Kill();
+    EXPECT_EQ(energy.CurrentEnergy(), 0);
+    EXPECT_EQ(energy.CurrentDuration(), 22);
+    PlayerClassesManager::DeactivateForm();
+    EXPECT_TRUE(energy.CanActiveForm()) << "the window runs on after a switch by hand";
+    PlayerClassesManager::ActivateForm();
+    EXPECT_EQ(energy.CurrentDuration(), 22) << "one window, not a second";
+
+    int timeOuts = 0;
+    energy.OnClassFormTimeOut.Add(engine::Unowned([&timeOuts] { ++timeOuts; }));
+    hero.Get<game::Health>()->Death();
+    EXPECT_FALSE(PlayerClassesManager::IsFormNow());
+    EXPECT_EQ(timeOuts, 1);
+    EXPECT_EQ(energy.CurrentDuration(), 0);
+}
+
+} // namespace
