@@ -66,6 +66,7 @@ void ShopOfferWindow::Describe(engine::Type<ShopOfferWindow>& type) {
     type.Field("showOneByOneAnim", &ShopOfferWindow::showOneByOneAnim);
     type.Field("backTapCloseButton", &ShopOfferWindow::backTapCloseButton);
     type.Field("titleText", &ShopOfferWindow::titleText);
+    type.Field("descriptionText", &ShopOfferWindow::descriptionText);
     type.Field("buttonHelper", &ShopOfferWindow::buttonHelper);
     type.Field("purchaseButtonPrice", &ShopOfferWindow::purchaseButtonPrice);
     type.Field("oldPriceText", &ShopOfferWindow::oldPriceText);
@@ -121,8 +122,8 @@ void ShopOfferWindow::OpenWindowData(const ShopWindowTabItemData& product, const
     currTabType = tab;
     currShowTime = showTime;
     scaleCount = 1;
-    if (titleText) titleText->SetText(LocalesManager::Locale(product.Title));
-    if (itemImage) itemImage->SetSprite(product.Sprite.empty() ? IconOf(product.Id) : product.Sprite);
+    SetTitle(product.Title);
+    SetImage(product.Sprite.empty() ? IconOf(product.Id) : product.Sprite);
     if (discountText) {
         discountText->SetText("-" + std::to_string(offer.DiscountPercent) + "%");
         if (engine::Object* badge = discountText->GetObject().Parent()) badge->SetActive(offer.DiscountPercent != 0);
@@ -177,6 +178,18 @@ void ShopOfferWindow::OpenWindowData(const ShopWindowTabItemData& product, const
     if (oldCostText && oldCostText->GetObject().Parent())
         oldCostText->GetObject().Parent()->SetActive(product.Cost && offer.DiscountPercent != 0);
     WindowManager::OpenWindow(WindowType::ShopOfferWindow);
+}
+
+void ShopOfferWindow::SetTitle(const std::string& text) {
+    if (titleText) titleText->SetText(LocalesManager::Locale(text));
+}
+
+void ShopOfferWindow::SetImage(const std::string& sprite) {
+    if (itemImage) itemImage->SetSprite(sprite);
+}
+
+void ShopOfferWindow::SetDescription(const std::string& text) {
+    if (descriptionText && !text.empty()) descriptionText->SetText(LocalesManager::Locale(text));
 }
 
 int ShopOfferWindow::GetDiscountCost() const {

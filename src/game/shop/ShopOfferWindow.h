@@ -46,6 +46,11 @@ public:
                         float showTime);
     /// The resource price after the offer's discount.
     int GetDiscountCost() const;
+    void SetTitle(const std::string& text);
+    void SetImage(const std::string& sprite);
+    void SetDescription(const std::string& text);
+    /// The offer window has no profit badge.
+    void SetProfit(int) {}
     const ShopWindowTabItemData* Product() const { return data; }
     float LeftTime() const { return leftTime; }
 
@@ -58,6 +63,7 @@ public:
     engine::Ref<ShowOneByOneAnim> showOneByOneAnim;
     engine::Ref<engine::Button> backTapCloseButton;
     engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> descriptionText;
     engine::Ref<StoreProductButton> buttonHelper;
     engine::Ref<engine::Object> purchaseButtonPrice;
     engine::Ref<engine::Text> oldPriceText;

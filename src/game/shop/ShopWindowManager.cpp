@@ -104,6 +104,8 @@ const ShopWindowDataManager* ShopWindowManager::Data() { return S().data; }
 
 ShopWindowSave& ShopWindowManager::GetSave() { return S().save; }
 
+const engine::OrderedMap<int, float>& ShopWindowManager::GetSortedDefaultScales() { return S().sortedDefaultScales; }
+
 ShopWindowSave ShopWindowManager::CreateDefaultSave() {
     ShopWindowSave save;
     for (int id : kDailyResources) save.ShopFreeDailyRewards.InsertOrAssign(id, 0);

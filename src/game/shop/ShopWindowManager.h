@@ -50,6 +50,8 @@ public:
     /// Null when no catalogue was authored.
     static const ShopWindowDataManager* Data();
     static ShopWindowSave& GetSave();
+    /// The default scale table ordered by scale.
+    static const engine::OrderedMap<int, float>& GetSortedDefaultScales();
     static void Save();
     static ShopWindowSave CreateDefaultSave();
     /// The daily refresh: every free counter back to 0.
