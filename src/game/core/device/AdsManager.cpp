@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Platform.h"
+#include "game/shop/ShopWindowManager.h"
 
 namespace game {
 
@@ -16,7 +17,9 @@ void AdsManager::ShowRewardedAd(engine::Callback<bool> onComplete, std::string_v
                                  }));
 }
 
+// A player who bought no-ads sees no interstitial again; rewarded ads stay, since the player asks for those.
 void AdsManager::TryShowInterstitialAd() {
+    if (ShopWindowManager::GetSave().NoAds) return;
     if (engine::AdPort::IsInterstitialReady()) engine::AdPort::ShowInterstitial();
 }
 

@@ -18,7 +18,7 @@ public:
     static bool CanShowRewardedAd(std::string_view placement = kDefaultPlacement);
     /// `onComplete` hears true when the ad was watched to the end, false otherwise; never when no ad was ready.
     static void ShowRewardedAd(engine::Callback<bool> onComplete, std::string_view placement);
-    /// Asks for an interstitial at a natural break; the caller does not wait.
+    /// Asks for an interstitial at a natural break; the caller does not wait. Nothing once no-ads is bought.
     static void TryShowInterstitialAd();
 };
 

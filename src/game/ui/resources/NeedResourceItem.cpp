@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Text.h"
+#include "game/shop/ShopWindow.h"
+#include "game/shop/ShopWindowManager.h"
 #include "game/ui/sprites/SpriteManager.h"
 #include "game/ui/text/TextFormater.h"
 #include "game/ui/windows/WindowManager.h"
@@ -62,8 +64,8 @@ void NeedResourceItem::PlayPumpAnim() {
 }
 
 void NeedResourceItem::OnItemButtonClick() {
-    // The shop opens at the tab that sells the resource once the shop window exists.
-    WindowManager::OpenWindow(WindowType::ShopWindow);
+    // The shop opens at the section that sells the resource.
+    ShopWindow::OpenWindowData(ShopWindowManager::GetTabTypeById(currId));
     engine::Transform& transform = GetTransform();
     engine::tween::Kill(transform);
     transform.SetLocalScale(startScale);

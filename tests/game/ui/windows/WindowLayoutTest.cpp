@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Windows/PlayerClassUpgradeWindow", "Windows/PlayerSpellCraftWindow",
                                      "Windows/PlayerSpellWindow", "Windows/PlayerSpellDescriptionWindow",
                                      "Windows/PlayerUpgradeWindow", "Windows/Spells/SpellCard",
-                                     "Windows/Spells/UpgradeRow"),
+                                     "Windows/Spells/UpgradeRow", "Windows/ShopWindow",
+                                     "Windows/ShopOfferWindow", "Ui/TransferToShop"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
