@@ -15,6 +15,7 @@
 #include "game/base/stock/Stock.h"
 #include "game/core/analytics/Analytics.h"
 #include "game/core/boot/WorldManager.h"
+#include "game/core/device/AdsManager.h"
 #include "game/core/locale/LocalesManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/checkpoints/CheckPoint.h"
@@ -412,6 +413,8 @@ void MapWindow::OnTeleportBaseButtonClick() {
     }
     playerPosBeforeTeleportToBase = teleport->GetTransform().Position();
     dungeonAreaBeforeTeleportToBase = PlayerTeleport::CurrentDungeon();
+    // A trip home is a natural break, as a teleport to a base check-point is.
+    AdsManager::TryShowInterstitialAd();
     teleport->TeleportTo(base->GetTransform().Position(), base->DungeonArea,
                          {this, &MapWindow::OnTeleportToBaseComplete}, PlayerTeleport::kMapTeleportDelay);
     WindowManager::CloseWindow(WindowType::MapWindow);
