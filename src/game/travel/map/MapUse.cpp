@@ -13,7 +13,6 @@
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/quests/guidance/QuestGuidance.h"
-#include "game/travel/bosses/BossFightManager.h"
 #include "game/travel/map/MapLocationManager.h"
 
 namespace game {
@@ -80,7 +79,6 @@ bool MapUse::CanWork() { return Stock::GetCount(FirstMapPartId) > 0; }
 
 bool MapUse::CanTeleport() {
     if (Stock::GetCount(TeleportStoneId) <= 0) return false;
-    if (BossFightManager::IsBossFightNow()) return false;
     const PlayerTeleport* teleport = Teleport();
     return teleport && teleport->CanTeleport();
 }
