@@ -7,6 +7,7 @@
 
 #include "../core/CoreFixture.h"
 #include "Support.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Object.h"
@@ -20,6 +21,7 @@
 #include "game/base/stock/Stock.h"
 #include "game/combat/targets/TriggerEventsHandler.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/core/boot/WorldManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/checkpoints/CheckPoint.h"
 #include "game/player/checkpoints/PlayerCheckPoint.h"
@@ -31,6 +33,7 @@
 #include "game/travel/map/MapLocationComponent.h"
 #include "game/travel/map/MapLocationManager.h"
 #include "game/travel/map/MapUse.h"
+#include "game/travel/map/MapWindow.h"
 
 namespace {
 
@@ -333,6 +336,76 @@ TEST_F(MapTest, TheReturnPortalLightsAfterATripHomeAndGoesDarkWhenTheTrainMovesO
     EXPECT_EQ(portal.TeleportPos(), Vec3(0));
     EXPECT_EQ(lit, 1);
     EXPECT_EQ(dark, 1);
+}
+
+// The window's buttons on a ground of 120 m with the base at the origin, its portal beside it, and the hero out in
+// the land with the map in his pocket.
+TEST_F(MapTest, TheWindowOffersTheBaseFromAfarAndTheWayBackOnlyAtTheBaseOnceThePortalIsLit) {
+    engine::Object::Create("Ground").Add<engine::NavSurface>().SetSlab({0, -0.25f, 0}, {120, 0.5f, 120});
+    engine::Object& baseObject = engine::Object::Create("Base");
+    game::CheckPoint& base = baseObject.Add<game::CheckPoint>();
+    base.baseTrigger = true;
+    engine::Object& portalObject = engine::Object::Create("Portal");
+    portalObject.GetTransform().SetPosition(Vec3(2, 0, 0));
+    auto& portal = portalObject.Add<game::MagicTeleportAtBase>();
+    portal.BaseCheckPoint = &base;
+    engine::Object& hero = Hero();
+    checkPoints->Initialization();
+    test::Frames(1);
+    hero.GetTransform().SetPosition(Vec3(40, 0, 0));
+    game::Stock::Add(MapUse::FirstMapPartId, 1);
+
+    engine::Object& made = engine::Templates::Instantiate("Windows/MapWindow", canvas);
+    test::Frames(1);
+    auto& window = *made.Get<game::MapWindow>();
+    window.Initialization(game::WindowType::MapWindow);
+    game::WorldManager::OnAfterAllInitialization.Raise();
+    auto shown = [](const engine::Ref<engine::Button>& button) { return button->GetObject().ActiveSelf(); };
+
+    window.UpdateWindow();
+    EXPECT_FALSE(shown(window.teleportButton));
+    EXPECT_FALSE(shown(window.teleportBaseButton)) << "no teleport stone yet";
+    EXPECT_FALSE(shown(window.teleportBackButton));
+
+    game::Stock::Add(MapUse::TeleportStoneId, 1);
+    struct Case {
+        bool firstBase;
+        float distance;
+        bool atBase;
+    };
+    for (const Case& c :
+         {Case{true, 9.9f, true}, Case{true, 10.1f, false}, Case{false, 49.9f, true}, Case{false, 50.1f, false}}) {
+        base.baseTrigger = c.firstBase;
+        hero.GetTransform().SetPosition(Vec3(2 + c.distance, 0, 0));
+        EXPECT_EQ(window.AtBase(), c.atBase) << c.distance;
+        window.UpdateWindow();
+        EXPECT_EQ(shown(window.teleportBaseButton), !c.atBase) << c.distance;
+        EXPECT_FALSE(shown(window.teleportBackButton)) << "the portal is dark";
+    }
+    base.baseTrigger = true;
+
+    // Home from 40 m out: 2.5 s later he stands at the base and the portal leads back to where he was.
+    hero.GetTransform().SetPosition(Vec3(40, 0, 0));
+    window.OnTeleportBaseButtonClick();
+    test::Frames(30, 0.1f);
+    EXPECT_LT(glm::distance(hero.GetTransform().Position(), Vec3(0)), 0.5f);
+    EXPECT_TRUE(portal.IsActive());
+    EXPECT_LT(glm::distance(portal.TeleportPos(), Vec3(40, 0, 0)), 0.5f);
+    window.UpdateWindow();
+    EXPECT_TRUE(shown(window.teleportBackButton));
+    EXPECT_FALSE(shown(window.teleportBaseButton));
+
+    // Picking the base as the target while at the base changes nothing.
+    window.OnCheckPointItemButtonClick(0);
+    window.OnTeleportButtonClick();
+    test::Frames(30, 0.1f);
+    EXPECT_TRUE(portal.IsActive());
+
+    window.OnTeleportBackButtonClick();
+    test::Frames(30, 0.1f);
+    EXPECT_LT(glm::distance(hero.GetTransform().Position(), Vec3(40, 0, 0)), 0.5f);
+    EXPECT_FALSE(portal.IsActive()) << "the way back is used up";
+    EXPECT_EQ(game::Stock::GetCount(MapUse::TeleportStoneId), 1) << "and the stone is never spent";
 }
 
 } // namespace
