@@ -216,7 +216,7 @@ public:
     static void Describe(engine::Type<MapTerrain>& type);
 
     engine::Color openColor{0.55f, 0.63f, 0.42f, 1};
-    engine::Color closedColor{0.29f, 0.27f, 0.25f, 1};
+    engine::Color closedColor{0.36f, 0.33f, 0.3f, 1};
     /// Interface units left between two squares.
     float gap = 6;
     /// Land farther than this from the origin (a dungeon's floors) is not the station's and is left out, metres.
