@@ -7,8 +7,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/health/Health.h"
+#include "game/player/checkpoints/CheckPoint.h"
 #include "game/player/checkpoints/PlayerCheckPoint.h"
 #include "game/player/checkpoints/PlayerTeleport.h"
+#include "game/travel/map/MagicTeleportAtBase.h"
 #include "game/travel/platforms/MovePlatform.h"
 #include "game/travel/platforms/MovePlatformUser.h"
 
@@ -204,18 +206,26 @@ TEST_F(PlatformsTest, AHeroWhoTeleportsOffARaftForgetsHisWayBackButNotFromAPen) 
     game::PlayerMovePlatformUser& user = hero.Add<game::PlayerMovePlatformUser>();
     user.canUseMovePlatforms = true;
     hero.SetActive(true);
+    engine::Object& baseObject = engine::Object::Create("Base");
+    game::CheckPoint& base = baseObject.Add<game::CheckPoint>();
+    base.baseTrigger = true;
+    game::MagicTeleportAtBase& portal = engine::Object::Create("Portal").Add<game::MagicTeleportAtBase>();
+    portal.BaseCheckPoint = &base;
+    checkPoint.Initialization();
+    ASSERT_EQ(checkPoint.GetMagicTeleportBase(), &portal);
 
     engine::Object& penBody = engine::Object::Create("Pen");
     penBody.Add<engine::SphereCollider>();
     EnterPlatform& pen = penBody.Add<EnterPlatform>();
     for (game::PlatformBase* platform :
          {static_cast<game::PlatformBase*>(&pen), static_cast<game::PlatformBase*>(raft)}) {
-        checkPoint.SetBackTeleport(Vec3(3, 0, 3));
+        portal.ActivateBaseTeleport(Vec3(3, 0, 3), 0);
         platform->Enter(hero);
         ASSERT_EQ(user.CurrentPlatform(), platform);
         game::PlayerTeleport::OnTeleport.Raise(0);
         EXPECT_EQ(user.CurrentPlatform(), nullptr) << "a teleport takes him off";
-        EXPECT_EQ(checkPoint.BackTeleport().has_value(), platform->IsEnterPlatform());
+        EXPECT_EQ(portal.IsActive(), platform->IsEnterPlatform()) << "only a moving platform puts the portal out";
+        EXPECT_EQ(portal.TeleportPos(), platform->IsEnterPlatform() ? Vec3(3, 0, 3) : Vec3(0));
     }
 }
 

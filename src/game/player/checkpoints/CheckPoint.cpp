@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/checkpoints/PlayerCheckPoint.h"
 
 namespace game {
 
@@ -19,6 +20,11 @@ void CheckPoint::Describe(engine::Type<CheckPoint>& type) {
 }
 
 // Trees and walls stand in volumes too; only the hero's body or zones are a visit.
+// A station that comes with the train raises no world initialisation, so its check-points make themselves known.
+void CheckPoint::WhenStarted() {
+    if (PlayerCheckPoint* record = PlayerCheckPoint::Current()) record->Register(*this);
+}
+
 void CheckPoint::WhenTriggerEntered(engine::Collider& other) {
     if (other.GetObject().GetInParent<PlayerBackPack>()) OnEnter.Raise(*this);
 }

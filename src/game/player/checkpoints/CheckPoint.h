@@ -30,6 +30,7 @@ public:
     engine::Event<CheckPoint&> OnEnter;
 
 private:
+    void WhenStarted() override;
     void WhenTriggerEntered(engine::Collider& other) override;
 };
 

@@ -10,6 +10,7 @@
 #include "game/player/checkpoints/CheckPoint.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/engine/QuestData.h"
+#include "game/travel/map/MagicTeleportAtBase.h"
 
 namespace game {
 
@@ -73,12 +74,41 @@ void PlayerCheckPoint::Initialization() {
     }
     Unlisten();
     UpdateBase();
-    for (CheckPoint* point : engine::FindAll<CheckPoint>()) {
-        allCheckPoints.emplace_back(point);
-        if (IsCorrectCheckPointForSave(*point)) checkPoints[point->Id] = point;
-        point->OnEnter.Add({this, &PlayerCheckPoint::OnEnter});
-    }
+    for (CheckPoint* point : engine::FindAll<CheckPoint>()) Register(*point);
+    magicTeleportAtBase.Reset();
+    GetMagicTeleportBase();
     OnInitialization.Raise();
+}
+
+PlayerCheckPoint* PlayerCheckPoint::Current() { return current; }
+
+void PlayerCheckPoint::Register(CheckPoint& point) {
+    for (const engine::Ref<CheckPoint>& known : allCheckPoints)
+        if (known.Get() == &point) return;
+    allCheckPoints.emplace_back(&point);
+    if (IsCorrectCheckPointForSave(point)) checkPoints[point.Id] = &point;
+    point.OnEnter.Add({this, &PlayerCheckPoint::OnEnter});
+}
+
+void PlayerCheckPoint::MoveBase() {
+    baseCheckPointId = NewBaseCheckPointId;
+    magicTeleportAtBase.Reset();
+}
+
+MagicTeleportAtBase* PlayerCheckPoint::GetMagicTeleportBase() {
+    if (magicTeleportAtBase) return magicTeleportAtBase.Get();
+    const CheckPoint* base = GetBaseCheckPoint();
+    if (!base) return nullptr;
+    for (MagicTeleportAtBase* portal : engine::FindAll<MagicTeleportAtBase>(true))
+        if (portal->BaseCheckPoint.Get() == base) {
+            magicTeleportAtBase = portal;
+            break;
+        }
+    return magicTeleportAtBase.Get();
+}
+
+void PlayerCheckPoint::ClearBackTeleport() {
+    if (MagicTeleportAtBase* portal = GetMagicTeleportBase()) portal->DeactivateBaseTeleport();
 }
 
 // The start base serves until the story moves the base; from then on the new one does, in the same run too.

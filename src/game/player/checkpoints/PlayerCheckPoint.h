@@ -1,7 +1,6 @@
 // The hero's record of the check-points it reached, and where it comes back to life.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -14,6 +13,7 @@
 namespace game {
 
 class CheckPoint;
+class MagicTeleportAtBase;
 struct QuestData;
 
 /// Saved under "PlayerCheckPointSave".
@@ -56,13 +56,16 @@ public:
     static bool IsCorrectCheckPointForSave(const CheckPoint& point);
     CheckPoint* GetBaseCheckPoint() const { return GetCheckPointById(baseCheckPointId); }
     /// The story moves the base once; from then on the new base is the one.
-    void MoveBase() { baseCheckPointId = NewBaseCheckPointId; }
+    void MoveBase();
     const PlayerCheckPointSave& Save() const { return save; }
-    /// Where the base's return portal sends the hero back to, if anywhere.
-    const std::optional<engine::Vec3>& BackTeleport() const { return backTeleport; }
-    void SetBackTeleport(engine::Vec3 position) { backTeleport = position; }
-    /// Forgets the way back from the base; leaving a moving platform by teleport does, as its spot moves on.
-    void ClearBackTeleport() { backTeleport.reset(); }
+    /// The return portal that stands at the base check-point, or null; looked up again once it has gone.
+    MagicTeleportAtBase* GetMagicTeleportBase();
+    /// Puts out the base's return portal; leaving a moving platform by teleport does, as its spot moves on.
+    void ClearBackTeleport();
+    /// Adds a check-point that came with a station after the world was ready; nothing for one already known.
+    void Register(CheckPoint& point);
+    /// The hero's record, or null while there is no hero.
+    static PlayerCheckPoint* Current();
 
 private:
     void WhenCreated() override;
@@ -79,7 +82,7 @@ private:
     engine::OrderedMap<int, engine::Ref<CheckPoint>> checkPoints;
     engine::Ref<CheckPoint> saveLocalCheckPoint;
     int baseCheckPointId = StartBaseCheckPointId;
-    std::optional<engine::Vec3> backTeleport;
+    engine::Ref<MagicTeleportAtBase> magicTeleportAtBase;
 };
 
 } // namespace game

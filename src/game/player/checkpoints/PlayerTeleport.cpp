@@ -12,6 +12,7 @@
 #include "game/player/effects/PlayerFx.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
+#include "game/travel/bosses/BossFightManager.h"
 #include "game/ui/sound/SoundManager.h"
 
 namespace game {
@@ -60,6 +61,7 @@ void PlayerTeleport::PlaceAtSavedCheckPoint() {
 }
 
 bool PlayerTeleport::CanTeleport() const {
+    if (BossFightManager::IsBossFightNow()) return false;
     const PlayerShooting* shooting = GetObject().Get<PlayerShooting>();
     return !shooting || !shooting->IsAttackTargetNow();
 }
@@ -88,7 +90,7 @@ void PlayerTeleport::TeleportToCheckPoint(int checkPointId, engine::Callback<> o
         AdsManager::TryShowInterstitialAd();
     TeleportTo(point->GetTransform().Position(), point->DungeonArea,
                {this,
-                [onComplete, name = point->GetObject().Name()] {
+                [onComplete, name = point->Name] {
                     Analytics::Teleport("TeleportCheckPoint", name);
                     onComplete();
                 }},

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Windows/PlayerSpellWindow", "Windows/PlayerSpellDescriptionWindow",
                                      "Windows/PlayerUpgradeWindow", "Windows/Spells/SpellCard",
                                      "Windows/Spells/UpgradeRow", "Windows/ShopWindow",
-                                     "Windows/ShopOfferWindow", "Ui/TransferToShop"),
+                                     "Windows/ShopOfferWindow", "Ui/TransferToShop", "Windows/MapWindow"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, NotchLayoutTest,
                                                           "Windows/ConfirmWindow", "Windows/ComingSoonWindow",
                                                           "Windows/KitchenWindow", "Ui/Hud", "Windows/DungeonWindow",
                                                           "Windows/BuildingUpgradeWindow", "Windows/LabWindow",
-                                                          "Windows/LabUpgradeWindow"),
+                                                          "Windows/LabUpgradeWindow", "Windows/MapWindow"),
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
                              std::string name = std::get<0>(info.param);
