@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Windows/PersonageCharacteristicsWindow", "Windows/WeaponItemInfoWindow",
                                      "Windows/LabWindow", "Windows/LabUpgradeWindow", "Windows/Lab/UpgradePair",
                                      "Windows/MergeWindow", "Windows/RewardItemsWindow", "Windows/FortuneWheelWindow",
-                                     "Windows/WeaponsWindow"),
+                                     "Windows/WeaponsWindow", "Windows/TravelMapWindow"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, NotchLayoutTest,
                                                           "Windows/ConfirmWindow", "Windows/ComingSoonWindow",
                                                           "Windows/KitchenWindow", "Ui/Hud", "Windows/DungeonWindow",
                                                           "Windows/BuildingUpgradeWindow", "Windows/LabWindow",
-                                                          "Windows/LabUpgradeWindow"),
+                                                          "Windows/LabUpgradeWindow", "Windows/TravelMapWindow"),
                                           testing::Values(1920, 2520)),
                          [](const auto& info) {
                              std::string name = std::get<0>(info.param);
