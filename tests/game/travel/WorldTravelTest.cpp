@@ -127,6 +127,17 @@ TEST_F(WorldTravelTest, AJourneyLoadsTheOtherWorldsMainSceneAndComesBackToTheSta
     EXPECT_EQ(game::SaveLoadDataManager::Load(game::TravelSave::SaveKey), R"({"worldName":0})");
 }
 
+// A restart wakes the hero where he last travelled to: the island's main scene alone, with no station over it.
+TEST_F(WorldTravelTest, AStartUpOpensTheSavedWorldsMainScene) {
+    game::SaveLoadDataManager::Save(game::TravelSave::SaveKey, R"({"worldName":1})");
+    engine::Scenes::LoadNow("Boot", engine::LoadMode::Single);
+    game::GameManager::PrepareLevel(true);
+    test::Frames(120, 1.0f / 30);
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"FarIsland"}));
+    EXPECT_EQ(game::GameManager::WorldId, 1);
+    EXPECT_TRUE(game::TilesManager::Instance()->Initialized());
+}
+
 TEST_F(WorldTravelTest, RequestsForTheCurrentAnUnlistedOrALockedWorldAreIgnored) {
     StartInTheRailCountry();
     for (WorldName world : {WorldName::Level0, WorldName::Level2, WorldName::Level3, WorldName::Level4, WorldName(7)}) {
