@@ -38,7 +38,9 @@
 #include "game/core/world/OptimizationCellManager.h"
 #include "game/core/world/OptimizationCellZone.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/travel/TravelManager.h"
 #include "game/ui/settings/GraphicsSettings.h"
+#include "game/ui/windows/WindowManager.h"
 #include "game/units/afterbattle/AfterBattleBehaviourGoToStartPosition.h"
 #include "game/units/battle/BattleUnitBase.h"
 #include "game/units/search/SearchTarget.h"
@@ -299,6 +301,53 @@ void StationLoad(benchmark::State& state) {
     state.counters["MB"] = later.megabytes;
 }
 
+// A journey to the other world, from the travel asked for to the new world played: its main scene in, its station
+// over it where it has stations, its tiles started and the loading window gone. There and back, 10 times each; what
+// is alive after the 10th journey and after the 20th, both home, shows a leak.
+bool Travel(game::WorldName world) {
+    game::TravelManager::TravelStart(world);
+    const std::string scene = game::TravelManager::GetMainSceneName(world);
+    const std::size_t scenes = game::TravelManager::HasStations(world) ? 2 : 1;
+    return StepUntil(
+        [&] {
+            const game::TilesManager* tiles = game::TilesManager::Instance();
+            return game::TravelManager::GetCurrentWorld() == world && engine::Scenes::IsLoaded(scene) &&
+                   engine::Scenes::Loaded().size() == scenes && !engine::Scenes::Busy() && tiles &&
+                   tiles->Initialized() && !game::WindowManager::IsOpen(game::WindowType::LoadingWindow);
+        },
+        kBootTimeout);
+}
+
+void WorldTravel(benchmark::State& state) {
+    if (!Boot(state)) return;
+    constexpr int kSettled = 10;
+    constexpr int kJourneys = 20;
+    constexpr double kSettleSeconds = 2;
+    int journey = 0;
+    Footprint settled, later;
+    for (auto _ : state) {
+        const game::WorldName to = game::TravelManager::GetCurrentWorld() == game::WorldName::Level0
+                                       ? game::WorldName::Level1
+                                       : game::WorldName::Level0;
+        if (!Travel(to)) {
+            state.SkipWithError("a world did not load");
+            return;
+        }
+        ++journey;
+        state.PauseTiming();
+        if (journey == kSettled || journey == kJourneys) {
+            Step(static_cast<int>(kSettleSeconds / kFrameSeconds));
+            (journey == kSettled ? settled : later) = Measure();
+        }
+        state.ResumeTiming();
+    }
+    if (journey < kJourneys) return;
+    state.counters["objects"] = later.objects;
+    state.counters["objects growth %"] = (later.objects / settled.objects - 1) * 100;
+    state.counters["listeners growth %"] = (later.listeners / settled.listeners - 1) * 100;
+    state.counters["memory growth %"] = (later.megabytes / settled.megabytes - 1) * 100;
+}
+
 // A late save: every record written by its owner and the document printed, then written to disk.
 void SaveAll(benchmark::State& state) {
     if (!Boot(state)) return;
@@ -314,3 +363,4 @@ BENCHMARK(Station)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(StationLoad)->Unit(benchmark::kMillisecond)->Iterations(25);
 BENCHMARK(SaveAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorldTravel)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -17,6 +17,7 @@ struct State {
     std::deque<std::unique_ptr<SceneOperation>> queue;
     std::vector<std::unique_ptr<SceneOperation>> finished;
     OrderedMap<std::string, SceneBuilder> registered;
+    OrderedMap<std::string, std::string> singleRoutes;
     SceneSource source = nullptr;
     bool firstSceneSeen = false;
     bool firstSceneDone = false;
@@ -106,7 +107,7 @@ void Scenes::RemoveLoaded(Scene& scene) {
 SceneOperation& Scenes::Load(std::string_view name, LoadMode mode) {
     State& s = S();
     auto operation = std::make_unique<SceneOperation>();
-    operation->sceneName_ = std::string(name);
+    operation->sceneName_ = Resolve(name, mode);
     operation->mode_ = mode;
     s.queue.push_back(std::move(operation));
     return *s.queue.back();
@@ -126,8 +127,9 @@ Scene& Scenes::CreateEmpty(std::string_view name) {
     return scene;
 }
 
-Scene& Scenes::LoadNow(std::string_view name, LoadMode mode) {
+Scene& Scenes::LoadNow(std::string_view requested, LoadMode mode) {
     State& s = S();
+    const std::string name = Resolve(requested, mode);
     SceneBuilder builder = BuilderFor(name);
     if (!builder) throw std::runtime_error("no scene named \"" + std::string(name) + "\"");
     if (mode == LoadMode::Single)
@@ -187,6 +189,16 @@ bool Scenes::Busy() { return !S().queue.empty(); }
 void Scenes::SetSource(SceneSource source) { S().source = source; }
 
 void Scenes::Register(std::string_view name, SceneBuilder builder) { S().registered[std::string(name)] = builder; }
+
+void Scenes::RouteSingle(std::string_view name, std::string_view scene) {
+    S().singleRoutes.InsertOrAssign(std::string(name), std::string(scene));
+}
+
+std::string Scenes::Resolve(std::string_view name, LoadMode mode) {
+    if (mode != LoadMode::Single) return std::string(name);
+    const std::string* routed = S().singleRoutes.Find(std::string(name));
+    return routed ? *routed : std::string(name);
+}
 
 void Scenes::Advance() {
     State& s = S();

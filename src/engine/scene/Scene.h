@@ -110,6 +110,11 @@ public:
     static void SetSource(SceneSource source);
     /// Registers a scene built by code under a name, ahead of the source.
     static void Register(std::string_view name, SceneBuilder builder);
+    /// A single load of `name` opens the scene `scene` instead, which keeps its own name; additive loads of `name`
+    /// are not routed. A later route for the same name replaces the earlier one.
+    static void RouteSingle(std::string_view name, std::string_view scene);
+    /// The scene that a load of `name` in `mode` opens.
+    static std::string Resolve(std::string_view name, LoadMode mode);
 
     /// Raised when a scene has loaded (its objects created and enabled, none started).
     static inline Event<Scene&, LoadMode> OnLoaded;

@@ -208,4 +208,28 @@ TEST_F(LifecycleTest, SingleLoadKeepsLastingObjects) {
     EXPECT_EQ(engine::Scenes::Active().Name(), "Next");
 }
 
+// A world's main scene and a station may share a load name: only a single load is routed, and the routed scene
+// keeps its own name, so both can be loaded together and told apart.
+TEST_F(LifecycleTest, ARoutedSingleLoadOpensItsTargetWhileAnAdditiveLoadOpensTheNameItself) {
+    engine::Scenes::Register("World", [](engine::Scene& scene) { engine::Object::CreateIn(scene, "ground"); });
+    engine::Scenes::Register("Stop", [](engine::Scene& scene) { engine::Object::CreateIn(scene, "platform"); });
+    engine::Scenes::RouteSingle("Stop", "World");
+    EXPECT_EQ(engine::Scenes::Resolve("Stop", engine::LoadMode::Single), "World");
+    EXPECT_EQ(engine::Scenes::Resolve("Stop", engine::LoadMode::Additive), "Stop");
+    EXPECT_EQ(engine::Scenes::Resolve("Elsewhere", engine::LoadMode::Single), "Elsewhere");
+
+    engine::SceneOperation& single = engine::Scenes::Load("Stop", engine::LoadMode::Single);
+    engine::Scenes::Load("Stop", engine::LoadMode::Additive);
+    test::Frames(6);
+    EXPECT_EQ(single.SceneName(), "World");
+    ASSERT_EQ(engine::Scenes::Loaded().size(), 2u);
+    EXPECT_EQ(engine::Scenes::Loaded()[0]->Name(), "World");
+    EXPECT_EQ(engine::Scenes::Loaded()[1]->Name(), "Stop");
+    EXPECT_EQ(engine::Scenes::Active().Name(), "World");
+
+    engine::Scenes::LoadNow("Stop", engine::LoadMode::Single);
+    ASSERT_EQ(engine::Scenes::Loaded().size(), 1u);
+    EXPECT_EQ(engine::Scenes::Loaded()[0]->Name(), "World");
+}
+
 } // namespace

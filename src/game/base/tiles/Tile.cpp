@@ -12,6 +12,7 @@
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/registry/IDComponent.h"
+#include "game/travel/TravelManager.h"
 
 namespace game {
 namespace {
@@ -60,6 +61,9 @@ int Tile::GetTileId() {
 }
 
 int Tile::KeyLevel() const {
+    // A world without stations is not played level by level: its land stays bought whatever the train's counter.
+    const std::optional<WorldName> world = TravelManager::WorldOfMainScene(GetObject().GetScene().Name());
+    if (world && !TravelManager::HasStations(*world)) return 0;
     const bool liveCounter = Dungeon || GetObject().GetScene().Name() == LevelsManager::GetMainSceneName();
     return liveCounter ? LevelsManager::CurrentLevel() : createdAtLevel;
 }

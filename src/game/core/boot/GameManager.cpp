@@ -38,7 +38,8 @@ State& S() {
 }
 
 void LoadSingle(const std::string& name, engine::Callback<engine::Scene&, engine::LoadMode> handler) {
-    S().awaitedScene = name;
+    // A world's single load opens its main scene, which is named apart from the load.
+    S().awaitedScene = engine::Scenes::Resolve(name, engine::LoadMode::Single);
     engine::Scenes::OnLoaded.Remove(handler);
     engine::Scenes::OnLoaded.Add(handler);
 }
@@ -70,9 +71,10 @@ void GameManager::PrepareLevel(bool needLoadScene) {
         Initialize();
         return;
     }
-    const std::string mainScene = LevelsManager::GetMainSceneName();
-    LoadSingle(mainScene, &GameManager::OnSceneLoaded);
-    engine::SceneOperation& operation = engine::Scenes::Load(mainScene, engine::LoadMode::Single);
+    // The saved world's main scene: a restart wakes the hero where he last travelled to.
+    const std::string world = "Level" + std::to_string(TravelManager::GetCurrentSceneId());
+    LoadSingle(world, &GameManager::OnSceneLoaded);
+    engine::SceneOperation& operation = engine::Scenes::Load(world, engine::LoadMode::Single);
     LoadingWindow::OpenWindowData(operation, kFirstLoadMinimumCycles);
 }
 
@@ -91,6 +93,8 @@ void GameManager::Initialize() {
 }
 
 void GameManager::LoadScene(int worldId) {
+    // The travel service routes each world's load to that world's main scene.
+    TravelManager::Initialization();
     // Every travel saves first, the first one included: the old world's components leave the save event when
     // they are destroyed, and what was bought there since the last save would be lost.
     ApplicationLoader::CallSaveEvent();

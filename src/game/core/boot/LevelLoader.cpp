@@ -7,6 +7,7 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/time/DelegateExtensions.h"
+#include "game/travel/TravelManager.h"
 #include "game/units/spawn/SpawnZone.h"
 
 namespace game {
@@ -27,6 +28,8 @@ std::vector<std::string>& Unloading() {
 // loaded after a visit, and taking "the scene above the main one" would unload it and leave two stations.
 void LevelLoader::LoadLevel() {
     ApplicationLoader::CallSaveEvent();
+    // A world without stations is whole in its main scene, whose tiles manager has started on its own.
+    if (!TravelManager::HasStations(TravelManager::GetCurrentWorld())) return;
     const std::vector<engine::Scene*> loaded = engine::Scenes::Loaded();
     if (loaded.size() < 2) {
         LoadScene();

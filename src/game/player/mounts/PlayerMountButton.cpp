@@ -9,6 +9,7 @@
 #include "game/core/boot/GameManager.h"
 #include "game/player/mounts/PlayerMount.h"
 #include "game/player/mounts/PlayerStableManager.h"
+#include "game/travel/TravelManager.h"
 #include "game/ui/sprites/SpriteManager.h"
 
 namespace game {
@@ -41,6 +42,7 @@ void PlayerMountButton::WhenStarted() {
     if (canvasGroup) isShowNow = canvasGroup->alpha > 0;
     if (button) button->OnClick.Add({this, &PlayerMountButton::Click});
     GameManager::OnBeforeSceneLoad.Add({this, &PlayerMountButton::OnLevelLoad});
+    TravelManager::OnTravelStart.Add({this, &PlayerMountButton::OnTravelStart});
     PlayerMount::OnMount.Add({this, &PlayerMountButton::Refresh});
     PlayerMount::OnDisMount.Add({this, &PlayerMountButton::Refresh});
     PlayerStableManager::OnSetMount.Add({this, &PlayerMountButton::Refresh});
@@ -50,12 +52,17 @@ void PlayerMountButton::WhenStarted() {
 void PlayerMountButton::WhenDestroyed() {
     if (button) button->OnClick.Remove({this, &PlayerMountButton::Click});
     GameManager::OnBeforeSceneLoad.Remove({this, &PlayerMountButton::OnLevelLoad});
+    TravelManager::OnTravelStart.Remove({this, &PlayerMountButton::OnTravelStart});
     PlayerMount::OnMount.Remove({this, &PlayerMountButton::Refresh});
     PlayerMount::OnDisMount.Remove({this, &PlayerMountButton::Refresh});
     PlayerStableManager::OnSetMount.Remove({this, &PlayerMountButton::Refresh});
 }
 
 void PlayerMountButton::OnLevelLoad(int) {
+    if (PlayerMount* mount = PlayerMount::Instance()) mount->DisMount();
+}
+
+void PlayerMountButton::OnTravelStart() {
     if (PlayerMount* mount = PlayerMount::Instance()) mount->DisMount();
 }
 

@@ -43,6 +43,8 @@ private:
     void Show();
     void Hide();
     void OnLevelLoad(int level);
+    /// The mount stays behind: the hero gets down as a journey to another world begins.
+    void OnTravelStart();
 
     bool isShowNow = true;
 };

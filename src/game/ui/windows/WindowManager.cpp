@@ -49,6 +49,7 @@ constexpr WindowClass kWindowClasses[] = {
     {WindowType::PlayerSpellDescriptionWindow, "PlayerSpellDescriptionWindow"},
     {WindowType::ShopWindow, "ShopWindow"},
     {WindowType::ShopOfferWindow, "ShopOfferWindow"},
+    {WindowType::TravelMapWindow, "TravelMapWindow"},
 };
 
 constexpr WindowType kFullSizeWindows[] = {WindowType::MapWindow, WindowType::PlayerClassWindow,

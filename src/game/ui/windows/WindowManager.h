@@ -14,7 +14,8 @@ ENGINE_ENUM(WindowType, int, None = 0, InventoryWindow = 1, LoadingWindow = 2, I
             ComingSoonWindow = 12, DungeonWindow = 13, UnlockBeltSlotWindow = 14, MapWindow = 15,
             CollectableInfoWindow = 16, PlayerClassWindow = 17, PlayerClassUpgradeWindow = 18, PlayerSpellWindow = 19,
             PlayerSpellCraftWindow = 20, PlayerSpellDescriptionWindow = 21, ShopWindow = 22, ShopOfferWindow = 23,
-            WeaponsWindow = 24, WeaponItemInfoWindow = 25, KitchenWindow = 26, LabWindow = 27, LabUpgradeWindow = 28);
+            WeaponsWindow = 24, WeaponItemInfoWindow = 25, KitchenWindow = 26, LabWindow = 27, LabUpgradeWindow = 28,
+            TravelMapWindow = 930);
 
 class WindowBase;
 

@@ -61,6 +61,13 @@ inline void BuildMainScene(engine::Scene& scene) {
     engine::Object::CreateIn(scene, "Player").Add<game::PlayerBackPack>();
 }
 
+/// The second world's main scene: its own world and tiles managers and hero, and no stations over it.
+inline void BuildFarIsland(engine::Scene& scene) {
+    engine::Object::CreateIn(scene, "World").Add<game::WorldManager>().worldId = 1;
+    engine::Object::CreateIn(scene, "Tiles").Add<game::TilesManager>().worldId = 1;
+    engine::Object::CreateIn(scene, "Player").Add<game::PlayerBackPack>();
+}
+
 inline void BuildLevel(engine::Scene& scene) { AddTile(scene, 3000, {game::TileUnitType::Resource}); }
 
 inline void BuildBoot(engine::Scene& scene) {
@@ -72,7 +79,7 @@ inline void RegisterScenes() {
     engine::Scenes::Register("Boot", &BuildBoot);
     engine::Scenes::Register("DuskholdTest2", &BuildMainScene);
     engine::Scenes::Register("Level0", &BuildLevel);
-    engine::Scenes::Register("Level1", &BuildMainScene); // a second world, reached by travel
+    engine::Scenes::Register("FarIsland", &BuildFarIsland); // the second world, reached by travel
 }
 
 } // namespace test

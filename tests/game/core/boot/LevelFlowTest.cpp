@@ -100,26 +100,39 @@ TEST_F(LevelFlowTest, ALevelChangeSavesUnloadsTheOldLevelAndThenLoadsTheNext) {
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"DuskholdTest2", "Level1"}));
 }
 
-TEST_F(LevelFlowTest, WorldTravelSavesFirstEveryTimeAndUnpausesAfterTheLevelLoads) {
+// A world load opens the world's main scene, named apart from the load; only the rail country adds a station.
+TEST_F(LevelFlowTest, WorldTravelSavesFirstEveryTimeAndUnpausesAfterTheWorldLoads) {
+    struct Journey {
+        int world;
+        std::vector<std::string> journal;
+        std::vector<std::string> scenes;
+    };
+    const Journey journeys[] = {
+        {1, {"save", "unloaded DuskholdTest2", "loaded FarIsland", "save"}, {"FarIsland"}},
+        {0,
+         {"save", "unloaded FarIsland", "loaded DuskholdTest2", "save", "loaded Level0"},
+         {"DuskholdTest2", "Level0"}},
+    };
     engine::Scenes::LoadNow("DuskholdTest2", engine::LoadMode::Single);
-    for (int travel = 0; travel < 2; ++travel) {
+    for (const Journey& journey : journeys) {
+        // The travel service has already written down where the hero is going.
+        game::SaveLoadDataManager::Save(game::TravelSave::SaveKey,
+                                        "{\"worldName\":" + std::to_string(journey.world) + "}");
+        game::TravelManager::LoadSave();
         test::journal.clear();
-        GameManager::LoadScene(1);
+        GameManager::LoadScene(journey.world);
         // The save comes before the old world's components leave the save event.
-        EXPECT_EQ(test::journal, (std::vector<std::string>{"save"})) << "travel " << travel;
+        EXPECT_EQ(test::journal, (std::vector<std::string>{"save"})) << journey.world;
         EXPECT_TRUE(game::PauseManager::IsPause());
         test::Frames(4, 1.0f / 30); // the load, at time scale 0
         EXPECT_TRUE(game::PauseManager::IsPause());
         test::Frames(6, 1.0f / 30); // 0.1 s of real time later the level flow resumes
         EXPECT_FALSE(game::PauseManager::IsPause());
         test::Frames(4, 1.0f / 30);
-        EXPECT_EQ(test::journal, (std::vector<std::string>{"save", "unloaded DuskholdTest2", "loaded Level1", "save",
-                                                           "loaded Level0"}))
-            << "travel " << travel;
-        EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Level1", "Level0"}));
-        EXPECT_EQ(GameManager::WorldId, 0); // the level's tiles manager sets it once more
-        EXPECT_EQ(game::TravelManager::GetCurrentSceneId(), 1);
-        engine::Scenes::LoadNow("DuskholdTest2", engine::LoadMode::Single);
+        EXPECT_EQ(test::journal, journey.journal) << journey.world;
+        EXPECT_EQ(SceneNames(), journey.scenes) << journey.world;
+        EXPECT_EQ(GameManager::WorldId, journey.world);
+        EXPECT_EQ(game::TravelManager::GetCurrentSceneId(), journey.world);
     }
 }
 

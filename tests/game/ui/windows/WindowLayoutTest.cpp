@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Windows/PlayerClassUpgradeWindow", "Windows/PlayerSpellCraftWindow",
                                      "Windows/PlayerSpellWindow", "Windows/PlayerSpellDescriptionWindow",
                                      "Windows/PlayerUpgradeWindow", "Windows/Spells/SpellCard",
-                                     "Windows/Spells/UpgradeRow", "Windows/ShopWindow",
-                                     "Windows/ShopOfferWindow", "Ui/TransferToShop", "Windows/MapWindow"),
+                                     "Windows/Spells/UpgradeRow", "Windows/ShopWindow", "Windows/ShopOfferWindow",
+                                     "Ui/TransferToShop", "Windows/MapWindow", "Windows/TravelMapWindow"),
                      testing::Values(1920, 2520)),
     [](const auto& info) {
         // "Windows/SettingsWindow" at 2520 high reads as SettingsWindow_2520.
@@ -181,17 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
         return name + "_" + std::to_string(std::get<1>(info.param));
     });
 
-INSTANTIATE_TEST_SUITE_P(Windows, NotchLayoutTest,
-                         testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow",
-                                                          "Windows/ConfirmWindow", "Windows/ComingSoonWindow",
-                                                          "Windows/KitchenWindow", "Ui/Hud", "Windows/DungeonWindow",
-                                                          "Windows/BuildingUpgradeWindow", "Windows/LabWindow",
-                                                          "Windows/LabUpgradeWindow", "Windows/MapWindow"),
-                                          testing::Values(1920, 2520)),
-                         [](const auto& info) {
-                             std::string name = std::get<0>(info.param);
-                             name = name.substr(name.rfind('/') + 1);
-                             return name + "_" + std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, NotchLayoutTest,
+    testing::Combine(testing::Values("Windows/SettingsWindow", "Windows/LoadingWindow", "Windows/ConfirmWindow",
+                                     "Windows/ComingSoonWindow", "Windows/KitchenWindow", "Ui/Hud",
+                                     "Windows/DungeonWindow", "Windows/BuildingUpgradeWindow", "Windows/LabWindow",
+                                     "Windows/LabUpgradeWindow", "Windows/MapWindow", "Windows/TravelMapWindow"),
+                     testing::Values(1920, 2520)),
+    [](const auto& info) {
+        std::string name = std::get<0>(info.param);
+        name = name.substr(name.rfind('/') + 1);
+        return name + "_" + std::to_string(std::get<1>(info.param));
+    });
 
 } // namespace
