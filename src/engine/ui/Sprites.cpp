@@ -15,7 +15,9 @@
 namespace engine {
 namespace {
 
-constexpr int kAtlasSize = 2048;
+// Twice as wide as tall: the game's icons, panels and pictures outgrew one square of 2048.
+constexpr int kAtlasWidth = 4096;
+constexpr int kAtlasHeight = 2048;
 constexpr int kDefaultIconPixels = 128;
 /// How much of an icon the emoji itself takes, bare and framed: emoji glyphs reach past their em square.
 constexpr float kEmojiShare = 0.85f, kFramedEmojiShare = 0.63f;
@@ -162,7 +164,7 @@ State& S() {
         const Sprite* found = Sprites::Find(name);
         return found ? SpriteImage{found->texture, found->uvMin, found->uvMax} : SpriteImage{};
     });
-    state->atlas = std::make_unique<Atlas>(kAtlasSize, kAtlasSize);
+    state->atlas = std::make_unique<Atlas>(kAtlasWidth, kAtlasHeight);
     Painting white(4, 4);
     white.RoundedRect(0, 0, 4, 4, 0, {});
     AddSprite(*state, "White", white, Vec4(0), Value());

@@ -8,6 +8,10 @@
 
 namespace {
 
+// Test-only spells, at the top of the Spell block where no shipped definition stands.
+constexpr int kFirst = 4998;
+constexpr int kSecond = 4999;
+
 using game::TriggerSpellType;
 
 class HitTrigger final : public game::TriggerSpellBase {};
@@ -36,27 +40,27 @@ protected:
 
 TEST_F(TriggerSpellSystemTest, OneTriggerAKindLivesWhileASpellOfThatKindIsHeld) {
     game::TriggerSpellSystem::Register(TriggerSpellType::OnHit, &MakeHitTrigger);
-    TriggerSpell(901, TriggerSpellType::OnHit);
-    TriggerSpell(902, TriggerSpellType::OnHit);
+    TriggerSpell(kFirst, TriggerSpellType::OnHit);
+    TriggerSpell(kSecond, TriggerSpellType::OnHit);
     engine::Object& hero = engine::Object::Create("Hero");
     auto& spells = hero.Add<game::TriggerSpellComponent>();
 
-    spells.AddSpellTrigger(901);
-    spells.AddSpellTrigger(902);
-    spells.AddSpellTrigger(901);
+    spells.AddSpellTrigger(kFirst);
+    spells.AddSpellTrigger(kSecond);
+    spells.AddSpellTrigger(kFirst);
     EXPECT_EQ(CountHitTriggers(hero), 1);
-    EXPECT_EQ(spells.SpellsOf(TriggerSpellType::OnHit), (std::set<int>{901, 902}));
+    EXPECT_EQ(spells.SpellsOf(TriggerSpellType::OnHit), (std::set<int>{kFirst, kSecond}));
 
-    spells.RemoveSpellTrigger(901);
+    spells.RemoveSpellTrigger(kFirst);
     test::Frames(1);
     EXPECT_EQ(CountHitTriggers(hero), 1);
-    spells.RemoveSpellTrigger(902);
+    spells.RemoveSpellTrigger(kSecond);
     test::Frames(1);
     EXPECT_EQ(CountHitTriggers(hero), 0);
     EXPECT_EQ(spells.TriggerOf(TriggerSpellType::OnHit), nullptr);
 
     // Held again after the last one went: a fresh trigger.
-    spells.AddSpellTrigger(902);
+    spells.AddSpellTrigger(kSecond);
     EXPECT_EQ(CountHitTriggers(hero), 1);
 }
 

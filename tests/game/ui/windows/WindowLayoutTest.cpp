@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Support.h"
@@ -33,6 +34,13 @@ std::string PathOf(const engine::Object& object) {
 bool Inside(const engine::Object& inner, const engine::Object& outer) {
     for (const engine::Object* at = &inner; at; at = at->Parent())
         if (at == &outer) return true;
+    return false;
+}
+
+// Below an object of that name.
+bool Inside(const engine::Object& inner, std::string_view outerName) {
+    for (const engine::Object* at = &inner; at; at = at->Parent())
+        if (at->Name() == outerName) return true;
     return false;
 }
 
@@ -118,6 +126,8 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
             if (Inside(*a.object, *b.object) || Inside(*b.object, *a.object)) continue;
             // The dimmed backdrop lies under the whole window by design.
             if (a.object->Name() == "Back" || b.object->Name() == "Back") continue;
+            // A station's banner passes over the HUD for a moment on arrival, by design.
+            if (Inside(*a.object, "BannerLayer") || Inside(*b.object, "BannerLayer")) continue;
             EXPECT_FALSE(Overlap(a.rect, b.rect)) << a.path << " covers " << b.path;
         }
 }
