@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "game/base/stock/Stock.h"
+#include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/merge/MergeManager.h"
 #include "game/quests/IQuestTarget.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/events/QuestTarget.h"
@@ -32,6 +34,13 @@ void OnAddResource(int resourceId, int count) {
 
 void OnTakeResource(int resourceId, int count) {
     QuestManager::Event(std::string(kStock), std::to_string(resourceId), std::string(kSpend), count);
+}
+
+// A merge counts for the definition of its first consumed item, which is still owned when this runs.
+void OnMerged(const MergedData& merged) {
+    if (merged.MergedUniqueId.empty()) return;
+    const int definitionId = InventoryManager::GetInventoryItemId(merged.MergedUniqueId.front());
+    QuestManager::Event(std::string(kMerge), std::to_string(definitionId), std::string(kMerge), 1);
 }
 
 bool Always(const QuestData&) { return true; }
@@ -63,11 +72,13 @@ QuestTargets::QuestTargets() {
     };
     Stock::OnAddResource.Add(&OnAddResource);
     Stock::OnTakeResource.Add(&OnTakeResource);
+    MergeManager::OnMergedOneItemData.Add(&OnMerged);
 }
 
 QuestTargets::~QuestTargets() {
     Stock::OnAddResource.Remove(&OnAddResource);
     Stock::OnTakeResource.Remove(&OnTakeResource);
+    MergeManager::OnMergedOneItemData.Remove(&OnMerged);
 }
 
 void QuestTargets::AddQuestTarget(QuestTarget& target) {
