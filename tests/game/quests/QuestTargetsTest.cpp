@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "QuestFixture.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/data/FrameworkRecords.h"
 #include "game/core/registry/IDComponent.h"
+#include "game/equipment/inventory/InventoryEquipmentManager.h"
+#include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/merge/MergeManager.h"
 #include "game/quests/events/QuestTargets.h"
 
 namespace {
@@ -94,6 +99,46 @@ TEST_F(QuestTargetsTest, ValuesCombineByTheQuestsCountingType) {
     EXPECT_EQ(QuestManager::GetQuestTargetsManager().GetValue(quest), 3);
     quest.CountingType = game::CountingType::Sum;
     EXPECT_EQ(QuestManager::GetQuestTargetsManager().GetValue(quest), 5);
+}
+
+// Three woollen hats merged count once for the woollen hat, the first item consumed, and finish the merge quest.
+TEST_F(QuestTargetsTest, AMergeCountsForTheDefinitionOfItsFirstConsumedItem) {
+    auto gear = [](int id, int mergesInto) {
+        game::EntityData entity;
+        entity.Id = id;
+        entity.Type = game::EntityType::Equipment;
+        auto kind = std::make_unique<game::EquipmentTypeComponent>();
+        kind->Type = game::EquipmentType::Head;
+        entity.Components.emplace_back(std::move(kind));
+        entity.Components.emplace_back(std::make_unique<game::RarityTypeComponent>());
+        if (mergesInto) {
+            auto merge = std::make_unique<game::MergeDataComponent>();
+            merge->MergeItemId = mergesInto;
+            entity.Components.emplace_back(std::move(merge));
+        }
+        game::EntitiesDataManager::AddEntity(std::move(entity));
+    };
+    gear(2, 80);
+    gear(80, 0);
+    gear(81, 80);
+    quests::Author({quests::Quest(105, {"Merge", "2", "", "Merge"}, 1), quests::Quest(86)});
+    game::InventoryManager::Initialization();
+    game::MergeManager::Init();
+    auto merge = [](int definitionId) {
+        for (int i = 0; i < game::MergeManager::MergeNeedCount; ++i) {
+            const int uniqueId = game::InventoryManager::GenerateUniqueItemId();
+            game::InventoryManager::Add(uniqueId, definitionId, 0);
+            game::MergeManager::AddToMerge(uniqueId);
+        }
+        game::MergeManager::MergeOneItem();
+    };
+    merge(81);
+    EXPECT_FALSE(QuestManager::IsCompleteQuest(105)) << "another hat is not the one asked for";
+    merge(2);
+    EXPECT_TRUE(QuestManager::IsCompleteQuest(105));
+    game::MergeManager::ResetForTests();
+    game::InventoryManager::ResetForTests();
+    game::InventoryEquipmentManager::ResetForTests();
 }
 
 } // namespace

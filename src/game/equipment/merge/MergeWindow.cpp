@@ -1,5 +1,6 @@
 #include "game/equipment/merge/MergeWindow.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/reflect/Type.h"
@@ -342,6 +343,7 @@ void MergeWindow::Initialization(WindowType type) {
 
 void MergeWindow::WhenDestroyed() {
     MergeManager::OnMergedUpdate.Remove({this, &MergeWindow::OnMergeUpdate});
+    if (tutorialStatus) CloseWindowTutorial();
     WindowBase::WhenDestroyed();
 }
 
@@ -350,6 +352,7 @@ void MergeWindow::OpenWindow() {
     mergePanel->ResetSlotItems();
     mergePanel->UpdateButtonActive();
     Show();
+    if (IsNeedShowTutorial(QuestManager::GetCurrentQuestData())) OpenWindowTutorial();
     AdsManager::TryShowInterstitialAd();
 }
 
@@ -357,11 +360,35 @@ bool MergeWindow::IsNeedShowTutorial(const QuestData* quest) {
     return quest && quest->QuestId == QuestId && !QuestManager::IsCompleteQuest(QuestId);
 }
 
+// The first merge is shown the way: the three items the quest asks for glow and everything else is locked, and
+// the merge button beats once they are chosen.
+void MergeWindow::OpenWindowTutorial() {
+    if (!tutorialStatus) {
+        tutorialStatus = true;
+        MergeManager::OnAddToMerge.Add({this, &MergeWindow::OnTutorialAddToMerge});
+        MergeManager::OnResetMerge.Add({this, &MergeWindow::OnTutorialResetMerge});
+    }
+    OnTutorialResetMerge();
+}
+
+void MergeWindow::OnTutorialAddToMerge(int) { mergePanel->MergeButtonPunchReadyCheck(); }
+
+void MergeWindow::OnTutorialResetMerge() {
+    const QuestData* quest = QuestManager::GetCurrentQuestData();
+    if (!quest || quest->QuestId != QuestId) return;
+    int definitionId = 0;
+    const std::string& name = quest->QuestEvents.SecondName;
+    std::from_chars(name.data(), name.data() + name.size(), definitionId);
+    if (definitionId != 0) content->GlowCurrentItemId(definitionId);
+}
+
 void MergeWindow::OnMergeUpdate() {
     if (tutorialStatus) CloseWindowTutorial();
 }
 
 void MergeWindow::CloseWindowTutorial() {
+    MergeManager::OnAddToMerge.Remove({this, &MergeWindow::OnTutorialAddToMerge});
+    MergeManager::OnResetMerge.Remove({this, &MergeWindow::OnTutorialResetMerge});
     mergePanel->MergeButtonPunchClose();
     tutorialStatus = false;
 }

@@ -145,6 +145,9 @@ public:
     void OpenWindow() override;
     void CloseWindow() override { Hide(); }
     static bool IsNeedShowTutorial(const QuestData* quest);
+    /// Starts the guided first merge; the window's opening does it while the merge quest is the current one.
+    void OpenWindowTutorial();
+    bool IsTutorialRunning() const { return tutorialStatus; }
 
     engine::Ref<MergePanel> mergePanel;
     engine::Ref<MergeEquipmentItemContent> content;
@@ -154,6 +157,8 @@ private:
     void WhenDestroyed() override;
     void OnMergeUpdate();
     void CloseWindowTutorial();
+    void OnTutorialAddToMerge(int uniqueId);
+    void OnTutorialResetMerge();
     void OnBackTap();
 
     bool tutorialStatus = false;

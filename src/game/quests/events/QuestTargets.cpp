@@ -5,6 +5,8 @@
 
 #include "game/base/stock/Stock.h"
 #include "game/progression/upgrades/UpgradesManager.h"
+#include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/merge/MergeManager.h"
 #include "game/quests/IQuestTarget.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/events/QuestTarget.h"
@@ -38,6 +40,13 @@ void OnTakeResource(int resourceId, int count) {
 
 void OnPlayerUpgrade(int characteristicId) {
     QuestManager::Event(std::string(kPlayerUpgrade), std::to_string(characteristicId), std::string(kUpgrade), 1, "");
+}
+
+// A merge counts for the definition of its first consumed item, which is still owned when this runs.
+void OnMerged(const MergedData& merged) {
+    if (merged.MergedUniqueId.empty()) return;
+    const int definitionId = InventoryManager::GetInventoryItemId(merged.MergedUniqueId.front());
+    QuestManager::Event(std::string(kMerge), std::to_string(definitionId), std::string(kMerge), 1);
 }
 
 bool Always(const QuestData&) { return true; }
@@ -75,12 +84,14 @@ QuestTargets::QuestTargets() {
     Stock::OnAddResource.Add(&OnAddResource);
     Stock::OnTakeResource.Add(&OnTakeResource);
     UpgradesManager::OnUpgrade.Add(&OnPlayerUpgrade);
+    MergeManager::OnMergedOneItemData.Add(&OnMerged);
 }
 
 QuestTargets::~QuestTargets() {
     Stock::OnAddResource.Remove(&OnAddResource);
     Stock::OnTakeResource.Remove(&OnTakeResource);
     UpgradesManager::OnUpgrade.Remove(&OnPlayerUpgrade);
+    MergeManager::OnMergedOneItemData.Remove(&OnMerged);
 }
 
 void QuestTargets::AddQuestTarget(QuestTarget& target) {
