@@ -29,10 +29,16 @@ constexpr std::array<WorldScene, 2> kWorldScenes = {{
     {WorldName::Level1, kFarIslandScene, false},
 }};
 
+std::vector<WorldName> ListedWorlds() {
+    std::vector<WorldName> names;
+    for (const WorldScene& entry : kWorldScenes) names.push_back(entry.world);
+    return names;
+}
+
 struct State {
     TravelSave save;
     WorldName currentWorldName = WorldName::Level0;
-    std::vector<WorldName> worldNames{WorldName::Level0, WorldName::Level1};
+    std::vector<WorldName> worldNames = ListedWorlds();
 };
 
 State* state = nullptr;
