@@ -1,7 +1,8 @@
 #include "game/devtools/DevTools.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <system_error>
 
 #include "engine/platform/Input.h"
@@ -13,14 +14,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/base/delivery/NeedResources.h"
 #include "game/base/stock/Stock.h"
 #include "game/combat/characteristics/CharacteristicData.h"
 #include "game/combat/characteristics/Characteristics.h"
+#include "game/combat/delivery/AuraHolder.h"
+#include "game/combat/effects/EffectReceiver.h"
 #include "game/combat/health/Health.h"
+#include "game/combat/health/SourceData.h"
 #include "game/combat/spells/SpellData.h"
-#include "game/core/data/EntitiesDataManager.h"
-#include "game/core/world/OptimizationCellManager.h"
+#include "game/core/boot/ApplicationLoader.h"
 #include "game/core/boot/WorldManager.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/save/SaveLoadDataManager.h"
+#include "game/core/world/OptimizationCellManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/quests/QuestManager.h"
@@ -28,6 +35,7 @@
 #include "game/quests/engine/QuestSave.h"
 #include "game/quests/panel/QuestPanel.h"
 #include "game/travel/train/TrainBaseManager.h"
+#include "game/ui/markers/TargetLocationManager.h"
 
 namespace game {
 namespace {
@@ -363,6 +371,103 @@ void CellTest::Describe(engine::Type<CellTest>& type) { type.Field("label", &Cel
 void CellTest::EveryFrame() {
     if (DeveloperFourFingerTouch()) OptimizationCellManager::StopWork();
     if (label) label->SetText(std::string("IsWork:") + (OptimizationCellManager::IsWork() ? "True" : "False"));
+}
+
+// --- TestQuestManager ---
+
+ENGINE_REGISTER(TestQuestManager);
+
+void TestQuestManager::Describe(engine::Type<TestQuestManager>& type) {
+    type.Field("needResourcesQueue", &TestQuestManager::needResourcesQueue);
+    type.Field("iconSprite", &TestQuestManager::iconSprite);
+}
+
+void TestQuestManager::WhenCreated() {
+    WorldManager::OnAfterAllInitialization.Add({this, &TestQuestManager::Initialization});
+}
+
+void TestQuestManager::WhenDestroyed() {
+    WorldManager::OnAfterAllInitialization.Remove({this, &TestQuestManager::Initialization});
+    if (initialised) ApplicationLoader::SaveEvent.Remove({this, &TestQuestManager::Save});
+    if (watched) watched->OnEnoughResources.Remove({this, &TestQuestManager::OnEnoughResources});
+    TargetLocationManager::DestroyItem(ID);
+}
+
+void TestQuestManager::Initialization() {
+    LoadSave();
+    if (!initialised) ApplicationLoader::SaveEvent.Add({this, &TestQuestManager::Save});
+    initialised = true;
+    SelectNextStep();
+}
+
+void TestQuestManager::LoadSave() { currentStep = std::max(0, SaveLoadDataManager::TryLoadValue<int>(ID).value_or(0)); }
+
+void TestQuestManager::Save() { SaveLoadDataManager::SaveValue(ID, currentStep); }
+
+void TestQuestManager::SelectNextStep() {
+    if (watched) watched->OnEnoughResources.Remove({this, &TestQuestManager::OnEnoughResources});
+    watched = {};
+    const int count = static_cast<int>(needResourcesQueue.size());
+    // A site that is gone or already paid is passed over at once.
+    while (currentStep < count && (!needResourcesQueue[currentStep] || needResourcesQueue[currentStep]->IsOpened())) {
+        ++currentStep;
+        TargetLocationManager::DestroyItem(ID);
+    }
+    if (currentStep >= count) {
+        TargetLocationManager::DestroyItem(ID);
+        return;
+    }
+    NeedResources& site = *needResourcesQueue[currentStep];
+    TargetLocationManager::CreateItem(ID, TargetLocationType::Quest, &site.ResourceDropTransform());
+    watched = engine::Ref<NeedResources>(&site);
+    site.OnEnoughResources.Add({this, &TestQuestManager::OnEnoughResources});
+}
+
+void TestQuestManager::OnEnoughResources(NeedResources*) { SelectNextStep(); }
+
+// --- EffectTest ---
+
+ENGINE_REGISTER(EffectTest);
+
+void EffectTest::Describe(engine::Type<EffectTest>& type) {
+    type.Field("spellId", &EffectTest::spellId);
+    type.Action("AddEffect", &EffectTest::AddEffect);
+    type.Action("AddAura", &EffectTest::AddAura);
+    type.Action("MoveFromAura", &EffectTest::MoveFromAura);
+    type.Action("RemoveAura", &EffectTest::RemoveAura);
+    type.Action("RemoveAuraSourceId", &EffectTest::RemoveAuraSourceId);
+}
+
+void EffectTest::WhenStarted() {
+    receiver = engine::Ref<EffectReceiver>(GetObject().Get<EffectReceiver>());
+    engine::Object* parent = GetObject().Parent();
+    auraHolder = engine::Ref<AuraHolder>(parent ? parent->GetInChildren<AuraHolder>(true) : nullptr);
+}
+
+void EffectTest::EveryFrame() {
+    if (receiver) effects = receiver->GetAllEffects();
+}
+
+void EffectTest::AddEffect() {
+    const SpellData* spell = EntitiesDataManager::FindComponent<SpellData>(spellId);
+    if (!receiver || !spell) return;
+    SourceData source;
+    source.SourceId = EFFECT_SOURCE_ID;
+    receiver->AddEffects(spell->Effects, source, spell->DontRemoveEffectOnEnd);
+}
+
+void EffectTest::AddAura() {}
+
+void EffectTest::MoveFromAura() {
+    if (receiver && currentAura) receiver->RemoveEffects(currentAura->AuraId);
+}
+
+void EffectTest::RemoveAura() {
+    if (auraHolder && currentAura) auraHolder->RemoveAura(*currentAura);
+}
+
+void EffectTest::RemoveAuraSourceId() {
+    if (auraHolder) auraHolder->RemoveAurasBySourceId(AURA_SOURCE_ID);
 }
 
 // --- TilesTest ---

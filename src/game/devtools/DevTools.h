@@ -3,6 +3,7 @@
 // four fingers on the screen are just four fingers.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,12 @@ class Text;
 
 namespace game {
 
+class Aura;
+class AuraHolder;
+class Effect;
+class EffectReceiver;
 class Health;
+class NeedResources;
 struct QuestData;
 
 /// Whether four fingers are on the screen, for a developer only.
@@ -178,6 +184,58 @@ public:
 
     engine::Ref<engine::Text> label;
 
+    void EveryFrame() override;
+};
+
+/// Leads a tester from one delivery site to the next in the order the scene gives, with a quest marker, and keeps
+/// the step across restarts.
+class TestQuestManager final : public engine::Component {
+public:
+    static void Describe(engine::Type<TestQuestManager>& type);
+
+    static constexpr const char* ID = "TestQuestManager";
+
+    std::vector<engine::Ref<NeedResources>> needResourcesQueue;
+    int currentStep = 0;
+    std::string iconSprite;
+
+    void Initialization();
+    void LoadSave();
+    void Save();
+    void SelectNextStep();
+    void OnEnoughResources(NeedResources* site);
+
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+
+private:
+    engine::Ref<NeedResources> watched;
+    bool initialised = false;
+};
+
+/// Developer actions for trying a spell's effects and auras on the unit this sits on.
+class EffectTest final : public engine::Component {
+public:
+    static void Describe(engine::Type<EffectTest>& type);
+
+    static constexpr const char* EFFECT_SOURCE_ID = "10";
+    static constexpr const char* AURA_SOURCE_ID = "100";
+
+    engine::Ref<EffectReceiver> receiver;
+    engine::Ref<AuraHolder> auraHolder;
+    /// The aura being looked at; picked by a developer at run time.
+    engine::Ref<Aura> currentAura;
+    int spellId = 0;
+    /// The receiver's effects this frame, for looking at.
+    std::vector<std::shared_ptr<Effect>> effects;
+
+    void AddEffect();
+    void AddAura();
+    void MoveFromAura();
+    void RemoveAura();
+    void RemoveAuraSourceId();
+
+    void WhenStarted() override;
     void EveryFrame() override;
 };
 
