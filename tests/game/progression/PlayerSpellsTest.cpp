@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,13 +10,20 @@
 #include "../core/CoreFixture.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/ContentChecks.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/crafting/Craft.h"
 #include "game/base/crafting/SpellCraftBuilding.h"
 #include "game/base/warehouse/Warehouse.h"
 #include "game/combat/spells/SpellData.h"
 #include "game/core/data/SpellRunesDataManager.h"
+#include "game/progression/spells/PlayerSpellCraftWindow.h"
 #include "game/progression/spells/PlayerSpellManager.h"
 #include "game/progression/spells/PlayerSpellSaveManager.h"
+#include "game/ui/resources/CostItem.h"
 
 namespace {
 
@@ -310,6 +319,42 @@ TEST_F(PlayerSpellsTest, ADamagedRecordLoadsAsNothingLearnedAndTheRestOfTheSaveS
         EXPECT_EQ(PlayerSpellSaveManager::GetSpellCraftCount(), 0) << text;
     }
     EXPECT_EQ(game::SaveLoadDataManager::Load("Unrelated"), "kept");
+}
+
+// The craft window over a bench: a finished craft leaves its bar full, never a fill that is not a number, and the
+// price of the next slot shows at once what the next press charges.
+TEST_F(PlayerSpellsTest, TheCraftWindowFillsItsBarOnCompletionAndShowsTheNextSlotsPriceAtOnce) {
+    engine::Object& canvas = engine::Object::Create("Interface");
+    canvas.Add<engine::RectTransform>();
+    canvas.Add<engine::Canvas>();
+    auto* window =
+        engine::Templates::Instantiate("Windows/PlayerSpellCraftWindow", &canvas).Get<game::PlayerSpellCraftWindow>();
+    ASSERT_NE(window, nullptr);
+    test::Frames(1);
+    window->Initialization(game::WindowType::PlayerSpellCraftWindow);
+    game::SpellCraftBuilding& bench = Bench();
+    Stock::Add(kFire, 1);
+    Stock::Add(kWind, 1);
+    Stock::Add(kScroll, 2);
+    Stock::Add(kDust, 5);
+    window->OpenWindowData(bench);
+    window->OpenWindow();
+    window->OnRuneButtonItemClick(kFire);
+    window->OnRuneButtonItemClick(kWind);
+    ASSERT_TRUE(window->IsCanSpellCraft());
+    window->OnCraftButtonClick();
+    EXPECT_TRUE(bench.IsCraftingNow());
+    bench.SpeedUp();
+    test::Frames(3, 0.1f);
+    const float fill = window->spellFillBar->fillAmount;
+    EXPECT_FALSE(std::isnan(fill));
+    EXPECT_FLOAT_EQ(fill, 1);
+    EXPECT_EQ(game::PlayerSpellSaveManager::GetSpellCraftCount(), 1) << "learned at completion";
+
+    EXPECT_EQ(window->upgradeCostItem->Text(), "5");
+    window->OnUpgradeButtonClick();
+    EXPECT_EQ(bench.OpenRuneSlots(), 3);
+    EXPECT_FALSE(window->upgradeButton->GetObject().ActiveSelf()) << "no fourth slot to buy";
 }
 
 std::vector<std::string> SpellContentErrors() {
