@@ -121,11 +121,13 @@ void PlayerClassItemContent::CreateItems() {
     });
     for (int id : ids)
         if (PlayerClassItem* card = MakeCard()) {
+            card->GetObject().SetName("Class " + std::to_string(id));
             card->Init({this, [this](int classId) { onSelectPlayerClassAction(classId); }}, id);
             items.InsertOrAssign(id, engine::Ref<PlayerClassItem>(*card));
         }
     for (int i = 0; i < kPlaceholders; ++i)
         if (PlayerClassItem* card = MakeCard()) {
+            card->GetObject().SetName("Class to come " + std::to_string(i + 1));
             card->Init({}, 0);
             card->ClosedItem();
             placeholders.emplace_back(*card);

@@ -97,6 +97,7 @@ void PlayerClassLevelUpgradeItemVariant::UpdateItem(int classId, int row, const 
     if (upgradeButtonActive) upgradeButtonActive->ActiveButton(reached && Stock::IsEnough(price));
     if (boughtMark) boughtMark->SetActive(bought);
     if (borderImage) borderImage->color = reached ? UpgradeBorderActiveColor : UpgradeBorderNotActiveColor;
+    if (skillBorderImage) skillBorderImage->GetObject().SetActive(variant.SpellId != 0);
     if (skillImage) {
         skillImage->GetObject().SetActive(variant.SpellId != 0);
         if (variant.SpellId != 0) skillImage->SetSprite(SpriteOf(variant.SpellId));

@@ -1,0 +1,126 @@
+// What content-check finds wrong in the classes' data: classes whose rows, skills or form boosts differ in count
+// (the windows lay out one class's worth of places for every class), a row without a token to pay it, and a
+// variant naming a spell or characteristic that no definition has.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Content.h"
+#include "engine/reflect/ContentChecks.h"
+#include "engine/reflect/Type.h"
+#include "game/combat/characteristics/CharacteristicData.h"
+#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/data/FrameworkRecords.h"
+#include "game/core/data/PersonageClassUpgradesDataComponent.h"
+#include "game/progression/classes/PlayerClassesManager.h"
+
+namespace game {
+namespace {
+
+struct Entry {
+    EntityData entity;
+    engine::SourceSpot spot;
+};
+
+struct Settings {
+    engine::Poly<IEManagerData> ManagerData;
+    static void Describe(engine::Type<Settings>& type) { type.Field("ManagerData", &Settings::ManagerData); }
+};
+
+template <class T>
+const T* Find(const EntityData& entity) {
+    for (const auto& component : entity.Components)
+        if (const auto* found = dynamic_cast<const T*>(component.Get())) return found;
+    return nullptr;
+}
+
+struct Counts {
+    std::size_t rows = 0;
+    std::size_t skills = 0;
+    std::size_t boosts = 0;
+};
+
+Counts CountsOf(const EntityData& entity) {
+    Counts counts;
+    if (const auto* rows = Find<PersonageClassUpgradesDataComponent>(entity)) counts.rows = rows->Upgrades.Size();
+    if (const auto* data = Find<PersonageClassData>(entity)) counts.skills = data->SkillsInfo.size();
+    if (const auto* boosts = Find<CharacteristicBoostList>(entity)) counts.boosts = boosts->Boosts.size();
+    return counts;
+}
+
+void CheckVariant(const PersonageClassUpgradeData& variant, const std::set<int>& spells,
+                  const std::set<int>& characteristics, const engine::SourceSpot& spot,
+                  std::vector<engine::ContentError>& errors) {
+    const int spell = variant.Type == UpgradeType::Modificator ? variant.ModificatorData.SpellId : variant.SpellId;
+    if ((variant.Type == UpgradeType::Spell || variant.Type == UpgradeType::Modificator || spell != 0) &&
+        !spells.contains(spell))
+        errors.emplace_back(spot, "a variant's spell that names a spell, found " + std::to_string(spell));
+    const bool boosts =
+        variant.Type == UpgradeType::PersonageCharacteristic || variant.Type == UpgradeType::FormCharacteristic;
+    if (boosts && variant.Characteristics.Boosts.empty())
+        errors.emplace_back(spot, "boosts on a characteristic variant, found none in \"" + variant.Description + "\"");
+    for (const CharacteristicBoostValue& boost : variant.Characteristics.Boosts)
+        if (!characteristics.contains(boost.CharacteristicID))
+            errors.emplace_back(spot, "a variant's boost of a characteristic, found " +
+                                          std::to_string(boost.CharacteristicID));
+}
+
+void CheckClasses(std::vector<engine::ContentError>& errors) {
+    std::vector<Entry> classes;
+    std::set<int> spells, characteristics;
+    const PersonageClassesManagerData* settings = nullptr;
+    engine::Poly<IEManagerData> keep;
+    for (const std::string& path : engine::Content::List(EntitiesDataManager::SCRIPTABLE_OBJECTS_PATH)) {
+        try {
+            const engine::Value& file = engine::Content::File(path);
+            if (!file.IsList()) continue;
+            for (const engine::Value& value : file.AsList()) {
+                engine::ReadContext context;
+                std::vector<engine::ContentError> ignored;
+                context.errors = &ignored;
+                if (value.Find("ManagerData")) {
+                    Settings record;
+                    engine::Types::Read(engine::Types::Of<Settings>(), &record, value, context);
+                    if (dynamic_cast<const PersonageClassesManagerData*>(record.ManagerData.Get())) {
+                        keep = std::move(record.ManagerData);
+                        settings = dynamic_cast<const PersonageClassesManagerData*>(keep.Get());
+                    }
+                    continue;
+                }
+                Entry entry;
+                engine::Types::Read(engine::Types::Of<EntityData>(), &entry.entity, value, context);
+                entry.spot = value.Spot();
+                if (entry.entity.Type == EntityType::Spell) spells.insert(entry.entity.Id);
+                if (entry.entity.Type == EntityType::Characteristic) characteristics.insert(entry.entity.Id);
+                if (entry.entity.Type == EntityType::PersonageClass) classes.push_back(std::move(entry));
+            }
+        } catch (const engine::ContentError&) {
+            // The definitions' own check reports broken files.
+        }
+    }
+    if (classes.empty()) return;
+    const Counts first = CountsOf(classes.front().entity);
+    for (const Entry& entry : classes) {
+        const Counts counts = CountsOf(entry.entity);
+        if (counts.rows != first.rows || counts.skills != first.skills || counts.boosts != first.boosts)
+            errors.emplace_back(entry.spot, "as many rows, skills and form boosts as class " +
+                                                std::to_string(classes.front().entity.Id) + " has, found " +
+                                                std::to_string(counts.rows) + ", " + std::to_string(counts.skills) +
+                                                " and " + std::to_string(counts.boosts));
+        const auto* rows = Find<PersonageClassUpgradesDataComponent>(entry.entity);
+        if (!rows) continue;
+        for (const auto& [row, variants] : rows->Upgrades) {
+            const int* token = settings ? settings->PersonageClassesUpgradeParameters.CostIdByLevel.Find(row) : nullptr;
+            if (!token || *token == 0)
+                errors.emplace_back(entry.spot,
+                                    "a token for every upgrade row, found none for row " + std::to_string(row));
+            for (const PersonageClassUpgradeData& variant : variants)
+                CheckVariant(variant, spells, characteristics, entry.spot, errors);
+        }
+    }
+}
+
+ENGINE_CONTENT_CHECK("Classes", &CheckClasses);
+
+} // namespace
+} // namespace game
