@@ -509,6 +509,43 @@ TEST_F(ShopOffersTest, APaymentIsGrantedForTheOfferThatWasTappedEvenAfterTheWind
     EXPECT_EQ(game::Stock::GetCount(StaticIds::Gold), 200);
 }
 
+// A window-only offer waits for the windows to close, and is not opened for a one-time product bought meanwhile.
+TEST_F(ShopOffersTest, AWindowOnlyOfferOfAProductBoughtWhileItWaitedNeverOpens) {
+    offer.ShowOnlyWindow = true;
+    game::EntitiesDataManager::Reset(true);
+    Catalogue({{"Starter", ShopWindowTabType::StartPackSmall, {[] {
+                    game::ShopWindowTabItemData pack = Product("starterpack_big", ShowWindowTabItemType::BigPrice);
+                    pack.OnlyOnePurchase = true;
+                    return pack;
+                }()}}},
+              {{"starterpack_big", offer}});
+    engine::Object& canvas = engine::Object::Create("Interface");
+    canvas.Add<engine::RectTransform>();
+    canvas.Add<engine::Canvas>();
+    engine::Object& root = engine::Templates::Instantiate("Windows/ShopOfferWindow", &canvas);
+    game::WindowManager::Register(game::WindowType::ShopOfferWindow, *root.Get<game::ShopOfferWindow>());
+    engine::Object& settings = engine::Object::Create("Settings");
+    settings.Add<engine::CanvasGroup>().alpha = 0;
+    game::WindowManager::Register(game::WindowType::SettingsWindow, settings.Add<PlainWindow>());
+    test::Frames(1);
+    game::ShopOfferWindowManager::Initialization();
+    struct Case {
+        bool boughtMeanwhile;
+        bool opens;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        game::WindowManager::OpenWindow(game::WindowType::SettingsWindow);
+        CompleteQuest(90);
+        EXPECT_FALSE(game::WindowManager::IsWindowOpen(game::WindowType::ShopOfferWindow));
+        if (c.boughtMeanwhile) ShopWindowManager::OnlyOnePurchase("starterpack_big");
+        game::WindowManager::CloseWindow(game::WindowType::SettingsWindow);
+        test::Frames(2);
+        EXPECT_EQ(game::WindowManager::IsWindowOpen(game::WindowType::ShopOfferWindow), c.opens) << c.boughtMeanwhile;
+        EXPECT_FALSE(game::ShopOfferWindowManager::GetSave().StartShopOffers.Contains("starterpack_big"));
+        game::WindowManager::CloseWindow(game::WindowType::ShopOfferWindow);
+    }
+}
+
 // --- the pop-up offer for an ad --------------------------------------------------------------------------------------
 
 class PopupOfferTest : public ShopTest {
