@@ -16,6 +16,7 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/SpellRunesDataManager.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/progression/classes/PlayerClassInform.h"
 #include "game/progression/spells/PlayerSpellManager.h"
 #include "game/ui/notifications/PlayGlowItemComponent.h"
 #include "game/ui/resources/CostItem.h"
@@ -617,7 +618,7 @@ void OpenPlayerSpellWindow::OnOpenWindow(WindowType type) {
 }
 
 void OpenPlayerSpellWindow::OnCloseWindow(WindowType type) {
-    if (type != WindowType::PlayerClassWindow) return;
+    if (type != WindowType::PlayerClassWindow || !PlayerClassInform::IsAlreadyUpgradeFirstLevel()) return;
     if (newImage) newImage->SetActive(false);
     if (glow) glow->StopGlowAnim();
 }
