@@ -12,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/devtools/TestManager.h"
+#include "game/devtools/ViewGameSettings.h"
 #include "game/equipment/lab/LabNotifications.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
 
@@ -63,6 +64,7 @@ bool Install() {
     engine::Scenes::OnBeforeFirstScene.Add(&ApplicationLoader::CheckSave);
     // After the check, which decides whether this is a first launch.
     engine::Scenes::OnBeforeFirstScene.Add(&TestManager::Initialization);
+    engine::Scenes::OnBeforeFirstScene.Add(&ViewGameSettingsDataManager::TestManager::Init);
     engine::Scenes::OnAfterFirstScene.Add(&CheckBootScene);
     engine::Scenes::OnAfterFirstScene.Add(&PersonageDialogueManager::Initialization);
     engine::Scenes::OnAfterFirstScene.Add(&LabNotifications::Initialization);

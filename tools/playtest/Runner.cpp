@@ -53,6 +53,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
         {"wait", &Runner::Wait},
         {"expect", &Runner::Expect},
         {"tap", &Runner::Tap},
+        {"key", &Runner::Key},
         {"hold", &Runner::Hold},
         {"drag", &Runner::Drag},
         {"background", &Runner::Background},
@@ -240,6 +241,16 @@ void Runner::Tap(const Line& line) {
     Frame();
     engine::Input::ReleaseFinger(0, point);
     Frame();
+    Frame();
+}
+
+// A developer's keyboard: the key goes down for a frame and up again. It reaches the game only in developer mode.
+void Runner::Key(const Line& line) {
+    const std::string name = line.Word(1);
+    if (name.empty()) Fail(line, "key takes a key's name, such as P or F10");
+    engine::Input::PressKey(name);
+    Frame();
+    engine::Input::ReleaseKey(name);
     Frame();
 }
 

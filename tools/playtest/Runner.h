@@ -57,6 +57,7 @@ private:
     void Wait(const Line& line);
     void Expect(const Line& line);
     void Tap(const Line& line);
+    void Key(const Line& line);
     void Hold(const Line& line);
     void Drag(const Line& line);
     void Background(const Line& line);
