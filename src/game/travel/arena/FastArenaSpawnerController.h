@@ -102,7 +102,10 @@ public:
     int LeftInWaveUnitsCount() const { return leftInWaveUnitsCount; }
     bool IsWorkNow() const { return isWorkNow; }
     /// Replaces the settings' waves for this spawner; for benchmarks and tests.
-    void SetWaves(std::vector<FastArenaWaveData> waves) { wavesCache = std::move(waves); }
+    void SetWaves(std::vector<FastArenaWaveData> waves) {
+        wavesCache = std::move(waves);
+        wavesSet = true;
+    }
     /// The waves a seed gives at a level, in play order.
     static std::vector<FastArenaWaveData> ChooseWaves(const std::vector<FastArenaWaveData>& waves,
                                                       FastArenaWaveType type, int level, int count, std::uint32_t seed);
