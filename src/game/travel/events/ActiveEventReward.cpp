@@ -2,6 +2,8 @@
 
 #include "game/base/loot/DropWeaponContainer.h"
 #include "game/base/lootboxes/Lootbox.h"
+#include "game/player/zones/ActiveZonePlayerTrigger.h"
+#include "game/player/zones/PlayerActionWithProgressBar.h"
 
 namespace game {
 
@@ -29,12 +31,27 @@ void ActiveEventRewardWeaponContainer::Describe(engine::Type<ActiveEventRewardWe
     type.Field("weaponContainer", &ActiveEventRewardWeaponContainer::weaponContainer).Required();
 }
 
+namespace {
+
+// The case's ring is dark until the event is won, so that nobody stands at a prize that cannot be taken yet.
+ActiveZonePlayerTrigger* CaseRing(DropWeaponContainer* container) {
+    PlayerActionWithProgressBarController* controller =
+        container ? container->actionProgressbarController.Get() : nullptr;
+    return controller ? controller->playerZoneTrigger.Get() : nullptr;
+}
+
+} // namespace
+
 void ActiveEventRewardWeaponContainer::Init(engine::Callback<> onTake) {
-    if (weaponContainer) weaponContainer->Init(onTake);
+    if (!weaponContainer) return;
+    weaponContainer->Init(onTake);
+    if (ActiveZonePlayerTrigger* ring = CaseRing(weaponContainer.Get())) ring->Deactivate();
 }
 
 void ActiveEventRewardWeaponContainer::StartOpenContainer() {
-    if (weaponContainer) weaponContainer->StartOpenContainer();
+    if (!weaponContainer) return;
+    if (ActiveZonePlayerTrigger* ring = CaseRing(weaponContainer.Get())) ring->Activate();
+    weaponContainer->StartOpenContainer();
 }
 
 } // namespace game
