@@ -4,17 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "../base/BaseFixture.h"
 #include "../core/CoreFixture.h"
 #include "../units/UnitsFixture.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
+#include "game/base/loot/DropManager.h"
+#include "game/base/loot/DropRecords.h"
 #include "game/base/loot/DropSearcherManager.h"
+#include "game/combat/characteristics/Characteristics.h"
+#include "game/combat/effects/EffectReceiver.h"
 #include "game/combat/health/Health.h"
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/items/EquipmentData.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
 #include "game/travel/events/ActiveEventKillThemAll.h"
@@ -260,6 +267,93 @@ TEST_F(ActiveEventSpawnerTest, StandingEnemiesCountFirstAndEveryStopLiftsTheBloc
     engine::Object::Destroy(event.GetObject());
     test::Frames(2);
     EXPECT_FALSE(game::SpawnZone::BlockAutoSpawn);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int kHat = 515;
+constexpr int kHatDrop = 915;
+constexpr int kHatCarrier = 5153;
+
+// The dead of a running event drop a hat each; their drops are held back and gathered instead.
+class ActiveEventLootTest : public base::BaseTest {
+protected:
+    void SetUp() override {
+        BaseTest::SetUp();
+        game::DropManager::ResetForTests();
+        game::DropSearcherManager::BlockDrop = false;
+        game::DropLootSlotTypeComponent type;
+        type.DropSlotType = game::DropSlotType::Equipment;
+        game::DropDataComponent data;
+        data.Ids = {kHat};
+        data.DefaultCount = 1;
+        Define(kHatDrop, game::EntityType::DropLoot, data, type);
+        game::EquipmentTypeComponent hat;
+        hat.Type = game::EquipmentType::Head;
+        Define(kHat, game::EntityType::Equipment, hat);
+        game::DropLootSlotDataComponent slots;
+        slots.DropLootDatas = {game::DropLootData{kHatDrop}};
+        game::CharacteristicBoostList stats;
+        stats.Boosts = {{1, 10, 0}};
+        Define(kHatCarrier, game::EntityType::Enemy, stats, slots);
+        game::DropManager::Initialization();
+        game::DropManager::OnDropRelease.Add(engine::Unowned([this](const game::DropReleaseData&) { ++released; }));
+    }
+    void TearDown() override {
+        game::DropManager::ResetForTests();
+        game::DropSearcherManager::BlockDrop = false;
+        BaseTest::TearDown();
+    }
+
+    static void Kill() {
+        engine::Object& object = engine::Object::Create("Carrier");
+        object.Add<game::IDComponent>().ID = kHatCarrier;
+        object.Add<game::Characteristics>();
+        auto& health = object.Add<game::Health>();
+        health.SetHealthType(game::HealthType::Enemy);
+        engine::Object::Create("Hit", &object).Add<game::EffectReceiver>();
+        test::Frames(1);
+        health.ChangeHealth(-100, nullptr);
+    }
+
+    static int Hats() {
+        int owned = 0;
+        for (const auto& [unique, item] : game::InventoryManager::GetInventoryItems()) owned += item.Id == kHat;
+        return owned;
+    }
+
+    int released = 0;
+};
+
+// Every copy the held-back drops would have given is paid when the prize is taken, the last kill's included, and
+// the ordinary drops stay silent meanwhile.
+TEST_F(ActiveEventLootTest, ThePrizePaysEveryCopyTheHeldBackDropsWouldHaveGiven) {
+    engine::Object& root = engine::Object::Create("Event");
+    engine::Object& ring = engine::Object::Create("Zone", &root);
+    auto& zone = ring.Add<game::ActiveZonePlayerTrigger>();
+    auto& bar = ring.Add<game::PlayerActionWithProgressBar>();
+    auto& task = root.Add<game::ActiveEventKillThemAll>();
+    task.needKillCount = 3;
+    auto& event = root.Add<ActiveEvents>();
+    event.actionProgressBar = &bar;
+    event.activeZonePlayerTrigger = &zone;
+    event.activeEvent = &task;
+    event.unitId = 9;
+    test::Frames(1);
+    event.Initialize();
+    event.StartEventCountdown();
+    event.StartEvent();
+    for (int i = 0; i < 3; ++i) Kill();
+    ASSERT_TRUE(event.IsComplete());
+    EXPECT_EQ(released, 0);
+    EXPECT_EQ(Hats(), 0);
+    event.OnTakeWeapon();
+    EXPECT_EQ(Hats(), 3);
+    EXPECT_TRUE(event.Record().TakeDrop);
+    Kill();
+    EXPECT_EQ(released, 1) << "after the event the dead drop as ever";
 }
 
 } // namespace
