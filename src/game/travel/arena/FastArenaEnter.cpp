@@ -95,7 +95,9 @@ void FastArenaRewardZone::OnZoneExit() {
     if (needResources) needResources->StopCheckPlayerBackPack();
 }
 
+// The prizes stand switched off until the zone is paid, so that the land they stand on does not offer them first.
 void FastArenaRewardZone::OnEnoughResources() {
+    if (collectableRewardsParent) collectableRewardsParent->SetActive(true);
     for (const engine::Ref<CollectableResource>& reward : rewards)
         if (reward) reward->Initialize();
     onEnoughResources.Raise();
