@@ -33,6 +33,6 @@ void BareCrowd(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BareCrowd)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareCrowd)->Arg(60)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

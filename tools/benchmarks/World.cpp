@@ -39,6 +39,9 @@
 #include "game/core/world/OptimizationCellZone.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/travel/TravelManager.h"
+
+#include "game/travel/arena/FastArenaManager.h"
+#include "game/travel/arena/FastArenaSpawnerController.h"
 #include "game/ui/settings/GraphicsSettings.h"
 #include "game/ui/windows/WindowManager.h"
 #include "game/units/afterbattle/AfterBattleBehaviourGoToStartPosition.h"
@@ -205,6 +208,51 @@ void Crowd(benchmark::State& state) {
     Step(static_cast<int>(1 / kFrameSeconds));
 }
 
+// One whole undrawn frame of a fast-arena wave of that many real zombies at Ashen Falls, on the hero in one of the
+// arena's places; they are given health for the whole run, so the wave stays whole.
+void Arena(benchmark::State& state) {
+    if (!Boot(state)) return;
+    constexpr int kAshenFalls = 3;
+    if (!ChangeStation(kAshenFalls)) {
+        state.SkipWithError("Ashen Falls did not load");
+        return;
+    }
+    game::FastArenaSpawnerController* spawner = engine::FindAny<game::FastArenaSpawnerController>();
+    game::Health* hero = HeroHealth();
+    if (!spawner || !hero) {
+        state.SkipWithError("Ashen Falls holds no arena");
+        return;
+    }
+    const int count = static_cast<int>(state.range(0));
+    game::FastArenaWaveData wave;
+    wave.MaxUnitsCount = count;
+    wave.Units = {game::UnitsPack{6000, {}, count}};
+    spawner->SetWaves({wave});
+    spawner->testWaveIndex = 0;
+    hero->SetImmortal(true);
+    game::FastArenaManager::StartArena();
+    if (!StepUntil([spawner, count] { return spawner->LiveUnitsCount() >= count; }, 10)) {
+        state.SkipWithError("the wave did not rise");
+        return;
+    }
+    std::vector<engine::Object*> zombies;
+    for (game::Health* health : spawner->GetObject().GetAllInChildren<game::Health>()) {
+        if (auto* stats = health->GetObject().Get<game::Characteristics>())
+            stats->AddBoost("ArenaBenchmark", {{kHealthId, kCrowdHealth, 0}});
+        health->RestoreHealth();
+        zombies.push_back(&health->GetObject());
+    }
+    Step(static_cast<int>(1 / kFrameSeconds));
+    for (auto _ : state) Step();
+    int near = 0;
+    for (engine::Object* zombie : zombies)
+        near += engine::FlatDistance(zombie->GetTransform().Position(), hero->GetTransform().Position()) < kNear;
+    state.counters["at the hero"] = near;
+    game::FastArenaManager::CheckCompleteLevel(false);
+    hero->SetImmortal(false);
+    Step(static_cast<int>(3 / kFrameSeconds));
+}
+
 // One undrawn frame of the busiest station with all its tiles open; a frame of real time is 16.7 ms, so
 // "50 times real time" is 0.33 ms.
 void Station(benchmark::State& state) {
@@ -359,6 +407,7 @@ void SaveAll(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Crowd)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Arena)->Arg(60)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Station)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(StationLoad)->Unit(benchmark::kMillisecond)->Iterations(25);

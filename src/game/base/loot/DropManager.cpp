@@ -8,6 +8,7 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/travel/events/ActiveEventsDropManager.h"
 
 namespace game {
 
@@ -73,6 +74,7 @@ void DropManager::Initialization() {
         std::make_unique<DropManagerPrecalculateUpgradeResources>();
     ApplicationLoader::SaveEvent.Add(engine::Unowned([] { Save(); }));
     DropSearcherManager::Init();
+    ActiveEventsDropManager::Init();
     DropTrophyManager::Init();
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/analytics/EventHandlersCreator.h"
 
 #include "engine/base/Event.h"
+#include "game/travel/events/ActiveEvents.h"
 #include "game/travel/goals/TrainQuestManager.h"
 #include "game/travel/train/TrainBaseManager.h"
 #include "game/travel/train/TrainBed.h"
@@ -16,8 +17,7 @@ struct NamedEvent {
     engine::Event<>* event;
 };
 
-// The static events without arguments that markers may name. A timed event's start and end join this list once
-// the events have an owner.
+// The static events without arguments that markers may name.
 engine::Event<>* Find(std::string_view owner, std::string_view name) {
     const NamedEvent table[] = {
         {"TrainBaseManager", "OnUpgradeLevel", &TrainBaseManager::OnUpgradeLevel},
@@ -26,6 +26,8 @@ engine::Event<>* Find(std::string_view owner, std::string_view name) {
         {"TrainBed", "OnUseBed", &TrainBed::OnUseBed},
         {"TrainPlayerImmortal", "OnEnterTrain", &TrainPlayerImmortal::OnEnterTrain},
         {"TrainPlayerImmortal", "OnExitTrain", &TrainPlayerImmortal::OnExitTrain},
+        {"ActiveEvents", "OnStartEvent", &ActiveEvents::OnStartEvent},
+        {"ActiveEvents", "OnFinishEvent", &ActiveEvents::OnFinishEvent},
     };
     for (const NamedEvent& entry : table)
         if (entry.owner == owner && entry.name == name) return entry.event;
