@@ -1,5 +1,7 @@
 #include "engine/animation/Animations.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/base/OrderedMap.h"

@@ -1,6 +1,7 @@
 #include "engine/render/Draw2D.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace engine {
