@@ -7,14 +7,18 @@
 
 #include "../base/BaseFixture.h"
 #include "../quests/QuestFixture.h"
+#include "engine/ui/Button.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/characteristics/SourceIdManager.h"
 #include "game/combat/health/Health.h"
 #include "game/combat/spells/Modificators.h"
+#include "game/core/boot/WorldManager.h"
 #include "game/core/data/PersonageClassUpgradesDataComponent.h"
 #include "game/core/data/StaticIds.h"
 #include "game/core/time/FrameUpdateEvent.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/progression/classes/ClassFormItem.h"
+#include "game/progression/classes/LevelPanel.h"
 #include "game/progression/classes/PersonageClassUpgradeManager.h"
 #include "game/progression/classes/PlayerClassEnergy.h"
 #include "game/progression/classes/PlayerClassInform.h"
@@ -271,6 +275,48 @@ TEST_F(ClassesTest, KillsChargeTheFormAndExtendItsWindowUntilTimeOrDeathEndsIt) 
     EXPECT_FALSE(PlayerClassesManager::IsFormNow());
     EXPECT_EQ(timeOuts, 1);
     EXPECT_EQ(energy.CurrentDuration(), 0);
+}
+
+// The HUD's form button outlives the world: each world's set-up takes the new hero, and a tap still acts once.
+TEST_F(ClassesTest, TheFormButtonActsOncePerTapAfterEveryWorld) {
+    engine::Object& first = MakeHero();
+    PlayerClassesManager::Initialization();
+    engine::Object& buttonObject = engine::Object::Create("ClassForm");
+    engine::Button& button = buttonObject.Add<engine::Button>();
+    game::ClassFormItem& item = buttonObject.Add<game::ClassFormItem>();
+    item.activateFormButton = button;
+    test::Frames(1);
+    game::WorldManager::OnInitialization.Raise();
+    ASSERT_TRUE(item.IsUnlocked());
+
+    engine::Object::Destroy(first);
+    test::Frames(1);
+    engine::Object& second = MakeHero();
+    game::WorldManager::OnInitialization.Raise();
+    PlayerClassesManager::Initialization();
+    second.Get<game::PlayerClassEnergy>()->ChargeFullEnergy();
+
+    button.Click();
+    EXPECT_TRUE(PlayerClassesManager::IsFormNow()) << "one tap, one switch: not on and straight off again";
+    button.Click();
+    EXPECT_TRUE(PlayerClassesManager::IsFormNow()) << "a second tap inside the second does nothing";
+    test::Frames(2, 0.6f);
+    button.Click();
+    EXPECT_FALSE(PlayerClassesManager::IsFormNow());
+    game::WorldManager::OnInitialization.Clear();
+}
+
+TEST(LevelGameDataTest, TheLevelIsThePointsReachedLessOneAndTheLastOnceAllAre) {
+    game::LevelGameData data;
+    data.levelUpPoints = {0, 10, 30};
+    // (stock, level, its points, the next level's points)
+    const std::vector<std::tuple<int, int, int, int>> cases = {{-5, 0, 0, 10},  {0, 0, 0, 10},   {9, 0, 0, 10},
+                                                               {10, 1, 10, 30}, {29, 1, 10, 30}, {30, 2, 30, 30},
+                                                               {900, 2, 30, 30}};
+    for (const auto& [stock, level, here, next] : cases) {
+        EXPECT_EQ(data.GetLevel(stock), level) << "at " << stock;
+        EXPECT_EQ(data.GetLevelUpValues(level), std::make_pair(here, next)) << "at " << stock;
+    }
 }
 
 } // namespace

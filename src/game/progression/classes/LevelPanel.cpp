@@ -25,6 +25,30 @@ engine::Ref<LevelPanel> instance;
 } // namespace
 
 ENGINE_REGISTER(LevelPanel);
+ENGINE_REGISTER(LevelGameData);
+
+void LevelGameData::Describe(engine::Type<LevelGameData>& type) {
+    type.Base<IEManagerData>();
+    type.Field("levelUpPoints", &LevelGameData::levelUpPoints);
+}
+
+int LevelGameData::GetLevel(int stock) const {
+    int reached = 0;
+    for (int point : levelUpPoints) {
+        if (point > stock) break;
+        ++reached;
+    }
+    if (reached == static_cast<int>(levelUpPoints.size())) return MaxLevel();
+    return reached > 0 ? reached - 1 : 0;
+}
+
+std::pair<int, int> LevelGameData::GetLevelUpValues(int level) const {
+    if (levelUpPoints.empty()) return {0, 0};
+    if (level < 0) level = 0;
+    const auto at = [this](int index) { return levelUpPoints.at(static_cast<std::size_t>(index)); };
+    if (level >= MaxLevel()) return {at(MaxLevel()), at(MaxLevel())};
+    return {at(level), at(level + 1)};
+}
 
 void LevelPanel::Describe(engine::Type<LevelPanel>& type) {
     type.Field("levelText", &LevelPanel::levelText).Required();

@@ -1,8 +1,12 @@
 // The current class's level and experience on the HUD; its button also shows and hides the quest card.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/core/data/EntityData.h"
 
 namespace engine {
 template <class T>
@@ -17,6 +21,19 @@ class Transform;
 namespace game {
 
 class ShowableComponent;
+
+/// A level counted on the stock of resource 87 against rising points; authored for a counter the HUD does not show.
+struct LevelGameData final : IEManagerData {
+    std::vector<int> levelUpPoints;
+
+    /// The number of leading points the stock reaches, less one, at least 0; the last index once all are reached.
+    int GetLevel(int stock) const;
+    /// The points at the level and at the next one; the same point twice at the last level.
+    std::pair<int, int> GetLevelUpValues(int level) const;
+    int MaxLevel() const { return levelUpPoints.empty() ? 0 : static_cast<int>(levelUpPoints.size()) - 1; }
+
+    static void Describe(engine::Type<LevelGameData>& type);
+};
 
 /// One on the HUD, shown once the class system works. Boss fights and the arena hide it while they run.
 class LevelPanel final : public engine::Component {

@@ -3,11 +3,14 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "game/combat/health/Health.h"
+#include "game/core/boot/LevelsManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/cutscenes/CutSceneComponent.h"
 #include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/cutscenes/CutScenePrefabLoader.h"
+#include "game/quests/panel/QuestPanel.h"
 #include "game/travel/bosses/BlockDoor.h"
 #include "game/units/battle/BattleUnitBase.h"
 #include "game/units/search/SearchTarget.h"
@@ -20,6 +23,8 @@ void PlayerClassCutSceneFight::Describe(engine::Type<PlayerClassCutSceneFight>& 
     type.Field("doors", &PlayerClassCutSceneFight::doors);
     type.Field("enemies", &PlayerClassCutSceneFight::enemies);
     type.Field("banditTargets", &PlayerClassCutSceneFight::banditTargets);
+    type.Field("introCutScene", &PlayerClassCutSceneFight::introCutScene);
+    type.Field("stationLevel", &PlayerClassCutSceneFight::stationLevel);
 }
 
 void PlayerClassCutSceneFight::WhenCreated() { setUp.Arm({this, &PlayerClassCutSceneFight::SetUp}); }
@@ -83,6 +88,13 @@ void PlayerClassCutSceneFight::OnFormActivateStatus(bool on) {
 }
 
 void PlayerClassCutSceneFight::OnCompleteQuest(const QuestData& quest, int) {
+    if (quest.QuestId == TomeQuestId) {
+        if (introCutScene && !QuestPanel::LastQuestSkipped && LevelsManager::CurrentLevel() == stationLevel) {
+            CutSceneManager::EnsureBound();
+            CutSceneManager::StartCutScene(*introCutScene);
+        }
+        return;
+    }
     if (quest.QuestId != QuestId) return;
     OpenDoors(true);
     CleanUp();

@@ -15,6 +15,7 @@ class Type;
 namespace game {
 
 class BlockDoor;
+class CutSceneComponent;
 class Health;
 class SearchTarget;
 struct QuestData;
@@ -28,6 +29,8 @@ public:
     static constexpr int QuestId = 117;
     /// The cut-scene after which the fight starts.
     static constexpr int CutSceneId = 18;
+    /// The quest whose completion at the station brings the bandits' cut-scene.
+    static constexpr int TomeQuestId = 101;
     /// Seconds the bandits keep the hero as their first target after he takes his form.
     static constexpr float kMainTargetSeconds = 5;
     /// Metres the bandits search once the form is on: the whole quarry.
@@ -38,6 +41,10 @@ public:
     std::vector<engine::Ref<BlockDoor>> doors;
     std::vector<engine::Ref<Health>> enemies;
     std::vector<engine::Ref<SearchTarget>> banditTargets;
+    /// Played when the tome is read here; a completion the train makes after the station is left plays nothing.
+    engine::Ref<CutSceneComponent> introCutScene;
+    /// The station this fight stands at.
+    int stationLevel = 0;
 
 private:
     void WhenCreated() override;

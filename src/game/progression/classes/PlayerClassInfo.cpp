@@ -194,7 +194,7 @@ void PlayerClassInfo::UpdateInfo(int classId) {
         const float value = boost.Value != 0 ? boost.Value : boost.PercentValue * 100;
         const EntityData* characteristic = EntitiesDataManager::GetEntity(boost.CharacteristicID);
         row->UpdateItem(boost.CharacteristicID, NameOf(boost.CharacteristicID), value,
-                        characteristic ? characteristic->Sprite : std::string(), percent, true);
+                        characteristic ? characteristic->Sprite : std::string(), percent, value >= 0);
         row->GetObject().SetActive(true);
     }
 }

@@ -8,6 +8,7 @@
 #include "game/core/boot/WorldManager.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/panel/QuestPanel.h"
 #include "game/travel/goals/LevelGoal.h"
 #include "game/travel/goals/TrainQuestManager.h"
 #include "game/travel/train/TrainBanner.h"
@@ -115,7 +116,12 @@ void TrainManager::CatchUpQuests() {
     if (!quest || QuestManager::IsCompleteQuest(quest->QuestId)) return;
     // The train's own steps and the bed answer for themselves.
     if (quest->QuestEvents.FirstName == kQuestCategory || quest->QuestId == TrainBed::kBedQuestId) return;
-    if (IsLeftBehind(QuestManager::GetCurrentQuestIndex())) QuestManager::CompleteQuest();
+    if (!IsLeftBehind(QuestManager::GetCurrentQuestIndex())) return;
+    // Done by the train, not by the player: what reacts only to a player's own completion (a cut-scene at the
+    // station left behind) lets it pass.
+    QuestPanel::LastQuestSkipped = true;
+    QuestManager::CompleteQuest();
+    QuestPanel::LastQuestSkipped = false;
 }
 
 void TrainManager::OnUseBed() {
