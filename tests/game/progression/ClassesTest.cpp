@@ -32,7 +32,7 @@ using game::PlayerClassesManager;
 using game::UpgradeType;
 
 constexpr int kStart = 381;
-constexpr int kOther = 742;
+constexpr int kOther = 20742;
 constexpr int kHeroId = 5001;
 constexpr int kVictim = 6001;
 constexpr int kHealthId = 1;
@@ -50,7 +50,7 @@ game::PersonageClassUpgradeData Variant(UpgradeType type, int characteristic, fl
     return variant;
 }
 
-// Class 381 with an in-form power boost and two rows, class 742 with none; level thresholds 10 and 30; a hero whose
+// Class 381 with an in-form power boost and two rows, class 20742 with none; level thresholds 10 and 30; a hero whose
 // kills give 30 energy and 2 s of form; quest 101, which unlocks the class system, done.
 class ClassesTest : public base::BaseTest {
 protected:
@@ -75,7 +75,7 @@ protected:
                                                     Variant(UpgradeType::PersonageCharacteristic, kPowerId, 2)});
         rows.Upgrades.InsertOrAssign(1, std::vector{Variant(UpgradeType::FormCharacteristic, kSpeedId, 1),
                                                     Variant(UpgradeType::Modificator, 0, 0, 173),
-                                                    Variant(UpgradeType::Spell, 0, 0, 753)});
+                                                    Variant(UpgradeType::Spell, 0, 0, 4753)});
         Define(kStart, game::EntityType::PersonageClass, std::move(inForm), std::move(rows));
         Define(kOther, game::EntityType::PersonageClass, game::PersonageClassData{});
         game::CharacteristicBoostList hero;
@@ -176,7 +176,7 @@ TEST_F(ClassesTest, BoughtVariantsChangeTheHeroOnlyWhileTheirClassIsCurrent) {
 
     Buy(1, 1);
     Buy(1, 2);
-    EXPECT_EQ(PlayerClassesManager::GetCurrentClassSpells(), std::vector<int>{753});
+    EXPECT_EQ(PlayerClassesManager::GetCurrentClassSpells(), std::vector<int>{4753});
 
     PlayerClassesManager::ActivateForm();
     EXPECT_EQ(Stat(hero, kPowerId), 8) << "the in-form boost on top";
@@ -226,7 +226,7 @@ TEST_F(ClassesTest, ANewHeroTakesTheClassAndEndsTheOldForm) {
 }
 
 TEST_F(ClassesTest, ADamagedRecordStartsTheDefaultClassAndTheRestIsKept) {
-    game::SaveLoadDataManager::Save(game::PlayerClassesManagerSave::SaveKey, "{\"CurrentClass\": 742, \"Opened");
+    game::SaveLoadDataManager::Save(game::PlayerClassesManagerSave::SaveKey, "{\"CurrentClass\": 20742, \"Opened");
     game::SaveLoadDataManager::Save(game::PersonageClassUpgradeSave::SAVE_KEY, "[[[");
     game::SaveLoadDataManager::Save("Keep", "kept");
     MakeHero();

@@ -35,9 +35,9 @@ using game::Stock;
 constexpr double kNoon = 1'800'000'000;
 constexpr int kFire = 390, kFrost = 391, kLife = 392, kLightning = 2128, kWind = 2130, kDark = 2171;
 constexpr int kScroll = 395;
-constexpr int kBolt = 770, kLance = 771, kBloom = 772, kStorm = 773;
+constexpr int kBolt = 4770, kLance = 4771, kBloom = 4772, kStorm = 4773;
 constexpr int kDust = 1003, kGem = 1002;
-constexpr int kBench = 776;
+constexpr int kBench = 10776;
 
 game::SpellRuneCombination Recipe(std::vector<int> runes, int spell) {
     game::SpellRuneCombination recipe;
@@ -311,7 +311,7 @@ TEST_F(PlayerSpellsTest, LevelsAreBoughtUpToTheTopAndEverythingSurvivesARestart)
 TEST_F(PlayerSpellsTest, ADamagedRecordLoadsAsNothingLearnedAndTheRestOfTheSaveStays) {
     game::SaveLoadDataManager::Save("Unrelated", "kept");
     for (const char* text :
-         {R"({"SlotSpells":{"9":770},"SpellCraftCount":1})", R"({"SpellCraftCount":-3})", "not a record"}) {
+         {R"({"SlotSpells":{"9":4770},"SpellCraftCount":1})", R"({"SpellCraftCount":-3})", "not a record"}) {
         game::SaveLoadDataManager::Save("PlayerSpellSave", text);
         Reset();
         EXPECT_TRUE(PlayerSpellSaveManager::GetLearnedCombSpells().Empty()) << text;
@@ -382,16 +382,16 @@ TEST_F(SpellRunesContent, ChecksNameTheLineOfADuplicateAnUnknownRuneOrSpellAndTi
     core::WriteContent("Data/Entities/Resource/Runes.yaml", R"(
 - {Id: 390, Type: Resource, ItemNameShort: RuneFire}
 - {Id: 391, Type: Resource, ItemNameShort: RuneFrost}
-- {Id: 770, Type: Spell, ItemNameShort: Bolt}
+- {Id: 4770, Type: Spell, ItemNameShort: Bolt}
 )");
     core::WriteContent("Data/Entities/Spell/Recipes.yaml", R"(
 - ManagerData:
     type: SpellRunesDataManager
     Runes: [390, 391]
     Combinations:
-      - {A: {Value: 390}, B: {Value: 391}, ResultSpell: {Value: 770}}
-      - {A: {Value: 391}, B: {Value: 390}, ResultSpell: {Value: 770}}
-      - {A: {Value: 392}, ResultSpell: {Value: 770}}
+      - {A: {Value: 390}, B: {Value: 391}, ResultSpell: {Value: 4770}}
+      - {A: {Value: 391}, B: {Value: 390}, ResultSpell: {Value: 4770}}
+      - {A: {Value: 392}, ResultSpell: {Value: 4770}}
       - {A: {Value: 390}, ResultSpell: {Value: 999}}
     SpellUpgradeData:
       NeedResourceOnlevel: [[0, 390], [5, 391], [3, 390]]

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kHeroEntity = 701;
-constexpr int kBloom = 772;
+constexpr int kBloom = 4772;
 constexpr int kSlotCharm = 405;
 
 // The HUD's spell buttons as the game builds them, over a hero made in code with a caster of his own; each world
