@@ -4,11 +4,13 @@
 #include <fstream>
 #include <memory>
 
+#include "../core/CoreFixture.h"
 #include "Support.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
 #include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/base/stock/Stock.h"
@@ -30,6 +32,8 @@
 #include "game/travel/dungeons/DungeonLoader.h"
 #include "game/travel/dungeons/DungeonManager.h"
 #include "game/travel/dungeons/FastDungeon.h"
+#include "game/ui/hints/TimerPanel.h"
+#include "game/ui/showable/ShowableComponent.h"
 
 namespace {
 
@@ -468,6 +472,29 @@ TEST_F(FastDungeonTest, TheSolvedPortalOpensAgainOnceItsTwoHoursHavePassed) {
     fast.UpdateWindow();
     EXPECT_TRUE(fast.CanEnterDungeon());
     EXPECT_EQ(fast.enterText->text, "Enter");
+}
+
+TEST_F(FastDungeonTest, APortalUnloadedMidVisitTakesTheHudTimerDown) {
+    core::FreshContentFolder();
+    core::WriteContent("Templates/Test/VisitTimer.yaml", "name: VisitTimer\n"
+                                                         "components:\n"
+                                                         "  CanvasGroup:\n"
+                                                         "  ShowableComponent:\n"
+                                                         "  TimerPanel: {timerText: Text, showable: .}\n"
+                                                         "children:\n"
+                                                         "  - {name: Text, components: {Text:}}\n");
+    engine::Object& hud = engine::Templates::Instantiate("Test/VisitTimer");
+    auto* showable = hud.Get<game::ShowableComponent>();
+    ASSERT_NE(showable, nullptr);
+    game::FastDungeon& fast = MakePortal("{\"PuzzleFinish\":true}");
+    fast.OnTeleportComplete();
+    test::Frames(30);
+    ASSERT_TRUE(fast.IsVisiting());
+    EXPECT_TRUE(showable->IsShow());
+    engine::Object::Destroy(fast.GetObject());
+    test::Frames(2);
+    EXPECT_FALSE(showable->IsShow()) << "the station went, and the visit's timer with it";
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
 }
 
 // A chest as the level template builds it: its zone and ring inside the part that shows.

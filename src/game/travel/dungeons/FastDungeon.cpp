@@ -84,6 +84,12 @@ void FastDungeon::WhenDestroyed() {
     ApplicationLoader::SaveEvent.Remove({this, &FastDungeon::Save});
     ServerRefreshTimer::OnRefreshTime.Remove({this, &FastDungeon::OnRefreshTime});
     OisableTimer();
+    // Unloaded with its station mid-visit (a teleport out, then the bed): the visit's routine dies with it, so the
+    // HUD's timer, which outlives the station, is finished here or it would keep the quest card hidden.
+    if (visiting) {
+        visiting = false;
+        if (TimerPanel* panel = timerPanel.Get()) panel->FinishTimer();
+    }
 }
 
 void FastDungeon::Save() { SaveLoadDataManager::SaveValue(FastDungeonSave::SaveKey, save); }

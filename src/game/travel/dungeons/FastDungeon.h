@@ -67,6 +67,8 @@ public:
     void Save();
     const FastDungeonSave& Record() const { return save; }
     bool IsVisiting() const { return visiting; }
+    /// The hero has arrived inside: the visit's minute starts.
+    void OnTeleportComplete();
 
     engine::Ref<engine::Object> enter;
     engine::Ref<DungeonEnterPuzzle> puzzle;
@@ -86,7 +88,6 @@ private:
     void OnZoneExit();
     void OnEnterButtonClick();
     void CanEnter(bool& can) { can = can && CanEnterDungeon(); }
-    void OnTeleportComplete();
     engine::Routine Visit();
 
     FastDungeonSave save;
