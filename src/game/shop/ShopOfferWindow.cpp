@@ -97,6 +97,7 @@ void ShopOfferWindow::Initialization(WindowType type) {
     if (buttonHelper) {
         buttonHelper->onPurchaseStarted = {this, &ShopOfferWindow::OnPurchaseStarted};
         buttonHelper->onPurchaseSucceeded = {this, &ShopOfferWindow::OnPurchaseSucceeded};
+        buttonHelper->onPurchaseFailed = {this, &ShopOfferWindow::OnPurchaseFailed};
     }
 }
 
@@ -294,6 +295,14 @@ void ShopOfferWindow::OnPurchaseSucceeded(const std::string& productId) {
     if (data == paid.product && WindowManager::IsWindowOpen(WindowType::ShopOfferWindow))
         WindowManager::CloseWindow(*this);
     ShopWindowManager::SendPurchaseEvent(product, paid.tab, true, ShopWindowManager::kOfferWindowName);
+}
+
+// A payment that failed forgets what was on show at its tap, so a later success for the same product is granted at
+// the scale shown when that later tap was made.
+void ShopOfferWindow::OnPurchaseFailed(const std::string& productId) {
+    auto found = std::find_if(pending.begin(), pending.end(),
+                              [&](const PendingPurchase& entry) { return entry.productId == productId; });
+    if (found != pending.end()) pending.erase(found);
 }
 
 // --- the HUD's icons ----------------------------------------------------------------------------------------------

@@ -58,6 +58,7 @@ public:
     void OnConfirmPurchase();
     void OnPurchaseStarted(const std::string& productId);
     void OnPurchaseSucceeded(const std::string& productId);
+    void OnPurchaseFailed(const std::string& productId);
     void OnInfoButtonClick();
 
     engine::Ref<ShowOneByOneAnim> showOneByOneAnim;
