@@ -280,6 +280,11 @@ void LabUpgradeCharacteristicsApplier::OnInitializationReady() {
 }
 
 void LabUpgradeCharacteristicsApplier::ApplyCharacteristics(
+    const engine::OrderedMap<int, CharacteristicBoostList>& upgrades) {
+    for (const auto& [upgradeId, characteristics] : upgrades) ApplyCharacteristics(upgradeId, characteristics);
+}
+
+void LabUpgradeCharacteristicsApplier::ApplyCharacteristics(
     int upgradeId, const std::optional<CharacteristicBoostList>& characteristics) {
     if (!characteristics || characteristics->Boosts.empty()) return;
     Health* hero = Health::PlayerHealth();
@@ -307,8 +312,12 @@ float LabUpgradeResearchApplier::GetSumValue(LabResearchUpgradeType type) const 
 }
 
 void LabUpgradeResearchApplier::UpdateSamplesDrop() {
+    UpdateSamplesDrop(LabUpgradesManager::GetUpgradedUpgrades(LabUpgradeType::LabResearchUpgrade));
+}
+
+void LabUpgradeResearchApplier::UpdateSamplesDrop(const std::vector<LabUpgrade*>& upgrades) {
     std::vector<int> drop{FIRST_AVAILABLE_SAMPLE};
-    for (const LabUpgrade* upgrade : LabUpgradesManager::GetUpgradedUpgrades(LabUpgradeType::LabResearchUpgrade))
+    for (const LabUpgrade* upgrade : upgrades)
         if (upgrade->DataComponent.LabResearchUpgradeData &&
             upgrade->DataComponent.LabResearchUpgradeData->UpgradeType == LabResearchUpgradeType::ResearchSample)
             drop.push_back(static_cast<int>(upgrade->DataComponent.Value));

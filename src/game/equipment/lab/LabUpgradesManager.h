@@ -125,6 +125,8 @@ public:
     ~LabUpgradeCharacteristicsApplier() override;
     void OnInitializationReady();
     void ApplyCharacteristics(int upgradeId, const std::optional<CharacteristicBoostList>& characteristics);
+    /// The same for several upgrades at once, by upgrade id.
+    void ApplyCharacteristics(const engine::OrderedMap<int, CharacteristicBoostList>& upgrades);
 
 protected:
     void OnInitialization() override;
@@ -147,6 +149,8 @@ public:
     float GetSumValue(LabResearchUpgradeType type) const;
     /// The samples enemies may drop: the first one, then each bought sample upgrade's.
     void UpdateSamplesDrop();
+    /// The same from the given upgrades, of which only the sample upgrades count, in their order.
+    void UpdateSamplesDrop(const std::vector<LabUpgrade*>& upgrades);
     void UpdateResearchSpeed();
     void UpdateDoubleMutagensChance();
 

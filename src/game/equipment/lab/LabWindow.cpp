@@ -143,6 +143,7 @@ void LabWindow::Describe(engine::Type<LabWindow>& type) {
     type.Field("labButton", &LabWindow::labButton);
     type.Field("p", &LabWindow::p);
     type.Field("infoButton", &LabWindow::infoButton);
+    type.Field("upgradesWindowButton", &LabWindow::upgradesWindowButton);
     type.Field("infoWindow", &LabWindow::infoWindow);
     type.Field("tabs", &LabWindow::tabs);
     type.Field("needResourceItems", &LabWindow::needResourceItems);

@@ -119,6 +119,8 @@ public:
     engine::Ref<engine::Button> labButton;
     engine::Ref<engine::RectTransform> p;
     engine::Ref<engine::Button> infoButton;
+    /// Authored beside the lab button; the tabs lead to the upgrades, so it does nothing of its own.
+    engine::Ref<engine::Button> upgradesWindowButton;
     engine::Ref<LabWindowInfo> infoWindow;
     engine::Ref<LabTabs> tabs;
     std::vector<engine::Ref<NeedResourceItem>> needResourceItems;
