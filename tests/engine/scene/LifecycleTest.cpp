@@ -218,10 +218,10 @@ TEST_F(LifecycleTest, ARoutedSingleLoadOpensItsTargetWhileAnAdditiveLoadOpensThe
     EXPECT_EQ(engine::Scenes::Resolve("Stop", engine::LoadMode::Additive), "Stop");
     EXPECT_EQ(engine::Scenes::Resolve("Elsewhere", engine::LoadMode::Single), "Elsewhere");
 
-    engine::SceneOperation& single = engine::Scenes::Load("Stop", engine::LoadMode::Single);
+    // An operation lives only until its load is done, so its name is read while it waits.
+    EXPECT_EQ(engine::Scenes::Load("Stop", engine::LoadMode::Single).SceneName(), "World");
     engine::Scenes::Load("Stop", engine::LoadMode::Additive);
     test::Frames(6);
-    EXPECT_EQ(single.SceneName(), "World");
     ASSERT_EQ(engine::Scenes::Loaded().size(), 2u);
     EXPECT_EQ(engine::Scenes::Loaded()[0]->Name(), "World");
     EXPECT_EQ(engine::Scenes::Loaded()[1]->Name(), "Stop");
