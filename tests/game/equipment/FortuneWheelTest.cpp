@@ -5,6 +5,8 @@
 
 #include "../base/BaseFixture.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
@@ -16,6 +18,7 @@
 #include "game/equipment/items/PlayerCharacteristicsBoost.h"
 #include "game/equipment/wheel/FortuneWheelManager.h"
 #include "game/equipment/wheel/FortuneWheelWindow.h"
+#include "game/ui/windows/WindowBase.h"
 #include "game/ui/windows/WindowManager.h"
 
 namespace {
@@ -189,6 +192,53 @@ TEST_F(FortuneWheelTest, ARollDuringASpinWaitsItsTurn) {
     test::Frames(60, 0.1f);
     EXPECT_EQ(ended, (std::vector<int>{1, 2}));
     EXPECT_FALSE(wheel.IsSpinning());
+}
+
+// Two rolls while the first's reward is on screen: the second waits for the player to close it, spin or no spin.
+TEST_F(FortuneWheelTest, AWaitingRollHoldsBackUntilTheLastRewardIsClosed) {
+    Data({0, 0, 1, 0, 0, 0}, {kHat});
+    FortuneWheelManager::Init();
+    engine::Object& canvas = engine::Object::Create("Interface");
+    canvas.Add<engine::RectTransform>();
+    canvas.Add<engine::Canvas>();
+    engine::Object& rewardRoot = engine::Templates::Instantiate("Windows/RewardItemsWindow", &canvas);
+    auto* reward = rewardRoot.Get<game::WindowBase>();
+    ASSERT_NE(reward, nullptr);
+    game::WindowManager::Register(game::WindowType::RewardItemsWindow, *reward);
+    engine::Object& object = engine::Object::Create("Wheel");
+    object.Add<engine::RectTransform>();
+    engine::Object& disc = engine::Object::Create("Disc", &object);
+    game::FortuneWheel& wheel = object.Add<game::FortuneWheel>();
+    wheel.wheelTransform = disc.Add<engine::RectTransform>();
+    test::Frames(1);
+    std::vector<int> ended;
+    auto roll = [&ended](int uniqueId) {
+        game::FortuneWheelCraftData data;
+        data.Category = FortuneWheelCategory::RarityUp;
+        data.UniqueId = uniqueId;
+        data.OnEndAnim = engine::Unowned([&ended](const game::FortuneWheelCraftData& shown) {
+            ended.push_back(shown.UniqueId);
+            game::WindowManager::OpenWindow(game::WindowType::RewardItemsWindow);
+        });
+        return data;
+    };
+    wheel.RollCraft(roll(1));
+    wheel.RollCraft(roll(2));
+    FortuneWheelManager::SetSkipAnimation(true);
+    test::Frames(60, 0.1f);
+    ASSERT_EQ(ended, std::vector<int>{1});
+    test::Frames(60, 0.1f);
+    EXPECT_EQ(ended, std::vector<int>{1}) << "the first reward is still on screen";
+    EXPECT_EQ(wheel.Waiting(), 1u);
+    wheel.RollCraft(roll(3));
+    EXPECT_EQ(wheel.Waiting(), 2u) << "a new roll queues behind the waiting one";
+    game::WindowManager::CloseWindow(game::WindowType::RewardItemsWindow);
+    test::Frames(2);
+    EXPECT_EQ(ended, (std::vector<int>{1, 2}))
+        << "skipped, the next roll shows at once, and its reward holds the third";
+    game::WindowManager::CloseWindow(game::WindowType::RewardItemsWindow);
+    test::Frames(2);
+    EXPECT_EQ(ended, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(FortuneWheelTest, ADamagedRecordLoadsAsAbsent) {

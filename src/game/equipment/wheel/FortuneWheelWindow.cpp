@@ -107,7 +107,7 @@ void FortuneWheel::InitItems() {
 }
 
 void FortuneWheel::RollCraft(const FortuneWheelCraftData& data) {
-    if (spinning) {
+    if (spinning || holdForReward) {
         waiting.push_back(data);
         return;
     }
@@ -171,11 +171,32 @@ void FortuneWheel::CraftResult(FortuneWheelCraftData data) {
             rarityUp->UpdateColor(TwoStepsOn(data.RarityType));
         }
     }
-    if (!spinning && !waiting.empty()) {
-        FortuneWheelCraftData next = std::move(waiting.front());
-        waiting.pop_front();
-        Start(std::move(next));
+    if (spinning || waiting.empty()) return;
+    if (WindowManager::IsWindowOpen(WindowType::RewardItemsWindow)) {
+        if (!holdForReward) WindowManager::OnCloseWindow.Add({this, &FortuneWheel::OnWindowClosed});
+        holdForReward = true;
+        return;
     }
+    StartNextWaiting();
+}
+
+void FortuneWheel::StartNextWaiting() {
+    if (waiting.empty()) return;
+    FortuneWheelCraftData next = std::move(waiting.front());
+    waiting.pop_front();
+    Start(std::move(next));
+}
+
+void FortuneWheel::OnWindowClosed(WindowType type) {
+    if (type != WindowType::RewardItemsWindow || !holdForReward) return;
+    holdForReward = false;
+    WindowManager::OnCloseWindow.Remove({this, &FortuneWheel::OnWindowClosed});
+    StartNextWaiting();
+}
+
+void FortuneWheel::WhenDestroyed() {
+    if (holdForReward) WindowManager::OnCloseWindow.Remove({this, &FortuneWheel::OnWindowClosed});
+    holdForReward = false;
 }
 
 void FortuneWheel::OpenRewardItemsWindow(const FortuneWheelCraftData& data) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "game/equipment/wheel/FortuneWheelManager.h"
 #include "game/ui/windows/WindowBase.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace engine {
 namespace tween {
@@ -67,6 +68,9 @@ private:
     void OpenRewardItemsWindow(const FortuneWheelCraftData& data);
     void OnSpinEnd();
     void SetAngle(float angle);
+    void StartNextWaiting();
+    void OnWindowClosed(WindowType type);
+    void WhenDestroyed() override;
 
     std::vector<engine::Ref<FortuneWheelItem>> items;
     std::vector<engine::Vec2> basePositions;
@@ -75,6 +79,8 @@ private:
     std::deque<FortuneWheelCraftData> waiting;
     FortuneWheelCraftData currCraftData;
     bool spinning = false;
+    /// A waiting roll holds back until the player has closed the last one's reward, so no reward hides another.
+    bool holdForReward = false;
 };
 
 class FortuneWheelCraftButton final : public engine::Component {

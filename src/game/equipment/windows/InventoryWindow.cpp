@@ -107,15 +107,19 @@ void OpenInventoryWindow::OnCanUpgradeClass() {
         glow->PlayGlowAnim();
 }
 
+// Nothing left to buy: the glow ends, the first upgrade's too, since it would point at a purchase that cannot be
+// made.
 void OpenInventoryWindow::OnStopInform() {
     if (glow) glow->StopGlowAnim();
 }
 
 void OpenInventoryWindow::OnAdd(int, int) { Fade(1, kShowSeconds); }
 
+// Opening the bag answers the short reminder glow; the first upgrade's endless one waits for that upgrade.
 void OpenInventoryWindow::OnOpenWindow(WindowType type) {
     if (type != WindowType::InventoryWindow) return;
     Fade(0, kHideSeconds);
+    if (glow && PlayerClassInform::IsAlreadyUpgradeFirstLevel()) glow->StopGlowAnim();
 }
 
 void OpenInventoryWindow::Fade(float alpha, float seconds) {

@@ -4,9 +4,9 @@
 #include <charconv>
 
 #include "game/base/stock/Stock.h"
-#include "game/progression/upgrades/UpgradesManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/merge/MergeManager.h"
+#include "game/progression/upgrades/UpgradesManager.h"
 #include "game/quests/IQuestTarget.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/events/QuestTarget.h"
