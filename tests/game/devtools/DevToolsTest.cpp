@@ -14,9 +14,14 @@
 #include "game/base/stock/Stock.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/health/Health.h"
+#include "game/core/data/SpellRunesDataManager.h"
+#include "game/core/data/StaticIds.h"
+#include "game/devtools/DevKeys.h"
 #include "game/devtools/DevTools.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/progression/spells/PlayerSpellManager.h"
+#include "game/progression/spells/PlayerSpellSaveManager.h"
 
 namespace {
 
@@ -152,6 +157,57 @@ TEST_F(DevToolsTest, RageComesWithTheFifteenthKillAndEndsWithTheHerosDeathOrItsS
     engine::Object::Destroy(holder);
     test::Frames(2);
     EXPECT_FALSE(stats->IsContainsBoost(game::TestRage::RageSource)) << "unloaded mid-rage, it takes the boost along";
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
+}
+
+TEST_F(DevToolsTest, BenchAndUpgradeKeysActOnlyForADeveloper) {
+    using game::PlayerSpellManager;
+    using game::Stock;
+    const int spell = PlayerSpellManager::GetCacheCombinations().begin()->second.SpellId;
+    auto tap = [](const char* key) {
+        engine::Input::PressKey(key);
+        test::Frames(1);
+        engine::Input::ReleaseKey(key);
+        test::Frames(1);
+    };
+
+    // Left Shift lets an upgrade through a short stock and takes what there is.
+    EXPECT_FALSE(PlayerSpellManager::TryUpgradeSpell(spell)) << "no gold, no upgrade";
+    engine::Input::PressKey("Left Shift");
+    EXPECT_TRUE(PlayerSpellManager::TryUpgradeSpell(spell));
+    engine::Input::ReleaseKey("Left Shift");
+    test::Frames(2);
+
+    const int scrolls = Stock::GetCount(game::StaticIds::CraftScroll);
+    tap("D");
+    game::DevKeys::SpellCraftWindowFrame();
+    EXPECT_EQ(Stock::GetCount(game::StaticIds::CraftScroll), scrolls + 5);
+    for (int rune : PlayerSpellManager::Data().Runes) EXPECT_GE(Stock::GetCount(rune), 5) << rune;
+    test::Frames(1);
+    game::DevKeys::SpellCraftWindowFrame();
+    EXPECT_EQ(Stock::GetCount(game::StaticIds::CraftScroll), scrolls + 5) << "one release, one gift";
+
+    tap("F10");
+    game::DevKeys::SpellCraftWindowFrame();
+    for (int rune : PlayerSpellManager::Data().Runes) {
+        const int expected = rune == game::DevKeys::kKeptRune ? 5 : rune == game::DevKeys::kLifeRune ? 2 : 1;
+        EXPECT_EQ(Stock::GetCount(rune), expected) << rune;
+    }
+
+    tap("F");
+    game::DevKeys::SpellCraftWindowFrame();
+    for (const auto& [key, recipe] : PlayerSpellManager::GetCacheCombinations())
+        EXPECT_TRUE(game::PlayerSpellSaveManager::IsAlreadyLearnSpellId(recipe.SpellId)) << recipe.SpellId;
+
+    // Without the switch the same keys never reach the game.
+    ::setenv("DUSKHOLD_DEVELOPER", "0", 1);
+    engine::Input::PressKey("Left Shift");
+    EXPECT_FALSE(game::DevKeys::ForceUpgrade());
+    EXPECT_FALSE(PlayerSpellManager::TryUpgradeSpell(spell));
+    const int before = Stock::GetCount(game::StaticIds::CraftScroll);
+    tap("D");
+    game::DevKeys::SpellCraftWindowFrame();
+    EXPECT_EQ(Stock::GetCount(game::StaticIds::CraftScroll), before);
     EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
 }
 
