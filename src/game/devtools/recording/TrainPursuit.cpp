@@ -47,12 +47,13 @@ constexpr int kAttackSpeed = 11;
 constexpr int kMoveSpeed = 2002;
 constexpr int kUpperLayer = 1;
 
-// The stroll's camera, the look round at the door and the view from beside the train.
-const engine::Vec3 kCloseOffset{0, -10, 7.1f};
+// The stroll's camera, the look round at the door and the view from beside the train, as changes to the hero
+// camera's own offset: a medium shot that keeps the wizard and what he walks past in frame.
+const engine::Vec3 kCloseOffset{0, -5.6f, 4.2f};
 const engine::Vec3 kCloseRotation{48, 0, 0};
-const engine::Vec3 kDoorOffset{0, -10.9f, 7};
+const engine::Vec3 kDoorOffset{0, -6.4f, 4.1f};
 const engine::Vec3 kDoorRotation{42, 0, 0};
-const engine::Vec3 kPursuitOffset{7, -6, 7};
+const engine::Vec3 kPursuitOffset{7.6f, -4.3f, 8.1f};
 const engine::Vec3 kPursuitRotation{48, -70, 0};
 
 // The muted clips while the dead pour out of the carriage.
@@ -589,6 +590,8 @@ void TrainCreoTrain::Describe(engine::Type<TrainCreoTrain>& type) {
     type.Field("trainTransform", &TrainCreoTrain::trainTransform).Required();
     type.Field("maxSpeed", &TrainCreoTrain::maxSpeed);
     type.Field("acceleration", &TrainCreoTrain::acceleration);
+    type.Field("deckHalfSize", &TrainCreoTrain::deckHalfSize);
+    type.Field("deckCentre", &TrainCreoTrain::deckCentre);
     type.Action("Prepare", &TrainCreoTrain::Prepare);
     type.Action("StartAction", &TrainCreoTrain::StartAction);
 }
@@ -626,7 +629,18 @@ void TrainCreoTrain::AfterFrame() {
     const float step = acceleration * dt;
     currentSpeed =
         std::abs(maxSpeed - currentSpeed) < step ? maxSpeed : currentSpeed + (maxSpeed > currentSpeed ? step : -step);
-    trainTransform->SetPosition(trainTransform->Position() + trainTransform->Right() * currentSpeed * dt);
+    const engine::Vec3 shift = trainTransform->Right() * currentSpeed * dt;
+    engine::Object* hero = Hero();
+    const bool carried = hero && IsAboard(hero->GetTransform());
+    trainTransform->SetPosition(trainTransform->Position() + shift);
+    if (carried) hero->GetTransform().SetPosition(hero->GetTransform().Position() + shift);
+}
+
+bool TrainCreoTrain::IsAboard(const engine::Transform& rider) const {
+    const engine::Vec3 local =
+        glm::inverse(trainTransform->Rotation()) * (rider.Position() - trainTransform->Position()) - deckCentre;
+    return std::abs(local.x) <= deckHalfSize.x && std::abs(local.y) <= deckHalfSize.y &&
+           std::abs(local.z) <= deckHalfSize.z;
 }
 
 // --- TrainCreoZombie1 ---

@@ -176,6 +176,10 @@ public:
     /// Metres a second, and metres a second gained each second.
     float maxSpeed = 8;
     float acceleration = 1;
+    /// Half the deck's box in the train's own space, metres: whoever stands inside it rides along.
+    engine::Vec3 deckHalfSize{3.6f, 1.5f, 1.2f};
+    /// The deck's centre in the train's own space.
+    engine::Vec3 deckCentre{0, 0.95f, 0};
 
     void Prepare();
     void StartAction();
@@ -186,6 +190,8 @@ public:
     void AfterFrame() override;
 
 private:
+    bool IsAboard(const engine::Transform& rider) const;
+
     engine::Vec3 startPosition{0};
 };
 
