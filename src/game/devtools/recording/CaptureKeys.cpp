@@ -334,7 +334,10 @@ void CreoTakeAndEquipWeapon::TakeAndEquip() {
                 break;
             }
     }
-    if (uniqueId != 0) InventoryEquipmentManager::EquipItem(uniqueId);
+    if (uniqueId != 0) {
+        InventoryEquipmentManager::EquipItem(uniqueId);
+        RecordingStage::KeepHeroWeapon();
+    }
     if (creo) creo->PlayWeaponTakeFx();
 }
 

@@ -175,6 +175,12 @@ void RecordingStage::PlaceHero(engine::Vec3 position) {
     if (auto* camera = engine::FindAny<PlayerCamera>(); camera && camera->Enabled()) camera->FastUpdatePosition();
 }
 
+void RecordingStage::KeepHeroWeapon() {
+    engine::Object* hero = Hero();
+    auto* root = hero ? hero->Get<WeaponRoot>() : nullptr;
+    if (root && Saved().taken) Saved().weapon = root->CurrentWeaponPrefab();
+}
+
 void RecordingStage::WhenStarted() {
     TakeHero();
     if (engine::Animator* animator = HeroAnimator()) animator->SetControllerByName(kFilmingController);

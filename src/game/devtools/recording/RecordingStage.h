@@ -58,6 +58,8 @@ public:
     static engine::Animator* HeroAnimator();
     /// Puts the hero at a point as a teleport does, camera and all.
     static void PlaceHero(engine::Vec3 position);
+    /// The weapon he holds now is his own (a take equipped it for real): the stage leaves it in his hands.
+    static void KeepHeroWeapon();
 
     void WhenStarted() override;
     void WhenDestroyed() override;

@@ -580,6 +580,8 @@ engine::Routine TrainCreoPursuit::TimeCoro() {
         co_await engine::NextFrame();
     }
     if (barInner) barInner->sizeDelta.x = -width;
+    // Run out, the clock leaves the screen until the next chase.
+    ShowBar(false);
 }
 
 // --- TrainCreoTrain ---
