@@ -598,7 +598,7 @@ void TrainCreoTrain::Describe(engine::Type<TrainCreoTrain>& type) {
     type.Action("StartAction", &TrainCreoTrain::StartAction);
 }
 
-void TrainCreoTrain::WhenCreated() { startPosition = trainTransform->Position(); }
+void TrainCreoTrain::WhenStarted() { startPosition = trainTransform->Position(); }
 
 void TrainCreoTrain::EveryFrame() {
     if (engine::Input::KeyPressedThisFrame("1")) Prepare();

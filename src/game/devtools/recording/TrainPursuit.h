@@ -185,7 +185,7 @@ public:
     void StartAction();
     engine::Routine StartActionCoro();
 
-    void WhenCreated() override;
+    void WhenStarted() override;
     void EveryFrame() override;
     void AfterFrame() override;
 
