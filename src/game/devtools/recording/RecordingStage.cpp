@@ -111,7 +111,7 @@ void GiveHeroBack() {
 // --- RecordingScenes ---
 
 bool RecordingScenes::IsStage(std::string_view sceneName) {
-    return sceneName == kDumpster || sceneName == kTrainPursuit;
+    return sceneName == kDumpster || sceneName == kTrainPursuit || sceneName == kTestGround;
 }
 
 void RecordingScenes::Open(std::string_view sceneName) {
@@ -127,6 +127,7 @@ ENGINE_REGISTER(RecordingSceneKeys);
 void RecordingSceneKeys::Describe(engine::Type<RecordingSceneKeys>& type) {
     type.Action("OpenDumpster", &RecordingSceneKeys::OpenDumpster);
     type.Action("OpenTrainPursuit", &RecordingSceneKeys::OpenTrainPursuit);
+    type.Action("OpenTestGround", &RecordingSceneKeys::OpenTestGround);
     type.Action("BackToStation", &RecordingSceneKeys::BackToStation);
 }
 
@@ -134,15 +135,21 @@ void RecordingSceneKeys::OpenDumpster() { RecordingScenes::Open(RecordingScenes:
 
 void RecordingSceneKeys::OpenTrainPursuit() { RecordingScenes::Open(RecordingScenes::kTrainPursuit); }
 
+void RecordingSceneKeys::OpenTestGround() { RecordingScenes::Open(RecordingScenes::kTestGround); }
+
 void RecordingSceneKeys::BackToStation() {
     if (!engine::Device::DeveloperMode()) return;
     // Loading the station again unloads every scene beside it, the stages included.
-    if (engine::Scenes::IsLoaded(RecordingScenes::kDumpster) ||
-        engine::Scenes::IsLoaded(RecordingScenes::kTrainPursuit))
-        LevelLoader::LoadLevel();
+    for (std::string_view stage :
+         {RecordingScenes::kDumpster, RecordingScenes::kTrainPursuit, RecordingScenes::kTestGround})
+        if (engine::Scenes::IsLoaded(stage)) {
+            LevelLoader::LoadLevel();
+            return;
+        }
 }
 
 void RecordingSceneKeys::EveryFrame() {
+    if (engine::Input::KeyPressedThisFrame("F6")) OpenTestGround();
     if (engine::Input::KeyPressedThisFrame("F7")) OpenDumpster();
     if (engine::Input::KeyPressedThisFrame("F8")) OpenTrainPursuit();
     if (engine::Input::KeyPressedThisFrame("F9")) BackToStation();

@@ -23,19 +23,23 @@ class RecordingScenes {
 public:
     static constexpr std::string_view kDumpster = "DumpsterRecording";
     static constexpr std::string_view kTrainPursuit = "TrainPursuitRecording";
+    /// The developers' yard: the droppers, the rage and effect tests, the quest and culling read-outs.
+    static constexpr std::string_view kTestGround = "DevTestGround";
 
     /// Loads the stage beside the station (nothing when it is loaded already or the name is no stage).
     static void Open(std::string_view sceneName);
     static bool IsStage(std::string_view sceneName);
 };
 
-/// The keys that open the stages: F7 the dumpster, F8 the train pursuit, F9 back to the station.
+/// The keys that open the stages: F6 the test ground, F7 the dumpster, F8 the train pursuit, F9 back to the
+/// station.
 class RecordingSceneKeys final : public engine::Component {
 public:
     static void Describe(engine::Type<RecordingSceneKeys>& type);
 
     void OpenDumpster();
     void OpenTrainPursuit();
+    void OpenTestGround();
     void BackToStation();
 
     void EveryFrame() override;
