@@ -160,6 +160,41 @@ TEST_F(DevToolsTest, RageComesWithTheFifteenthKillAndEndsWithTheHerosDeathOrItsS
     EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
 }
 
+TEST_F(DevToolsTest, TheDropperHandsOutTheFirstMissingGearOncePerPeriodAndOnlyForEnemies) {
+    engine::Object& holder = engine::Object::Create("Dropper");
+    auto& dropper = holder.Add<game::TestDroper>();
+    dropper.dropList = {2, 80};
+    engine::Object& zombie = engine::Object::Create("Zombie");
+    auto& enemy = zombie.Add<game::Health>();
+    enemy.HealthType = game::HealthType::Enemy;
+    engine::Object& friendObject = engine::Object::Create("Friend");
+    auto& ally = friendObject.Add<game::Health>();
+    ally.HealthType = game::HealthType::Ally;
+    test::Frames(1);
+    auto owns = [](int id) { return game::InventoryManager::ContainsInventoryItemId(id); };
+    ASSERT_FALSE(owns(2) || owns(80));
+
+    game::Health::OnSomeDeath.Raise(enemy, 6000);
+    EXPECT_FALSE(owns(2)) << "not before the period has run";
+    dropper.randomDropTime = 0;
+    game::Health::OnSomeDeath.Raise(ally, 0);
+    EXPECT_FALSE(owns(2)) << "only an enemy's death drops";
+    game::Health::OnSomeDeath.Raise(enemy, 6000);
+    EXPECT_TRUE(owns(2));
+    EXPECT_FLOAT_EQ(dropper.randomDropTime, game::TestDroper::DROP_PERIOD);
+    game::Health::OnSomeDeath.Raise(enemy, 6000);
+    EXPECT_FALSE(owns(80)) << "the next drop waits another period";
+    dropper.randomDropTime = 0;
+    game::Health::OnSomeDeath.Raise(enemy, 6000);
+    EXPECT_TRUE(owns(80)) << "the first one the bag lacks";
+    const std::size_t items = game::InventoryManager::GetInventoryItems().Size();
+    dropper.randomDropTime = 0;
+    game::Health::OnSomeDeath.Raise(enemy, 6000);
+    EXPECT_EQ(game::InventoryManager::GetInventoryItems().Size(), items) << "all owned: nothing more";
+    EXPECT_FLOAT_EQ(dropper.randomDropTime, game::TestDroper::DROP_PERIOD) << "the period restarts either way";
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
+}
+
 TEST_F(DevToolsTest, BenchAndUpgradeKeysActOnlyForADeveloper) {
     using game::PlayerSpellManager;
     using game::Stock;
