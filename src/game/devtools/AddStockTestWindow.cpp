@@ -172,7 +172,6 @@ void AddStockTestWindow::WhenStarted() {
         nameDropdown->OnValueChanged.Add({this, &AddStockTestWindow::OnNameDropdownValueChanged});
         countDropdown->OnValueChanged.Add({this, &AddStockTestWindow::OnCountDropdownValueChanged});
     }
-    FillDropDown();
     std::vector<DevDropdownOption> counts;
     for (int count : kCounts) counts.push_back({std::to_string(count), {}});
     countDropdown->SetOptions(std::move(counts));
@@ -193,6 +192,9 @@ void AddStockTestWindow::WhenDestroyed() {
 
 void AddStockTestWindow::Show() {
     if (!engine::Device::DeveloperMode()) return;
+    // The name list has a view for every definition: made when a developer first opens the window, not at every
+    // player's start.
+    if (!filled) FillDropDown();
     showable->Show(kFadeSeconds);
 }
 
@@ -218,6 +220,7 @@ void AddStockTestWindow::FillDropDown() {
     }
     nameDropdown->SetOptions(std::move(choices));
     currId = 0;
+    filled = true;
 }
 
 int AddStockTestWindow::CountAt(int position) {

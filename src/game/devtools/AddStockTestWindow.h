@@ -135,6 +135,7 @@ private:
     int currId = 0;
     int currCount = 1;
     bool wired = false;
+    bool filled = false;
 };
 
 } // namespace game

@@ -146,6 +146,7 @@ TEST_F(RecordingTest, TheResourceWindowAddsWhatItsListsNameAndNothingBeforeAName
     for (auto [position, count] : {std::pair{0, 1}, {1, 100}, {2, 1000}, {3, 10000}, {4, 100000}, {7, 1000}})
         EXPECT_EQ(game::AddStockTestWindow::CountAt(position), count) << position;
 
+    window->Show();
     const int gold = game::Stock::GetCount(game::StaticIds::Gold);
     window->countDropdown->Select(1);
     window->OnAddButtonClick();
