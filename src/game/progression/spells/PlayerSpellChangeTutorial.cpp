@@ -86,6 +86,7 @@ void PlayerSpellChangeTutorial::Start() {
     WorldManager::OnAfterAllInitialization.Remove({this, &PlayerSpellChangeTutorial::Start});
     if (started) return;
     started = true;
+    if (fadeImage) fadeImage->SetActive(false);
     // Quit between the assignment and the book's closing: the closing is what the quest waits for.
     if (QuestManager::GetCurrentQuestId() == AfterCompleteTutorialQuestId) {
         SendAfterAssign();
