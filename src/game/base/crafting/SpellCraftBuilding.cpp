@@ -87,6 +87,7 @@ bool SpellCraftBuilding::StartCraft(int spellId, const CostData& price) {
     const bool roomForIt = !IsCraftReady();
     produceTime = IsTutorialCraft() ? Craft::TUTORIAL_CRAFT_TIME : DataSeconds();
     const int queued = roomForIt ? OneCraftSteps::Queue(*queue, spellId, price, 1, produceTime) : 0;
+    if (!roomForIt) queue->SetCraftTime(produceTime);
     if (queued > 0) OneCraftSteps::AnnounceStart(*this, queued, startCraftSound, onStartCraft);
     UpdateUI();
     return queued > 0;
