@@ -5,6 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Values.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/base/tiles/TilesManager.h"
 #include "game/combat/health/Health.h"
 #include "game/core/analytics/Analytics.h"
@@ -18,6 +21,7 @@
 #include "game/quests/cutscenes/CutScenePanel.h"
 #include "game/quests/cutscenes/CutScenePrefabLoader.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
+#include "game/quests/panel/QuestPanel.h"
 #include "game/ui/hud/HUDComponent.h"
 #include "game/ui/markers/TargetLocationManager.h"
 
@@ -63,6 +67,19 @@ State& S() {
 }
 
 std::string NameOf(const CutSceneComponent& cutScene) { return cutScene.GetObject().Name(); }
+
+// The quest card stands outside the HUD and shows and hides itself as the chain moves on, so a cut-scene fades a
+// group of its own over the whole card, which the card's own showing cannot undo.
+void FadeQuestCard(bool visible) {
+    QuestPanel* card = engine::FindAny<QuestPanel>(true);
+    if (!card) return;
+    engine::CanvasGroup& group = card->GetObject().GetOrAdd<engine::CanvasGroup>();
+    engine::tween::Kill(group);
+    group.interactable = visible;
+    group.blocksTouches = visible;
+    engine::tween::Field(group, &engine::CanvasGroup::alpha, visible ? 1.0f : 0.0f, HUDComponent::kFadeSeconds)
+        .SetRealTime();
+}
 
 } // namespace
 
@@ -192,6 +209,7 @@ void CutSceneManager::PrepareCutScene(CutSceneComponent& caller) {
     }
     if (CutSceneCamera* camera = s.cutSceneCamera.Get()) camera->StopPlayerCamera();
     HUDComponent::Hide();
+    FadeQuestCard(false);
     TargetLocationManager::HidePanel();
     OnPrepareCutScene.RaiseGuarded(caller.Id());
 }
@@ -204,6 +222,7 @@ void CutSceneManager::ResetGame() {
     s.sparedHealth = {};
     if (CutSceneCamera* camera = s.cutSceneCamera.Get()) camera->ResetPlayerCamera();
     HUDComponent::Show();
+    FadeQuestCard(true);
     TargetLocationManager::ShowPanel();
 }
 
