@@ -203,6 +203,9 @@ void CutSceneComponent::SkipDialogue() {
     skipClickCount = 0;
     if (panel) panel->HideSkipDialogueText();
     startIndex = index + 1;
+    // The skipped part's words go with it, so they never stand over the next one's.
+    for (const auto& dialogue : personageDialogues)
+        if (dialogue) dialogue->HideDialogueFast();
     StopAllRoutines();
     StartRoutine(Run());
 }
