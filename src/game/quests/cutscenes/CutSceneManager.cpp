@@ -55,6 +55,7 @@ struct State {
     engine::Ref<CutScenePanel> cutScenePanel;
     engine::Ref<CutScenePrefabLoader> cutScenePrefabLoader;
     engine::Ref<TilesManager> tiles;
+    bool hasGame = false;
     /// The hero's health, made immortal by the cut-scene that took the game over; empty when it did not.
     engine::Ref<Health> sparedHealth;
 };
@@ -200,6 +201,7 @@ std::vector<CutSceneComponent*> CutSceneManager::AllCutScenes() {
 
 void CutSceneManager::PrepareCutScene(CutSceneComponent& caller) {
     State& s = S();
+    s.hasGame = true;
     PersonageDialogueManager::Pause();
     if (PlayerBlockControl* block = s.playerBlockControl.Get()) block->Block();
     // A wizard who cannot move or answer is not hurt meanwhile.
@@ -216,6 +218,7 @@ void CutSceneManager::PrepareCutScene(CutSceneComponent& caller) {
 
 void CutSceneManager::ResetGame() {
     State& s = S();
+    s.hasGame = false;
     PersonageDialogueManager::UnPause();
     if (PlayerBlockControl* block = s.playerBlockControl.Get()) block->UnBlock();
     if (Health* health = s.sparedHealth.Get()) health->SetImmortal(false);
@@ -225,6 +228,8 @@ void CutSceneManager::ResetGame() {
     FadeQuestCard(true);
     TargetLocationManager::ShowPanel();
 }
+
+bool CutSceneManager::HasGame() { return state && state->hasGame; }
 
 void CutSceneManager::FinishCutScene(CutSceneComponent& caller) {
     State& s = S();
