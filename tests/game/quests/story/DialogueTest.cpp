@@ -16,11 +16,11 @@
 #include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/quests/cutscenes/CutSceneComponent.h"
+#include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
 #include "game/quests/dialogue/PersonageDialoguePanel.h"
 #include "game/quests/dialogue/PersonageDialogueTrigger.h"
-#include "game/quests/cutscenes/CutSceneComponent.h"
-#include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/ui/windows/WindowBase.h"
 #include "game/ui/windows/WindowManager.h"
 
