@@ -20,6 +20,7 @@ Vec2 AlignedOffset(UiAlignment alignment, Vec2 space, Vec2 size);
 /// Inactive children, and children with their own IgnoreLayout, take no place and keep their own rectangles.
 class LayoutGroup : public Component {
 public:
+    ENGINE_QUICK_SLOT(LayoutGroup, Component)
     static void Describe(Type<LayoutGroup>& type);
 
     /// Canvas units kept free inside the edges.
@@ -78,6 +79,7 @@ private:
 /// Keeps a child out of its parent's layout group.
 class IgnoreLayout final : public Component {
 public:
+    ENGINE_QUICK_SLOT(IgnoreLayout, Component)
     static void Describe(Type<IgnoreLayout>& type);
 };
 
@@ -85,6 +87,7 @@ public:
 /// neither fits the union of its active children.
 class FitToContent final : public Component {
 public:
+    ENGINE_QUICK_SLOT(FitToContent, Component)
     static void Describe(Type<FitToContent>& type);
     /// The axes it sizes; the other keeps the size the element was given.
     bool horizontal = false;
