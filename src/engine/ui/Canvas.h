@@ -49,6 +49,15 @@ public:
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
+
+private:
+    struct ScaledFor {
+        Vec2 screen{0};
+        Vec2 reference{0};
+        float match = -1;
+        float factor = 1;
+    };
+    mutable ScaledFor scaledFor_;
 };
 
 /// Sets its own anchors to the screen's safe area every layout, so its children keep clear of notches and bars.

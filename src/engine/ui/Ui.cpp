@@ -163,7 +163,11 @@ void Ui::UpdateLayout() {
     std::erase_if(s.plans, [](const LayoutPlan& plan) { return !plan.canvas; });
     for (Canvas* canvas : Canvases()) {
         const LayoutPlan& plan = PlanFor(*canvas);
-        for (int pass = 0; pass < kLayoutPasses; ++pass) RunPlan(plan);
+        for (int pass = 0; pass < kLayoutPasses; ++pass) {
+            const std::uint64_t moves = LayoutMoves();
+            RunPlan(plan);
+            if (LayoutMoves() == moves) break;
+        }
     }
 }
 
