@@ -263,6 +263,9 @@ void Arena(benchmark::State& state) {
     game::FastArenaManager::CheckCompleteLevel(false);
     hero->SetImmortal(false);
     Step(static_cast<int>(3 / kFrameSeconds));
+    // Back where the stations' frames are taken, whatever the arena's way back did.
+    hero->GetTransform().SetPosition(TheWorld().heroHome);
+    Step(static_cast<int>(1 / kFrameSeconds));
 }
 
 // One undrawn frame of the busiest station with all its tiles open; a frame of real time is 16.7 ms, so
@@ -487,8 +490,10 @@ void DungeonLoad(benchmark::State& state) {
     const std::string scene = entrance->SceneName();
     int run = 0;
     Footprint settled, later;
+    double firstMs = 0;
     for (auto _ : state) {
-        game::DungeonManager::StartDungeon(id, kLevel);
+        const auto started = std::chrono::steady_clock::now();
+        held->StartDungeon(kLevel);
         const bool entered = StepUntil(
             [&] {
                 return game::DungeonManager::CurrentDungeonId() == id && engine::Scenes::IsLoaded(scene) &&
@@ -501,13 +506,18 @@ void DungeonLoad(benchmark::State& state) {
         }
         ++run;
         state.PauseTiming();
-        game::DungeonManager::FinishDungeon(id, kLevel, false);
+        // The first entry loads the dungeon's scene and builds its level; later ones, within the cooldown, find
+        // the level standing.
+        if (run == 1)
+            firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        held->FinishDungeon(false);
         game::DungeonManager::ExitDungeon(id);
         Step(static_cast<int>(kSettleSeconds / kFrameSeconds));
         if (run == kSettled || run == kRuns) (run == kSettled ? settled : later) = Measure();
         state.ResumeTiming();
     }
     if (run < kRuns) return;
+    state.counters["first ms"] = firstMs;
     state.counters["objects"] = later.objects;
     state.counters["objects growth %"] = (later.objects / settled.objects - 1) * 100;
     state.counters["listeners growth %"] = (later.listeners / settled.listeners - 1) * 100;
