@@ -30,6 +30,7 @@
 #include "game/core/world/OptimizationCellManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/engine/QuestData.h"
 #include "game/quests/engine/QuestSave.h"
@@ -47,6 +48,11 @@ engine::Ref<DevTextField>& Focused() {
 
 // The keys a developer types into a field; names as the window reports them.
 constexpr std::string_view kTypedKeys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+bool WorldAwake() {
+    WorldManager* world = WorldManager::Instance();
+    return world && world->IsInitialization();
+}
 
 Health* HeroHealth() {
     PlayerBackPack* backPack = PlayerBackPack::GetPlayerBackPack();
@@ -257,7 +263,13 @@ ENGINE_REGISTER(QuestTest);
 
 void QuestTest::Describe(engine::Type<QuestTest>& type) { type.Field("label", &QuestTest::label); }
 
-void QuestTest::WhenStarted() { WorldManager::OnInitialization.Add({this, &QuestTest::Initialization}); }
+void QuestTest::WhenStarted() {
+    // A scene loaded after the world woke never hears the event.
+    if (WorldAwake())
+        Initialization();
+    else
+        WorldManager::OnInitialization.Add({this, &QuestTest::Initialization});
+}
 
 void QuestTest::WhenDestroyed() {
     WorldManager::OnInitialization.Remove({this, &QuestTest::Initialization});
@@ -388,10 +400,16 @@ ENGINE_REGISTER(TestQuestManager);
 void TestQuestManager::Describe(engine::Type<TestQuestManager>& type) {
     type.Field("needResourcesQueue", &TestQuestManager::needResourcesQueue);
     type.Field("iconSprite", &TestQuestManager::iconSprite);
+    type.Field("setUpSites", &TestQuestManager::setUpSites);
 }
 
 void TestQuestManager::WhenCreated() {
     WorldManager::OnAfterAllInitialization.Add({this, &TestQuestManager::Initialization});
+}
+
+void TestQuestManager::WhenStarted() {
+    // A scene loaded after the world woke never hears the event.
+    if (WorldAwake()) Initialization();
 }
 
 void TestQuestManager::WhenDestroyed() {
@@ -402,8 +420,10 @@ void TestQuestManager::WhenDestroyed() {
 }
 
 void TestQuestManager::Initialization() {
+    WorldManager::OnAfterAllInitialization.Remove({this, &TestQuestManager::Initialization});
+    if (initialised) return;
     LoadSave();
-    if (!initialised) ApplicationLoader::SaveEvent.Add({this, &TestQuestManager::Save});
+    ApplicationLoader::SaveEvent.Add({this, &TestQuestManager::Save});
     initialised = true;
     SelectNextStep();
 }
@@ -415,9 +435,15 @@ void TestQuestManager::Save() { SaveLoadDataManager::SaveValue(ID, currentStep);
 void TestQuestManager::SelectNextStep() {
     if (watched) watched->OnEnoughResources.Remove({this, &TestQuestManager::OnEnoughResources});
     watched = {};
+    // The site left behind takes no more deliveries, even with the hero still standing on it.
+    if (ActiveZonePlayerTrigger* zone = watchedZone.Get()) zone->Deactivate();
+    watchedZone = {};
     const int count = static_cast<int>(needResourcesQueue.size());
     // A site that is gone or already paid is passed over at once.
-    while (currentStep < count && (!needResourcesQueue[currentStep] || needResourcesQueue[currentStep]->IsOpened())) {
+    while (currentStep < count) {
+        NeedResources* site = needResourcesQueue[currentStep].Get();
+        if (site && setUpSites && !site->Initialized()) SetUpSite(*site);
+        if (site && !site->IsOpened()) break;
         ++currentStep;
         TargetLocationManager::DestroyItem(ID);
     }
@@ -431,6 +457,21 @@ void TestQuestManager::SelectNextStep() {
     site.OnEnoughResources.Add({this, &TestQuestManager::OnEnoughResources});
 }
 
+void TestQuestManager::SetUpSite(NeedResources& site) {
+    ActiveZonePlayerTrigger* zone = site.GetObject().GetInChildren<ActiveZonePlayerTrigger>(true);
+    watchedZone = engine::Ref<ActiveZonePlayerTrigger>(zone);
+    if (zone) zone->Initialization({this, &TestQuestManager::OnZoneEnter}, {this, &TestQuestManager::OnZoneExit});
+    site.Initialization({ID, "Site" + std::to_string(currentStep)}, {}, GameAnalResType::None, false, zone);
+}
+
+void TestQuestManager::OnZoneEnter() {
+    if (watched) watched->StartCheckPlayerBackPack();
+}
+
+void TestQuestManager::OnZoneExit() {
+    if (watched) watched->StopCheckPlayerBackPack();
+}
+
 void TestQuestManager::OnEnoughResources(NeedResources*) { SelectNextStep(); }
 
 // --- EffectTest ---
@@ -439,6 +480,7 @@ ENGINE_REGISTER(EffectTest);
 
 void EffectTest::Describe(engine::Type<EffectTest>& type) {
     type.Field("spellId", &EffectTest::spellId);
+    type.Field("auraSpellId", &EffectTest::auraSpellId);
     type.Action("AddEffect", &EffectTest::AddEffect);
     type.Action("AddAura", &EffectTest::AddAura);
     type.Action("MoveFromAura", &EffectTest::MoveFromAura);
@@ -450,6 +492,11 @@ void EffectTest::WhenStarted() {
     receiver = engine::Ref<EffectReceiver>(GetObject().Get<EffectReceiver>());
     engine::Object* parent = GetObject().Parent();
     auraHolder = engine::Ref<AuraHolder>(parent ? parent->GetInChildren<AuraHolder>(true) : nullptr);
+    if (auraHolder && auraSpellId != 0) {
+        SourceData source;
+        source.SourceId = AURA_SOURCE_ID;
+        currentAura = engine::Ref<Aura>(auraHolder->CreateAura(auraSpellId, source));
+    }
 }
 
 void EffectTest::EveryFrame() {
