@@ -1,7 +1,6 @@
 #include "game/devtools/DevTools.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <system_error>
 
@@ -46,8 +45,9 @@ engine::Ref<DevTextField>& Focused() {
     return focused;
 }
 
-// The keys a developer types into a field; names as the window reports them.
-constexpr std::string_view kTypedKeys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// The keys a developer types into a field: digits only, since every field holds a number and letters are other
+// developer keys (P, F, D...), which must not fire while typing into a field.
+constexpr std::string_view kTypedKeys = "0123456789";
 
 bool WorldAwake() {
     WorldManager* world = WorldManager::Instance();
@@ -111,7 +111,7 @@ void DevTextField::EveryFrame() {
     }
     for (char key : kTypedKeys) {
         if (!engine::Input::KeyPressedThisFrame(std::string_view(&key, 1))) continue;
-        text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(key))));
+        text.push_back(key);
         changed = true;
     }
     if (changed) Refresh();

@@ -37,8 +37,8 @@ struct QuestData;
 /// Whether four fingers are on the screen, for a developer only.
 bool DeveloperFourFingerTouch();
 
-/// A line of typed text for the developer panels: tapped, it takes the keyboard's digits and letters and Backspace
-/// until another field is tapped.
+/// A line of typed text for the developer panels: tapped, it takes the keyboard's digits and Backspace until another
+/// field is tapped.
 class DevTextField final : public engine::Component {
 public:
     static void Describe(engine::Type<DevTextField>& type);
