@@ -283,8 +283,9 @@ void QuestTest::Initialization() {
     DelayCallManager::DelayCall(&QuestManager::CheckQuestComplete, CheckDelay);
 }
 
-void QuestTest::OnCompleteQuest(const QuestData&, int) {
-    if (!QuestManager::IsNextQuestExists()) return;
+void QuestTest::OnCompleteQuest(const QuestData&, int index) {
+    // The quest panel may already have taken the reward and moved the chain on: moving again would skip a quest.
+    if (index != QuestManager::GetCurrentQuestIndex() || !QuestManager::IsNextQuestExists()) return;
     QuestManager::MoveToNextQuest();
     QuestManager::CheckQuestComplete();
 }

@@ -118,8 +118,8 @@ public:
     void WhenDestroyed() override;
 };
 
-/// Advances the quest chain by itself on every completion, without the reward, and shows the progress. Placed in a
-/// scene that loads after the world woke, it hooks the chain at once.
+/// Advances the quest chain by itself on a completion that nothing else moved on, without the reward, and shows
+/// the progress. Placed in a scene that loads after the world woke, it hooks the chain at once.
 class QuestTest final : public engine::Component {
 public:
     static void Describe(engine::Type<QuestTest>& type);
