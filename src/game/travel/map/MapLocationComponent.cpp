@@ -54,10 +54,18 @@ void MapLocationComponent::WhenStarted() {
     // Land bought a moment ago grows from its middle: its marks go on the map where they will stand, not where the
     // growing land holds them this frame.
     if (CarrierAnimating()) {
-        StartRoutine(RegisterWhenSettled());
+        waiting = true;
+        settle = StartRoutine(RegisterWhenSettled());
         return;
     }
     Register();
+}
+
+// Hidden while it waited, the mark has lost its wait; it takes it up again when it is shown.
+void MapLocationComponent::WhenEnabled() {
+    if (!waiting) return;
+    StopRoutine(settle);
+    settle = StartRoutine(RegisterWhenSettled());
 }
 
 void MapLocationComponent::Register() {
@@ -78,6 +86,7 @@ engine::Routine MapLocationComponent::RegisterWhenSettled() {
         co_await engine::NextFrame();
         waited += engine::Time::Delta();
     }
+    waiting = false;
     Register();
 }
 

@@ -45,6 +45,7 @@ public:
 protected:
     void WhenCreated() override;
     void WhenStarted() override;
+    void WhenEnabled() override;
     void WhenDestroyed() override;
     MapLocationRecord MakeRecord();
 
@@ -60,6 +61,8 @@ private:
 
     std::string id;
     bool registered = false;
+    bool waiting = false;
+    engine::RoutineId settle{};
 };
 
 class MapLocationBoss final : public MapLocationComponent {
