@@ -21,6 +21,8 @@ struct State {
     std::vector<std::string> held;
     std::vector<std::string> pressedThisFrame;
     std::vector<std::string> pressedPending;
+    std::vector<std::string> releasedThisFrame;
+    std::vector<std::string> releasedPending;
     bool installed = false;
 };
 
@@ -61,7 +63,10 @@ void Input::PressKey(std::string_view name) {
     s.pressedPending.emplace_back(name);
 }
 
-void Input::ReleaseKey(std::string_view name) { std::erase(S().held, std::string(name)); }
+void Input::ReleaseKey(std::string_view name) {
+    State& s = S();
+    if (std::erase(s.held, std::string(name)) > 0) s.releasedPending.emplace_back(name);
+}
 
 bool Input::KeyHeld(std::string_view name) {
     const auto& held = S().held;
@@ -71,6 +76,11 @@ bool Input::KeyHeld(std::string_view name) {
 bool Input::KeyPressedThisFrame(std::string_view name) {
     const auto& pressed = S().pressedThisFrame;
     return std::find(pressed.begin(), pressed.end(), name) != pressed.end();
+}
+
+bool Input::KeyReleasedThisFrame(std::string_view name) {
+    const auto& released = S().releasedThisFrame;
+    return std::find(released.begin(), released.end(), name) != released.end();
 }
 
 void Input::BeginFrame() {
@@ -110,6 +120,7 @@ void Input::BeginFrame() {
         }
     }
     s.pressedThisFrame = std::exchange(s.pressedPending, {});
+    s.releasedThisFrame = std::exchange(s.releasedPending, {});
 }
 
 } // namespace engine

@@ -39,6 +39,8 @@ public:
     static void ReleaseKey(std::string_view name);
     static bool KeyHeld(std::string_view name);
     static bool KeyPressedThisFrame(std::string_view name);
+    /// True for the one frame after a held key was let go.
+    static bool KeyReleasedThisFrame(std::string_view name);
 
     /// Turns what sources reported since the last frame into this frame's touches; the loop's input phase.
     static void BeginFrame();

@@ -74,6 +74,12 @@ void DevTextField::SetValue(std::string value) {
 
 bool DevTextField::IsFocused() const { return Focused().Get() == this; }
 
+void DevTextField::ClearFocus() {
+    DevTextField* before = Focused().Get();
+    Focused() = {};
+    if (before) before->Refresh();
+}
+
 void DevTextField::WhenStarted() {
     if (button) button->OnClick.Add({this, &DevTextField::OnClick});
     Refresh();
@@ -144,6 +150,8 @@ void TestPanel::Show() {
 }
 
 void TestPanel::Hide() {
+    // A hidden panel's fields take no keys: P must not type into the field that had the cursor.
+    DevTextField::ClearFocus();
     if (!canvasGroup) return;
     canvasGroup->alpha = 0;
     canvasGroup->interactable = false;

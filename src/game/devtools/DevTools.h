@@ -49,6 +49,8 @@ public:
     void SetValue(std::string value);
     const std::string& Value() const { return text; }
     bool IsFocused() const;
+    /// No field takes the keys until one is tapped again.
+    static void ClearFocus();
 
     void WhenStarted() override;
     void EveryFrame() override;

@@ -14,9 +14,14 @@
 #include "game/base/stock/Stock.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/health/Health.h"
+#include "game/core/data/SpellRunesDataManager.h"
+#include "game/core/data/StaticIds.h"
+#include "game/devtools/DevKeys.h"
 #include "game/devtools/DevTools.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/progression/spells/PlayerSpellManager.h"
+#include "game/progression/spells/PlayerSpellSaveManager.h"
 
 namespace {
 
@@ -152,6 +157,92 @@ TEST_F(DevToolsTest, RageComesWithTheFifteenthKillAndEndsWithTheHerosDeathOrItsS
     engine::Object::Destroy(holder);
     test::Frames(2);
     EXPECT_FALSE(stats->IsContainsBoost(game::TestRage::RageSource)) << "unloaded mid-rage, it takes the boost along";
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
+}
+
+TEST_F(DevToolsTest, TheDropperHandsOutTheFirstMissingGearOncePerPeriodAndOnlyForEnemies) {
+    engine::Object& holder = engine::Object::Create("Dropper");
+    auto& dropper = holder.Add<game::TestDroper>();
+    dropper.dropList = {2, 80};
+    engine::Object& zombie = engine::Object::Create("Zombie");
+    auto& enemy = zombie.Add<game::Health>();
+    enemy.HealthType = game::HealthType::Enemy;
+    engine::Object& friendObject = engine::Object::Create("Friend");
+    auto& ally = friendObject.Add<game::Health>();
+    ally.HealthType = game::HealthType::Ally;
+    test::Frames(1);
+    auto owns = [](int id) { return game::InventoryManager::ContainsInventoryItemId(id); };
+    ASSERT_FALSE(owns(2) || owns(80));
+
+    game::Health::OnSomeDeath.Raise(enemy, 6000);
+    EXPECT_FALSE(owns(2)) << "not before the period has run";
+    dropper.randomDropTime = 0;
+    game::Health::OnSomeDeath.Raise(ally, 0);
+    EXPECT_FALSE(owns(2)) << "only an enemy's death drops";
+    game::Health::OnSomeDeath.Raise(enemy, 6000);
+    EXPECT_TRUE(owns(2));
+    EXPECT_FLOAT_EQ(dropper.randomDropTime, game::TestDroper::DROP_PERIOD);
+    game::Health::OnSomeDeath.Raise(enemy, 6000);
+    EXPECT_FALSE(owns(80)) << "the next drop waits another period";
+    dropper.randomDropTime = 0;
+    game::Health::OnSomeDeath.Raise(enemy, 6000);
+    EXPECT_TRUE(owns(80)) << "the first one the bag lacks";
+    const std::size_t items = game::InventoryManager::GetInventoryItems().Size();
+    dropper.randomDropTime = 0;
+    game::Health::OnSomeDeath.Raise(enemy, 6000);
+    EXPECT_EQ(game::InventoryManager::GetInventoryItems().Size(), items) << "all owned: nothing more";
+    EXPECT_FLOAT_EQ(dropper.randomDropTime, game::TestDroper::DROP_PERIOD) << "the period restarts either way";
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
+}
+
+TEST_F(DevToolsTest, BenchAndUpgradeKeysActOnlyForADeveloper) {
+    using game::PlayerSpellManager;
+    using game::Stock;
+    const int spell = PlayerSpellManager::GetCacheCombinations().begin()->second.SpellId;
+    auto tap = [](const char* key) {
+        engine::Input::PressKey(key);
+        test::Frames(1);
+        engine::Input::ReleaseKey(key);
+        test::Frames(1);
+    };
+
+    // Left Shift lets an upgrade through a short stock and takes what there is.
+    EXPECT_FALSE(PlayerSpellManager::TryUpgradeSpell(spell)) << "no gold, no upgrade";
+    engine::Input::PressKey("Left Shift");
+    EXPECT_TRUE(PlayerSpellManager::TryUpgradeSpell(spell));
+    engine::Input::ReleaseKey("Left Shift");
+    test::Frames(2);
+
+    const int scrolls = Stock::GetCount(game::StaticIds::CraftScroll);
+    tap("D");
+    game::DevKeys::SpellCraftWindowFrame();
+    EXPECT_EQ(Stock::GetCount(game::StaticIds::CraftScroll), scrolls + 5);
+    for (int rune : PlayerSpellManager::Data().Runes) EXPECT_GE(Stock::GetCount(rune), 5) << rune;
+    test::Frames(1);
+    game::DevKeys::SpellCraftWindowFrame();
+    EXPECT_EQ(Stock::GetCount(game::StaticIds::CraftScroll), scrolls + 5) << "one release, one gift";
+
+    tap("F10");
+    game::DevKeys::SpellCraftWindowFrame();
+    for (int rune : PlayerSpellManager::Data().Runes) {
+        const int expected = rune == game::DevKeys::kKeptRune ? 5 : rune == game::DevKeys::kLifeRune ? 2 : 1;
+        EXPECT_EQ(Stock::GetCount(rune), expected) << rune;
+    }
+
+    tap("F");
+    game::DevKeys::SpellCraftWindowFrame();
+    for (const auto& [key, recipe] : PlayerSpellManager::GetCacheCombinations())
+        EXPECT_TRUE(game::PlayerSpellSaveManager::IsAlreadyLearnSpellId(recipe.SpellId)) << recipe.SpellId;
+
+    // Without the switch the same keys never reach the game.
+    ::setenv("DUSKHOLD_DEVELOPER", "0", 1);
+    engine::Input::PressKey("Left Shift");
+    EXPECT_FALSE(game::DevKeys::ForceUpgrade());
+    EXPECT_FALSE(PlayerSpellManager::TryUpgradeSpell(spell));
+    const int before = Stock::GetCount(game::StaticIds::CraftScroll);
+    tap("D");
+    game::DevKeys::SpellCraftWindowFrame();
+    EXPECT_EQ(Stock::GetCount(game::StaticIds::CraftScroll), before);
     EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << engine::Log::LastError();
 }
 

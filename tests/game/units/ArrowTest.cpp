@@ -5,6 +5,9 @@
 
 #include "UnitsFixture.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/core/world/CustomGravity.h"
 #include "game/units/battle/Arrow.h"
 
 namespace {
@@ -51,6 +54,23 @@ TEST_F(ArrowTest, AMissRetiresOnTimeAndANearPassHurtsOnce) {
     test::Frames(3);
     EXPECT_EQ(near.health->CurrentHealth(), 47);
     EXPECT_FALSE(hitting.IsFlyNow());
+}
+
+TEST_F(ArrowTest, AnArrowWithItsOwnGravityIsAimedForItsPullAndStillStrikesFarAway) {
+    test::Fighter far = At(kUnitEntity, game::HealthType::Ally, Vec3(0, 0, 9));
+    game::Arrow& arrow = Loose(Vec3(0, 1, 0));
+    engine::Object& object = arrow.GetObject();
+    object.Add<engine::SphereCollider>().SetTrigger(true);
+    arrow.rb = object.Add<engine::Rigidbody>();
+    object.Add<game::CustomGravity>().gravityScale = 2;
+    test::Frames(1);
+    arrow.FlyToTarget(*far.health, 3, nullptr);
+    const Vec3 launch = arrow.rb->Velocity();
+    EXPECT_GT(glm::length(launch), 0.0f);
+    EXPECT_GT(glm::length(launch), glm::length(game::Arrow::LaunchVelocity(Vec3(0, 1, 0), Vec3(0, 1, 9), 25, 1)))
+        << "a stronger pull needs a faster shot";
+    for (int frame = 0; frame < 240 && arrow.IsFlyNow(); ++frame) test::Frames(1);
+    EXPECT_EQ(far.health->CurrentHealth(), 47) << "aimed for the world's pull it would fall short and miss";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/core/data/SpellRunesDataManager.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/devtools/DevKeys.h"
 #include "game/progression/spells/PlayerSpellCraftAnim.h"
 #include "game/progression/spells/PlayerSpellDescriptionWindow.h"
 #include "game/progression/spells/PlayerSpellManager.h"
@@ -450,6 +451,10 @@ void PlayerSpellCraftWindow::Initialization(WindowType type) {
     if (finalSpell) finalSpell->Init({this, &PlayerSpellCraftWindow::OnSpellItemButtonClick});
     if (craftComplete) craftComplete->Init({this, &PlayerSpellCraftWindow::OnCraftCompleteContinueButtonClick});
     if (anim) anim->Init({this, &PlayerSpellCraftWindow::OnAnimFinishEnd});
+}
+
+void PlayerSpellCraftWindow::EveryFrame() {
+    if (IsShow()) DevKeys::SpellCraftWindowFrame();
 }
 
 void PlayerSpellCraftWindow::OpenWindowData(SpellCraftBuilding& building) {

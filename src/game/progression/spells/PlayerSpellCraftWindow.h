@@ -224,6 +224,8 @@ public:
 
 protected:
     void WhenDestroyed() override;
+    /// A developer's keys at the bench.
+    void EveryFrame() override;
 
 private:
     void UpdateUpgradeButton();

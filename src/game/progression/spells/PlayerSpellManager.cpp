@@ -14,6 +14,7 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/SpellRunesDataManager.h"
 #include "game/core/data/StaticIds.h"
+#include "game/devtools/DevKeys.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/quests/QuestManager.h"
 
@@ -130,7 +131,7 @@ bool PlayerSpellManager::TryUpgradeSpell(int spellId) {
     const SpellUpgradeData& rules = UpgradeData();
     if (rules.IsMaxLevel(level)) return false;
     const std::optional<Cost> cost = rules.GetCost(level);
-    if (!cost || !Stock::IsEnough(*cost)) return false;
+    if (!cost || (!Stock::IsEnough(*cost) && !DevKeys::ForceUpgrade())) return false;
     Stock::Take(*cost, GameAnalResType::PlayerUpgrade, {}, true);
     OnUpgradeSpell.Raise(spellId, level + 1);
     return true;

@@ -21,6 +21,7 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/device/AdsManager.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/devtools/DevKeys.h"
 #include "game/progression/upgrades/UpgradesManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/engine/QuestData.h"
@@ -265,7 +266,7 @@ void PlayerUpgradeContent::OnUpgrade(int characteristicId) {
 void PlayerUpgradeContent::OnUpgradeCharacteristic(int characteristicId) {
     if (!UpgradesManager::CanUpgradeToNextLevel(characteristicId)) return;
     const std::optional<CostData> price = UpgradesManager::GetCost(characteristicId);
-    if (!price || !Stock::IsEnough(*price)) return;
+    if (!price || (!Stock::IsEnough(*price) && !DevKeys::ForceUpgrade())) return;
     Stock::Take(*price, GameAnalResType::PlayerUpgrade, {}, true);
     UpgradesManager::UpgradeToNextLevel(characteristicId);
 }

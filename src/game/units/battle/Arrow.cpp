@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/health/Health.h"
+#include "game/core/world/CustomGravity.h"
 #include "game/ui/sound/SoundManager.h"
 
 namespace game {
@@ -48,7 +49,10 @@ float Arrow::FlyToTarget(Health& health, float hitDamage, engine::Object* from) 
     source = from;
     const engine::Vec3 start = GetTransform().Position();
     const engine::Vec3 aim = health.GetTransform().Position() + engine::Vec3(0, kAimLift, 0);
-    if (engine::Rigidbody* body = rb.Get()) body->SetVelocity(LaunchVelocity(start, aim, LAUNCH_ANGLE, gravityScale));
+    // A body that falls by its own gravity is aimed for that pull, not the world's.
+    const CustomGravity* ownGravity = GetObject().Get<CustomGravity>();
+    const float scale = ownGravity ? ownGravity->gravityScale : gravityScale;
+    if (engine::Rigidbody* body = rb.Get()) body->SetVelocity(LaunchVelocity(start, aim, LAUNCH_ANGLE, scale));
     const float flight = glm::distance(start, aim) / FLIGHT_SPEED;
     hitDelay.Cancel();
     hitDelay = DelayCallManager::DelayCall({this, &Arrow::Retire}, flight);

@@ -31,7 +31,7 @@ public:
 
     engine::Ref<engine::Rigidbody> rb;
     engine::Ref<engine::Object> view;
-    /// How strongly gravity pulls this arrow; 1 is the world's pull.
+    /// How strongly gravity pulls this arrow; 1 is the world's pull. A CustomGravity on the arrow takes its place.
     float gravityScale = 1;
 
     /// Launches it at the target (aimed a metre above its feet) and returns the seconds after which it retires.

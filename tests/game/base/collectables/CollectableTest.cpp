@@ -7,11 +7,14 @@
 #include "../BaseFixture.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/base/collectables/CollectableResource.h"
 #include "game/base/delivery/NeedResources.h"
 #include "game/base/tiles/Tile.h"
+#include "game/core/world/OptimizationCellComponentCollectableResource.h"
+#include "game/core/world/OptimizationCellManager.h"
 #include "game/shop/RewardAdWorldPromoWindowController.h"
 
 namespace {
@@ -184,6 +187,36 @@ TEST_F(CollectableTest, TheBuyButtonShowsTheFirstPriceButPaysExactlyWhatIsMissin
     EXPECT_EQ(game::Stock::GetCount(kStone), 0);
     EXPECT_TRUE(site.IsOpened());
     EXPECT_FALSE(pickup.IsAlreadyTake()) << "paying opens the pickup; taking it is the next step";
+}
+
+// Far from the hero a waiting pickup leaves the picture and comes back with its cell; once taken, it stays gone
+// however often its cell is shown again.
+TEST_F(CollectableTest, TheCullingGridHidesAWaitingPickupButNeverBringsBackATakenOne) {
+    CollectableResource& pickup = Make();
+    tile->GetTransform().SetPosition({100, 0, 100});
+    pickup.GetObject().Add<game::OptimizationCellComponentCollectableResource>();
+    pickup.Initialize();
+    engine::Object& hero = engine::Object::Create("Hero");
+    game::OptimizationCellManager::StartWork(&hero.GetTransform(), true);
+    test::Frames(70);
+    EXPECT_FALSE(pickup.GetObject().ActiveSelf()) << "far and waiting: out of the picture";
+
+    const auto moveHero = [&hero](engine::Vec3 to) {
+        hero.GetTransform().SetPosition(to);
+        game::OptimizationCellManager::FastUpdatePosition(false);
+        test::Frames(4);
+    };
+    moveHero({100, 0, 100});
+    ASSERT_TRUE(pickup.GetObject().ActiveSelf()) << "back in view when the hero comes";
+    pickup.PlayTakeAnimation();
+    test::Frames(240);
+    ASSERT_TRUE(pickup.IsAlreadyTake());
+    ASSERT_FALSE(pickup.GetObject().ActiveSelf());
+    moveHero({0, 0, 0});
+    moveHero({100, 0, 100});
+    EXPECT_FALSE(pickup.GetObject().ActiveSelf()) << "a taken pickup is not shown again";
+    game::OptimizationCellManager::StopWork();
+    EXPECT_FALSE(pickup.GetObject().ActiveSelf());
 }
 
 } // namespace
