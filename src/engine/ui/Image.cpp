@@ -143,6 +143,7 @@ void Image::Describe(Type<Image>& type) {
     type.Field("fillOrigin", &Image::fillOrigin);
     type.Field("fillClockwise", &Image::fillClockwise);
     type.Field("uvScroll", &Image::uvScroll);
+    type.Field("uvOffset", &Image::uvOffset);
     type.Field("preserveAspect", &Image::preserveAspect);
     type.Field("sliceScale", &Image::sliceScale);
 }
@@ -180,8 +181,9 @@ void Image::Draw(const UiElement& element) {
         }
         // Wrapped in double first, so the picture still slides smoothly after hours of play.
         DrawScrolled(mesh, rect,
-                     {static_cast<float>(std::fmod(uvScroll.x * Time::RealNow(), 1.0)),
-                      static_cast<float>(std::fmod(uvScroll.y * Time::RealNow(), 1.0))});
+                     Vec2{static_cast<float>(std::fmod(uvScroll.x * Time::RealNow(), 1.0)),
+                          static_cast<float>(std::fmod(uvScroll.y * Time::RealNow(), 1.0))} +
+                         uvOffset);
         break;
     }
     mesh.Submit();

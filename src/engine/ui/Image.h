@@ -33,6 +33,9 @@ public:
     bool fillClockwise = true;
     /// Texture lengths per second that a plain image's picture slides by, wrapping around.
     Vec2 uvScroll{0};
+    /// Texture lengths a plain image's picture is shifted by on top of its scroll, wrapping around; for pictures that
+    /// code slides at its own pace.
+    Vec2 uvOffset{0};
     /// Keeps the sprite's proportions inside the rectangle (plain images).
     bool preserveAspect = false;
     /// Multiplies the nine-slice borders, canvas units per sprite pixel.

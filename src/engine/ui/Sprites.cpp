@@ -1,6 +1,8 @@
 #include "engine/ui/Sprites.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "engine/base/Log.h"
@@ -116,6 +118,27 @@ Painting PaintCircle(const Value& circle) {
     return painting;
 }
 
+// Diagonal bands that repeat across the width, so a picture slid sideways by whole widths looks the same.
+Painting PaintStripes(const Value& stripes) {
+    const int width = static_cast<int>(ReadNumber(stripes.Find("width"), 64, 8, 256));
+    const int height = static_cast<int>(ReadNumber(stripes.Find("height"), 24, 4, 256));
+    const int bands = static_cast<int>(ReadNumber(stripes.Find("bands"), 2, 1, 16));
+    const Color body = ReadColor(stripes.Find("color"), {});
+    const Color band = ReadColor(stripes.Find("band"), {1, 1, 1, 1});
+    const float period = static_cast<float>(width) / static_cast<float>(bands);
+    Painting painting(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float phase = std::fmod(static_cast<float>(x + y) + 0.5f, period) / period;
+            const Color& paint = phase < 0.5f ? band : body;
+            std::uint8_t* pixel = &painting.pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+            const float channels[4] = {paint.r, paint.g, paint.b, paint.a};
+            for (int c = 0; c < 4; ++c)
+                pixel[c] = static_cast<std::uint8_t>(std::lround(std::clamp(channels[c], 0.0f, 1.0f) * 255));
+        }
+    return painting;
+}
+
 void AddSprite(State& s, std::string name, const Painting& painting, Vec4 border, const Value& at) {
     const auto slot = s.atlas->Add(painting.width, painting.height, painting.pixels);
     if (!slot) at.Fail("a sprite that still fits in the atlas");
@@ -135,8 +158,10 @@ void LoadRecipe(State& s, const Value& recipe) {
         AddSprite(s, text, painting, border, recipe);
     } else if (const Value* circle = recipe.Find("circle"))
         AddSprite(s, text, PaintCircle(*circle), border, recipe);
+    else if (const Value* stripes = recipe.Find("stripes"))
+        AddSprite(s, text, PaintStripes(*stripes), border, recipe);
     else
-        recipe.Fail("one of emoji, panel or circle");
+        recipe.Fail("one of emoji, panel, circle or stripes");
 }
 
 void LoadFile(State& s, const std::string& path) {

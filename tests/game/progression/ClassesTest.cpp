@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "../base/BaseFixture.h"
+#include "../core/CoreFixture.h"
 #include "../quests/QuestFixture.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/reflect/ContentChecks.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/characteristics/SourceIdManager.h"
@@ -18,6 +24,7 @@
 #include "game/core/time/FrameUpdateEvent.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/progression/classes/ClassFormItem.h"
+#include "game/progression/classes/EnergyFly.h"
 #include "game/progression/classes/LevelPanel.h"
 #include "game/progression/classes/PersonageClassUpgradeManager.h"
 #include "game/progression/classes/PlayerClassEnergy.h"
@@ -304,6 +311,103 @@ TEST_F(ClassesTest, TheFormButtonActsOncePerTapAfterEveryWorld) {
     button.Click();
     EXPECT_FALSE(PlayerClassesManager::IsFormNow());
     game::WorldManager::OnInitialization.Clear();
+}
+
+// The pick-up flies only into what may take it; its burst, left behind, goes on its own clock after the pick-up
+// itself is gone.
+TEST_F(ClassesTest, AnEnergySparkFliesIntoTheHeroAndItsBurstOutlivesIt) {
+    auto sphere = [](const std::string& name, engine::Vec3 at, bool trigger) -> engine::Object& {
+        engine::Object& object = engine::Object::Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& collider = object.Add<engine::SphereCollider>();
+        collider.SetRadius(0.5f);
+        collider.SetTrigger(trigger);
+        return object;
+    };
+    engine::Object& spark = sphere("Spark", {0, 0, 0}, true);
+    engine::Object& boom = engine::Object::Create("Boom");
+    boom.SetParent(&spark, false);
+    boom.SetActive(false);
+    game::EnergyFly& fly = spark.Add<game::EnergyFly>();
+    fly.boom = boom;
+    fly.touchTag = "Player";
+    engine::Ref<engine::Object> sparkRef(spark), boomRef(boom);
+    engine::Object& zombie = sphere("Zombie", {5, 0, 0}, false);
+    engine::Object& hero = sphere("Hero", {-5, 0, 0}, false);
+    hero.SetTag("Player");
+    auto step = [](int frames) { test::Frames(frames, engine::Time::FixedDelta()); };
+    step(2);
+
+    zombie.GetTransform().SetPosition({0.5f, 0, 0});
+    step(3);
+    EXPECT_EQ(spark.Parent(), nullptr) << "a zombie does not take it";
+    zombie.GetTransform().SetPosition({5, 0, 0});
+    hero.GetTransform().SetPosition({-0.5f, 0, 0});
+    step(2);
+    ASSERT_TRUE(sparkRef);
+    EXPECT_EQ(spark.Parent(), &hero);
+    EXPECT_NE(boom.Parent(), &spark);
+    EXPECT_TRUE(boom.ActiveSelf());
+    test::Frames(20, 0.05f);
+    EXPECT_FALSE(sparkRef) << "gone once it has shrunk";
+    EXPECT_TRUE(boomRef) << "the burst plays on";
+    test::Frames(22, 0.05f);
+    EXPECT_FALSE(boomRef) << "and goes two seconds after the touch";
+}
+
+std::vector<std::string> ClassContentErrors() {
+    std::vector<engine::ContentError> errors;
+    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
+        if (entry->check && std::string_view(entry->name) == "Classes") entry->check(errors);
+    std::vector<std::string> lines;
+    for (const engine::ContentError& error : errors) lines.push_back(error.what());
+    return lines;
+}
+
+TEST(ClassesAuthored, TheGamesClassesPassTheirChecks) { EXPECT_EQ(ClassContentErrors(), std::vector<std::string>{}); }
+
+class ClassesContent : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        core::FreshContentFolder();
+    }
+};
+
+// The second class has a row too few, its row 1 has no token, and its variant names a spell and a characteristic
+// that nothing defines: each reported at the class that has it.
+TEST_F(ClassesContent, MismatchedClassesAndUnknownNamesAreReportedWhereWritten) {
+    core::WriteContent("Data/Entities/PersonageClass/Classes.yaml", R"(
+- ManagerData:
+    type: PersonageClassesManagerData
+    PersonageClassesUpgradeParameters: {CostIdByLevel: {0: 1053}}
+- {Id: 173, Type: Spell}
+- {Id: 3, Type: Characteristic}
+- Id: 381
+  Type: PersonageClass
+  Components:
+    - type: PersonageClassUpgradesDataComponent
+      Upgrades:
+        0: [{Type: Spell, SpellId: 173}]
+        5: [{Type: PersonageCharacteristic, Characteristics: {Boosts: [{CharacteristicID: 3, Value: 1}]}}]
+- Id: 382
+  Type: PersonageClass
+  Components:
+    - type: PersonageClassUpgradesDataComponent
+      Upgrades:
+        0: [{Type: Spell, SpellId: 999}, {Type: FormCharacteristic, Characteristics: {Boosts: [{CharacteristicID: 77, Value: 1}]}}]
+)");
+    const std::vector<std::string> errors = ClassContentErrors();
+    auto names = [&](std::string_view line, std::string_view what) {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {
+            return error.find(line) != std::string::npos && error.find(what) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(names("Classes.yaml:7", "row 5")) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(names("Classes.yaml:14", "as many rows"));
+    EXPECT_TRUE(names("Classes.yaml:14", "found 999"));
+    EXPECT_TRUE(names("Classes.yaml:14", "found 77"));
+    EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
 }
 
 TEST(LevelGameDataTest, TheLevelIsThePointsReachedLessOneAndTheLastOnceAllAre) {

@@ -9,18 +9,16 @@
 #include "engine/scene/Transform.h"
 #include "game/base/crafting/Craft.h"
 #include "game/base/crafting/GardenBedBuildingPanel.h"
+#include "game/base/crafting/OneCraftSteps.h"
 #include "game/base/delivery/CostItemsPanel.h"
 #include "game/base/stock/Stock.h"
 #include "game/base/warehouse/Warehouse.h"
 #include "game/core/analytics/Analytics.h"
 #include "game/core/data/EntitiesDataManager.h"
-#include "game/core/device/AdsManager.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/quests/QuestEvent.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/interaction/ButtonInteractionPanel.h"
-#include "game/ui/sound/SoundManager.h"
-#include "game/ui/windows/WindowManager.h"
 
 namespace game {
 
@@ -138,24 +136,12 @@ std::string OneItemCraftBuilding::GetCraftSprite() const {
 bool OneItemCraftBuilding::TryStartCraft() {
     Craft* queue = craft.Get();
     if (!queue) return false;
-    const int before = queue->Record().InQueueCount;
-    const bool started =
-        queue->TryCraftOne(GetCraftId(), buildingDataComponent.Cost.Cost, buildingDataComponent.CountPerCraft);
     produceTime = CraftSeconds();
-    queue->SetCraftTime(produceTime);
-    if (!started) {
-        UpdateUI();
-        return false;
-    }
-    const int added = queue->Record().InQueueCount - before;
-    const std::string id = entityData ? std::to_string(entityData->Id) : std::string();
-    QuestEvent::Report("Building", id, "Action1", added, &GetObject());
-    QuestEvent::Report("Building", id, "ActionAny", added, &GetObject());
-    if (!startCraftSound.empty())
-        SoundManager::PlaySound(startCraftSound, false, false, 1, false, 1, 0, 0, GetTransform().Position());
-    onStartCraft.Raise();
+    const int queued = OneCraftSteps::Queue(*queue, GetCraftId(), buildingDataComponent.Cost.Cost,
+                                            buildingDataComponent.CountPerCraft, produceTime);
+    if (queued > 0) OneCraftSteps::AnnounceStart(*this, queued, startCraftSound, onStartCraft);
     UpdateUI();
-    return true;
+    return queued > 0;
 }
 
 void OneItemCraftBuilding::OnButtonClick() {
@@ -219,13 +205,7 @@ void OneItemCraftBuilding::OnTakeFromWarehouse() {
     if (heldBefore == 0) return;
     EasyVibration::Vibrate(VibrationType::MediumImpact);
     UpdateUI();
-    if (!takeCraftSound.empty())
-        SoundManager::PlaySound(takeCraftSound, false, false, 1, false, 1, 0, 0, GetTransform().Position());
-    const std::string id = entityData ? std::to_string(entityData->Id) : std::string();
-    QuestEvent::Report("Building", id, "Action2", 1, &GetObject());
-    QuestEvent::Report("Building", id, "ActionAny", 1, &GetObject());
-    onTakeCraft.Raise();
-    if (!WindowManager::IsSomeWindowOpen()) AdsManager::TryShowInterstitialAd();
+    OneCraftSteps::AnnounceTake(*this, takeCraftSound, onTakeCraft);
 }
 
 void OneItemCraftBuilding::OnPlayerTrigger() {

@@ -7,15 +7,13 @@
 #include "engine/scene/Transform.h"
 #include "game/base/crafting/Craft.h"
 #include "game/base/crafting/GardenBedBuildingPanel.h"
+#include "game/base/crafting/OneCraftSteps.h"
 #include "game/base/warehouse/Warehouse.h"
 #include "game/core/data/EntitiesDataManager.h"
-#include "game/core/device/AdsManager.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/progression/spells/PlayerSpellCraftWindow.h"
 #include "game/progression/spells/PlayerSpellManager.h"
-#include "game/quests/QuestEvent.h"
 #include "game/quests/QuestManager.h"
-#include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/WindowManager.h"
 
 namespace game {
@@ -85,23 +83,14 @@ void SpellCraftBuilding::StartWork() {
 bool SpellCraftBuilding::StartCraft(int spellId, const CostData& price) {
     Craft* queue = craft.Get();
     if (!queue) return false;
-    const int before = queue->Record().InQueueCount;
-    const bool started = !IsCraftReady() && queue->TryCraftOne(spellId, price, 1);
+    // The next craft waits until the window has taken the last spell.
+    const bool roomForIt = !IsCraftReady();
     produceTime = IsTutorialCraft() ? Craft::TUTORIAL_CRAFT_TIME : DataSeconds();
-    queue->SetCraftTime(produceTime);
-    if (!started) {
-        UpdateUI();
-        return false;
-    }
-    const int added = queue->Record().InQueueCount - before;
-    const std::string id = entityData ? std::to_string(entityData->Id) : std::string();
-    QuestEvent::Report("Building", id, "Action1", added, &GetObject());
-    QuestEvent::Report("Building", id, "ActionAny", added, &GetObject());
-    if (!startCraftSound.empty())
-        SoundManager::PlaySound(startCraftSound, false, false, 1, false, 1, 0, 0, GetTransform().Position());
-    onStartCraft.Raise();
+    const int queued = roomForIt ? OneCraftSteps::Queue(*queue, spellId, price, 1, produceTime) : 0;
+    if (!roomForIt) queue->SetCraftTime(produceTime);
+    if (queued > 0) OneCraftSteps::AnnounceStart(*this, queued, startCraftSound, onStartCraft);
     UpdateUI();
-    return true;
+    return queued > 0;
 }
 
 bool SpellCraftBuilding::IsCraftingNow() const {
@@ -166,13 +155,7 @@ void SpellCraftBuilding::UpdateUI() {
 void SpellCraftBuilding::OnTakeFromWarehouse() {
     EasyVibration::Vibrate(VibrationType::MediumImpact);
     UpdateUI();
-    if (!takeCraftSound.empty())
-        SoundManager::PlaySound(takeCraftSound, false, false, 1, false, 1, 0, 0, GetTransform().Position());
-    const std::string id = entityData ? std::to_string(entityData->Id) : std::string();
-    QuestEvent::Report("Building", id, "Action2", 1, &GetObject());
-    QuestEvent::Report("Building", id, "ActionAny", 1, &GetObject());
-    onTakeCraft.Raise();
-    if (!WindowManager::IsSomeWindowOpen()) AdsManager::TryShowInterstitialAd();
+    OneCraftSteps::AnnounceTake(*this, takeCraftSound, onTakeCraft);
 }
 
 void SpellCraftBuilding::OnPlayerTrigger() {

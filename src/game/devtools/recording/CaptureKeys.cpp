@@ -82,8 +82,9 @@ void SetupUiForVideos::Describe(engine::Type<SetupUiForVideos>& type) {
 void SetupUiForVideos::WhenStarted() {
     HUDCanvas = CanvasOf(HUDComponent::Instance());
     mainCanvas = CanvasOf(engine::FindAny<MainCanvas>(true));
-    // Without a marked main canvas, the quest card's is the other screen canvas of the game.
-    if (!mainCanvas) mainCanvas = CanvasOf(engine::FindAny<QuestPanel>(true));
+    // The HUD shares the marked main canvas with the windows; the quest card's is then the other screen canvas
+    // of the game, and a clean shot hides it too.
+    if (!mainCanvas || mainCanvas == HUDCanvas) mainCanvas = CanvasOf(engine::FindAny<QuestPanel>(true));
     ResourceCamvas = CanvasOf(ResourcesPanel::Instance());
     TargetLocCanvas = CanvasOf(TargetLocationPanel::Instance());
     settingsWindow = WindowManager::GetWindow<SettingsWindow>(WindowType::SettingsWindow);

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Content.h"
 #include "engine/reflect/ContentChecks.h"
-#include "engine/reflect/Type.h"
-#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/data/AuthoredDefinitions.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/equipment/items/EquipmentData.h"
 #include "game/equipment/items/EquipmentRarityData.h"
@@ -20,22 +18,7 @@
 namespace game {
 namespace {
 
-struct Entry {
-    EntityData entity;
-    engine::SourceSpot spot;
-};
-
-struct Settings {
-    engine::Poly<IEManagerData> ManagerData;
-    static void Describe(engine::Type<Settings>& type) { type.Field("ManagerData", &Settings::ManagerData); }
-};
-
-template <class T>
-const T* Find(const EntityData& entity) {
-    for (const auto& component : entity.Components)
-        if (const auto* found = dynamic_cast<const T*>(component.Get())) return found;
-    return nullptr;
-}
+using Entry = AuthoredEntity;
 
 constexpr RarityType kRarities[] = {RarityType::Common, RarityType::Uncommon,  RarityType::Rare,
                                     RarityType::Mythic, RarityType::Legendary, RarityType::Epic};
@@ -63,8 +46,8 @@ void CheckWheel(const FortuneWheelDataManager& wheel, const std::vector<Entry>& 
     auto kindAndRarity = [&entries](int id) -> std::pair<EquipmentType, RarityType> {
         for (const Entry& entry : entries)
             if (entry.entity.Id == id) {
-                const auto* kind = Find<EquipmentTypeComponent>(entry.entity);
-                const auto* rarity = Find<RarityTypeComponent>(entry.entity);
+                const auto* kind = FindAuthoredComponent<EquipmentTypeComponent>(entry.entity);
+                const auto* rarity = FindAuthoredComponent<RarityTypeComponent>(entry.entity);
                 return {kind ? kind->Type : EquipmentType::None, rarity ? rarity->RarityType : RarityType::Common};
             }
         return {EquipmentType::None, RarityType::Common};
@@ -102,7 +85,7 @@ void CheckWheel(const FortuneWheelDataManager& wheel, const std::vector<Entry>& 
 void CheckDungeonPieces(const FortuneWheelDataManager& wheel, const std::vector<Entry>& entries,
                         std::vector<engine::ContentError>& errors) {
     for (const Entry& entry : entries) {
-        const auto* dungeon = Find<DungeonDataComponent>(entry.entity);
+        const auto* dungeon = FindAuthoredComponent<DungeonDataComponent>(entry.entity);
         if (!dungeon) continue;
         std::vector<const DungeonLevelData*> levels{&dungeon->LevelData};
         if (dungeon->DungeonLevelOverrideData)
@@ -115,8 +98,8 @@ void CheckDungeonPieces(const FortuneWheelDataManager& wheel, const std::vector<
                 for (int id : wheel.CraftEquipments)
                     for (const Entry& item : entries) {
                         if (item.entity.Id != id) continue;
-                        const auto* kind = Find<EquipmentTypeComponent>(item.entity);
-                        const auto* rarity = Find<RarityTypeComponent>(item.entity);
+                        const auto* kind = FindAuthoredComponent<EquipmentTypeComponent>(item.entity);
+                        const auto* rarity = FindAuthoredComponent<RarityTypeComponent>(item.entity);
                         found = found || ((piece->EquipmentType == EquipmentType::None ||
                                            (kind && kind->Type == piece->EquipmentType)) &&
                                           (rarity ? rarity->RarityType : RarityType::Common) == piece->RarityType);
@@ -132,38 +115,16 @@ void CheckDungeonPieces(const FortuneWheelDataManager& wheel, const std::vector<
 }
 
 void CheckGear(std::vector<engine::ContentError>& errors) {
-    std::vector<Entry> entries;
-    std::vector<std::pair<engine::Poly<IEManagerData>, engine::SourceSpot>> settings;
-    for (const std::string& path : engine::Content::List(EntitiesDataManager::SCRIPTABLE_OBJECTS_PATH)) {
-        try {
-            const engine::Value& file = engine::Content::File(path);
-            if (!file.IsList()) continue;
-            for (const engine::Value& value : file.AsList()) {
-                engine::ReadContext context;
-                std::vector<engine::ContentError> ignored;
-                context.errors = &ignored;
-                if (value.Find("ManagerData")) {
-                    Settings record;
-                    engine::Types::Read(engine::Types::Of<Settings>(), &record, value, context);
-                    if (record.ManagerData) settings.emplace_back(std::move(record.ManagerData), value.Spot());
-                    continue;
-                }
-                Entry entry;
-                engine::Types::Read(engine::Types::Of<EntityData>(), &entry.entity, value, context);
-                entry.spot = value.Spot();
-                entries.push_back(std::move(entry));
-            }
-        } catch (const engine::ContentError&) {
-            // The definitions' own check reports broken files.
-        }
-    }
+    const AuthoredDefinitions read = ReadAuthoredDefinitions();
+    const std::vector<Entry>& entries = read.entities;
     std::set<int> ids;
     for (const Entry& entry : entries) ids.insert(entry.entity.Id);
     for (const Entry& entry : entries)
-        if (const auto* merge = Find<MergeDataComponent>(entry.entity); merge && !ids.contains(merge->MergeItemId))
+        if (const auto* merge = FindAuthoredComponent<MergeDataComponent>(entry.entity);
+            merge && !ids.contains(merge->MergeItemId))
             errors.emplace_back(entry.spot,
                                 "a MergeItemId that names a definition, found " + std::to_string(merge->MergeItemId));
-    for (const auto& [record, spot] : settings) {
+    for (const auto& [record, spot] : read.settings) {
         if (const auto* rarities = dynamic_cast<const EquipmentRarityDataManager*>(record.Get()))
             CheckLevels(*rarities, spot, errors);
         if (const auto* wheel = dynamic_cast<const FortuneWheelDataManager*>(record.Get())) {

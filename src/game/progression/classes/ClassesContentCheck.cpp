@@ -5,34 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Content.h"
 #include "engine/reflect/ContentChecks.h"
-#include "engine/reflect/Type.h"
 #include "game/combat/characteristics/CharacteristicData.h"
-#include "game/core/data/EntitiesDataManager.h"
+#include "game/core/data/AuthoredDefinitions.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/data/PersonageClassUpgradesDataComponent.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 
 namespace game {
 namespace {
-
-struct Entry {
-    EntityData entity;
-    engine::SourceSpot spot;
-};
-
-struct Settings {
-    engine::Poly<IEManagerData> ManagerData;
-    static void Describe(engine::Type<Settings>& type) { type.Field("ManagerData", &Settings::ManagerData); }
-};
-
-template <class T>
-const T* Find(const EntityData& entity) {
-    for (const auto& component : entity.Components)
-        if (const auto* found = dynamic_cast<const T*>(component.Get())) return found;
-    return nullptr;
-}
 
 struct Counts {
     std::size_t rows = 0;
@@ -42,9 +23,11 @@ struct Counts {
 
 Counts CountsOf(const EntityData& entity) {
     Counts counts;
-    if (const auto* rows = Find<PersonageClassUpgradesDataComponent>(entity)) counts.rows = rows->Upgrades.Size();
-    if (const auto* data = Find<PersonageClassData>(entity)) counts.skills = data->SkillsInfo.size();
-    if (const auto* boosts = Find<CharacteristicBoostList>(entity)) counts.boosts = boosts->Boosts.size();
+    if (const auto* rows = FindAuthoredComponent<PersonageClassUpgradesDataComponent>(entity))
+        counts.rows = rows->Upgrades.Size();
+    if (const auto* data = FindAuthoredComponent<PersonageClassData>(entity)) counts.skills = data->SkillsInfo.size();
+    if (const auto* boosts = FindAuthoredComponent<CharacteristicBoostList>(entity))
+        counts.boosts = boosts->Boosts.size();
     return counts;
 }
 
@@ -66,48 +49,27 @@ void CheckVariant(const PersonageClassUpgradeData& variant, const std::set<int>&
 }
 
 void CheckClasses(std::vector<engine::ContentError>& errors) {
-    std::vector<Entry> classes;
+    const AuthoredDefinitions read = ReadAuthoredDefinitions();
+    std::vector<const AuthoredEntity*> classes;
     std::set<int> spells, characteristics;
-    const PersonageClassesManagerData* settings = nullptr;
-    engine::Poly<IEManagerData> keep;
-    for (const std::string& path : engine::Content::List(EntitiesDataManager::SCRIPTABLE_OBJECTS_PATH)) {
-        try {
-            const engine::Value& file = engine::Content::File(path);
-            if (!file.IsList()) continue;
-            for (const engine::Value& value : file.AsList()) {
-                engine::ReadContext context;
-                std::vector<engine::ContentError> ignored;
-                context.errors = &ignored;
-                if (value.Find("ManagerData")) {
-                    Settings record;
-                    engine::Types::Read(engine::Types::Of<Settings>(), &record, value, context);
-                    if (dynamic_cast<const PersonageClassesManagerData*>(record.ManagerData.Get())) {
-                        keep = std::move(record.ManagerData);
-                        settings = dynamic_cast<const PersonageClassesManagerData*>(keep.Get());
-                    }
-                    continue;
-                }
-                Entry entry;
-                engine::Types::Read(engine::Types::Of<EntityData>(), &entry.entity, value, context);
-                entry.spot = value.Spot();
-                if (entry.entity.Type == EntityType::Spell) spells.insert(entry.entity.Id);
-                if (entry.entity.Type == EntityType::Characteristic) characteristics.insert(entry.entity.Id);
-                if (entry.entity.Type == EntityType::PersonageClass) classes.push_back(std::move(entry));
-            }
-        } catch (const engine::ContentError&) {
-            // The definitions' own check reports broken files.
-        }
+    for (const AuthoredEntity& entry : read.entities) {
+        if (entry.entity.Type == EntityType::Spell) spells.insert(entry.entity.Id);
+        if (entry.entity.Type == EntityType::Characteristic) characteristics.insert(entry.entity.Id);
+        if (entry.entity.Type == EntityType::PersonageClass) classes.push_back(&entry);
     }
+    const AuthoredSettings* found = read.FindSettings<PersonageClassesManagerData>();
+    const auto* settings = found ? dynamic_cast<const PersonageClassesManagerData*>(found->record.Get()) : nullptr;
     if (classes.empty()) return;
-    const Counts first = CountsOf(classes.front().entity);
-    for (const Entry& entry : classes) {
+    const Counts first = CountsOf(classes.front()->entity);
+    for (const AuthoredEntity* each : classes) {
+        const AuthoredEntity& entry = *each;
         const Counts counts = CountsOf(entry.entity);
         if (counts.rows != first.rows || counts.skills != first.skills || counts.boosts != first.boosts)
             errors.emplace_back(entry.spot, "as many rows, skills and form boosts as class " +
-                                                std::to_string(classes.front().entity.Id) + " has, found " +
+                                                std::to_string(classes.front()->entity.Id) + " has, found " +
                                                 std::to_string(counts.rows) + ", " + std::to_string(counts.skills) +
                                                 " and " + std::to_string(counts.boosts));
-        const auto* rows = Find<PersonageClassUpgradesDataComponent>(entry.entity);
+        const auto* rows = FindAuthoredComponent<PersonageClassUpgradesDataComponent>(entry.entity);
         if (!rows) continue;
         for (const auto& [row, variants] : rows->Upgrades) {
             const int* token = settings ? settings->PersonageClassesUpgradeParameters.CostIdByLevel.Find(row) : nullptr;

@@ -17,6 +17,7 @@ void EnergyFly::Describe(engine::Type<EnergyFly>& type) {
     type.Field("particle", &EnergyFly::particle);
     type.Field("impactParticle", &EnergyFly::impactParticle);
     type.Field("collider", &EnergyFly::collider);
+    type.Field("touchTag", &EnergyFly::touchTag);
 }
 
 void EnergyFly::WhenCreated() {
@@ -24,13 +25,16 @@ void EnergyFly::WhenCreated() {
 }
 
 void EnergyFly::WhenTriggerEntered(engine::Collider& other) {
-    if (taken) return;
+    if (taken || (!touchTag.empty() && !other.GetObject().HasTag(touchTag))) return;
     taken = true;
     SoundManager::PlaySound("BatteryPUp");
+    if (engine::ParticleSystem* own = particle.Get()) own->Stop();
     if (engine::ParticleSystem* impact = impactParticle.Get()) {
         impact->GetObject().SetActive(true);
         impact->GetObject().SetParent(nullptr, true);
         impact->Play();
+        // Left where the touch was; it goes once its flash is over, as the burst does.
+        engine::Object::Destroy(impact->GetObject(), kBoomSeconds);
     }
     // Detached, the burst is its own: its end is timed on it, not on the pick-up that is gone by then.
     engine::Object* burst = boom.Get();

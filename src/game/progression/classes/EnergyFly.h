@@ -1,6 +1,8 @@
 // The look of an energy pick-up: it flies into whatever touches it and bursts. It grants nothing itself.
 #pragma once
 
+#include <string>
+
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -29,6 +31,8 @@ public:
     engine::Ref<engine::ParticleSystem> particle;
     engine::Ref<engine::ParticleSystem> impactParticle;
     engine::Ref<engine::Collider> collider;
+    /// Only an object of this tag takes the pick-up; empty lets anything that touches it.
+    std::string touchTag;
 
 private:
     void WhenCreated() override;

@@ -42,7 +42,10 @@ std::string SpriteOf(int id) {
 
 ENGINE_REGISTER(PlayerClassLevelUpgradeItemVariant);
 ENGINE_REGISTER(PlayerClassLevelUpgradeItem);
+ENGINE_REGISTER(PlayerClassUpgradeContent);
 ENGINE_REGISTER(PlayerClassUpgradeWindow);
+
+void PlayerClassUpgradeContent::Describe(engine::Type<PlayerClassUpgradeContent>&) {}
 
 void PlayerClassLevelUpgradeItemVariant::Describe(engine::Type<PlayerClassLevelUpgradeItemVariant>& type) {
     type.Field("descriptionText", &PlayerClassLevelUpgradeItemVariant::descriptionText).Required();
@@ -107,6 +110,7 @@ void PlayerClassLevelUpgradeItemVariant::UpdateItem(int classId, int row, const 
                                                : UpgradeBorderActiveColor;
     }
     if (bought) {
+        ClearDescriptionMargins();
         if (borderImage) borderImage->color = UpgradeBorderAlreadyUpgradedColor;
         costId = 0;
         costCount = 0;
@@ -147,8 +151,17 @@ void PlayerClassLevelUpgradeItemVariant::Buy() {
     if (currClassId == 0 || IsBought() || !IsCorrectLevel() || !Stock::IsEnough(costId, costCount)) return;
     Stock::Take(costId, costCount, GameAnalResType::PlayerUpgrade, {}, true);
     upgradeButton->GetObject().SetActive(false);
+    ClearDescriptionMargins();
     PlayBoughtAnim();
     PersonageClassUpgradeManager::SetLevel(currClassId, currLevel, UpgradeIndex(), 1);
+}
+
+// A bought variant has no price beside its text, so the text takes the whole width it leaves.
+void PlayerClassLevelUpgradeItemVariant::ClearDescriptionMargins() {
+    descriptionText->marginLeft = 0;
+    descriptionText->marginRight = 0;
+    descriptionText->marginTop = 0;
+    descriptionText->marginBottom = 0;
 }
 
 void PlayerClassLevelUpgradeItemVariant::PlayBoughtAnim() {

@@ -64,6 +64,7 @@ public:
 
 private:
     void Buy();
+    void ClearDescriptionMargins();
     void PlayBoughtAnim();
 
     int costId = 0;
@@ -91,6 +92,12 @@ private:
     std::vector<engine::Ref<PlayerClassLevelUpgradeItemVariant>> passivesUpgradeItemVariants;
     std::vector<engine::Ref<PlayerClassLevelUpgradeItemVariant>> spellUpgradeItemVariants;
     bool usesSpellsGrid = false;
+};
+
+/// Marks the upgrade window's list of rows in its layout; it has no behaviour of its own.
+class PlayerClassUpgradeContent final : public engine::Component {
+public:
+    static void Describe(engine::Type<PlayerClassUpgradeContent>& type);
 };
 
 /// Window 18; redrawn on every purchase while open.

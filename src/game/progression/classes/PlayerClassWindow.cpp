@@ -29,6 +29,7 @@ void PlayerClassWindow::Describe(engine::Type<PlayerClassWindow>& type) {
     type.Field("upgradeButtonGlow", &PlayerClassWindow::upgradeButtonGlow);
     type.Field("selectButton", &PlayerClassWindow::selectButton);
     type.Field("selectButtonActive", &PlayerClassWindow::selectButtonActive);
+    type.Field("openButton", &PlayerClassWindow::openButton);
     type.Field("purchaseButton", &PlayerClassWindow::purchaseButton);
     type.Field("classOpenText", &PlayerClassWindow::classOpenText);
 }
@@ -38,6 +39,7 @@ void PlayerClassWindow::Initialization(WindowType type) {
     WindowBase::Initialization(type);
     if (selectButton) selectButton->OnClick.Add({this, &PlayerClassWindow::OnSelectButton});
     if (upgradeButton) upgradeButton->OnClick.Add({this, &PlayerClassWindow::OnUpgradeButton});
+    if (openButton) openButton->OnClick.Add({this, &PlayerClassWindow::OnOpenButton});
     if (purchaseButton) purchaseButton->OnClick.Add({this, &PlayerClassWindow::OnPurchaseButton});
     itemsContent->Init({this, &PlayerClassWindow::OnSelectClass});
     classInfo->Init();
@@ -129,6 +131,8 @@ void PlayerClassWindow::OnUpgradeButton() {
     if (auto* window = WindowManager::GetWindow<PlayerClassUpgradeWindow>(WindowType::PlayerClassUpgradeWindow))
         window->OpenWindowData(currClassId);
 }
+
+void PlayerClassWindow::OnOpenButton() {}
 
 void PlayerClassWindow::OnPurchaseButton() {
     const int classId = currClassId;

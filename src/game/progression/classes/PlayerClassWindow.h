@@ -36,6 +36,8 @@ public:
     void OnSelectButton();
     void OnUpgradeButton();
     void OnPurchaseButton();
+    /// A class is opened by its quest or in the shop, never here: the button answers nothing.
+    void OnOpenButton();
 
     engine::Ref<PlayerClassInfo> classInfo;
     engine::Ref<PlayerClassItemContent> itemsContent;
@@ -44,6 +46,7 @@ public:
     engine::Ref<PlayGlowItemComponent> upgradeButtonGlow;
     engine::Ref<engine::Button> selectButton;
     engine::Ref<ButtonActive> selectButtonActive;
+    engine::Ref<engine::Button> openButton;
     engine::Ref<engine::Button> purchaseButton;
     engine::Ref<engine::Text> classOpenText;
 

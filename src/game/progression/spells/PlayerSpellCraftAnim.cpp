@@ -1,6 +1,9 @@
 #include "game/progression/spells/PlayerSpellCraftAnim.h"
 
+#include <cmath>
+
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -53,33 +56,50 @@ void Pulse(engine::CanvasGroup& group, float from, float to) {
 } // namespace
 
 void AnimMagicBar::Describe(engine::Type<AnimMagicBar>& type) {
-    type.Field("barImage", &AnimMagicBar::barImage);
+    type.Field("barMaskRectTransform", &AnimMagicBar::barMaskRectTransform).Required();
+    type.Field("barRawImage", &AnimMagicBar::barRawImage).Required();
+    type.Field("speed", &AnimMagicBar::speed);
     type.Field("delay", &AnimMagicBar::delay);
     type.Field("barDuration", &AnimMagicBar::barDuration);
 }
 
+void AnimMagicBar::WhenCreated() {
+    if (engine::Image* picture = barRawImage.Get())
+        if (auto* rect = picture->GetObject().Get<engine::RectTransform>()) barWidth = rect->sizeDelta.x;
+}
+
+void AnimMagicBar::EveryFrame() {
+    if (!isWork) return;
+    if (engine::Image* picture = barRawImage.Get())
+        picture->uvOffset.x = std::fmod(picture->uvOffset.x - speed * engine::Time::Delta(), 1.0f);
+}
+
 void AnimMagicBar::UpdateBarImage(const std::string& sprite) {
-    if (barImage && !sprite.empty()) barImage->SetSprite(sprite);
+    if (barRawImage && !sprite.empty()) barRawImage->SetSprite(sprite);
+}
+
+void AnimMagicBar::TweenWidth(float width, float seconds, float after) {
+    engine::RectTransform* mask = barMaskRectTransform.Get();
+    if (!mask) return;
+    engine::tween::Kill(*mask);
+    const engine::Vec2 size{width, mask->sizeDelta.y};
+    if (seconds <= 0 && after <= 0) {
+        mask->sizeDelta = size;
+        return;
+    }
+    engine::tween::Field(*mask, &engine::RectTransform::sizeDelta, size, seconds)
+        .Delay(after)
+        .Ease(engine::Easing::Linear);
 }
 
 void AnimMagicBar::FillBar(bool needDuration) {
-    engine::Image* bar = barImage.Get();
-    if (!bar) return;
-    engine::tween::Kill(*bar);
-    if (!needDuration) {
-        bar->fillAmount = 1;
-        return;
-    }
-    bar->fillAmount = 0;
-    engine::tween::Field(*bar, &engine::Image::fillAmount, 1.0f, barDuration).Delay(delay).Ease(engine::Easing::Linear);
+    if (needDuration)
+        TweenWidth(barWidth, barDuration, delay);
+    else
+        TweenWidth(barWidth, 0, 0);
 }
 
-void AnimMagicBar::ResetBar() {
-    engine::Image* bar = barImage.Get();
-    if (!bar) return;
-    engine::tween::Kill(*bar);
-    engine::tween::Field(*bar, &engine::Image::fillAmount, 0.0f, kResetSeconds).Ease(engine::Easing::Linear);
-}
+void AnimMagicBar::ResetBar() { TweenWidth(0, kResetSeconds, 0); }
 
 void PlayerSpellCraftAnimItem::Describe(engine::Type<PlayerSpellCraftAnimItem>& type) { (void)type; }
 
@@ -213,6 +233,7 @@ void PlayerSpellCraftAnim::Describe(engine::Type<PlayerSpellCraftAnim>& type) {
     type.Field("levitationItemTransform", &PlayerSpellCraftAnim::levitationItemTransform);
     type.Field("spellCanvasGroup", &PlayerSpellCraftAnim::spellCanvasGroup);
     type.Field("finalSpell", &PlayerSpellCraftAnim::finalSpell);
+    type.Field("bakBarTransform", &PlayerSpellCraftAnim::bakBarTransform);
     type.Field("defaultSprite", &PlayerSpellCraftAnim::defaultSprite);
     type.Field("fireSprite", &PlayerSpellCraftAnim::fireSprite);
     type.Field("frostSprite", &PlayerSpellCraftAnim::frostSprite);
@@ -306,6 +327,11 @@ void PlayerSpellCraftAnim::Cleanup() {
     if (engine::CanvasGroup* back = fadeImage.Get()) {
         engine::tween::Kill(*back);
         back->alpha = 1;
+    }
+    if (engine::Transform* back = bakBarTransform.Get()) {
+        engine::tween::Kill(*back);
+        back->SetLocalEulerAngles(engine::Vec3(0));
+        back->SetLocalScale(engine::Vec3(1));
     }
     if (engine::RectTransform* orb = levitationItemTransform.Get()) {
         engine::tween::Kill(*orb);

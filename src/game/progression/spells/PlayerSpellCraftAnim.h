@@ -26,7 +26,8 @@ namespace game {
 
 class ShowableComponent;
 
-/// One bar: fills over barDuration after delay, or at once for a craft already running.
+/// One bar: a mask that widens to reveal a striped picture sliding along while the craft runs; it widens over
+/// barDuration after delay, or at once for a craft already running.
 class AnimMagicBar final : public engine::Component {
 public:
     static void Describe(engine::Type<AnimMagicBar>& type);
@@ -36,11 +37,25 @@ public:
     void ResetBar();
     void StartWork() { isWork = true; }
     void StopWork() { isWork = false; }
+    float BarWidth() const { return barWidth; }
 
-    engine::Ref<engine::Image> barImage;
+    engine::Ref<engine::RectTransform> barMaskRectTransform;
+    engine::Ref<engine::Image> barRawImage;
+    /// Picture widths per second of game time.
+    float speed = 0.2f;
     float delay = 0;
     float barDuration = 1;
     bool isWork = false;
+
+protected:
+    void WhenCreated() override;
+    void EveryFrame() override;
+
+private:
+    void TweenWidth(float width, float seconds, float after);
+
+    /// The mask's full width: the picture's own.
+    float barWidth = 0;
 };
 
 /// The bars of one rune place.
@@ -131,6 +146,8 @@ public:
     engine::Ref<engine::RectTransform> levitationItemTransform;
     engine::Ref<engine::CanvasGroup> spellCanvasGroup;
     engine::Ref<PlayerSpellCraftFinalSpell> finalSpell;
+    /// The bar behind the rune bars, put straight and at its size again by the clean-up.
+    engine::Ref<engine::Transform> bakBarTransform;
     std::string defaultSprite;
     std::string fireSprite;
     std::string frostSprite;

@@ -129,9 +129,13 @@ bool PlayerSpellSaveManager::IsAlreadyLearnSpellId(int spellId) {
 
 void PlayerSpellSaveManager::OnSpellChange(int slotId, int spellId) { Record().SlotSpells[slotId] = spellId; }
 
+// A new spell starts at level 0 in the record at once, so that the first reading of its level, whenever a window
+// or button makes it, changes nothing that a save holds.
 void PlayerSpellSaveManager::OnAddCombSpell(CombId combId, int spellId) {
-    Record().LearnedCombSpells[combId] = spellId;
-    Record().SpellCraftCount += 1;
+    PlayerSpellSave& save = Record();
+    save.LearnedCombSpells[combId] = spellId;
+    save.SpellCraftCount += 1;
+    if (!save.SpellUpgrades.Find(spellId)) save.SpellUpgrades[spellId] = 0;
 }
 
 void PlayerSpellSaveManager::OnStartCraftCombSpell(const std::vector<int>& runeIds) {

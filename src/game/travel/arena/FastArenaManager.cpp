@@ -19,6 +19,7 @@
 #include "game/core/time/DelayCallManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/effects/PlayerFx.h"
+#include "game/progression/classes/LevelPanel.h"
 #include "game/quests/QuestManager.h"
 #include "game/travel/arena/FastArenaBooster.h"
 #include "game/travel/arena/FastArenaSpawnerController.h"
@@ -174,6 +175,7 @@ void FastArenaManager::StartArena() {
     s.spawner->TeleportPlayer(true);
     OnArenaStartEvent.RaiseGuarded();
     TargetLocationManager::HidePanel();
+    if (LevelPanel* level = LevelPanel::Instance()) level->Hide();
     SoundManager::PlayMusic(kMusic, false, 1, true);
 }
 
@@ -222,6 +224,7 @@ void FastArenaManager::CheckCompleteLevel(bool forceWin) {
         if (spawner) spawner->StopSpawn();
     }
     TargetLocationManager::ShowPanel();
+    if (LevelPanel* level = LevelPanel::Instance()) level->Show();
     OnArenaEndEvent.RaiseGuarded(won);
     SoundManager::StopMusic(true);
 }

@@ -10,6 +10,7 @@
 #include "game/core/locale/LocalesManager.h"
 #include "game/core/registry/IDComponent.h"
 #include "game/core/time/FrameUpdateEvent.h"
+#include "game/progression/classes/LevelPanel.h"
 #include "game/quests/QuestManager.h"
 #include "game/travel/bosses/BlockDoor.h"
 #include "game/travel/bosses/BossFightComponent.h"
@@ -187,6 +188,13 @@ void BossFightManager::SetFloatingBarShown(bool shown) {
 
 void BossFightManager::SetLevelPanelShown(bool shown) {
     State& s = S();
+    // The class's level panel comes back on its own terms: only once the class system works.
+    if (LevelPanel* classLevel = LevelPanel::Instance()) {
+        if (shown)
+            classLevel->Show();
+        else
+            classLevel->Hide();
+    }
     if (shown) {
         if (s.hiddenLevelPanel) s.hiddenLevelPanel->SetActive(true);
         s.hiddenLevelPanel = nullptr;
