@@ -20,12 +20,16 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Draw2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Ui.h"
 #include "game/Game.h"
 #include "game/base/tiles/Tile.h"
 #include "game/base/tiles/TilesManager.h"
@@ -39,6 +43,8 @@
 #include "game/core/world/OptimizationCellZone.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/travel/TravelManager.h"
+#include "game/travel/dungeons/DungeonBase.h"
+#include "game/travel/dungeons/DungeonManager.h"
 
 #include "game/travel/arena/FastArenaManager.h"
 #include "game/travel/arena/FastArenaSpawnerController.h"
@@ -67,6 +73,9 @@ struct World {
     bool drawing = false;
     /// Where the hero stood at the first station, to go back to after the crowd's field.
     engine::Vec3 heroHome{0};
+    /// Wall time from the game's install to its first station played, undrawn; the fixed waits on the way (the
+    /// frame-rate probe, the loading window's hold) are stepped as fast as the machine can.
+    double startUpMs = 0;
 };
 
 World* theWorld = nullptr;
@@ -110,6 +119,7 @@ bool Boot(benchmark::State& state) {
     engine::Log::SetEnabled(false);
     engine::Random::Global().Seed(kSeed);
     engine::Clock::Hold(1.8e9);
+    const auto started = std::chrono::steady_clock::now();
     if (!game::Install()) {
         state.SkipWithError("the game's content could not be read");
         return false;
@@ -118,6 +128,8 @@ bool Boot(benchmark::State& state) {
         state.SkipWithError("the game did not reach its first station");
         return false;
     }
+    StepUntil([] { return !game::WindowManager::IsOpen(game::WindowType::LoadingWindow); }, kBootTimeout);
+    world.startUpMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     Step(static_cast<int>(5 / kFrameSeconds));
     world.heroHome = HeroHealth()->GetTransform().Position();
     world.booted = true;
@@ -251,6 +263,9 @@ void Arena(benchmark::State& state) {
     game::FastArenaManager::CheckCompleteLevel(false);
     hero->SetImmortal(false);
     Step(static_cast<int>(3 / kFrameSeconds));
+    // Back where the stations' frames are taken, whatever the arena's way back did.
+    hero->GetTransform().SetPosition(TheWorld().heroHome);
+    Step(static_cast<int>(1 / kFrameSeconds));
 }
 
 // One undrawn frame of the busiest station with all its tiles open; a frame of real time is 16.7 ms, so
@@ -264,6 +279,13 @@ void Station(benchmark::State& state) {
     }
     for (auto _ : state) Step();
     state.counters["objects"] = static_cast<double>(engine::Tracked::LiveCount());
+    // The interface's own work in such a frame, taken apart: with no finger down and nothing drawn, it is the
+    // layout pass alone.
+    constexpr int kLayouts = 200;
+    const auto laying = std::chrono::steady_clock::now();
+    for (int i = 0; i < kLayouts; ++i) engine::Ui::UpdateLayout();
+    state.counters["interface ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - laying).count() / kLayouts;
     // Far guards the culling grid keeps out of the frame, against all it watches.
     double watched = 0, hidden = 0;
     for (const game::OptimizationCellZone* zone : game::OptimizationCellManager::Zones()) {
@@ -271,7 +293,25 @@ void Station(benchmark::State& state) {
         hidden += static_cast<double>(zone->HiddenCount());
     }
     state.counters["culled"] = hidden;
+    state.counters["start-up ms"] = TheWorld().startUpMs;
     state.counters["cell objects"] = watched;
+}
+
+// A finger pulls the open list up by most of a screen, as a player looking for the later goods does.
+void ScrollDown() {
+    constexpr int kFinger = 1;
+    constexpr int kMoves = 12;
+    const engine::IVec2 screen = engine::Draw2D::ScreenSize();
+    const engine::Vec2 from(static_cast<float>(screen.x) * 0.5f, static_cast<float>(screen.y) * 0.3f);
+    const engine::Vec2 by(0, static_cast<float>(screen.y) * 0.5f);
+    engine::Input::PressFinger(kFinger, from);
+    Step();
+    for (int i = 1; i <= kMoves; ++i) {
+        engine::Input::MoveFinger(kFinger, from + by * (static_cast<float>(i) / kMoves));
+        Step();
+    }
+    engine::Input::ReleaseFinger(kFinger, from + by);
+    Step(static_cast<int>(1 / kFrameSeconds));
 }
 
 // The same station drawn at 540 x 960 on Medium, HUD and all.
@@ -292,6 +332,36 @@ void DrawnFrame(benchmark::State& state) {
     const engine::RenderStats& stats = engine::Renderer::Stats();
     state.counters["draw calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
+}
+
+// The heaviest windows over the drawn station: the shop with its grid scrolled, and the class window with its
+// turning model filmed into an image. The argument is the window's type.
+void DrawnWindow(benchmark::State& state) {
+    if (!Boot(state)) return;
+    World& world = TheWorld();
+    if (!world.drawing && !engine::Application::StartHeadless({540, 960})) {
+        state.SkipWithError("no off-screen drawing context could be made");
+        return;
+    }
+    world.drawing = true;
+    game::GraphicsSettings::ChangeGraphicsSettings(static_cast<int>(game::GraphicsSettingType::Medium));
+    const auto type = static_cast<game::WindowType>(state.range(0));
+    game::WindowManager::OpenWindow(type);
+    Step(static_cast<int>(1 / kFrameSeconds));
+    if (!game::WindowManager::IsOpen(type)) {
+        state.SkipWithError("the window did not open");
+        return;
+    }
+    if (type == game::WindowType::ShopWindow) ScrollDown();
+    for (auto _ : state) {
+        Step();
+        engine::Renderer::Draw();
+    }
+    const engine::RenderStats& stats = engine::Renderer::Stats();
+    state.counters["draw calls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    game::WindowManager::CloseWindow(type);
+    Step(static_cast<int>(1 / kFrameSeconds));
 }
 
 struct Footprint {
@@ -396,12 +466,76 @@ void WorldTravel(benchmark::State& state) {
     state.counters["memory growth %"] = (later.megabytes / settled.megabytes - 1) * 100;
 }
 
+// Entering a dungeon level, from the entrance's call to the hero standing in the level with the loading window
+// gone; then out again. Ironvale's old mine, 10 runs; what is alive after the 2nd run and after the 10th, both
+// back in the station, shows a leak.
+void DungeonLoad(benchmark::State& state) {
+    if (!Boot(state)) return;
+    constexpr int kIronvale = 1;
+    constexpr int kLevel = 1;
+    constexpr int kSettled = 2;
+    constexpr int kRuns = 10;
+    constexpr double kSettleSeconds = 2;
+    if (!ChangeStation(kIronvale) || !OpenEveryTile()) {
+        state.SkipWithError("Ironvale did not load");
+        return;
+    }
+    game::DungeonBase* entrance = engine::FindAny<game::DungeonBase>();
+    if (!entrance) {
+        state.SkipWithError("Ironvale holds no dungeon");
+        return;
+    }
+    const engine::Ref<game::DungeonBase> held(entrance);
+    const int id = entrance->Id();
+    const std::string scene = entrance->SceneName();
+    int run = 0;
+    Footprint settled, later;
+    double firstMs = 0;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        held->StartDungeon(kLevel);
+        const bool entered = StepUntil(
+            [&] {
+                return game::DungeonManager::CurrentDungeonId() == id && engine::Scenes::IsLoaded(scene) &&
+                       !engine::Scenes::Busy() && !game::WindowManager::IsOpen(game::WindowType::LoadingWindow);
+            },
+            kBootTimeout);
+        if (!entered || !held) {
+            state.SkipWithError("the dungeon did not load");
+            return;
+        }
+        ++run;
+        state.PauseTiming();
+        // The first entry loads the dungeon's scene and builds its level; later ones, within the cooldown, find
+        // the level standing.
+        if (run == 1)
+            firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        held->FinishDungeon(false);
+        game::DungeonManager::ExitDungeon(id);
+        Step(static_cast<int>(kSettleSeconds / kFrameSeconds));
+        if (run == kSettled || run == kRuns) (run == kSettled ? settled : later) = Measure();
+        state.ResumeTiming();
+    }
+    if (run < kRuns) return;
+    state.counters["first ms"] = firstMs;
+    state.counters["objects"] = later.objects;
+    state.counters["objects growth %"] = (later.objects / settled.objects - 1) * 100;
+    state.counters["listeners growth %"] = (later.listeners / settled.listeners - 1) * 100;
+    state.counters["memory growth %"] = (later.megabytes / settled.megabytes - 1) * 100;
+}
+
 // A late save: every record written by its owner and the document printed, then written to disk.
 void SaveAll(benchmark::State& state) {
     if (!Boot(state)) return;
     for (auto _ : state) game::ApplicationLoader::CallSaveEvent();
-    state.counters["bytes"] =
-        static_cast<double>(engine::Files::Read(engine::Files::DataFolder() / "QVDSave.json").value_or("").size());
+    const std::string document = engine::Files::Read(engine::Files::DataFolder() / "QVDSave.json").value_or("");
+    state.counters["bytes"] = static_cast<double>(document.size());
+    // The records are texts inside the document, so their own quotes are escaped: each unescaped key is one record.
+    int records = 0;
+    for (std::size_t at = document.find("\":\""); at != std::string::npos; at = document.find("\":\"", at + 1))
+        records += document[at - 1] != '\\';
+    state.counters["records"] = records;
+    state.counters["MB"] = Measure().megabytes;
 }
 
 } // namespace
@@ -410,6 +544,12 @@ BENCHMARK(Crowd)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Arena)->Arg(60)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Station)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnWindow)
+    ->Arg(static_cast<int>(game::WindowType::ShopWindow))
+    ->Arg(static_cast<int>(game::WindowType::PlayerClassWindow))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StationLoad)->Unit(benchmark::kMillisecond)->Iterations(25);
-BENCHMARK(SaveAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(DungeonLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(WorldTravel)->Unit(benchmark::kMillisecond)->Iterations(20);
+// Last, once the journey above has woken every feature that keeps a record: a late save.
+BENCHMARK(SaveAll)->Unit(benchmark::kMillisecond);

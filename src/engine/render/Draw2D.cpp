@@ -18,6 +18,7 @@ struct State {
     IVec2 origin{0, 0};
     IVec2 window{540, 960};
     bool whiteMade = false;
+    void (*interfaceSource)() = nullptr;
 };
 
 State* state = nullptr;
@@ -128,6 +129,12 @@ PixelRect Draw2D::PlayArea(IVec2 window) {
 std::span<const Draw2D::Vertex> Draw2D::QueuedVertices() { return S().vertices; }
 std::span<const std::uint32_t> Draw2D::QueuedIndices() { return S().indices; }
 std::span<const Draw2D::Batch> Draw2D::QueuedBatches() { return S().batches; }
+
+void Draw2D::SetInterfaceSource(void (*source)()) { S().interfaceSource = source; }
+
+void Draw2D::QueueInterface() {
+    if (auto* source = S().interfaceSource) source();
+}
 
 void Draw2D::Clear() {
     State& s = S();

@@ -70,6 +70,12 @@ public:
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };
+    /// What queues the interface; the renderer calls it as a frame starts to be drawn, so that an undrawn frame
+    /// spends nothing on an interface nobody sees.
+    static void SetInterfaceSource(void (*source)());
+    /// Queues the interface through its source, if one is bound.
+    static void QueueInterface();
+
     /// What was queued this frame; the renderer reads it, then calls Clear.
     static std::span<const Vertex> QueuedVertices();
     static std::span<const std::uint32_t> QueuedIndices();

@@ -93,6 +93,8 @@ void Renderer::Draw() {
     const std::int64_t frame = counts.frame + 1;
     counts = {};
     counts.frame = frame;
+    // The interface first: a camera image it shows asks its camera to draw into an image this frame.
+    Draw2D::QueueInterface();
     drawing::SyncTextures();
     const IVec2 window = glm::max(Draw2D::ScreenSize(), IVec2(1));
     // Mesh faces wind so that their normal follows the right-hand rule; in the game's left-handed world that

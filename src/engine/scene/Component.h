@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/QuickSlot.h"
 #include "engine/scene/Routine.h"
 
 namespace engine {
@@ -47,6 +48,9 @@ public:
     static void Destroy(Component& component, float delaySeconds = 0);
     /// Removes it now; its memory goes at the end of the frame.
     static void DestroyImmediate(Component& component);
+
+    /// The quick slots this component fills, one bit each (see ENGINE_QUICK_SLOT).
+    virtual std::uint32_t QuickSlots() const { return 0; }
 
     /// The described type, or null for types that were never registered.
     const TypeInfo* GetTypeInfo() const;

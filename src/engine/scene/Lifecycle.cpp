@@ -44,7 +44,8 @@ struct State {
 
     std::vector<Bucket> buckets;
     std::unordered_map<std::type_index, std::size_t> bucketOf;
-    std::map<std::pair<std::type_index, std::size_t>, bool> matches;
+    /// For each type asked for, whether each bucket's type is one (1), is not (0) or has not been seen yet (-1).
+    std::unordered_map<std::type_index, std::vector<signed char>> matches;
     std::unordered_map<std::type_index, unsigned> hookless;
     std::size_t componentCount = 0;
 
@@ -383,10 +384,12 @@ void Lifecycle::FlushDestroyed() {
             if (at == list.end()) continue;
             s.deadComponents.push_back(std::move(*at));
             list.erase(at);
+            owner.RefreshQuickSlots();
         }
         for (Object* root : roots) {
             // A root whose parent goes in the same batch leaves with that parent.
             if (root->parent_ && root->parent_->destroying_) continue;
+            root->MarkTreeChanged();
             if (root->parent_) {
                 auto& siblings = root->parent_->children_;
                 siblings.erase(std::find(siblings.begin(), siblings.end(), root));
@@ -427,13 +430,13 @@ void Lifecycle::BroadcastFocus(bool focused) {
 void Lifecycle::ForEach(std::type_index query, bool (*test)(Component*), bool includeInactive,
                         const std::function<bool(Component*)>& visit) {
     State& s = S();
+    std::vector<signed char>& known = s.matches[query];
     for (std::size_t b = 0; b < s.buckets.size(); ++b) {
         Bucket& bucket = s.buckets[b];
         if (bucket.items.empty()) continue;
-        auto key = std::make_pair(query, b);
-        auto match = s.matches.find(key);
-        if (match == s.matches.end()) match = s.matches.emplace(key, test(bucket.items.front())).first;
-        if (!match->second) continue;
+        if (known.size() <= b) known.resize(s.buckets.size(), -1);
+        if (known[b] < 0) known[b] = test(bucket.items.front()) ? 1 : 0;
+        if (known[b] == 0) continue;
         // A copy: the visitor may create or destroy components of this type.
         const std::vector<Component*> items = bucket.items;
         for (Component* component : items) {

@@ -69,12 +69,17 @@ void Object::RefreshActivity() {
         activeSelf_ && !building_ && !destroying_ && scene_->IsLoaded() && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    MarkTreeChanged();
     if (now)
         Lifecycle::ObjectActivated(*this);
     else
         Lifecycle::ObjectDeactivated(*this);
     // A hook may have changed the tree; go by index and re-read the flag.
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActivity();
+}
+
+void Object::MarkTreeChanged() {
+    for (Object* at = this; at; at = at->parent_) ++at->treeVersion_;
 }
 
 int Object::SiblingIndex() const {
@@ -85,6 +90,7 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
+    MarkTreeChanged();
     std::vector<Object*>& siblings = parent_ ? parent_->children_ : scene_->roots_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
@@ -113,6 +119,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     const Quat rotation = transform_->Rotation();
     const Vec3 scale = transform_->LossyScale();
 
+    MarkTreeChanged();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -126,6 +133,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
     } else {
         scene_->AddRoot(*this);
     }
+    MarkTreeChanged();
 
     if (keepWorldPose) {
         transform_->SetPosition(position);
@@ -196,7 +204,21 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& attached = *component;
     components_.push_back(std::move(component));
+    RememberQuick(attached);
+    MarkTreeChanged();
     Lifecycle::ComponentAttached(attached);
+}
+
+void Object::RememberQuick(Component& component) {
+    const std::uint32_t slots = component.QuickSlots();
+    for (std::size_t i = 0; i < kQuickSlotCount; ++i)
+        if ((slots >> i & 1u) && !quick_[i]) quick_[i] = &component;
+}
+
+void Object::RefreshQuickSlots() {
+    MarkTreeChanged();
+    quick_.fill(nullptr);
+    for (const auto& component : components_) RememberQuick(*component);
 }
 
 void Object::MoveRootTo(Scene& scene) {

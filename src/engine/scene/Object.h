@@ -1,13 +1,16 @@
 // A scene object: a name, a place in a tree, and the components that give it behaviour.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/QuickSlot.h"
 
 namespace engine {
 
@@ -82,6 +85,10 @@ public:
     /// The first component that is, derives from or implements T.
     template <class T>
     T* Get() const {
+        if constexpr (requires { typename T::QuickSlotType; }) {
+            if constexpr (std::is_same_v<typename T::QuickSlotType, T>)
+                return static_cast<T*>(quick_[static_cast<std::size_t>(T::kQuickSlot)]);
+        }
         for (const auto& component : components_)
             if (auto* match = As<T>(component.get())) return match;
         return nullptr;
@@ -145,6 +152,11 @@ public:
     /// True while the object is being built from content and has not been activated yet.
     bool IsBuilding() const { return building_; }
 
+    /// Moves on whenever this object's tree changes shape: an object below it (or it) is activated, deactivated,
+    /// moved, reordered or destroyed, or gains or loses a component. Whoever walks the same tree every frame keeps
+    /// what it found until this moves.
+    std::uint64_t TreeVersion() const { return treeVersion_; }
+
 private:
     friend class Scene;
     friend class Scenes;
@@ -162,7 +174,13 @@ private:
 
     static void MoveToScene(Object& object, Scene& from, Scene& to);
     void Attach(std::unique_ptr<Component> component);
+    /// Fills the empty quick slots that `component` answers for; components only ever join at the end.
+    void RememberQuick(Component& component);
+    /// Finds every quick slot again, once a component has gone from the list.
+    void RefreshQuickSlots();
     void RefreshActivity();
+    /// Moves the tree version of this object and of every object above it.
+    void MarkTreeChanged();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -177,6 +195,8 @@ private:
     Transform* transform_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::array<Component*, kQuickSlotCount> quick_{};
+    std::uint64_t treeVersion_ = 0;
 };
 
 } // namespace engine

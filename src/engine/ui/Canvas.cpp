@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 
@@ -39,9 +40,15 @@ float Canvas::ScaleFactor() const {
     if (space == CanvasSpace::World) return 1;
     const Vec2 screen = Vec2(Draw2D::ScreenSize());
     if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    // Every element's placement asks for it, so the last answer is kept while the screen and settings stand.
+    if (screen == scaledFor_.screen && referenceResolution == scaledFor_.reference &&
+        matchWidthOrHeight == scaledFor_.match)
+        return scaledFor_.factor;
     const float byWidth = std::log2(screen.x / referenceResolution.x);
     const float byHeight = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * Clamp01(matchWidthOrHeight));
+    scaledFor_ = {screen, referenceResolution, matchWidthOrHeight,
+                  std::exp2(byWidth + (byHeight - byWidth) * Clamp01(matchWidthOrHeight))};
+    return scaledFor_.factor;
 }
 
 Vec2 Canvas::Size() const {
@@ -90,10 +97,7 @@ void SafeArea::Apply() {
     const Vec2 screen = Vec2(Draw2D::ScreenSize());
     if (screen.x <= 0 || screen.y <= 0) return;
     const PixelRect area = Canvas::SafeArea();
-    rect->anchorMin = area.min / screen;
-    rect->anchorMax = area.max / screen;
-    rect->anchoredPosition = Vec2(0);
-    rect->sizeDelta = Vec2(0);
+    PlaceRect(*rect, area.min / screen, area.max / screen, Vec2(0), Vec2(0));
 }
 
 } // namespace engine

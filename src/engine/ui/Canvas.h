@@ -17,6 +17,7 @@ ENGINE_ENUM(CanvasSpace, int, Screen = 0, World = 1);
 /// A canvas is the first RectTransform of its tree; a canvas under another canvas is part of the outer one.
 class Canvas final : public Component {
 public:
+    ENGINE_QUICK_SLOT(Canvas, Component)
     static void Describe(Type<Canvas>& type);
 
     CanvasSpace space = CanvasSpace::Screen;
@@ -48,11 +49,21 @@ public:
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
+
+private:
+    struct ScaledFor {
+        Vec2 screen{0};
+        Vec2 reference{0};
+        float match = -1;
+        float factor = 1;
+    };
+    mutable ScaledFor scaledFor_;
 };
 
 /// Sets its own anchors to the screen's safe area every layout, so its children keep clear of notches and bars.
 class SafeArea final : public Component {
 public:
+    ENGINE_QUICK_SLOT(SafeArea, Component)
     static void Describe(Type<SafeArea>& type);
     /// Moves the anchors now; the layout pass calls it.
     void Apply();

@@ -11,6 +11,7 @@ class Type;
 /// Nested groups multiply their alpha; a branch is interactable only when every group above says so.
 class CanvasGroup final : public Component {
 public:
+    ENGINE_QUICK_SLOT(CanvasGroup, Component)
     static void Describe(Type<CanvasGroup>& type);
 
     /// 0..1, multiplied into every colour below.
@@ -26,6 +27,7 @@ public:
 /// Cuts what its children draw, and where they can be tapped, to its own rectangle.
 class Mask final : public Component {
 public:
+    ENGINE_QUICK_SLOT(Mask, Component)
     static void Describe(Type<Mask>& type);
 };
 

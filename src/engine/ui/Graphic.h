@@ -33,6 +33,7 @@ struct UiElement {
 /// Draws into Draw2D in tree order; later siblings lie on top and are tapped first.
 class Graphic : public Component {
 public:
+    ENGINE_QUICK_SLOT(Graphic, Component)
     static void Describe(Type<Graphic>& type);
 
     /// Multiplies the picture; its alpha fades it on top of the groups' alpha.

@@ -148,6 +148,15 @@ void Image::Describe(Type<Image>& type) {
     type.Field("sliceScale", &Image::sliceScale);
 }
 
+void Image::SetSprite(std::string name) {
+    sprite = AssetName<"sprite">(std::move(name));
+    reported_ = false;
+    if (IsActiveAndEnabled()) Resolved();
+}
+
+// Frames are drawn only when someone looks; a wrong name must still be heard of in a game played undrawn.
+void Image::WhenEnabled() { Resolved(); }
+
 const Sprite& Image::Resolved() {
     if (sprite)
         if (const Sprite* found = Sprites::Find(sprite.Name())) return *found;

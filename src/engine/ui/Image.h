@@ -41,11 +41,15 @@ public:
     /// Multiplies the nine-slice borders, canvas units per sprite pixel.
     float sliceScale = 1;
 
-    void SetSprite(std::string name) { sprite = AssetName<"sprite">(std::move(name)), reported_ = false; }
+    /// An unknown name is reported at once when the image is showing, not only when a frame is drawn.
+    void SetSprite(std::string name);
     /// The sprite drawn, or the flat white one when the name is empty or unknown.
     const Sprite& Resolved();
 
     void Draw(const UiElement& element) override;
+
+protected:
+    void WhenEnabled() override;
 
 private:
     bool reported_ = false;

@@ -19,6 +19,25 @@ Vec2 AlignedOffset(UiAlignment alignment, Vec2 space, Vec2 size) {
     return (space - size) * share;
 }
 
+namespace {
+
+std::uint64_t layoutMoves = 0;
+
+} // namespace
+
+std::uint64_t LayoutMoves() { return layoutMoves; }
+
+void PlaceRect(RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta) {
+    if (rect.anchorMin == anchorMin && rect.anchorMax == anchorMax && rect.anchoredPosition == anchoredPosition &&
+        rect.sizeDelta == sizeDelta)
+        return;
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.anchoredPosition = anchoredPosition;
+    rect.sizeDelta = sizeDelta;
+    ++layoutMoves;
+}
+
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {
     type.Field("paddingLeft", &LayoutGroup::paddingLeft);
     type.Field("paddingRight", &LayoutGroup::paddingRight);
@@ -46,10 +65,9 @@ Vec2 LayoutGroup::FreeSpace() const {
 }
 
 void LayoutGroup::Place(RectTransform& child, Vec2 corner, Vec2 size) const {
-    child.anchorMin = child.anchorMax = Vec2(0, 1);
-    child.sizeDelta = size;
     const Vec2 topLeft{paddingLeft + corner.x, -(paddingTop + corner.y)};
-    child.anchoredPosition = topLeft + Vec2(size.x * child.pivot.x, -size.y * (1.0f - child.pivot.y));
+    PlaceRect(child, Vec2(0, 1), Vec2(0, 1), topLeft + Vec2(size.x * child.pivot.x, -size.y * (1.0f - child.pivot.y)),
+              size);
 }
 
 namespace {
@@ -194,7 +212,9 @@ void FitToContent::Fit() {
             }
         if (bounds.max.x >= bounds.min.x) wanted = bounds.Size() / glm::max(glm::abs(own.scale), Vec2(1e-6f));
     }
+    const Vec2 before = rect->sizeDelta;
     rect->SetSize({horizontal ? wanted.x : size.x, vertical ? wanted.y : size.y});
+    if (rect->sizeDelta != before) ++layoutMoves;
 }
 
 } // namespace engine

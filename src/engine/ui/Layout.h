@@ -17,9 +17,16 @@ ENGINE_ENUM(UiAlignment, int, UpperLeft = 0, UpperCenter = 1, UpperRight = 2, Mi
 /// Where a box of `size` sits inside `space` (both from a top-left corner, y growing down) for an alignment.
 Vec2 AlignedOffset(UiAlignment alignment, Vec2 space, Vec2 size);
 
+/// How many times the layout pass has moved or resized an element in this run. A pass that moves nothing would
+/// move nothing if run again, so the pass stops there.
+std::uint64_t LayoutMoves();
+/// Sets a rectangle's anchors, offset and size, counting a move when any of them changes.
+void PlaceRect(RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
+
 /// Inactive children, and children with their own IgnoreLayout, take no place and keep their own rectangles.
 class LayoutGroup : public Component {
 public:
+    ENGINE_QUICK_SLOT(LayoutGroup, Component)
     static void Describe(Type<LayoutGroup>& type);
 
     /// Canvas units kept free inside the edges.
@@ -78,6 +85,7 @@ private:
 /// Keeps a child out of its parent's layout group.
 class IgnoreLayout final : public Component {
 public:
+    ENGINE_QUICK_SLOT(IgnoreLayout, Component)
     static void Describe(Type<IgnoreLayout>& type);
 };
 
@@ -85,6 +93,7 @@ public:
 /// neither fits the union of its active children.
 class FitToContent final : public Component {
 public:
+    ENGINE_QUICK_SLOT(FitToContent, Component)
     static void Describe(Type<FitToContent>& type);
     /// The axes it sizes; the other keeps the size the element was given.
     bool horizontal = false;

@@ -138,6 +138,8 @@ float Pointers::DragThreshold() {
 
 void Pointers::Update() {
     State& s = S();
+    // Only a finger asks where things are on screen.
+    if (Input::Touches().empty()) return;
     Ui::UpdateLayout();
     for (const Touch& touch : Input::Touches()) {
         switch (touch.phase) {

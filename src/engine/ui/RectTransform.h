@@ -39,6 +39,7 @@ struct UiPlacement {
 /// and its children about the pivot; rotation is not used by the interface.
 class RectTransform final : public Component {
 public:
+    ENGINE_QUICK_SLOT(RectTransform, Component)
     static void Describe(Type<RectTransform>& type);
 
     /// Fractions of the parent's rectangle, 0..1; equal anchors keep a fixed size.

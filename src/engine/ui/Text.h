@@ -38,6 +38,7 @@ public:
 /// Sizes are canvas units. Measuring needs only the font files, never a renderer.
 class Text final : public Graphic {
 public:
+    ENGINE_QUICK_SLOT(Text, Graphic)
     static void Describe(Type<Text>& type);
     Text() { raycastTarget = false; }
 

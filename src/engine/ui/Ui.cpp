@@ -20,8 +20,22 @@ namespace {
 /// pass settles what the first pass started, so the first frame already shows the final layout.
 constexpr int kLayoutPasses = 2;
 
+/// What the layout pass does to one canvas, in order, found by walking its tree once: the fits deepest first, then
+/// the safe areas and groups from the top down. Kept until the canvas's tree changes shape.
+struct LayoutPlan {
+    Ref<Canvas> canvas;
+    std::uint64_t version = 0;
+    std::vector<FitToContent*> fits;
+    struct Arrangement {
+        SafeArea* safe = nullptr;
+        LayoutGroup* layout = nullptr;
+    };
+    std::vector<Arrangement> arrangements;
+};
+
 struct State {
     std::vector<Ref<Canvas>> canvases;
+    std::vector<LayoutPlan> plans;
 };
 
 State* state = nullptr;
@@ -30,12 +44,15 @@ State& S() {
     if (!state) {
         state = new State();
         Loop::AddSystem(Phase::Input, 10, &Pointers::Update);
-        Loop::AddSystem(Phase::Late, 50, [] {
-            Ui::UpdateLayout();
-            Ui::Draw();
-        });
+        Loop::AddSystem(Phase::Late, 50, &Ui::UpdateLayout);
+        Draw2D::SetInterfaceSource(&Ui::Draw);
     }
     return *state;
+}
+
+/// Every graphic says so through its quick slots, which is cheaper than asking the type system of each component.
+Graphic* AsGraphic(Component& component) {
+    return component.QuickSlots() & QuickSlotBit(QuickSlot::Graphic) ? static_cast<Graphic*>(&component) : nullptr;
 }
 
 bool IsNested(const Canvas& canvas) {
@@ -44,17 +61,47 @@ bool IsNested(const Canvas& canvas) {
     return false;
 }
 
-void FitBottomUp(Object& object) {
+void ListFits(Object& object, std::vector<FitToContent*>& out) {
     for (Object* child : object.Children())
-        if (child->ActiveInHierarchy()) FitBottomUp(*child);
-    if (auto* fit = object.Get<FitToContent>(); fit && fit->Enabled()) fit->Fit();
+        if (child->ActiveInHierarchy()) ListFits(*child, out);
+    if (auto* fit = object.Get<FitToContent>()) out.push_back(fit);
 }
 
-void ArrangeTopDown(Object& object) {
-    if (auto* safe = object.Get<SafeArea>(); safe && safe->Enabled()) safe->Apply();
-    if (auto* layout = object.Get<LayoutGroup>(); layout && layout->Enabled()) layout->Arrange();
+void ListArrangements(Object& object, std::vector<LayoutPlan::Arrangement>& out) {
+    auto* safe = object.Get<SafeArea>();
+    auto* layout = object.Get<LayoutGroup>();
+    if (safe || layout) out.push_back({safe, layout});
     for (Object* child : object.Children())
-        if (child->ActiveInHierarchy()) ArrangeTopDown(*child);
+        if (child->ActiveInHierarchy()) ListArrangements(*child, out);
+}
+
+LayoutPlan& PlanFor(Canvas& canvas) {
+    State& s = S();
+    Object& root = canvas.GetObject();
+    auto plan = std::find_if(s.plans.begin(), s.plans.end(),
+                             [&](const LayoutPlan& held) { return held.canvas.SameAs(&canvas); });
+    if (plan == s.plans.end()) {
+        s.plans.push_back({Ref<Canvas>(&canvas), root.TreeVersion() + 1, {}, {}});
+        plan = std::prev(s.plans.end());
+    }
+    if (plan->version != root.TreeVersion()) {
+        plan->version = root.TreeVersion();
+        plan->fits.clear();
+        plan->arrangements.clear();
+        ListFits(root, plan->fits);
+        ListArrangements(root, plan->arrangements);
+    }
+    return *plan;
+}
+
+/// Enabled flags are read as the plan runs: switching a component on or off does not change the tree's shape.
+void RunPlan(const LayoutPlan& plan) {
+    for (FitToContent* fit : plan.fits)
+        if (fit->Enabled()) fit->Fit();
+    for (const LayoutPlan::Arrangement& step : plan.arrangements) {
+        if (step.safe && step.safe->Enabled()) step.safe->Apply();
+        if (step.layout && step.layout->Enabled()) step.layout->Arrange();
+    }
 }
 
 std::optional<PixelRect> Intersect(const std::optional<PixelRect>& a, const PixelRect& b) {
@@ -112,11 +159,16 @@ void Ui::RemoveCanvas(Canvas& canvas) {
 }
 
 void Ui::UpdateLayout() {
-    for (Canvas* canvas : Canvases())
+    State& s = S();
+    std::erase_if(s.plans, [](const LayoutPlan& plan) { return !plan.canvas; });
+    for (Canvas* canvas : Canvases()) {
+        const LayoutPlan& plan = PlanFor(*canvas);
         for (int pass = 0; pass < kLayoutPasses; ++pass) {
-            FitBottomUp(canvas->GetObject());
-            ArrangeTopDown(canvas->GetObject());
+            const std::uint64_t moves = LayoutMoves();
+            RunPlan(plan);
+            if (LayoutMoves() == moves) break;
         }
+    }
 }
 
 std::vector<UiElement> Ui::Collect() {
@@ -132,8 +184,7 @@ Object* Ui::HitTest(Vec2 point) {
         if (!visible || !it->blocksTouches || !it->screen.Contains(point)) continue;
         if (it->clip && !it->clip->Contains(point)) continue;
         for (const auto& component : it->object->Components())
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get());
-                graphic && graphic->Enabled() && graphic->raycastTarget)
+            if (Graphic* graphic = AsGraphic(*component); graphic && graphic->Enabled() && graphic->raycastTarget)
                 return it->object;
     }
     return nullptr;
@@ -161,7 +212,7 @@ void Ui::Draw() {
             continue;
         // Every graphic of the element, in the order they were added: a panel's image, then its label.
         for (const auto& component : element.object->Components())
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
+            if (Graphic* graphic = AsGraphic(*component); graphic && graphic->Enabled())
                 Guarded("drawing", graphic, [&] { graphic->Draw(element); });
     }
 }

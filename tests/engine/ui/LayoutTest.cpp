@@ -196,4 +196,27 @@ TEST_F(LayoutTest, AColumnOfWrappedTextsSettlesInOnePass) {
     EXPECT_NEAR(column.Size().y, label.Size().y, 0.01f);
 }
 
+TEST_F(LayoutTest, LookupsKeptAtHandFollowTheComponentsOfTheirObject) {
+    // The interface reads these parts through slots its objects keep; they must answer as a search would: the first
+    // of the kind, nothing for a derived type that is not there, and the next one once the first is removed.
+    engine::Object& object = Element(*canvas, "panel", {0.5f, 0.5f}, {0, 0}, {200, 200}).GetObject();
+    auto& first = *object.Get<engine::Image>();
+    auto& label = object.Add<engine::Text>();
+    auto& row = object.Add<engine::HorizontalLayout>();
+    EXPECT_EQ(object.Get<engine::Graphic>(), &first);
+    EXPECT_EQ(object.Get<engine::Text>(), &label);
+    EXPECT_EQ(object.Get<engine::LayoutGroup>(), &row);
+    EXPECT_EQ(object.Get<engine::HorizontalLayout>(), &row);
+    EXPECT_EQ(object.Get<engine::VerticalLayout>(), nullptr);
+    EXPECT_EQ(object.Get<engine::FitToContent>(), nullptr);
+    EXPECT_EQ(label.Get<engine::RectTransform>(), object.Get<engine::RectTransform>());
+
+    engine::Component::DestroyImmediate(first);
+    engine::Component::DestroyImmediate(row);
+    EXPECT_EQ(object.Get<engine::Graphic>(), &label);
+    EXPECT_EQ(object.Get<engine::LayoutGroup>(), nullptr);
+    auto& column = object.Add<engine::VerticalLayout>();
+    EXPECT_EQ(object.Get<engine::LayoutGroup>(), &column);
+}
+
 } // namespace

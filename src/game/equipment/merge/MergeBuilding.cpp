@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
 #include "game/base/stock/Stock.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
@@ -50,7 +51,10 @@ void CarriageBlueprintPlace::WhenDestroyed() {
 }
 
 void CarriageBlueprintPlace::Refresh() {
-    if (place) place->SetActive(TrainBaseManager::CurrentLevel() == atLevel);
+    if (!place) return;
+    const bool open = TrainBaseManager::CurrentLevel() == atLevel;
+    if (open && !place->ActiveSelf()) openedAt = engine::Time::Now();
+    place->SetActive(open);
 }
 
 bool CarriageBlueprintPlace::CanDroopResource() const {
@@ -58,7 +62,8 @@ bool CarriageBlueprintPlace::CanDroopResource() const {
 }
 
 void CarriageBlueprintPlace::OnEnter() {
-    if (!CanDroopResource()) TrainBanner::Show(kFindBlueprints);
+    if (CanDroopResource() || engine::Time::Now() - openedAt < kQuietAfterOpening) return;
+    TrainBanner::Show(kFindBlueprints);
 }
 
 void CarriageBlueprintPlace::OnAction() {

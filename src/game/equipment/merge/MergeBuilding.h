@@ -37,6 +37,9 @@ public:
     static void Describe(engine::Type<CarriageBlueprintPlace>& type);
 
     static constexpr const char* kFindBlueprints = "Find the blueprints for the train";
+    /// A place that opens under the hero's feet, as the depot's does when the first blueprint is laid on the same
+    /// spot, keeps its banner back this long: he did not walk in to ask for a blueprint he cannot have yet.
+    static constexpr double kQuietAfterOpening = 1.5;
 
     int atLevel = 1;
     engine::Ref<PlayerActionWithProgressBarController> actionProgressbarController;
@@ -52,6 +55,8 @@ private:
     void Refresh();
     void OnEnter();
     void CanDo(bool& can) { can = can && CanDroopResource(); }
+
+    double openedAt = -1e9;
 };
 
 } // namespace game

@@ -21,8 +21,13 @@ public:
     engine::Ref<ActiveZonePlayerTrigger> playerTrigger;
     WindowType windowToOpen = WindowType::None;
 
+    /// Whether a stand that opens `type` stands in play now: one in a carriage still boarded up does not count.
+    static bool AnyOpens(WindowType type);
+
 private:
     void WhenStarted() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
     void OnEnter();
     void OnExit();
 };

@@ -125,7 +125,11 @@ engine::Routine CutSceneComponent::Run() {
         co_return;
     }
     if (!finishCurtain) {
-        EndBySkipRoad(true);
+        // Without a closing curtain it leaves as a skipped one does: a short curtain, the scenario closed, and
+        // the game given back under it.
+        TakeSkipRoad();
+        co_await engine::Seconds(kResetDelay);
+        EndBySkipRoad();
         co_return;
     }
     if ((panel = CutSceneManager::GetCutScenePanel())) panel->ShowCurtain();
@@ -158,22 +162,26 @@ void CutSceneComponent::LoadCutScene() {
 void CutSceneComponent::SkipCutScene() {
     if (!isRunning || index >= int(items.size()) - 1) return;
     StopAllRoutines();
-    if (CutScenePanel* panel = CutSceneManager::GetCutScenePanel()) panel->ShowHideCurtain(1.0f);
-    if (TriggerScenario* scenario = triggerScenario.Get()) scenario->SkipScenario();
+    TakeSkipRoad();
     StartRoutine(AfterSkip());
+}
+
+void CutSceneComponent::TakeSkipRoad() {
+    if (CutScenePanel* panel = CutSceneManager::GetCutScenePanel()) panel->ShowHideCurtain(kSkipCurtainHold);
+    if (TriggerScenario* scenario = triggerScenario.Get())
+        Contained(*this, "closing its scenario", [scenario] { scenario->SkipScenario(); });
 }
 
 engine::Routine CutSceneComponent::AfterSkip() {
     co_await engine::Seconds(kResetDelay);
-    // The curtain hides the panel itself once it has lifted.
-    EndBySkipRoad(false);
+    EndBySkipRoad();
 }
 
-void CutSceneComponent::EndBySkipRoad(bool hidePanel) {
+// The curtain hides the panel itself once it has lifted.
+void CutSceneComponent::EndBySkipRoad() {
     GiveBack();
     Contained(*this, "resetting", [this] { ResetComponent(); });
     Contained(*this, "placing the hero", [this] { AfterPlayerWarp(); });
-    if (CutScenePanel* panel = CutSceneManager::GetCutScenePanel(); panel && hidePanel) panel->Hide();
     FinishCutScene();
 }
 
@@ -195,6 +203,9 @@ void CutSceneComponent::SkipDialogue() {
     skipClickCount = 0;
     if (panel) panel->HideSkipDialogueText();
     startIndex = index + 1;
+    // The skipped part's words go with it, so they never stand over the next one's.
+    for (const auto& dialogue : personageDialogues)
+        if (dialogue) dialogue->HideDialogueFast();
     StopAllRoutines();
     StartRoutine(Run());
 }

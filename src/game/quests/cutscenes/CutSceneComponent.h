@@ -66,6 +66,8 @@ public:
     static constexpr float kEndingHold = 1.0f;
     static constexpr float kEndingTail = 0.15f;
     static constexpr float kResetDelay = 0.3f;
+    /// How long the skip road's curtain stays down.
+    static constexpr float kSkipCurtainHold = 1.0f;
 
     bool startCurtain = true;
     bool finishCurtain = true;
@@ -104,7 +106,10 @@ private:
     engine::Routine Run();
     engine::Routine AfterSkip();
     engine::Routine ResetLater();
-    void EndBySkipRoad(bool hidePanel);
+    /// The skip road's start: the curtain drops for a moment and the scenario below is closed.
+    void TakeSkipRoad();
+    /// The skip road's end, once the curtain covers the screen: the game back, the figures gone, then finished.
+    void EndBySkipRoad();
     void GiveBack();
 
     std::vector<engine::Ref<CutSceneViewPrefab>> viewPrefabItems;

@@ -5,6 +5,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Values.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/base/tiles/TilesManager.h"
 #include "game/combat/health/Health.h"
 #include "game/core/analytics/Analytics.h"
@@ -18,6 +21,7 @@
 #include "game/quests/cutscenes/CutScenePanel.h"
 #include "game/quests/cutscenes/CutScenePrefabLoader.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
+#include "game/quests/panel/QuestPanel.h"
 #include "game/ui/hud/HUDComponent.h"
 #include "game/ui/markers/TargetLocationManager.h"
 
@@ -51,6 +55,7 @@ struct State {
     engine::Ref<CutScenePanel> cutScenePanel;
     engine::Ref<CutScenePrefabLoader> cutScenePrefabLoader;
     engine::Ref<TilesManager> tiles;
+    bool hasGame = false;
     /// The hero's health, made immortal by the cut-scene that took the game over; empty when it did not.
     engine::Ref<Health> sparedHealth;
 };
@@ -63,6 +68,19 @@ State& S() {
 }
 
 std::string NameOf(const CutSceneComponent& cutScene) { return cutScene.GetObject().Name(); }
+
+// The quest card stands outside the HUD and shows and hides itself as the chain moves on, so a cut-scene fades a
+// group of its own over the whole card, which the card's own showing cannot undo.
+void FadeQuestCard(bool visible) {
+    QuestPanel* card = engine::FindAny<QuestPanel>(true);
+    if (!card) return;
+    engine::CanvasGroup& group = card->GetObject().GetOrAdd<engine::CanvasGroup>();
+    engine::tween::Kill(group);
+    group.interactable = visible;
+    group.blocksTouches = visible;
+    engine::tween::Field(group, &engine::CanvasGroup::alpha, visible ? 1.0f : 0.0f, HUDComponent::kFadeSeconds)
+        .SetRealTime();
+}
 
 } // namespace
 
@@ -183,6 +201,7 @@ std::vector<CutSceneComponent*> CutSceneManager::AllCutScenes() {
 
 void CutSceneManager::PrepareCutScene(CutSceneComponent& caller) {
     State& s = S();
+    s.hasGame = true;
     PersonageDialogueManager::Pause();
     if (PlayerBlockControl* block = s.playerBlockControl.Get()) block->Block();
     // A wizard who cannot move or answer is not hurt meanwhile.
@@ -192,20 +211,25 @@ void CutSceneManager::PrepareCutScene(CutSceneComponent& caller) {
     }
     if (CutSceneCamera* camera = s.cutSceneCamera.Get()) camera->StopPlayerCamera();
     HUDComponent::Hide();
+    FadeQuestCard(false);
     TargetLocationManager::HidePanel();
     OnPrepareCutScene.RaiseGuarded(caller.Id());
 }
 
 void CutSceneManager::ResetGame() {
     State& s = S();
+    s.hasGame = false;
     PersonageDialogueManager::UnPause();
     if (PlayerBlockControl* block = s.playerBlockControl.Get()) block->UnBlock();
     if (Health* health = s.sparedHealth.Get()) health->SetImmortal(false);
     s.sparedHealth = {};
     if (CutSceneCamera* camera = s.cutSceneCamera.Get()) camera->ResetPlayerCamera();
     HUDComponent::Show();
+    FadeQuestCard(true);
     TargetLocationManager::ShowPanel();
 }
+
+bool CutSceneManager::HasGame() { return state && state->hasGame; }
 
 void CutSceneManager::FinishCutScene(CutSceneComponent& caller) {
     State& s = S();

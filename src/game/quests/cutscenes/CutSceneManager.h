@@ -70,6 +70,8 @@ public:
     static void PrepareCutScene(CutSceneComponent& caller);
     /// Gives the stick, the camera, the HUD, the markers and the bubbles back.
     static void ResetGame();
+    /// True from `PrepareCutScene` until `ResetGame`: the game is the cut-scene's.
+    static bool HasGame();
     /// Ends `caller`; the current cut-scene is cleared only when it is the caller.
     static void FinishCutScene(CutSceneComponent& caller);
 

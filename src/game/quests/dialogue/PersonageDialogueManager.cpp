@@ -11,6 +11,7 @@
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/FrameUpdateEvent.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/dialogue/PersonageDialoguePanel.h"
 #include "game/ui/sound/SoundManager.h"
 #include "game/ui/windows/WindowManager.h"
@@ -216,10 +217,15 @@ void PersonageDialogueManager::OnStockAdd(int resourceId, int) {
 
 void PersonageDialogueManager::OnOpenWindow(WindowType) { Pause(); }
 
-// Only the last window to close gives the bubble back: a window closed over another leaves the pause in place.
+// Only the last window to close gives the bubble back: a window closed over another leaves the pause in place, and
+// so does one closed while a cut-scene has the game, which gives the bubble back itself. A cut-scene that ended
+// under a window left nothing paused, so the lines that waited for the window are tried here.
 void PersonageDialogueManager::OnCloseWindow(WindowType) {
-    if (WindowManager::IsSomeWindowOpen()) return;
-    UnPause();
+    if (WindowManager::IsSomeWindowOpen() || CutSceneManager::HasGame()) return;
+    if (IsPaused())
+        UnPause();
+    else
+        TryShowDialogue();
 }
 
 void PersonageDialogueManager::Load() {

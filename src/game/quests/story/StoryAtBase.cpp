@@ -256,6 +256,8 @@ void StoryAtBase::Skip() {
     if (!hasLastPart || lastPartDone) return;
     StopAllRoutines();
     if (foxAnimator) engine::tween::Kill(foxAnimator->GetTransform());
+    // The wizard's answer ends with the talk it belonged to, rather than standing over the fox's goodbye.
+    PersonageDialogueManager::ClearDialogueQueue(true);
     LastPart();
     Analytics::CustomEvent("StoryAtBaseSkip", {{"currentStep", currentStep}});
 }

@@ -1,15 +1,20 @@
 #include "game/travel/train/TrainBed.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/time/DelayCallManager.h"
+#include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/dialogue/PersonageDialogueManager.h"
 #include "game/travel/goals/TrainManager.h"
 #include "game/travel/train/TrainMoveManager.h"
 #include "game/ui/hud/HUDComponent.h"
+#include "game/ui/hud/SleepOverlay.h"
 #include "game/ui/markers/TargetLocationManager.h"
+#include "game/ui/sound/SoundManager.h"
 
 namespace game {
 
@@ -56,11 +61,25 @@ void TrainBed::SetBedState(bool canUse) {
         zone->HideView();
 }
 
+namespace {
+
+engine::Animator* HeroAnimator() {
+    PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack();
+    return hero ? hero->GetObject().GetInChildren<engine::Animator>() : nullptr;
+}
+
+} // namespace
+
 void TrainBed::UseBed() {
     // One sleep per ride: a second bar during the fade would load two stations.
     if (!isCanUse || sleeping) return;
     sleeping = true;
-    HUDComponent::ShowFade();
+    // The day's last words end as the night falls; once it is dark he lies down, to get up at the next station.
+    PersonageDialogueManager::ClearDialogueQueue();
+    HUDComponent::ShowFade(engine::Unowned([] {
+        if (engine::Animator* hero = HeroAnimator()) hero->Play(kLieDownState);
+    }));
+    SleepOverlay::Fall();
     DelayCallManager::DelayCall({this, &TrainBed::Wake}, kUseDelay);
 }
 
@@ -69,6 +88,12 @@ void TrainBed::Wake() { OnUseBed.Raise(); }
 void TrainBed::AfterUseBed() {
     sleeping = false;
     HUDComponent::HideFade();
+    // Morning at the new station: the night lifts and the wizard gets up.
+    if (SleepOverlay::IsDown()) {
+        SleepOverlay::Lift();
+        if (engine::Animator* hero = HeroAnimator()) hero->Play(kGetUpState);
+        SoundManager::PlaySound(kWakeSound, false, false, 1, false, kWakeVolume);
+    }
     CheckBedQuest();
 }
 

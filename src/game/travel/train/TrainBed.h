@@ -20,6 +20,11 @@ public:
     static void Describe(engine::Type<TrainBed>& type);
     /// Seconds of game time from the filled bar, behind the dark screen, to OnUseBed.
     static constexpr float kUseDelay = 1;
+    /// The hero's animator states for lying down in the bed and for getting up at the next station.
+    static constexpr const char* kLieDownState = "Laying";
+    static constexpr const char* kGetUpState = "StandingUp";
+    static constexpr const char* kWakeSound = "Dawn";
+    static constexpr float kWakeVolume = 0.6f;
     /// The quest that asks the player to sleep until the next station.
     static constexpr int kBedQuestId = 222;
     /// The off-screen marker on the bed while it may be used.

@@ -6,9 +6,27 @@
 #include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
+
+namespace {
+
+constexpr float kUnseenAlpha = 0.01f;
+
+// A panel faded out to nothing (the quest card during the intro or a cut-scene) keeps nothing out.
+bool Seen(const engine::Object& object) {
+    float alpha = 1;
+    for (const engine::Object* at = &object; at; at = at->Parent())
+        if (const auto* group = at->Get<engine::CanvasGroup>(); group && group->Enabled()) {
+            alpha *= group->alpha;
+            if (group->ignoreParentGroups) break;
+        }
+    return alpha > kUnseenAlpha;
+}
+
+} // namespace
 
 ENGINE_REGISTER(WorldLabelKeepOut);
 
@@ -20,7 +38,7 @@ void WorldLabelKeepOut::Describe(engine::Type<WorldLabelKeepOut>& type) {
 void WorldLabelKeepOut::AfterFrame() {
     std::vector<engine::PixelRect> shown;
     for (const engine::Ref<engine::RectTransform>& area : areas) {
-        if (!area || !area->GetObject().ActiveInHierarchy()) continue;
+        if (!area || !area->GetObject().ActiveInHierarchy() || !Seen(area->GetObject())) continue;
         engine::PixelRect rect = area->ScreenRect();
         const engine::Canvas* canvas = area->GetCanvas();
         const float scale = canvas ? canvas->ScaleFactor() : 1.0f;

@@ -20,7 +20,7 @@ class WorldLabelKeepOut final : public engine::Component {
 public:
     static void Describe(engine::Type<WorldLabelKeepOut>& type);
 
-    /// The panels; one that is switched off keeps nothing out.
+    /// The panels; one that is switched off or faded out to nothing keeps nothing out.
     std::vector<engine::Ref<engine::RectTransform>> areas;
     /// Interface units added round each panel, so a label fades before it touches it.
     float margin = 12;

@@ -9,6 +9,7 @@
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/items/EquipmentRarityData.h"
 #include "game/equipment/items/InventoryLevelUpgradeCost.h"
+#include "game/equipment/widgets/WindowStand.h"
 #include "game/travel/train/TrainBaseManager.h"
 #include "game/travel/train/TrainPlayerImmortal.h"
 #include "game/ui/notifications/GameNotifications.h"
@@ -107,8 +108,10 @@ void WeaponUpgradeNotification::OnAddResource(int resource, int) {
         if (resource == StaticIds::Gold || resource == StaticIds::WeaponBlueprint) Check();
         return;
     }
-    // The banners send the player to the train's weapon bench: a train without one has nothing to offer yet.
-    if (!WindowManager::GetWindow(WindowType::WeaponsWindow)) return;
+    // The banners send the player to the train's weapon rack: while there is none, or its carriage is still boarded
+    // up, they would send him nowhere.
+    if (!WindowManager::GetWindow(WindowType::WeaponsWindow) || !WindowStand::AnyOpens(WindowType::WeaponsWindow))
+        return;
     if (resource == StaticIds::WeaponBlueprint && !upgradeAlreadyNotify && int(rarityType) <= int(RarityType::Mythic) &&
         Stock::IsEnough(upgradeCost)) {
         GameNotifications::Show(kUpgradeText, kBannerSeconds);

@@ -1,8 +1,8 @@
 #include "game/ui/settings/ComingSoonWindow.h"
 
-#include "engine/platform/Platform.h"
 #include "engine/reflect/Type.h"
 #include "engine/ui/Button.h"
+#include "game/ui/settings/WebPage.h"
 
 namespace game {
 
@@ -30,8 +30,6 @@ void ComingSoonWindow::WhenDestroyed() {
 
 void ComingSoonWindow::OnBackTap() { WindowManager::CloseWindow(*this); }
 
-void ComingSoonWindow::OnSurveyClick() {
-    if (!surveyAddress.empty()) engine::Device::OpenWebPage(surveyAddress);
-}
+void ComingSoonWindow::OnSurveyClick() { OpenWebPageOrTell(surveyAddress, surveyButton.Get()); }
 
 } // namespace game

@@ -4,15 +4,13 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/boot/ApplicationLoader.h"
-#include "game/core/locale/LocalesManager.h"
 #include "game/player/joystick/Joystick.h"
-#include "game/ui/notifications/WindowTip.h"
 #include "game/ui/presentation/FadeAction.h"
 #include "game/ui/settings/GraphicsSettings.h"
+#include "game/ui/settings/WebPage.h"
 #include "game/ui/showable/ButtonActive.h"
 #include "game/ui/showable/LeftRightButtonsComponent.h"
 #include "game/ui/showable/SliderComponent.h"
@@ -22,17 +20,6 @@ namespace game {
 namespace {
 
 constexpr const char* kQualityNames[] = {"Low", "Medium", "High"};
-
-constexpr const char* kNoPageText = "Can't open the page";
-
-// Through the system's browser; when there is none, or the game has no address for the page yet, the player is
-// told so over the button instead of the tap doing nothing.
-void OpenPage(const std::string& address, const engine::Button* button) {
-    if (!address.empty() && engine::Device::OpenWebPage(address)) return;
-    const auto* rect = button ? button->GetObject().Get<engine::RectTransform>() : nullptr;
-    const engine::Vec2 at = rect ? rect->CanvasRect().Center() : engine::Vec2(0);
-    if (WindowTip* tip = WindowTip::Instance()) tip->ShowTip(LocalesManager::Locale(kNoPageText), at);
-}
 
 } // namespace
 
@@ -155,8 +142,12 @@ void SettingsWindow::ShowQualityName(int number) {
     if (number >= 0 && number < int(std::size(kQualityNames))) graphicsVariantText->SetText(kQualityNames[number]);
 }
 
-void SettingsWindow::OnPrivacyPolicyButtonClick() { OpenPage(privacyPolicyAddress, privacyPolicyButton.Get()); }
+void SettingsWindow::OnPrivacyPolicyButtonClick() {
+    OpenWebPageOrTell(privacyPolicyAddress, privacyPolicyButton.Get());
+}
 
-void SettingsWindow::OnTermsOfServicesButtonClick() { OpenPage(termsOfServiceAddress, termsOfServiceButton.Get()); }
+void SettingsWindow::OnTermsOfServicesButtonClick() {
+    OpenWebPageOrTell(termsOfServiceAddress, termsOfServiceButton.Get());
+}
 
 } // namespace game

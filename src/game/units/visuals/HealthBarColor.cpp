@@ -18,8 +18,9 @@ ENGINE_REGISTER(HealthBarColor);
 
 namespace {
 
-// Tilted back toward the camera over the station, whichever way the fighter faces.
-const engine::Vec3 kEulers(-60, 180, 0);
+// Square to the camera over the station, which looks down at 50 degrees along +z, whichever way the fighter
+// faces: tilted any other way the bar is seen almost edge on, a red streak rather than a bar.
+const engine::Vec3 kEulers(50, 0, 0);
 
 } // namespace
 

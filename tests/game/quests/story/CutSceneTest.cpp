@@ -14,7 +14,9 @@
 #include "game/quests/cutscenes/CutSceneComponent.h"
 #include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/cutscenes/CutScenePanel.h"
+#include "game/quests/cutscenes/TriggerScenario.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
+#include "game/quests/panel/QuestPanel.h"
 #include "game/quests/story/StorySkipButton.h"
 #include "game/ui/showable/ShowableComponent.h"
 
@@ -63,6 +65,23 @@ protected:
         }
         object.SetActive(true);
         return cutScene;
+    }
+    /// The overlay as the interface gives it: the whole panel, its curtain and the tap area that skips a part.
+    game::CutScenePanel& Panel() {
+        engine::Object& root = engine::Object::Create("Panel");
+        root.SetActive(false);
+        root.Add<engine::RectTransform>();
+        auto& panel = root.Add<game::CutScenePanel>();
+        panel.panelShowable = root.Add<game::ShowableComponent>();
+        engine::Object& curtain = engine::Object::Create("Curtain", &root);
+        curtain.Add<engine::RectTransform>();
+        panel.curtainShowable = curtain.Add<game::ShowableComponent>();
+        engine::Object& tap = engine::Object::Create("TapArea", &root);
+        tap.Add<engine::RectTransform>();
+        tap.Add<engine::Image>();
+        panel.skipPartButton = tap.Add<engine::Button>();
+        root.SetActive(true);
+        return panel;
     }
     void Bind() {
         test::Frames(1);
@@ -171,21 +190,61 @@ TEST_F(CutSceneTest, AnObjectGoneMidwayGivesTheGameBack) {
     EXPECT_EQ(journal.back(), "finish 600");
 }
 
+// A cut-scene with no closing curtain leaves by the skip road: a short curtain, its scenario closed, and the
+// finish only once the curtain covers the screen.
+TEST_F(CutSceneTest, WithoutAClosingCurtainItEndsAsASkippedOneDoes) {
+    game::CutScenePanel& panel = Panel();
+    engine::Object& object = engine::Object::Create("Ravens", parent);
+    object.SetActive(false);
+    auto& cutScene = object.Add<CutSceneComponent>();
+    cutScene.startCurtain = false;
+    cutScene.finishCurtain = false;
+    cutScene.items.resize(2);
+    auto& scenario = engine::Object::Create("Scenario", &object).Add<game::TriggerScenario>();
+    scenario.saveKey = "TestRavens";
+    int scenarioEnds = 0;
+    scenario.onScenarioEnd.Add({stagehand, [&scenarioEnds] { ++scenarioEnds; }});
+    object.SetActive(true);
+    Bind();
+    CutSceneManager::StartCutScene(cutScene);
+    Seconds(2.2f);
+    EXPECT_GT(panel.curtainShowable->CanvasGroup().alpha, 0.9f) << "the curtain drops as the last step ends";
+    EXPECT_TRUE(scenario.IsAfterScenario());
+    EXPECT_EQ(scenarioEnds, 1);
+    EXPECT_EQ(journal.back(), "start 600") << "not finished before the curtain covers the screen";
+    Seconds(0.2f);
+    EXPECT_EQ(journal.back(), "finish 600");
+    Seconds(1.5f);
+    EXPECT_LT(panel.curtainShowable->CanvasGroup().alpha, 0.01f);
+    EXPECT_FALSE(panel.panelShowable->IsShow()) << "the overlay goes once the curtain has lifted";
+    EXPECT_EQ(scenarioEnds, 1);
+}
+
+// The quest card is not the HUD's and shows itself as the chain moves: a cut-scene that takes the game over still
+// hides the whole card, and gives it back with the game.
+TEST_F(CutSceneTest, TheQuestCardGoesWhileACutSceneHasTheGame) {
+    engine::Object& card = engine::Object::Create("QuestHud");
+    card.Add<game::QuestPanel>();
+    CutSceneComponent& scene = Scene("Curtained", 3, true);
+    Bind();
+    CutSceneManager::StartCutScene(scene);
+    Seconds(0.2f);
+    const engine::CanvasGroup* group = card.Get<engine::CanvasGroup>();
+    EXPECT_TRUE(group == nullptr || group->alpha == 1.0f) << "on screen until the curtain covers it";
+    Seconds(1.2f);
+    ASSERT_NE(group = card.Get<engine::CanvasGroup>(), nullptr);
+    EXPECT_EQ(group->alpha, 0.0f);
+    EXPECT_FALSE(group->interactable);
+    EXPECT_FALSE(group->blocksTouches);
+    Seconds(6);
+    EXPECT_EQ(journal.back(), "finish 600");
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_TRUE(group->interactable);
+}
+
 // The panel is bound again at every initialisation; its tap area keeps one listener, the latest action.
 TEST_F(CutSceneTest, RebindingThePanelReplacesItsSkipPartAction) {
-    engine::Object& root = engine::Object::Create("Panel");
-    root.SetActive(false);
-    root.Add<engine::RectTransform>();
-    auto& panel = root.Add<game::CutScenePanel>();
-    panel.panelShowable = root.Add<game::ShowableComponent>();
-    engine::Object& curtain = engine::Object::Create("Curtain", &root);
-    curtain.Add<engine::RectTransform>();
-    panel.curtainShowable = curtain.Add<game::ShowableComponent>();
-    engine::Object& tap = engine::Object::Create("TapArea", &root);
-    tap.Add<engine::RectTransform>();
-    tap.Add<engine::Image>();
-    panel.skipPartButton = tap.Add<engine::Button>();
-    root.SetActive(true);
+    game::CutScenePanel& panel = Panel();
     int first = 0;
     int second = 0;
     panel.Init({}, {stagehand, [&first] { ++first; }});

@@ -16,6 +16,8 @@
 #include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/quests/cutscenes/CutSceneComponent.h"
+#include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
 #include "game/quests/dialogue/PersonageDialoguePanel.h"
 #include "game/quests/dialogue/PersonageDialogueTrigger.h"
@@ -178,6 +180,31 @@ TEST_F(DialogueTest, TheBubbleComesBackOnlyWhenTheLastWindowCloses) {
     EXPECT_EQ(Shown(), "Interrupted");
     Seconds(3.1f);
     EXPECT_EQ(Shown(), "Asked while open") << "the reading time stood still while the windows were open";
+}
+
+// A window opened and closed while a cut-scene has the game does not bring the bubble back over it; a cut-scene
+// that gives the game back under a window leaves the waiting line to that window's closing.
+TEST_F(DialogueTest, WindowsAndCutScenesEachGiveTheBubbleBackOnlyWhenTheOtherIsDone) {
+    Window(WindowType::SettingsWindow);
+    engine::Object& scene = engine::Object::Create("Cut-scene");
+    scene.SetActive(false);
+    auto& cutScene = scene.Add<game::CutSceneComponent>();
+    test::Frames(1);
+    PersonageDialogueManager::ShowDialogue("Before the curtain");
+    game::CutSceneManager::PrepareCutScene(cutScene);
+    WindowManager::OpenWindow(WindowType::SettingsWindow);
+    WindowManager::CloseWindow(WindowType::SettingsWindow);
+    EXPECT_TRUE(PersonageDialogueManager::IsPaused());
+    EXPECT_FALSE(panel->IsShowNow()) << "the cut-scene still has the game";
+    Seconds(5);
+
+    WindowManager::OpenWindow(WindowType::SettingsWindow);
+    PersonageDialogueManager::ShowDialogue("After the curtain");
+    game::CutSceneManager::ResetGame();
+    EXPECT_FALSE(panel->IsShowNow()) << "a window is open";
+    WindowManager::CloseWindow(WindowType::SettingsWindow);
+    EXPECT_EQ(Shown(), "After the curtain");
+    game::CutSceneManager::Reset();
 }
 
 TEST_F(DialogueTest, ADelayedLineIsSaidEvenWhenItsObjectIsGone) {

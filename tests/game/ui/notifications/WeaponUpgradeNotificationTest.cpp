@@ -16,7 +16,9 @@
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/items/EquipmentData.h"
 #include "game/equipment/items/InventoryLevelUpgradeCost.h"
+#include "game/equipment/widgets/WindowStand.h"
 #include "game/travel/train/TrainPlayerImmortal.h"
+#include "game/ui/notifications/GameNotificationPanel.h"
 #include "game/ui/notifications/GameNotifications.h"
 #include "game/ui/notifications/WeaponUpgradeNotification.h"
 #include "game/ui/windows/WindowBase.h"
@@ -61,9 +63,12 @@ protected:
         engine::Object& bench = engine::Object::Create("Bench", &canvas);
         bench.Add<engine::CanvasGroup>().alpha = 0;
         game::WindowManager::Register(game::WindowType::WeaponsWindow, bench.Add<Bench>());
+        rack = &engine::Object::Create("Weapon rack");
+        rack->Add<game::WindowStand>().windowToOpen = game::WindowType::WeaponsWindow;
         blueprints = InventoryLevelUpgradeCost::GetWeaponCraftCost(RarityType::Common).Cost.at(0).Count;
     }
     void TearDown() override {
+        engine::Object::DestroyImmediate(*rack);
         Reset();
         BaseTest::TearDown();
     }
@@ -93,9 +98,19 @@ protected:
         const bool shown = panel->Find("Banner")->Get<engine::CanvasGroup>()->alpha > 0;
         return shown ? panel->Find("Banner/Text")->Get<engine::Text>()->text : "";
     }
+    // What the banner shows a moment after, on the panel the service draws on: the first it finds, which need not
+    // be this test's.
+    static std::string BannerNow() {
+        test::Frames(5, 0.05f);
+        engine::Object& shown = engine::FindAny<game::GameNotificationPanel>(true)->GetObject();
+        return shown.Find("Banner")->Get<engine::CanvasGroup>()->alpha > 0
+                   ? shown.Find("Banner/Text")->Get<engine::Text>()->text
+                   : "";
+    }
     void Wait() { test::Frames(12, 1); }
 
     engine::Object* panel = nullptr;
+    engine::Object* rack = nullptr;
     int blueprints = 0;
 };
 
@@ -140,6 +155,19 @@ TEST_F(WeaponUpgradeNotificationTest, WithoutAWeaponBenchNoBannerSendsThePlayerT
     Stock::Add(StaticIds::WeaponBlueprint, blueprints);
     Stock::Add(StaticIds::Gold, 1000);
     EXPECT_EQ(Banner(), "");
+}
+
+// Nor while the rack stands in a carriage still boarded up; once the carriage opens, the next blueprint is news.
+TEST_F(WeaponUpgradeNotificationTest, ARackInABoardedCarriageWaitsForItToOpen) {
+    rack->SetActive(false);
+    Watch();
+    Stock::Add(StaticIds::WeaponBlueprint, blueprints);
+    Stock::Add(StaticIds::Gold, 1000);
+    EXPECT_EQ(BannerNow(), "");
+
+    rack->SetActive(true);
+    Stock::Add(StaticIds::WeaponBlueprint, 1);
+    EXPECT_EQ(BannerNow(), WeaponUpgradeNotification::kUpgradeText);
 }
 
 } // namespace

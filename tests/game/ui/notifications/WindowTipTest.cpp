@@ -9,8 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ui/notifications/WindowTip.h"
+#include "game/ui/settings/WebPage.h"
 
 namespace {
 
@@ -61,6 +63,31 @@ TEST(WindowTipShowTest, ABubbleStandsAboveItsPointAndANewOneRestartsTheTime) {
     bubble.ShowTip("No pets", {20, 1900});
     EXPECT_EQ(back.anchoredPosition, engine::Vec2(160 + 16, 1920 - 60 - 16));
     EXPECT_EQ(engine::Log::UnexpectedErrors(), 0);
+}
+
+// The settings' page buttons and the coming-soon survey: a page with no address, or one that is not a web page,
+// is never handed to the system, and the tap says so over the button instead of doing nothing.
+TEST(WindowTipShowTest, APageThatCannotOpenSaysSoOverItsButton) {
+    engine::Scenes::CreateEmpty("Test");
+    engine::Object& canvas = engine::Object::Create("Interface");
+    canvas.Add<engine::RectTransform>();
+    canvas.Add<engine::Canvas>().referenceResolution = {1080, 1920};
+    engine::Templates::Instantiate("Ui/WindowTip", &canvas);
+    engine::Object& privacy = engine::Object::Create("Privacy", &canvas);
+    auto& rect = privacy.Add<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.sizeDelta = {400, 120};
+    const engine::Button& button = privacy.Add<engine::Button>();
+    test::Frames(1);
+    // The tip the game shows on, which an earlier test's interface may still hold.
+    engine::Object& tip = WindowTip::Instance()->GetObject();
+    const auto& text = *tip.Find("Back/Text")->Get<engine::Text>();
+
+    for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)"}) {
+        WindowTip::Instance()->ShowTip("", {0, 0});
+        EXPECT_FALSE(game::OpenWebPageOrTell(address, &button)) << address;
+        EXPECT_EQ(text.text, game::kNoPageText) << address;
+    }
 }
 
 } // namespace

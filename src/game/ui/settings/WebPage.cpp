@@ -1,0 +1,20 @@
+#include "game/ui/settings/WebPage.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/locale/LocalesManager.h"
+#include "game/ui/notifications/WindowTip.h"
+
+namespace game {
+
+bool OpenWebPageOrTell(const std::string& address, const engine::Button* button) {
+    if (!address.empty() && engine::Device::OpenWebPage(address)) return true;
+    const auto* rect = button ? button->GetObject().Get<engine::RectTransform>() : nullptr;
+    const engine::Vec2 at = rect ? rect->CanvasRect().Center() : engine::Vec2(0);
+    if (WindowTip* tip = WindowTip::Instance()) tip->ShowTip(LocalesManager::Locale(kNoPageText), at);
+    return false;
+}
+
+} // namespace game
