@@ -1,7 +1,6 @@
 #include "game/devtools/DevTools.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <system_error>
 
@@ -30,6 +29,7 @@
 #include "game/core/world/OptimizationCellManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/engine/QuestData.h"
 #include "game/quests/engine/QuestSave.h"
@@ -45,8 +45,14 @@ engine::Ref<DevTextField>& Focused() {
     return focused;
 }
 
-// The keys a developer types into a field; names as the window reports them.
-constexpr std::string_view kTypedKeys = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// The keys a developer types into a field: digits only, since every field holds a number and letters are other
+// developer keys (P, F, D...), which must not fire while typing into a field.
+constexpr std::string_view kTypedKeys = "0123456789";
+
+bool WorldAwake() {
+    WorldManager* world = WorldManager::Instance();
+    return world && world->IsInitialization();
+}
 
 Health* HeroHealth() {
     PlayerBackPack* backPack = PlayerBackPack::GetPlayerBackPack();
@@ -105,7 +111,7 @@ void DevTextField::EveryFrame() {
     }
     for (char key : kTypedKeys) {
         if (!engine::Input::KeyPressedThisFrame(std::string_view(&key, 1))) continue;
-        text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(key))));
+        text.push_back(key);
         changed = true;
     }
     if (changed) Refresh();
@@ -257,7 +263,13 @@ ENGINE_REGISTER(QuestTest);
 
 void QuestTest::Describe(engine::Type<QuestTest>& type) { type.Field("label", &QuestTest::label); }
 
-void QuestTest::WhenStarted() { WorldManager::OnInitialization.Add({this, &QuestTest::Initialization}); }
+void QuestTest::WhenStarted() {
+    // A scene loaded after the world woke never hears the event.
+    if (WorldAwake())
+        Initialization();
+    else
+        WorldManager::OnInitialization.Add({this, &QuestTest::Initialization});
+}
 
 void QuestTest::WhenDestroyed() {
     WorldManager::OnInitialization.Remove({this, &QuestTest::Initialization});
@@ -271,8 +283,9 @@ void QuestTest::Initialization() {
     DelayCallManager::DelayCall(&QuestManager::CheckQuestComplete, CheckDelay);
 }
 
-void QuestTest::OnCompleteQuest(const QuestData&, int) {
-    if (!QuestManager::IsNextQuestExists()) return;
+void QuestTest::OnCompleteQuest(const QuestData&, int index) {
+    // The quest panel may already have taken the reward and moved the chain on: moving again would skip a quest.
+    if (index != QuestManager::GetCurrentQuestIndex() || !QuestManager::IsNextQuestExists()) return;
     QuestManager::MoveToNextQuest();
     QuestManager::CheckQuestComplete();
 }
@@ -388,10 +401,16 @@ ENGINE_REGISTER(TestQuestManager);
 void TestQuestManager::Describe(engine::Type<TestQuestManager>& type) {
     type.Field("needResourcesQueue", &TestQuestManager::needResourcesQueue);
     type.Field("iconSprite", &TestQuestManager::iconSprite);
+    type.Field("setUpSites", &TestQuestManager::setUpSites);
 }
 
 void TestQuestManager::WhenCreated() {
     WorldManager::OnAfterAllInitialization.Add({this, &TestQuestManager::Initialization});
+}
+
+void TestQuestManager::WhenStarted() {
+    // A scene loaded after the world woke never hears the event.
+    if (WorldAwake()) Initialization();
 }
 
 void TestQuestManager::WhenDestroyed() {
@@ -402,8 +421,10 @@ void TestQuestManager::WhenDestroyed() {
 }
 
 void TestQuestManager::Initialization() {
+    WorldManager::OnAfterAllInitialization.Remove({this, &TestQuestManager::Initialization});
+    if (initialised) return;
     LoadSave();
-    if (!initialised) ApplicationLoader::SaveEvent.Add({this, &TestQuestManager::Save});
+    ApplicationLoader::SaveEvent.Add({this, &TestQuestManager::Save});
     initialised = true;
     SelectNextStep();
 }
@@ -415,9 +436,15 @@ void TestQuestManager::Save() { SaveLoadDataManager::SaveValue(ID, currentStep);
 void TestQuestManager::SelectNextStep() {
     if (watched) watched->OnEnoughResources.Remove({this, &TestQuestManager::OnEnoughResources});
     watched = {};
+    // The site left behind takes no more deliveries, even with the hero still standing on it.
+    if (ActiveZonePlayerTrigger* zone = watchedZone.Get()) zone->Deactivate();
+    watchedZone = {};
     const int count = static_cast<int>(needResourcesQueue.size());
     // A site that is gone or already paid is passed over at once.
-    while (currentStep < count && (!needResourcesQueue[currentStep] || needResourcesQueue[currentStep]->IsOpened())) {
+    while (currentStep < count) {
+        NeedResources* site = needResourcesQueue[currentStep].Get();
+        if (site && setUpSites && !site->Initialized()) SetUpSite(*site);
+        if (site && !site->IsOpened()) break;
         ++currentStep;
         TargetLocationManager::DestroyItem(ID);
     }
@@ -431,6 +458,21 @@ void TestQuestManager::SelectNextStep() {
     site.OnEnoughResources.Add({this, &TestQuestManager::OnEnoughResources});
 }
 
+void TestQuestManager::SetUpSite(NeedResources& site) {
+    ActiveZonePlayerTrigger* zone = site.GetObject().GetInChildren<ActiveZonePlayerTrigger>(true);
+    watchedZone = engine::Ref<ActiveZonePlayerTrigger>(zone);
+    if (zone) zone->Initialization({this, &TestQuestManager::OnZoneEnter}, {this, &TestQuestManager::OnZoneExit});
+    site.Initialization({ID, "Site" + std::to_string(currentStep)}, {}, GameAnalResType::None, false, zone);
+}
+
+void TestQuestManager::OnZoneEnter() {
+    if (watched) watched->StartCheckPlayerBackPack();
+}
+
+void TestQuestManager::OnZoneExit() {
+    if (watched) watched->StopCheckPlayerBackPack();
+}
+
 void TestQuestManager::OnEnoughResources(NeedResources*) { SelectNextStep(); }
 
 // --- EffectTest ---
@@ -439,6 +481,7 @@ ENGINE_REGISTER(EffectTest);
 
 void EffectTest::Describe(engine::Type<EffectTest>& type) {
     type.Field("spellId", &EffectTest::spellId);
+    type.Field("auraSpellId", &EffectTest::auraSpellId);
     type.Action("AddEffect", &EffectTest::AddEffect);
     type.Action("AddAura", &EffectTest::AddAura);
     type.Action("MoveFromAura", &EffectTest::MoveFromAura);
@@ -450,6 +493,11 @@ void EffectTest::WhenStarted() {
     receiver = engine::Ref<EffectReceiver>(GetObject().Get<EffectReceiver>());
     engine::Object* parent = GetObject().Parent();
     auraHolder = engine::Ref<AuraHolder>(parent ? parent->GetInChildren<AuraHolder>(true) : nullptr);
+    if (auraHolder && auraSpellId != 0) {
+        SourceData source;
+        source.SourceId = AURA_SOURCE_ID;
+        currentAura = engine::Ref<Aura>(auraHolder->CreateAura(auraSpellId, source));
+    }
 }
 
 void EffectTest::EveryFrame() {

@@ -26,6 +26,7 @@ class Text;
 namespace game {
 
 class Aura;
+class ActiveZonePlayerTrigger;
 class AuraHolder;
 class Effect;
 class EffectReceiver;
@@ -36,8 +37,8 @@ struct QuestData;
 /// Whether four fingers are on the screen, for a developer only.
 bool DeveloperFourFingerTouch();
 
-/// A line of typed text for the developer panels: tapped, it takes the keyboard's digits and letters and Backspace
-/// until another field is tapped.
+/// A line of typed text for the developer panels: tapped, it takes the keyboard's digits and Backspace until another
+/// field is tapped.
 class DevTextField final : public engine::Component {
 public:
     static void Describe(engine::Type<DevTextField>& type);
@@ -117,7 +118,8 @@ public:
     void WhenDestroyed() override;
 };
 
-/// Advances the quest chain by itself on every completion, without the reward, and shows the progress.
+/// Advances the quest chain by itself on a completion that nothing else moved on, without the reward, and shows
+/// the progress. Placed in a scene that loads after the world woke, it hooks the chain at once.
 class QuestTest final : public engine::Component {
 public:
     static void Describe(engine::Type<QuestTest>& type);
@@ -190,7 +192,7 @@ public:
 };
 
 /// Leads a tester from one delivery site to the next in the order the scene gives, with a quest marker, and keeps
-/// the step across restarts.
+/// the step across restarts. Started after the world woke (a scene loaded later), it sets up at once.
 class TestQuestManager final : public engine::Component {
 public:
     static void Describe(engine::Type<TestQuestManager>& type);
@@ -200,6 +202,9 @@ public:
     std::vector<engine::Ref<NeedResources>> needResourcesQueue;
     int currentStep = 0;
     std::string iconSprite;
+    /// The sites have no owner of their own (the developers' yard): each is prepared when the chain reaches it,
+    /// with the hero's deliveries taken in the first player zone below it.
+    bool setUpSites = false;
 
     void Initialization();
     void LoadSave();
@@ -208,10 +213,16 @@ public:
     void OnEnoughResources(NeedResources* site);
 
     void WhenCreated() override;
+    void WhenStarted() override;
     void WhenDestroyed() override;
 
 private:
+    void SetUpSite(NeedResources& site);
+    void OnZoneEnter();
+    void OnZoneExit();
+
     engine::Ref<NeedResources> watched;
+    engine::Ref<ActiveZonePlayerTrigger> watchedZone;
     bool initialised = false;
 };
 
@@ -225,9 +236,11 @@ public:
 
     engine::Ref<EffectReceiver> receiver;
     engine::Ref<AuraHolder> auraHolder;
-    /// The aura being looked at; picked by a developer at run time.
+    /// The aura being looked at: the one of spell `auraSpellId` that the holder is given at start.
     engine::Ref<Aura> currentAura;
     int spellId = 0;
+    /// An aura spell the holder runs from the start under source AURA_SOURCE_ID; 0 for none.
+    int auraSpellId = 0;
     /// The receiver's effects this frame, for looking at.
     std::vector<std::shared_ptr<Effect>> effects;
 

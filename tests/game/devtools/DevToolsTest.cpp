@@ -107,6 +107,7 @@ TEST_F(DevToolsTest, ThePanelAddsAndTakesWhatItsFieldsNameAndIgnoresBadText) {
 }
 
 TEST_F(DevToolsTest, WithoutTheDeveloperSwitchFourFingersAndKeysDoNothing) {
+    panel->Hide(); // the boot scene and its panel outlive a test
     ::setenv("DUSKHOLD_DEVELOPER", "0", 1);
     Fingers(4);
     engine::Input::PressKey("P");
