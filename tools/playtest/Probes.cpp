@@ -32,6 +32,7 @@
 #include "game/quests/story/IntroComponent.h"
 #include "game/ui/resources/WindowConfirm.h"
 #include "game/ui/windows/WindowManager.h"
+#include "game/units/battle/BattleUnitBase.h"
 
 namespace playtest {
 namespace {
@@ -330,7 +331,10 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
         const engine::Vec3 offset(std::strtof(words[2].c_str(), nullptr), 0, std::strtof(words[3].c_str(), nullptr));
         const engine::Vec3 at = hero->GetTransform().Position() + offset;
         const auto onMesh = engine::Navigation::SamplePosition(at, 3.0f);
-        engine::Templates::Instantiate(words[1], onMesh ? *onMesh : at, engine::Quat(1, 0, 0, 0));
+        engine::Object& placed =
+            engine::Templates::Instantiate(words[1], onMesh ? *onMesh : at, engine::Quat(1, 0, 0, 0));
+        // A fighter is woken as a spawn zone wakes its own: without it, it would stand and never look for a foe.
+        if (auto* unit = placed.Get<game::BattleUnitBase>()) unit->SetState(game::BattleUnitState::Idle);
         return true;
     }
     error = "expected \"load scene NAME\", \"load station N\", \"grant RESOURCE COUNT\", \"teleport PLACE\", \"spawn "

@@ -1,5 +1,7 @@
 #include "game/travel/train/TrainPlayerImmortal.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -47,17 +49,24 @@ void TrainPlayerImmortal::FindHero() {
     playerHealth = engine::Ref<Health>(backPack->GetObject().Get<Health>());
 }
 
-// Only the hero's colliders count: land, gates and zombies beside the track must not put anyone aboard.
+// Only the hero's body counts: land, gates and zombies beside the track must not put anyone aboard, nor may the
+// wide zones he mines and strikes with, which reach the deck from the platform.
 bool TrainPlayerImmortal::IsHero(const engine::Collider& other) {
-    return other.GetObject().GetInParent<PlayerBackPack>(true) != nullptr;
+    return !other.IsTrigger() && other.GetObject().GetInParent<PlayerBackPack>(true) != nullptr;
 }
 
 void TrainPlayerImmortal::WhenTriggerEntered(engine::Collider& other) {
-    if (IsHero(other)) Enter();
+    if (!IsHero(other)) return;
+    heroCollidersInside.emplace_back(&other);
+    Enter();
 }
 
 void TrainPlayerImmortal::WhenTriggerExited(engine::Collider& other) {
-    if (IsHero(other)) Exit();
+    if (!IsHero(other)) return;
+    const auto found = std::find(heroCollidersInside.begin(), heroCollidersInside.end(), engine::Ref(&other));
+    if (found == heroCollidersInside.end()) return;
+    heroCollidersInside.erase(found);
+    Exit();
 }
 
 void TrainPlayerImmortal::Enter() {
@@ -99,6 +108,14 @@ void TrainPlayerImmortal::Leave(bool restoreHero) {
 }
 
 void TrainPlayerImmortal::EveryFrame() {
+    // A collider of the hero's switched off or gone while inside never reports leaving: without this the hero
+    // would stay aboard, untouchable and holding fire, after he has stepped off.
+    for (std::size_t i = heroCollidersInside.size(); i-- > 0;) {
+        const engine::Collider* collider = heroCollidersInside[i].Get();
+        if (collider && collider->IsActiveAndEnabled()) continue;
+        heroCollidersInside.erase(heroCollidersInside.begin() + std::ptrdiff_t(i));
+        Exit();
+    }
     if (!isTriggered || !hero) return;
     insideCarriage = glm::distance(GetTransform().Position(), hero->GetTransform().Position()) < cabinDistance;
     if (playerCamera) playerCamera->SetCloseCameraNow(insideCarriage);

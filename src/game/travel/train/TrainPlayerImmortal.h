@@ -9,8 +9,9 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Collider;
 class MeshRenderer;
-}
+} // namespace engine
 
 namespace game {
 
@@ -18,7 +19,7 @@ class PlayerCamera;
 class Health;
 class PlayerShooting;
 
-/// On the train's trigger zone; it counts the hero's colliders only. Nothing of it is saved: the hero's place decides.
+/// On the train's trigger zone; it counts the hero's body only. Nothing of it is saved: the hero's place decides.
 class TrainPlayerImmortal final : public engine::Component {
 public:
     static void Describe(engine::Type<TrainPlayerImmortal>& type);
@@ -59,6 +60,8 @@ private:
     engine::Ref<Health> playerHealth;
     engine::Ref<engine::Object> hero;
     int triggersCount = 0;
+    /// The hero's colliders inside the zone. One that is switched off inside hears no exit, so it is let go here.
+    std::vector<engine::Ref<engine::Collider>> heroCollidersInside;
     bool isTriggered = false;
     bool insideCarriage = false;
 };
