@@ -5,7 +5,9 @@
 
 #include "Support.h"
 #include "engine/base/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -14,6 +16,8 @@
 #include "game/quests/cutscenes/CutSceneComponent.h"
 #include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/cutscenes/CutScenePanel.h"
+#include "game/quests/cutscenes/CutScenePrefabLoader.h"
+#include "game/quests/cutscenes/CutSceneViewPrefab.h"
 #include "game/quests/cutscenes/TriggerScenario.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
 #include "game/quests/panel/QuestPanel.h"
@@ -252,6 +256,37 @@ TEST_F(CutSceneTest, RebindingThePanelReplacesItsSkipPartAction) {
     panel.skipPartButton->Click();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+// Every personage the loader knows comes as a drawn figure at its place's origin, and goes again at the reset;
+// the types without a figure leave their place empty.
+TEST_F(CutSceneTest, EachPersonageSpawnsItsFigureAndTheResetTakesItAway) {
+    auto& loader = engine::Object::Create("Loader").Add<game::CutScenePrefabLoader>();
+    using Type = game::CutSceneViewPrefabType;
+    const struct {
+        Type type;
+        bool figure;
+    } cases[] = {{Type::Player, true},       {Type::GhostFox, true},     {Type::OldMan, true},
+                 {Type::Cedric, true},       {Type::Cultist, true},      {Type::None, false},
+                 {Type::Necromancer, false}, {Type::PlayerIngame, false}};
+    for (const auto& c : cases) {
+        engine::Object& place = engine::Object::Create("Place");
+        engine::Object& container = engine::Object::Create("Figure", &place);
+        container.GetTransform().SetLocalPosition(engine::Vec3(1, 0, 2));
+        auto& view = place.Add<game::CutSceneViewPrefab>();
+        view.ViewPrefabType = c.type;
+        view.Container = container.GetTransform();
+        loader.SpawnView(view);
+        SCOPED_TRACE(int(c.type));
+        ASSERT_EQ(container.ChildCount(), c.figure ? 1u : 0u);
+        if (!c.figure) continue;
+        engine::Object& figure = *container.Child(0);
+        EXPECT_NE(figure.Get<engine::MeshRenderer>(), nullptr);
+        EXPECT_EQ(figure.GetTransform().LocalPosition(), engine::Vec3(0));
+        loader.DestroyView(&view);
+        test::Frames(1);
+        EXPECT_EQ(container.ChildCount(), 0u);
+    }
 }
 
 } // namespace
