@@ -5,6 +5,7 @@
 
 #include "Support.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -152,6 +153,35 @@ TEST_F(CutSceneTest, TwoTapsSkipTheStepAndTheSecondTapMayComeInALaterStep) {
     test::Frames(1);
     EXPECT_EQ(scene.Index(), 2) << "the second tap, a step later, skips that step";
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Talk 2"), 1);
+}
+
+// Without an opening the hero keeps the stick: no tap area covers the screen, yet a quick tap still counts towards
+// skipping a step, while a held or dragged finger steers and counts for nothing.
+TEST_F(CutSceneTest, WithoutAnOpeningQuickTapsSkipAndSteeringDoesNot) {
+    game::CutScenePanel& panel = Panel();
+    CutSceneComponent& scene = Scene("Aside", 4, false);
+    Bind();
+    CutSceneManager::StartCutScene(scene);
+    test::Frames(2);
+    EXPECT_FALSE(panel.IsSkipPartActive()) << "no tap area: the stick stays free";
+    EXPECT_TRUE(panel.IsSkipPartTaps());
+    const auto touch = [](engine::Vec2 from, engine::Vec2 to, float seconds) {
+        engine::Input::PressFinger(1, from);
+        test::Frames(1);
+        engine::Input::MoveFinger(1, to);
+        Seconds(seconds);
+        engine::Input::ReleaseFinger(1, to);
+        test::Frames(1);
+    };
+    touch({200, 300}, {260, 300}, 0.1f);
+    touch({200, 300}, {200, 300}, 0.6f);
+    EXPECT_EQ(scene.SkipClickCount(), 0) << "a drag and a hold are steering";
+    touch({200, 300}, {203, 301}, 0.05f);
+    EXPECT_EQ(scene.SkipClickCount(), 1);
+    const int before = scene.Index();
+    touch({200, 300}, {200, 300}, 0.05f);
+    test::Frames(1);
+    EXPECT_EQ(scene.Index(), before + 1) << "the second quick tap skips the step";
 }
 
 // One cut-scene starts while another runs: each finish names its own id, and only the running one's finish clears it.
