@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/player/tools/LocalizedLabel.h"
 #include "game/quests/cutscenes/CutSceneComponent.h"
 #include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/cutscenes/CutScenePanel.h"
@@ -182,6 +184,24 @@ TEST_F(CutSceneTest, WithoutAnOpeningQuickTapsSkipAndSteeringDoesNot) {
     touch({200, 300}, {200, 300}, 0.05f);
     test::Frames(1);
     EXPECT_EQ(scene.Index(), before + 1) << "the second quick tap skips the step";
+}
+
+// A sign in the world steps aside while a cut-scene has the game, and stands again once it is given back.
+TEST_F(CutSceneTest, WorldSignsHideWhileACutSceneHasTheGame) {
+    engine::Object& sign = engine::Object::Create("Sign");
+    auto& text = sign.Add<engine::WorldText>();
+    sign.Add<game::LocalizedLabel>().key = "Magic tools";
+    CutSceneComponent& scene = Scene("Opening", 2, true);
+    Bind();
+    test::Frames(1);
+    EXPECT_TRUE(text.Enabled());
+    CutSceneManager::StartCutScene(scene);
+    Seconds(1.5f);
+    ASSERT_TRUE(CutSceneManager::HasGame());
+    EXPECT_FALSE(text.Enabled());
+    Seconds(8);
+    ASSERT_FALSE(CutSceneManager::HasGame());
+    EXPECT_TRUE(text.Enabled());
 }
 
 // One cut-scene starts while another runs: each finish names its own id, and only the running one's finish clears it.
