@@ -190,9 +190,15 @@ State& S() {
         return found ? SpriteImage{found->texture, found->uvMin, found->uvMax} : SpriteImage{};
     });
     state->atlas = std::make_unique<Atlas>(kAtlasWidth, kAtlasHeight);
+    // Plain fills stretch this over whole screens, so every pixel is opaque and only the inner two by two are
+    // sampled: filtering never reaches the atlas's clear gap, and a stretched fill keeps its colour to the edge.
     Painting white(4, 4);
-    white.RoundedRect(0, 0, 4, 4, 0, {});
+    std::fill(white.pixels.begin(), white.pixels.end(), std::uint8_t{255});
     AddSprite(*state, "White", white, Vec4(0), Value());
+    Sprite& fill = *state->sprites.Find("White");
+    const Vec2 texel = (fill.uvMax - fill.uvMin) / fill.size;
+    fill.uvMin += texel;
+    fill.uvMax -= texel;
     for (const std::string& path : Content::List("Sprites")) LoadFile(*state, path);
     return *state;
 }

@@ -4,8 +4,12 @@
 
 #include "UnitsFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/scene/Templates.h"
+#include "game/core/save/SaveLoadDataManager.h"
+#include "game/ui/sound/SoundManager.h"
 #include "game/units/battle/AutoAttackDamageComponent.h"
 #include "game/units/battle/MeleUnit.h"
 #include "game/units/movement/NavMeshMove.h"
@@ -51,8 +55,10 @@ TEST_F(UnitTemplatesTest, EveryZombieIsAWholeFighterWithADefinition) {
 }
 
 // The whole loop in the running game's parts: it spots the hero's side, walks up, and its lunge clip lands blows
-// until the target falls; then it goes back to searching.
+// until the target falls, each lunge heard as it starts; then it goes back to searching.
 TEST_F(UnitTemplatesTest, AZombieWalksUpToItsPreyAndStrikesItDownWithItsClip) {
+    game::SaveLoadDataManager::Reset();
+    game::SoundManager::Initialization();
     auto& ground = engine::Object::Create("Ground").Add<engine::NavSurface>();
     ground.SetSlab(Vec3(0, -0.25f, 0), Vec3(30, 0.5f, 30));
     engine::Object& zombie = engine::Templates::Instantiate("Units/Zombie", Vec3(0, 0, -5), engine::Quat(1, 0, 0, 0));
@@ -60,6 +66,7 @@ TEST_F(UnitTemplatesTest, AZombieWalksUpToItsPreyAndStrikesItDownWithItsClip) {
     engine::Object& prey = engine::Object::Create("Prey");
     prey.GetTransform().SetPosition(Vec3(0, 0, 1));
     prey.Add<game::Characteristics>();
+    prey.Add<engine::AudioListener>();
     auto& health = prey.Add<game::Health>();
     health.SetHealthType(game::HealthType::Ally);
     game::SearchTarget::AddTargetToAvailable(health);
@@ -69,10 +76,18 @@ TEST_F(UnitTemplatesTest, AZombieWalksUpToItsPreyAndStrikesItDownWithItsClip) {
     test::Frames(60 * 3);
     EXPECT_LT(glm::distance(zombie.GetTransform().Position(), prey.GetTransform().Position()), 2.0f);
     EXPECT_EQ(unit.CurrentMeleeState(), game::MeleUnit::MeleUnitState::Attack);
+    bool swingHeard = false;
+    for (int frame = 0; frame < 60 * 2 && !swingHeard; ++frame) {
+        test::Frames(1);
+        for (const engine::AudioSource* source : engine::FindAll<engine::AudioSource>())
+            swingHeard |= source->clip.Name() == "ZombieSwing" && source->IsPlaying();
+    }
+    EXPECT_TRUE(swingHeard);
     test::Frames(60 * 30);
     EXPECT_TRUE(health.IsDeath());
     EXPECT_EQ(unit.CurrentUnitState(), game::BattleUnitState::Idle);
     game::SearchTarget::RemoveTargetFromAvailable(health);
+    game::SoundManager::Reset();
 }
 
 } // namespace

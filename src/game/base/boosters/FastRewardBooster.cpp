@@ -13,10 +13,13 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/core/registry/IDComponent.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/UnixTime.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/shop/RewardAdWorldPromoWindowController.h"
+#include "game/travel/bosses/BossFightComponent.h"
+#include "game/travel/bosses/BossFightManager.h"
 #include "game/ui/widgets/AdminCharacteristicsColors.h"
 
 namespace game {
@@ -78,12 +81,22 @@ void FastRewardBooster::Initialize() {
         playerTrigger->Initialization({this, &FastRewardBooster::OnZoneEnter}, {this, &FastRewardBooster::OnZoneExit});
     }
     // The boss fight that brings such a booster out reports to it; until then it waits hidden.
-    if (availableOnFailBossFightId != 0) return;
+    if (availableOnFailBossFightId != 0) {
+        BossFightManager::OnEndBossFight.Remove({this, &FastRewardBooster::OnEndBossFight});
+        BossFightManager::OnEndBossFight.Add({this, &FastRewardBooster::OnEndBossFight});
+        return;
+    }
     if (IsAvailable()) Show();
 }
 
 bool FastRewardBooster::IsAvailable() const {
     return cooldown == 0 || save.ActivationUnixTime + cooldown - UnixTime::TimeSeconds() <= 0;
+}
+
+void FastRewardBooster::OnEndBossFight(BossFightComponent& boss, bool bossKilled) {
+    if (bossKilled || !IsAvailable()) return;
+    const IDComponent* id = boss.GetObject().Get<IDComponent>();
+    if (id && id->ID == availableOnFailBossFightId) Show();
 }
 
 void FastRewardBooster::OnZoneEnter() {
@@ -134,6 +147,7 @@ void FastRewardBooster::Hide() {
 void FastRewardBooster::Save() { SaveLoadDataManager::SaveValue(Key(), save); }
 
 void FastRewardBooster::WhenDestroyed() {
+    BossFightManager::OnEndBossFight.Remove({this, &FastRewardBooster::OnEndBossFight});
     ApplicationLoader::SaveEvent.Remove({this, &FastRewardBooster::Save});
     delayedRespawn.Cancel();
 }

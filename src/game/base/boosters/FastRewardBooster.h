@@ -23,6 +23,7 @@ class Type;
 namespace game {
 
 class ActiveZonePlayerTrigger;
+class BossFightComponent;
 
 /// When it was last used.
 struct FastRewardBoosterSave {
@@ -81,6 +82,8 @@ private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void OnZoneExit();
+    /// Shows a booster kept for this boss once his fight ends with him alive.
+    void OnEndBossFight(BossFightComponent& boss, bool bossKilled);
     void Save();
     std::string Key() const;
 

@@ -6,7 +6,10 @@
 #include "engine/ui/Button.h"
 #include "game/base/boosters/FastRewardBooster.h"
 #include "game/base/tiles/Tile.h"
+#include "game/core/registry/IDComponent.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
+#include "game/travel/bosses/BossFightComponent.h"
+#include "game/travel/bosses/BossFightManager.h"
 
 namespace {
 
@@ -80,6 +83,30 @@ TEST_F(BoosterTest, WithoutAWatchedAdNothingIsUsedAndABossFightBoosterStartsHidd
     EXPECT_TRUE(booster.IsShown());
     engine::AdPort::SetStandInResult(engine::AdResult::Completed);
     EXPECT_FALSE(Make(0, 18000).IsShown());
+}
+
+TEST_F(BoosterTest, ABossFightBoosterComesOutOnlyWhenThatBossSurvivesHisFight) {
+    auto boss = [](int id) -> game::BossFightComponent& {
+        engine::Object& object = engine::Object::Create("Boss");
+        object.Add<game::IDComponent>().ID = id;
+        return object.Add<game::BossFightComponent>();
+    };
+    game::BossFightComponent& king = boss(6050);
+    game::BossFightComponent& other = boss(6051);
+    FastRewardBooster* booster = &Make(0, 6050);
+
+    game::BossFightManager::OnEndBossFight.Raise(king, true);
+    game::BossFightManager::OnEndBossFight.Raise(other, false);
+    EXPECT_FALSE(booster->IsShown()) << "a killed boss, or another one, brings nothing";
+    game::BossFightManager::OnEndBossFight.Raise(king, false);
+    ASSERT_TRUE(booster->IsShown());
+    WatchTheAd(*booster);
+    EXPECT_FALSE(booster->IsShown());
+    test::Frames(5, 1);
+    EXPECT_FALSE(booster->IsShown()) << "used, it waits for the next lost fight";
+
+    engine::Object::DestroyImmediate(tile->GetObject());
+    game::BossFightManager::OnEndBossFight.Raise(king, false);
 }
 
 } // namespace
