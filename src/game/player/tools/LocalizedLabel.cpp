@@ -3,6 +3,8 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/quests/cutscenes/CutSceneManager.h"
+#include "game/ui/hud/HUDComponent.h"
 
 namespace game {
 
@@ -18,6 +20,15 @@ void LocalizedLabel::WhenStarted() {
 }
 
 void LocalizedLabel::WhenDestroyed() { LocalesManager::OnChangeLanguage.Remove({this, &LocalizedLabel::Refresh}); }
+
+// A sign in the world belongs with the HUD: it steps aside while a cut-scene or the story has the screen.
+void LocalizedLabel::EveryFrame() {
+    engine::WorldText* label = Get<engine::WorldText>();
+    if (!label) return;
+    bool shown = !CutSceneManager::HasGame();
+    if (HUDComponent* hud = HUDComponent::Instance(); hud && !hud->IsShown()) shown = false;
+    if (label->Enabled() != shown) label->SetEnabled(shown);
+}
 
 void LocalizedLabel::Refresh() {
     if (engine::WorldText* label = Get<engine::WorldText>()) label->text = LocalesManager::Locale(key);

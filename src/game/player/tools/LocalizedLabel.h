@@ -10,7 +10,7 @@
 namespace game {
 
 /// Writes the text of `key` into the WorldText on its object when it starts and whenever the language changes; a
-/// key the table lacks shows as itself.
+/// key the table lacks shows as itself. The sign is hidden while the HUD is, and while a cut-scene has the game.
 class LocalizedLabel final : public engine::Component {
 public:
     static void Describe(engine::Type<LocalizedLabel>& type);
@@ -20,6 +20,7 @@ public:
 private:
     void WhenStarted() override;
     void WhenDestroyed() override;
+    void EveryFrame() override;
     void Refresh();
 };
 

@@ -113,6 +113,9 @@ engine::Routine CutSceneComponent::Run() {
         co_await engine::Seconds(kOpeningHold);
         if ((panel = CutSceneManager::GetCutScenePanel())) panel->HideCurtain();
     }
+    // Without the opening the hero keeps the stick, so the steps are skipped by quick taps instead of the tap area.
+    if (!takenOver)
+        if ((panel = CutSceneManager::GetCutScenePanel())) panel->SetSkipPartTaps(true);
     cutSceneActionStart = true;
     for (int i = startIndex; i < int(items.size()); ++i) {
         index = i;

@@ -3,6 +3,7 @@
 #include "engine/platform/Input.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/quests/story/StorySkipButton.h"
@@ -75,16 +76,48 @@ void CutScenePanel::HideSkipDialogueText() {
 void CutScenePanel::SetSkipPartActive(bool active) {
     skipPartActive = active;
     if (skipPartButton) skipPartButton->GetObject().SetActive(active);
+    if (!active) SetSkipPartTaps(false);
+}
+
+void CutScenePanel::SetSkipPartTaps(bool active) {
+    skipPartTaps = active;
+    tapFinger = -1;
+}
+
+bool CutScenePanel::OnSkipButton(engine::Vec2 point) const {
+    if (!skipButton) return false;
+    const auto* rect = skipButton->GetObject().Get<engine::RectTransform>();
+    return rect && rect->ScreenRect().Contains(point);
 }
 
 void CutScenePanel::EveryFrame() {
+    if (skipPartTaps && !skipPartActive) {
+        // A steer is held or dragged; a tap is down and up again at once, where it went down.
+        constexpr float kTapSeconds = 0.3f;
+        constexpr float kTapReach = 24.0f;
+        for (const engine::Touch& touch : engine::Input::Touches()) {
+            if (touch.phase == engine::TouchPhase::Began && tapFinger < 0 && !OnSkipButton(touch.position)) {
+                tapFinger = touch.id;
+                tapFrom = touch.position;
+                tapSince = engine::Time::RealNow();
+                continue;
+            }
+            if (touch.id != tapFinger) continue;
+            const engine::Vec2 away = touch.position - tapFrom;
+            const bool tooFar = away.x * away.x + away.y * away.y > kTapReach * kTapReach;
+            const bool tooLong = engine::Time::RealNow() - tapSince > kTapSeconds;
+            if (touch.phase == engine::TouchPhase::Cancelled || tooFar || tooLong) {
+                tapFinger = -1;
+            } else if (touch.phase == engine::TouchPhase::Ended) {
+                tapFinger = -1;
+                OnSkipPart();
+            }
+        }
+        return;
+    }
     if (!skipPartActive || skipPartButton) return;
     for (const engine::Touch& touch : engine::Input::Touches()) {
-        if (touch.phase != engine::TouchPhase::Began) continue;
-        if (skipButton)
-            if (const auto* rect = skipButton->GetObject().Get<engine::RectTransform>();
-                rect && rect->ScreenRect().Contains(touch.position))
-                continue;
+        if (touch.phase != engine::TouchPhase::Began || OnSkipButton(touch.position)) continue;
         OnSkipPart();
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -51,6 +52,10 @@ public:
     /// Whether taps count.
     void SetSkipPartActive(bool active);
     bool IsSkipPartActive() const { return skipPartActive; }
+    /// Taps count without the tap area, for a cut-scene that leaves the hero in control: only a quick touch that
+    /// hardly moves is a tap, so the stick stays free to steer. Switched off with the tap area.
+    void SetSkipPartTaps(bool active);
+    bool IsSkipPartTaps() const { return skipPartTaps; }
 
     /// Listeners on the tap area that this panel put there: one at most.
     int SkipPartListeners() const { return skipPartAction ? 1 : 0; }
@@ -58,11 +63,17 @@ public:
 private:
     void EveryFrame() override;
     void OnSkipPart();
+    bool OnSkipButton(engine::Vec2 point) const;
 
     engine::Callback<> skipAction;
     engine::Callback<> skipPartAction;
     bool listening = false;
     bool skipPartActive = false;
+    bool skipPartTaps = false;
+    // The finger that may become a tap: where and when it went down, and whether it has gone too far for one.
+    int tapFinger = -1;
+    engine::Vec2 tapFrom{0};
+    double tapSince = 0;
 };
 
 } // namespace game

@@ -5,15 +5,22 @@
 
 #include "Support.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/player/tools/LocalizedLabel.h"
 #include "game/quests/cutscenes/CutSceneComponent.h"
 #include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/cutscenes/CutScenePanel.h"
+#include "game/quests/cutscenes/CutScenePrefabLoader.h"
+#include "game/quests/cutscenes/CutSceneViewPrefab.h"
 #include "game/quests/cutscenes/TriggerScenario.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
 #include "game/quests/panel/QuestPanel.h"
@@ -150,6 +157,53 @@ TEST_F(CutSceneTest, TwoTapsSkipTheStepAndTheSecondTapMayComeInALaterStep) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "Talk 2"), 1);
 }
 
+// Without an opening the hero keeps the stick: no tap area covers the screen, yet a quick tap still counts towards
+// skipping a step, while a held or dragged finger steers and counts for nothing.
+TEST_F(CutSceneTest, WithoutAnOpeningQuickTapsSkipAndSteeringDoesNot) {
+    game::CutScenePanel& panel = Panel();
+    CutSceneComponent& scene = Scene("Aside", 4, false);
+    Bind();
+    CutSceneManager::StartCutScene(scene);
+    test::Frames(2);
+    EXPECT_FALSE(panel.IsSkipPartActive()) << "no tap area: the stick stays free";
+    EXPECT_TRUE(panel.IsSkipPartTaps());
+    const auto touch = [](engine::Vec2 from, engine::Vec2 to, float seconds) {
+        engine::Input::PressFinger(1, from);
+        test::Frames(1);
+        engine::Input::MoveFinger(1, to);
+        Seconds(seconds);
+        engine::Input::ReleaseFinger(1, to);
+        test::Frames(1);
+    };
+    touch({200, 300}, {260, 300}, 0.1f);
+    touch({200, 300}, {200, 300}, 0.6f);
+    EXPECT_EQ(scene.SkipClickCount(), 0) << "a drag and a hold are steering";
+    touch({200, 300}, {203, 301}, 0.05f);
+    EXPECT_EQ(scene.SkipClickCount(), 1);
+    const int before = scene.Index();
+    touch({200, 300}, {200, 300}, 0.05f);
+    test::Frames(1);
+    EXPECT_EQ(scene.Index(), before + 1) << "the second quick tap skips the step";
+}
+
+// A sign in the world steps aside while a cut-scene has the game, and stands again once it is given back.
+TEST_F(CutSceneTest, WorldSignsHideWhileACutSceneHasTheGame) {
+    engine::Object& sign = engine::Object::Create("Sign");
+    auto& text = sign.Add<engine::WorldText>();
+    sign.Add<game::LocalizedLabel>().key = "Magic tools";
+    CutSceneComponent& scene = Scene("Opening", 2, true);
+    Bind();
+    test::Frames(1);
+    EXPECT_TRUE(text.Enabled());
+    CutSceneManager::StartCutScene(scene);
+    Seconds(1.5f);
+    ASSERT_TRUE(CutSceneManager::HasGame());
+    EXPECT_FALSE(text.Enabled());
+    Seconds(8);
+    ASSERT_FALSE(CutSceneManager::HasGame());
+    EXPECT_TRUE(text.Enabled());
+}
+
 // One cut-scene starts while another runs: each finish names its own id, and only the running one's finish clears it.
 TEST_F(CutSceneTest, AStartDuringAnotherLeavesEachFinishItsOwn) {
     CutSceneComponent& first = Scene("First", 3, false);
@@ -252,6 +306,37 @@ TEST_F(CutSceneTest, RebindingThePanelReplacesItsSkipPartAction) {
     panel.skipPartButton->Click();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+// Every personage the loader knows comes as a drawn figure at its place's origin, and goes again at the reset;
+// the types without a figure leave their place empty.
+TEST_F(CutSceneTest, EachPersonageSpawnsItsFigureAndTheResetTakesItAway) {
+    auto& loader = engine::Object::Create("Loader").Add<game::CutScenePrefabLoader>();
+    using Type = game::CutSceneViewPrefabType;
+    const struct {
+        Type type;
+        bool figure;
+    } cases[] = {{Type::Player, true},       {Type::GhostFox, true},     {Type::OldMan, true},
+                 {Type::Cedric, true},       {Type::Cultist, true},      {Type::None, false},
+                 {Type::Necromancer, false}, {Type::PlayerIngame, false}};
+    for (const auto& c : cases) {
+        engine::Object& place = engine::Object::Create("Place");
+        engine::Object& container = engine::Object::Create("Figure", &place);
+        container.GetTransform().SetLocalPosition(engine::Vec3(1, 0, 2));
+        auto& view = place.Add<game::CutSceneViewPrefab>();
+        view.ViewPrefabType = c.type;
+        view.Container = container.GetTransform();
+        loader.SpawnView(view);
+        SCOPED_TRACE(int(c.type));
+        ASSERT_EQ(container.ChildCount(), c.figure ? 1u : 0u);
+        if (!c.figure) continue;
+        engine::Object& figure = *container.Child(0);
+        EXPECT_NE(figure.Get<engine::MeshRenderer>(), nullptr);
+        EXPECT_EQ(figure.GetTransform().LocalPosition(), engine::Vec3(0));
+        loader.DestroyView(&view);
+        test::Frames(1);
+        EXPECT_EQ(container.ChildCount(), 0u);
+    }
 }
 
 } // namespace
