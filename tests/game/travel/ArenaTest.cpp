@@ -10,6 +10,7 @@
 #include "../units/UnitsFixture.h"
 #include "engine/reflect/Content.h"
 #include "engine/reflect/ContentChecks.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/stock/Stock.h"
@@ -20,6 +21,7 @@
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/travel/arena/FastArenaBooster.h"
 #include "game/travel/arena/FastArenaManager.h"
+#include "game/travel/arena/FastArenaPanel.h"
 #include "game/travel/arena/FastArenaSpawnerController.h"
 
 namespace {
@@ -98,6 +100,33 @@ TEST(FastArenaLevelTest, ADamagedRecordStartsAtTheFirstLevelAndKeepsTheRestOfThe
     EXPECT_EQ(FastArenaManager::ArenaLevel(), 0);
     EXPECT_EQ(FastArenaManager::RandomSeed(), 0);
     EXPECT_EQ(game::SaveLoadDataManager::Load("Neighbour"), "kept");
+}
+
+// The board names the next level and its prize four seconds after it appears, and again after it was hidden and
+// shown, as the arena's gate is until its quest is done.
+TEST(FastArenaBoardTest, TheBoardShowsTheNextLevelAlsoAfterItWasHidden) {
+    game::EntitiesDataManager::Reset(true);
+    game::SaveLoadDataManager::Reset();
+    FastArenaManager::Reset();
+    Settings({}, 0.1f);
+    SaveLevel(1, 0);
+    engine::Object& board = engine::Object::Create("Board");
+    auto& level = engine::Object::Create("Level", &board).Add<engine::WorldText>();
+    auto& reward = engine::Object::Create("Reward", &board).Add<engine::WorldText>();
+    auto& tablo = board.Add<game::FastArenaTablo>();
+    tablo.arenaLevelText = &level;
+    tablo.rewardCountText = &reward;
+    test::Frames(1);
+    board.SetActive(false);
+    test::Frames(1);
+    board.SetActive(true);
+    test::Frames(30, 0.1f);
+    EXPECT_EQ(level.text, "") << "nothing before four seconds";
+    test::Frames(15, 0.1f);
+    EXPECT_EQ(level.text, "Arena:2");
+    EXPECT_EQ(reward.text, "x22");
+    engine::Object::Destroy(board);
+    test::Frames(1);
 }
 
 // Only waves of the level's kind and span take part, and a seed always draws them in the same order.

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -232,6 +233,26 @@ TEST_F(MapTest, AMarkerLeavesTheMapWithItsStationAndTakesItsViewAlong) {
     EXPECT_EQ(bosses.GetView(key), nullptr);
     EXPECT_EQ(bosses.Count(), 1u);
     bosses.UpdateItems();
+}
+
+TEST_F(MapTest, AMarkerOnLandThatIsGrowingIntoViewGoesWhereItWillStand) {
+    auto& points = Content<game::MapContentItem>(MapLocationType::Dungeon, "Ui/Map/DungeonMarker");
+    points.Init();
+    // Bought land grows from a tenth of its size around its middle, as the tiles' opening does.
+    engine::Object& land = engine::Object::Create("Land");
+    land.GetTransform().SetPosition(Vec3(8, 0, 0));
+    land.GetTransform().SetLocalScale(Vec3(0.1f));
+    engine::tween::Scale(land.GetTransform(), 1.0f, 0.5f);
+    engine::Object& point = engine::Object::Create("Bank point", &land);
+    point.GetTransform().SetLocalPosition(Vec3(0, 0, -3));
+    point.Add<game::MapLocationDungeon>().Type = MapLocationType::Dungeon;
+    test::Frames(2, 0.1f);
+    const std::string key = point.Get<game::MapLocationDungeon>()->Id();
+    EXPECT_EQ(points.GetView(key), nullptr) << "nothing is marked while the land still grows";
+    test::Frames(10, 0.1f);
+    const game::MapLocationViewItem* view = points.GetView(key);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(At(view), Vec2(8 * 9 + 152.5f, -3 * 9 - 645.6f));
 }
 
 TEST_F(MapTest, ReRegisteringTheQuestMarkerMovesItsOneViewAndFarAwayItStaysOnThePicture) {

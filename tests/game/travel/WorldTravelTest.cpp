@@ -27,31 +27,14 @@ namespace {
 using game::TravelManager;
 using game::WorldName;
 
-class WorldTravelTest : public test::EngineTest {
+class WorldTravelTest : public test::SceneFlowTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        core::FreshDataFolder();
-        test::RegisterScenes();
-        test::journal.clear();
-        game::ApplicationLoader::SaveEvent.Add([] { test::journal.push_back("save"); });
-        engine::Scenes::OnLoaded.Add(
-            [](engine::Scene& scene, engine::LoadMode) { test::journal.push_back("loaded " + scene.Name()); });
-        engine::Scenes::OnUnloaded.Add(
-            [](std::string_view name) { test::journal.push_back("unloaded " + std::string(name)); });
+        SceneFlowTest::SetUp();
         TravelManager::OnTravelStart.Add([] { test::journal.push_back("travel start"); });
         TravelManager::OnTravelEnd.Add([] { test::journal.push_back("travel end"); });
     }
-    void TearDown() override {
-        engine::Time::Reset();
-        EngineTest::TearDown();
-    }
 
-    static std::vector<std::string> SceneNames() {
-        std::vector<std::string> names;
-        for (engine::Scene* scene : engine::Scenes::Loaded()) names.push_back(scene->Name());
-        return names;
-    }
     /// The "travel" events sent so far, as their ids.
     static std::vector<std::string> TravelEvents() {
         std::vector<std::string> ids;

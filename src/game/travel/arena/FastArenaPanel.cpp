@@ -98,7 +98,10 @@ void FastArenaTablo::Describe(engine::Type<FastArenaTablo>& type) {
     type.Field("rewardCountText", &FastArenaTablo::rewardCountText);
 }
 
-void FastArenaTablo::WhenStarted() { StartRoutine(RefreshLoop()); }
+void FastArenaTablo::WhenEnabled() {
+    StopRoutine(refresh);
+    refresh = StartRoutine(RefreshLoop());
+}
 
 engine::Routine FastArenaTablo::RefreshLoop() {
     while (true) {

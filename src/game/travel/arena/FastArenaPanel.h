@@ -65,8 +65,12 @@ public:
     engine::Ref<engine::WorldText> rewardCountText;
 
 private:
-    void WhenStarted() override;
+    /// Deactivating the board ends its loop (the arena's gate is hidden until its quest is done), so every
+    /// activation starts it again.
+    void WhenEnabled() override;
     engine::Routine RefreshLoop();
+
+    engine::RoutineId refresh{};
 };
 
 } // namespace game

@@ -4,7 +4,9 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tween.h"
 #include "game/base/loot/UnitDropComponent.h"
 #include "game/base/warehouse/Warehouse.h"
 #include "game/base/workers/WorkersBuilding.h"
@@ -21,6 +23,13 @@ ENGINE_REGISTER(MapLocationComponent);
 ENGINE_REGISTER(MapLocationBoss);
 ENGINE_REGISTER(MapLocationDungeon);
 ENGINE_REGISTER(MapLocationWarehouse);
+
+namespace {
+
+/// The longest a marker waits for its land to settle before it goes on the map all the same, seconds.
+constexpr float kSettleWaitSeconds = 3;
+
+} // namespace
 
 void MapLocationComponent::Describe(engine::Type<MapLocationComponent>& type) {
     type.Base<engine::Component>();
@@ -42,9 +51,43 @@ MapLocationRecord MapLocationComponent::MakeRecord() {
 
 void MapLocationComponent::WhenStarted() {
     id = std::to_string(GetObject().InstanceId()) + "_" + GetObject().Name();
+    // Land bought a moment ago grows from its middle: its marks go on the map where they will stand, not where the
+    // growing land holds them this frame.
+    if (CarrierAnimating()) {
+        waiting = true;
+        settle = StartRoutine(RegisterWhenSettled());
+        return;
+    }
+    Register();
+}
+
+// Hidden while it waited, the mark has lost its wait; it takes it up again when it is shown.
+void MapLocationComponent::WhenEnabled() {
+    if (!waiting) return;
+    StopRoutine(settle);
+    settle = StartRoutine(RegisterWhenSettled());
+}
+
+void MapLocationComponent::Register() {
     MapLocationManager::CreateItemOnMap(id, MakeRecord());
     registered = true;
     Init();
+}
+
+bool MapLocationComponent::CarrierAnimating() const {
+    for (const engine::Transform* at = GetTransform().Parent(); at; at = at->Parent())
+        if (engine::tween::IsTweening(*at)) return true;
+    return false;
+}
+
+engine::Routine MapLocationComponent::RegisterWhenSettled() {
+    float waited = 0;
+    while (CarrierAnimating() && waited < kSettleWaitSeconds) {
+        co_await engine::NextFrame();
+        waited += engine::Time::Delta();
+    }
+    waiting = false;
+    Register();
 }
 
 // A marker whose station has gone must not stay on the map and point at what is no more.

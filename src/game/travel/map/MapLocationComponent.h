@@ -8,6 +8,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "game/travel/map/MapLocationManager.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ public:
 protected:
     void WhenCreated() override;
     void WhenStarted() override;
+    void WhenEnabled() override;
     void WhenDestroyed() override;
     MapLocationRecord MakeRecord();
 
@@ -51,8 +53,16 @@ protected:
     bool isActive = false;
 
 private:
+    /// Puts the marker on the map where the object stands now.
+    void Register();
+    /// Waits while what carries the object is still moving it into place (land just bought grows into view).
+    engine::Routine RegisterWhenSettled();
+    bool CarrierAnimating() const;
+
     std::string id;
     bool registered = false;
+    bool waiting = false;
+    engine::RoutineId settle{};
 };
 
 class MapLocationBoss final : public MapLocationComponent {

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "../CoreFixture.h"
+#include "Support.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "game/base/tiles/Tile.h"
 #include "game/base/tiles/TilesManager.h"
 #include "game/core/boot/ApplicationLoader.h"
@@ -81,5 +84,31 @@ inline void RegisterScenes() {
     engine::Scenes::Register("Level0", &BuildLevel);
     engine::Scenes::Register("FarIsland", &BuildFarIsland); // the second world, reached by travel
 }
+
+/// A fresh data folder and the real scene names, with saves, loads and unloads written into the journal.
+class SceneFlowTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        core::FreshDataFolder();
+        RegisterScenes();
+        journal.clear();
+        game::ApplicationLoader::SaveEvent.Add([] { journal.push_back("save"); });
+        engine::Scenes::OnLoaded.Add(
+            [](engine::Scene& scene, engine::LoadMode) { journal.push_back("loaded " + scene.Name()); });
+        engine::Scenes::OnUnloaded.Add(
+            [](std::string_view name) { journal.push_back("unloaded " + std::string(name)); });
+    }
+    void TearDown() override {
+        engine::Time::Reset();
+        EngineTest::TearDown();
+    }
+    /// The loaded scenes' names, in loading order.
+    static std::vector<std::string> SceneNames() {
+        std::vector<std::string> names;
+        for (engine::Scene* scene : engine::Scenes::Loaded()) names.push_back(scene->Name());
+        return names;
+    }
+};
 
 } // namespace test

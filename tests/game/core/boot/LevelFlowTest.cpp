@@ -17,29 +17,7 @@ namespace {
 using game::GameManager;
 using game::LevelsManager;
 
-class LevelFlowTest : public test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        core::FreshDataFolder();
-        test::RegisterScenes();
-        test::journal.clear();
-        game::ApplicationLoader::SaveEvent.Add([] { test::journal.push_back("save"); });
-        engine::Scenes::OnLoaded.Add(
-            [](engine::Scene& scene, engine::LoadMode) { test::journal.push_back("loaded " + scene.Name()); });
-        engine::Scenes::OnUnloaded.Add(
-            [](std::string_view name) { test::journal.push_back("unloaded " + std::string(name)); });
-    }
-    void TearDown() override {
-        engine::Time::Reset();
-        EngineTest::TearDown();
-    }
-    static std::vector<std::string> SceneNames() {
-        std::vector<std::string> names;
-        for (engine::Scene* scene : engine::Scenes::Loaded()) names.push_back(scene->Name());
-        return names;
-    }
-};
+using LevelFlowTest = test::SceneFlowTest;
 
 TEST_F(LevelFlowTest, LevelNumbersMapToScenesAndSoftCounts) {
     const int ids[] = {0, 1, 2, 3, 4, 2, 3, 4, 2, 3, 4};
