@@ -11,6 +11,7 @@
 #include "engine/ui/Sprites.h"
 #include "engine/ui/Ui.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/core/boot/StartUpTimer.h"
 #include "game/devtools/TestManager.h"
 #include "game/devtools/ViewGameSettings.h"
 #include "game/equipment/lab/LabNotifications.h"
@@ -56,6 +57,7 @@ bool ReadAllContent() {
 } // namespace
 
 bool Install() {
+    StartUpTimer::Begin();
     if (!ReadAllContent()) return false;
     // Sprites and sounds first, so that content naming them is checked as it is read.
     engine::Sprites::Load();

@@ -269,7 +269,8 @@ void Arena(benchmark::State& state) {
 }
 
 // One undrawn frame of the busiest station with all its tiles open; a frame of real time is 16.7 ms, so
-// "50 times real time" is 0.33 ms.
+// "100 times real time" is 0.167 ms. The argument is a window that stands open while the game plays on (the bag,
+// or the wizard hall's, which its zone opens), or 0 for the HUD alone.
 void Station(benchmark::State& state) {
     if (!Boot(state)) return;
     state.counters["station"] = BusiestLevel();
@@ -277,7 +278,20 @@ void Station(benchmark::State& state) {
         state.SkipWithError("the busiest station did not load");
         return;
     }
+    const auto type = static_cast<game::WindowType>(state.range(0));
+    if (type != game::WindowType::None) {
+        game::WindowManager::OpenWindow(type);
+        Step(static_cast<int>(1 / kFrameSeconds));
+        if (!game::WindowManager::IsOpen(type)) {
+            state.SkipWithError("the window did not open");
+            return;
+        }
+    }
     for (auto _ : state) Step();
+    if (type != game::WindowType::None && !game::WindowManager::IsOpen(type)) {
+        state.SkipWithError("the window closed during the run");
+        return;
+    }
     state.counters["objects"] = static_cast<double>(engine::Tracked::LiveCount());
     // The interface's own work in such a frame, taken apart: with no finger down and nothing drawn, it is the
     // layout pass alone.
@@ -295,6 +309,10 @@ void Station(benchmark::State& state) {
     state.counters["culled"] = hidden;
     state.counters["start-up ms"] = TheWorld().startUpMs;
     state.counters["cell objects"] = watched;
+    if (type != game::WindowType::None) {
+        game::WindowManager::CloseWindow(type);
+        Step(static_cast<int>(1 / kFrameSeconds));
+    }
 }
 
 // A finger pulls the open list up by most of a screen, as a player looking for the later goods does.
@@ -542,7 +560,11 @@ void SaveAll(benchmark::State& state) {
 
 BENCHMARK(Crowd)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Arena)->Arg(60)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Station)->Unit(benchmark::kMillisecond);
+BENCHMARK(Station)
+    ->Arg(static_cast<int>(game::WindowType::None))
+    ->Arg(static_cast<int>(game::WindowType::InventoryWindow))
+    ->Arg(static_cast<int>(game::WindowType::PersonageUpgradeWindow))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnWindow)
     ->Arg(static_cast<int>(game::WindowType::ShopWindow))

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Support.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -125,6 +126,29 @@ TEST_F(CheckPointTest, TheRecordSurvivesARestart) {
     MakeHero();
     EXPECT_EQ(record->Save().AvailableCheckPoints, (std::vector<int>{3, 5}));
     EXPECT_EQ(HeroAt(), engine::Vec3(50, 0, 0)) << "the hero comes back at the saved check-point";
+}
+
+// The record is shared by the worlds: a base saved in one may name a spot of another that stands on land not yet
+// opened. The hero must wake where he can walk, not stranded off the ground.
+TEST_F(CheckPointTest, AWorldStartNeverStrandsTheHeroOffTheGround) {
+    Enter(0);
+    game::ApplicationLoader::SaveEvent.Raise();
+    engine::Object::Destroy(record->GetObject());
+    test::Frames(1);
+    engine::Object& ground = engine::Object::Create("Landing");
+    ground.GetTransform().SetPosition(engine::Vec3(10, 0, 0));
+    ground.Add<engine::NavSurface>().SetSlab(engine::Vec3(0, -0.1f, 0), engine::Vec3(4, 0.2f, 4));
+    test::Frames(1);
+    MakeHero();
+    EXPECT_EQ(HeroAt(), engine::Vec3(10, 0, 0)) << "saved base and base are off the ground; the landing is on it";
+
+    Enter(3);
+    ground.GetTransform().SetPosition(engine::Vec3(30, 0, 0));
+    game::ApplicationLoader::SaveEvent.Raise();
+    engine::Object::Destroy(record->GetObject());
+    test::Frames(1);
+    MakeHero();
+    EXPECT_EQ(HeroAt(), engine::Vec3(30, 0, 0)) << "a saved check-point on open ground is kept";
 }
 
 } // namespace

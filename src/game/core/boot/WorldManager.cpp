@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/base/tiles/TilesManager.h"
+#include "game/core/boot/StartUpTimer.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/core/time/DelegateExtensions.h"
 #include "game/core/world/OptimizationCellManager.h"
@@ -55,10 +56,12 @@ void WorldManager::OnFirstTilesManagerInitialize() {
     isInitialization = true;
     DelegateExtensions::SafeInvoke(OnInitialization);
     DelegateExtensions::SafeInvoke(OnAfterAllInitialization);
+    StartUpTimer::BeginWait();
     DelayCallManager::DelayCall({this, &WorldManager::FinishLoading}, kLoadingWindowDelay);
 }
 
 void WorldManager::FinishLoading() {
+    StartUpTimer::EndWait();
     WindowManager::CloseWindow(WindowType::LoadingWindow);
     if (PlayerBackPack* player = PlayerBackPack::GetPlayerBackPack())
         OptimizationCellManager::StartWork(&player->GetTransform(), true);
@@ -66,6 +69,7 @@ void WorldManager::FinishLoading() {
 
 void WorldManager::OnCloseWindow(WindowType windowType) {
     if (windowType != WindowType::LoadingWindow) return;
+    StartUpTimer::Playable();
     OnAfterLoadingWindowInitialization.Raise();
     WindowManager::OnCloseWindow.Remove({this, &WorldManager::OnCloseWindow});
 }

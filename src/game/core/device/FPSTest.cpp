@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/core/analytics/Analytics.h"
+#include "game/core/boot/StartUpTimer.h"
 #include "game/core/device/FPSDisplay.h"
 #include "game/core/time/DelayCallManager.h"
 
@@ -96,11 +97,13 @@ void FPSTest::CheckFPS(engine::Callback<int> onCheck) {
     probe.onCheckAction = std::move(onCheck);
     if (probe.camera) probe.camera->SetActive(true);
     if (probe.container) probe.container->SetActive(true);
+    StartUpTimer::BeginWait();
     DelayCallManager::DelayCall({&probe, &FPSTest::Finish}, kProbeSeconds);
     FPSDisplay::StartWriteFPS();
 }
 
 void FPSTest::Finish() {
+    StartUpTimer::EndWait();
     currentFps = FPSDisplay::GetFPS().mean;
     S().performance.StartTestFPS = currentFps;
     Analytics::CustomEvent("test_fps", {{"fps", currentFps}});

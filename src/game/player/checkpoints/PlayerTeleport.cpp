@@ -1,5 +1,6 @@
 #include "game/player/checkpoints/PlayerTeleport.h"
 
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -21,6 +22,14 @@ namespace {
 
 constexpr std::string_view kTeleportSound = "Teleport";
 constexpr float kTeleportVolume = 0.5f;
+// How far from a check-point the walkable ground may lie for the hero to wake there.
+constexpr float kGroundReach = 0.6f;
+// Where a new game starts in every world: its landing, open from the start.
+constexpr int kStartCheckPointId = 1;
+
+bool StandsOnOpenGround(const CheckPoint* point) {
+    return point && engine::Navigation::SamplePosition(point->GetTransform().Position(), kGroundReach).has_value();
+}
 
 struct State {
     int currentDungeon = 0;
@@ -50,13 +59,24 @@ void PlayerTeleport::WhenDestroyed() {
     PlayerCheckPoint::OnInitialization.Remove({this, &PlayerTeleport::PlaceAtSavedCheckPoint});
 }
 
-// Every world starts the hero at its saved check-point, or at the base when this world lacks it.
+// Every world starts the hero at its saved check-point, or at the base when this world lacks it. The record is
+// shared by the worlds, so the id saved in one may name a spot of another that stands on land not yet opened
+// (the island's base clearing): there the hero could never take a step, so he wakes on the first of the saved
+// one, the base and the world's landing that stands on open ground.
 void PlayerTeleport::PlaceAtSavedCheckPoint() {
     PlayerCheckPoint::OnInitialization.Remove({this, &PlayerTeleport::PlaceAtSavedCheckPoint});
     const PlayerCheckPoint* record = GetObject().Get<PlayerCheckPoint>();
     if (!record) return;
     CheckPoint* point = record->GetSaveCheckPoint();
     if (!point) point = record->GetBaseCheckPoint();
+    if (!StandsOnOpenGround(point)) {
+        for (CheckPoint* other :
+             {record->GetSaveCheckPoint(), record->GetBaseCheckPoint(), record->GetCheckPointById(kStartCheckPointId)})
+            if (StandsOnOpenGround(other)) {
+                point = other;
+                break;
+            }
+    }
     if (point) TeleportTo(point->GetTransform().Position(), point->DungeonArea);
 }
 

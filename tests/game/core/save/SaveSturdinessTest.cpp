@@ -13,8 +13,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Platform.h"
+#include "engine/reflect/Content.h"
 #include "game/core/save/SaveLoadDataManager.h"
-#include "game/quests/QuestManager.h"
 
 namespace {
 
@@ -24,32 +24,63 @@ namespace fs = std::filesystem;
 // The long forms are run by hand before a release: DUSKHOLD_LONG_CHECKS=1 ctest -R SaveSturdiness.
 bool LongForm() { return std::getenv("DUSKHOLD_LONG_CHECKS") != nullptr; }
 
-constexpr int kRecords = 160;
 constexpr int kFirstSaveTimeoutMs = 20000;
 
-// Every record of one generation of the document names that generation, so a document stitched from two saves,
-// or cut short, shows at once.
-std::string RecordText(int generation, int record) {
-    std::string text = engine::Format("{{\"gen\":{},\"record\":{},\"pad\":\"", generation, record);
-    text.append(static_cast<std::size_t>(20 + record * 7 % 400), static_cast<char>('a' + record % 26));
-    return text + "\"}";
+/// The late save of the finished game at its last station, as the save reader's fuzz corpus keeps it.
+std::filesystem::path LateSaveFile() {
+    const fs::path programContent = engine::Files::FontFolder().parent_path() / "content";
+    std::error_code error;
+    const fs::path source = fs::canonical(programContent, error).parent_path();
+    return source / "tools" / "save-fuzz" / "corpus" / "red-rock-save.json";
 }
 
-void WriteGeneration(int generation) {
+/// One record of the late save: its key and its text as the game reads it back.
+struct Record {
+    std::string key;
+    std::string text;
+};
+
+/// The late save's records, read by the game's own reader from a copy of the file; empty when it cannot be read.
+std::vector<Record> ReadLateSave() {
+    const std::optional<std::string> document = engine::Files::Read(LateSaveFile());
+    if (!document) return {};
+    engine::Files::WriteAtomically(engine::Files::DataFolder() / "QVDSave.json", *document);
+    SaveLoadDataManager::Reset();
+    std::vector<Record> records;
+    const engine::Value parsed = engine::Content::Parse(*document, "late save");
+    if (!parsed.IsMap()) return {};
+    for (const auto& [key, value] : parsed.AsMap()) {
+        // The time of the save is written by each save itself.
+        if (key == "SaveTime") continue;
+        records.push_back({key, SaveLoadDataManager::Load(key)});
+    }
+    SaveLoadDataManager::ClearAll();
+    engine::Files::Remove(engine::Files::DataFolder() / "QVDSave.json");
+    SaveLoadDataManager::Reset();
+    return records;
+}
+
+// Every record of one generation that holds an object names that generation, so a document stitched from two
+// saves, or cut short, shows at once; the rest are written as the game wrote them.
+std::string RecordText(const Record& record, int generation) {
+    if (!record.text.starts_with('{')) return record.text;
+    return engine::Format("{{\"gen\":{}{}", generation, record.text == "{}" ? "" : ",") + record.text.substr(1);
+}
+
+void WriteGeneration(const std::vector<Record>& records, int generation) {
     SaveLoadDataManager::Save("Generation", std::to_string(generation));
-    for (int record = 0; record < kRecords; ++record)
-        SaveLoadDataManager::Save(engine::Format("Record{}", record), RecordText(generation, record));
+    for (const Record& record : records) SaveLoadDataManager::Save(record.key, RecordText(record, generation));
     SaveLoadDataManager::SaveAll(false);
 }
 
 /// The generation of the document on disk, or -1 when its records do not all belong to it.
-int ReadGeneration() {
+int ReadGeneration(const std::vector<Record>& records) {
     SaveLoadDataManager::Reset();
     const std::string stored = SaveLoadDataManager::Load("Generation");
     if (stored.empty()) return 0;
     const int generation = std::atoi(stored.c_str());
-    for (int record = 0; record < kRecords; ++record)
-        if (SaveLoadDataManager::Load(engine::Format("Record{}", record)) != RecordText(generation, record)) return -1;
+    for (const Record& record : records)
+        if (SaveLoadDataManager::Load(record.key) != RecordText(record, generation)) return -1;
     return generation;
 }
 
@@ -59,14 +90,19 @@ protected:
         EngineTest::SetUp();
         folder = core::FreshDataFolder();
         SaveLoadDataManager::Reset();
-        game::QuestManager::Save(); // the record that makes a document valid
+        records = ReadLateSave();
+        ASSERT_GT(records.size(), 50u) << "the late save was not found at " << LateSaveFile();
+        int objects = 0;
+        for (const Record& record : records) objects += record.text.starts_with('{');
+        ASSERT_GT(objects, 40) << "the late save's records did not read back";
     }
     fs::path folder;
+    std::vector<Record> records;
 };
 
-// A writer process saves generation after generation and reports each one once SaveAll has returned; it is
-// killed at random moments. Each next start must find a whole document no older than the save before the last
-// one reported.
+// A writer process saves the finished game's late save, generation after generation, and reports each one once SaveAll
+// has returned; it is killed at random moments. Each next start must find a whole document no older than the save
+// before the last one reported.
 TEST_F(SaveSturdiness, KilledAtRandomMomentsTheNextStartLoadsARecentWholeSave) {
     const int kills = LongForm() ? 1000 : 40;
     engine::Random random(20261228);
@@ -80,7 +116,7 @@ TEST_F(SaveSturdiness, KilledAtRandomMomentsTheNextStartLoadsARecentWholeSave) {
         if (writer == 0) {
             ::close(channel[0]);
             for (int generation = lastReported + 1;; ++generation) {
-                WriteGeneration(generation);
+                WriteGeneration(records, generation);
                 if (::write(channel[1], &generation, sizeof generation) != sizeof generation) ::_exit(3);
             }
         }
@@ -101,7 +137,7 @@ TEST_F(SaveSturdiness, KilledAtRandomMomentsTheNextStartLoadsARecentWholeSave) {
         while (::read(channel[0], &reported, sizeof reported) == sizeof reported) lastReported = reported;
         ::close(channel[0]);
 
-        const int loaded = ReadGeneration();
+        const int loaded = ReadGeneration(records);
         ASSERT_GE(loaded, 0) << "a torn document at kill " << kill;
         // The one after the last reported may have finished just before the kill.
         ASSERT_GE(loaded, lastReported - 1) << "kill " << kill;
@@ -115,7 +151,7 @@ TEST_F(SaveSturdiness, KilledAtRandomMomentsTheNextStartLoadsARecentWholeSave) {
 // A full disk, made real by a file size limit: the write fails, the game reports it and goes on, the files on
 // disk stay as they were, and the next save after room is made succeeds.
 TEST_F(SaveSturdiness, AFullDiskReportsSaveErrorAndLeavesTheFilesWhole) {
-    WriteGeneration(1);
+    WriteGeneration(records, 1);
     const std::string main = engine::Files::Read(folder / "QVDSave.json").value_or("");
     const std::string backup = engine::Files::Read(folder / "QVDSaveBackup.json").value_or("");
     ASSERT_FALSE(main.empty());
@@ -128,7 +164,7 @@ TEST_F(SaveSturdiness, AFullDiskReportsSaveErrorAndLeavesTheFilesWhole) {
     full.rlim_cur = main.size() / 2;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
     engine::Log::ExpectErrors(0);
-    WriteGeneration(2);
+    WriteGeneration(records, 2);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
     std::signal(SIGXFSZ, oldSignal);
 
@@ -142,10 +178,10 @@ TEST_F(SaveSturdiness, AFullDiskReportsSaveErrorAndLeavesTheFilesWhole) {
     EXPECT_EQ(engine::Files::Read(folder / "QVDSaveBackup.json").value_or(""), backup);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename().string().find(".writing"), std::string::npos) << entry.path();
-    EXPECT_EQ(ReadGeneration(), 1);
+    EXPECT_EQ(ReadGeneration(records), 1);
 
-    WriteGeneration(3);
-    EXPECT_EQ(ReadGeneration(), 3);
+    WriteGeneration(records, 3);
+    EXPECT_EQ(ReadGeneration(records), 3);
 }
 
 } // namespace
