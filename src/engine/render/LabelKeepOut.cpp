@@ -17,8 +17,9 @@ State& S() {
     return *state;
 }
 
-// A label is gone once this share of it is covered.
-constexpr float kGoneAt = 0.5f;
+// A label is gone once this share of it is covered: a price half under the quest card still reads as a stray
+// number, so it goes well before that.
+constexpr float kGoneAt = 0.2f;
 constexpr float kFadeSpeed = 1 / kGoneAt;
 
 float Area(const PixelRect& rect) {
@@ -45,7 +46,7 @@ void LabelKeepOut::Clear(std::uintptr_t owner) {
 float LabelKeepOut::Alpha(const PixelRect& label) {
     const float whole = Area(label);
     if (whole <= 0) return 1;
-    // Half a label cut off by the screen's edge reads as a stray number ("15" for "Wood 0/15"): it is gone by then.
+    // A label cut off by the screen's edge reads as a stray number ("15" for "Wood 0/15"): it is gone long before.
     const PixelRect screen{Vec2(0), Vec2(Draw2D::ScreenSize())};
     const PixelRect inside{glm::max(label.min, screen.min), glm::min(label.max, screen.max)};
     float covered = 1 - Area(inside) / whole;

@@ -15,7 +15,7 @@ public:
     static void Set(std::uintptr_t owner, std::vector<PixelRect> areas);
     static void Clear(std::uintptr_t owner);
     /// How much of a label over `label` stays visible, from 0 to 1: it fades with the largest share of it that lies
-    /// inside one area or off the screen, and is gone once half of it is, so a label sliding under a panel or off
+    /// inside one area or off the screen, and is gone once a fifth of it is, so a label sliding under a panel or off
     /// the edge fades out instead of showing a stray piece of itself.
     static float Alpha(const PixelRect& label);
     /// Every owner's areas together, in the order the owners first set them.

@@ -42,23 +42,22 @@ TEST(Draw2D, ALandscapeWindowPlaysInAPortraitMiddle) {
     engine::Draw2D::SetScreenSize({540, 960});
 }
 
-// A label fades by the share of it that lies under a panel, and each owner's panels are its own to replace.
-// A label fades with the share of it under a panel or off the screen, gone at half; each owner's panels are its
+// A label fades with the share of it under a panel or off the screen, gone at a fifth; each owner's panels are its
 // own to replace.
 TEST(LabelKeepOut, ALabelFadesWithTheShareOfItUnderAPanelOrOffTheScreen) {
     engine::Draw2D::SetScreenSize({540, 960});
     const engine::PixelRect label{{100, 100}, {200, 140}};
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 1);
-    engine::LabelKeepOut::Set(1, {engine::PixelRect{{175, 0}, {400, 400}}});
+    engine::LabelKeepOut::Set(1, {engine::PixelRect{{190, 0}, {400, 400}}});
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 0.5f);
-    engine::LabelKeepOut::Set(2, {engine::PixelRect{{150, 0}, {500, 500}}});
-    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 0) << "half of it is under the second";
+    engine::LabelKeepOut::Set(2, {engine::PixelRect{{175, 0}, {500, 500}}});
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 0) << "a quarter of it is under the second";
     engine::LabelKeepOut::Set(2, {});
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 0.5f);
     engine::LabelKeepOut::Clear(1);
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 1);
-    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{-25, 100}, {75, 140}}), 0.5f) << "a quarter of it off the left";
-    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{490, 100}, {590, 140}}), 0) << "half of it off the right";
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{-10, 100}, {90, 140}}), 0.5f) << "a tenth of it off the left";
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{465, 100}, {565, 140}}), 0) << "a quarter of it off the right";
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{10, 10}, {10, 20}}), 1) << "an empty label is not hidden";
 }
 
