@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -85,6 +86,27 @@ protected:
             count += item.Id == definitionId;
         return count;
     }
+    // A wheel with its disc, started; each roll shown on it reports its id to `ended` when its spin ends, then
+    // runs `then`.
+    static game::FortuneWheel& Wheel() {
+        engine::Object& object = engine::Object::Create("Wheel");
+        object.Add<engine::RectTransform>();
+        engine::Object& disc = engine::Object::Create("Disc", &object);
+        game::FortuneWheel& wheel = object.Add<game::FortuneWheel>();
+        wheel.wheelTransform = disc.Add<engine::RectTransform>();
+        test::Frames(1);
+        return wheel;
+    }
+    static game::FortuneWheelCraftData Roll(int uniqueId, std::vector<int>& ended, std::function<void()> then = {}) {
+        game::FortuneWheelCraftData data;
+        data.Category = FortuneWheelCategory::RarityUp;
+        data.UniqueId = uniqueId;
+        data.OnEndAnim = engine::Unowned([&ended, then](const game::FortuneWheelCraftData& shown) {
+            ended.push_back(shown.UniqueId);
+            if (then) then();
+        });
+        return data;
+    }
 };
 
 TEST(FortuneWheelRules, TheRandomValueWalksTheWeightsInOrder) {
@@ -168,21 +190,9 @@ TEST_F(FortuneWheelTest, TheFreeRollWaitsOutItsCooldown) {
 TEST_F(FortuneWheelTest, ARollDuringASpinWaitsItsTurn) {
     Data({0, 0, 1, 0, 0, 0}, {kHat});
     FortuneWheelManager::Init();
-    engine::Object& object = engine::Object::Create("Wheel");
-    object.Add<engine::RectTransform>();
-    engine::Object& disc = engine::Object::Create("Disc", &object);
-    game::FortuneWheel& wheel = object.Add<game::FortuneWheel>();
-    wheel.wheelTransform = disc.Add<engine::RectTransform>();
-    test::Frames(1);
+    game::FortuneWheel& wheel = Wheel();
     std::vector<int> ended;
-    auto roll = [&ended](int uniqueId) {
-        game::FortuneWheelCraftData data;
-        data.Category = FortuneWheelCategory::RarityUp;
-        data.UniqueId = uniqueId;
-        data.OnEndAnim =
-            engine::Unowned([&ended](const game::FortuneWheelCraftData& shown) { ended.push_back(shown.UniqueId); });
-        return data;
-    };
+    auto roll = [&ended](int uniqueId) { return Roll(uniqueId, ended); };
     wheel.RollCraft(roll(1));
     wheel.RollCraft(roll(2));
     EXPECT_TRUE(wheel.IsSpinning());
@@ -205,22 +215,10 @@ TEST_F(FortuneWheelTest, AWaitingRollHoldsBackUntilTheLastRewardIsClosed) {
     auto* reward = rewardRoot.Get<game::WindowBase>();
     ASSERT_NE(reward, nullptr);
     game::WindowManager::Register(game::WindowType::RewardItemsWindow, *reward);
-    engine::Object& object = engine::Object::Create("Wheel");
-    object.Add<engine::RectTransform>();
-    engine::Object& disc = engine::Object::Create("Disc", &object);
-    game::FortuneWheel& wheel = object.Add<game::FortuneWheel>();
-    wheel.wheelTransform = disc.Add<engine::RectTransform>();
-    test::Frames(1);
+    game::FortuneWheel& wheel = Wheel();
     std::vector<int> ended;
     auto roll = [&ended](int uniqueId) {
-        game::FortuneWheelCraftData data;
-        data.Category = FortuneWheelCategory::RarityUp;
-        data.UniqueId = uniqueId;
-        data.OnEndAnim = engine::Unowned([&ended](const game::FortuneWheelCraftData& shown) {
-            ended.push_back(shown.UniqueId);
-            game::WindowManager::OpenWindow(game::WindowType::RewardItemsWindow);
-        });
-        return data;
+        return Roll(uniqueId, ended, [] { game::WindowManager::OpenWindow(game::WindowType::RewardItemsWindow); });
     };
     wheel.RollCraft(roll(1));
     wheel.RollCraft(roll(2));

@@ -37,11 +37,17 @@ void DropSearcherManager::Init() {
 
 void DropSearcherManager::OnSomeDeath(Health& health, int id) {
     if (BlockDrop) return;
+    for (const DropLootSourceData& source : DeathSources(health, id))
+        DropManager::DropLoot(source.DropLootData, source);
+}
+
+std::vector<DropLootSourceData> DropSearcherManager::DeathSources(Health& health, int id) {
+    std::vector<DropLootSourceData> sources;
     const auto* slots = EntitiesDataManager::FindComponent<DropLootSlotDataComponent>(id);
-    if (!slots) return;
+    if (!slots) return sources;
     const LocalUnitDropManager::Worth worth = LocalUnitDropManager::WorthOf(health);
     for (const DropLootData& drop : slots->DropLootDatas) {
-        DropLootSourceData source;
+        DropLootSourceData& source = sources.emplace_back();
         source.Type = DropLootSourceType::Admin;
         source.DropLootData = drop;
         source.Health = &health;
@@ -49,8 +55,8 @@ void DropSearcherManager::OnSomeDeath(Health& health, int id) {
         source.UnitNetWorth = worth.unitNetWorth;
         source.ZoneNetWorth = worth.zoneNetWorth;
         source.ResourceCoef = worth.resourceCoef;
-        DropManager::DropLoot(drop, source);
     }
+    return sources;
 }
 
 } // namespace game

@@ -1,6 +1,10 @@
 // Loot from every death in the game, as the dead unit's definition lists it.
 #pragma once
 
+#include <vector>
+
+#include "game/base/loot/DropRecords.h"
+
 namespace game {
 
 class Health;
@@ -15,6 +19,9 @@ public:
     static void Init();
     /// Drops every entry of the dead unit's definition `id`, with its health's net worths.
     static void OnSomeDeath(Health& health, int id);
+    /// The drops a death of the unit defined by `id` rolls: one source for each entry of its definition, with the
+    /// dead unit's place and its health's net worths; none when the definition lists no loot.
+    static std::vector<DropLootSourceData> DeathSources(Health& health, int id);
 };
 
 } // namespace game

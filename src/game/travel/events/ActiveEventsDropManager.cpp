@@ -1,13 +1,9 @@
 #include "game/travel/events/ActiveEventsDropManager.h"
 
-#include "engine/scene/Object.h"
-#include "engine/scene/Transform.h"
 #include "game/base/loot/DropManager.h"
 #include "game/base/loot/DropRecords.h"
 #include "game/base/loot/DropSearcherManager.h"
-#include "game/base/loot/LocalUnitDropManager.h"
 #include "game/combat/health/Health.h"
-#include "game/core/data/EntitiesDataManager.h"
 #include "game/travel/events/ActiveEvents.h"
 
 namespace game {
@@ -66,19 +62,8 @@ void ActiveEventsDropManager::OnEndEvent() {
 }
 
 void ActiveEventsDropManager::OnSomeDeath(Health& health, int id) {
-    const auto* slots = EntitiesDataManager::FindComponent<DropLootSlotDataComponent>(id);
-    if (!slots) return;
-    const LocalUnitDropManager::Worth worth = LocalUnitDropManager::WorthOf(health);
-    for (const DropLootData& drop : slots->DropLootDatas) {
-        DropLootSourceData source;
-        source.Type = DropLootSourceType::Admin;
-        source.DropLootData = drop;
-        source.Health = &health;
-        source.Position = health.GetTransform().Position();
-        source.UnitNetWorth = worth.unitNetWorth;
-        source.ZoneNetWorth = worth.zoneNetWorth;
-        source.ResourceCoef = worth.resourceCoef;
-        const DropRoll roll = DropManager::CalculateDrop(drop, source);
+    for (const DropLootSourceData& source : DropSearcherManager::DeathSources(health, id)) {
+        const DropRoll roll = DropManager::CalculateDrop(source.DropLootData, source);
         if (!roll.first) continue;
         for (const auto& [entity, count] : roll.second) S().tempLoot[entity] += count;
     }
