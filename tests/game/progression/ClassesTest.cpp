@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/characteristics/SourceIdManager.h"
 #include "game/combat/health/Health.h"
@@ -31,6 +32,7 @@
 #include "game/progression/classes/PlayerClassInform.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/ui/notifications/PlayGlowItemComponent.h"
 
 namespace {
 
@@ -310,6 +312,51 @@ TEST_F(ClassesTest, TheFormButtonActsOncePerTapAfterEveryWorld) {
     test::Frames(2, 0.6f);
     button.Click();
     EXPECT_FALSE(PlayerClassesManager::IsFormNow());
+    game::WorldManager::OnInitialization.Clear();
+}
+
+// The kill that fills the energy lights a pulse round the form button; taking the form puts it out, and a hero who
+// comes into a new world with his energy full finds it lit.
+TEST_F(ClassesTest, TheFormButtonPulsesFromTheChargingKillUntilTheFormIsTaken) {
+    engine::Object& hero = MakeHero();
+    PlayerClassesManager::Initialization();
+    engine::Object& buttonObject = engine::Object::Create("ClassForm");
+    game::ClassFormItem& item = buttonObject.Add<game::ClassFormItem>();
+    item.activateFormButton = buttonObject.Add<engine::Button>();
+    engine::Object& ring = engine::Object::Create("Ready", &buttonObject);
+    engine::CanvasGroup& glow = ring.Add<engine::CanvasGroup>();
+    glow.alpha = 0;
+    game::PlayGlowItemComponent& pulse = ring.Add<game::PlayGlowItemComponent>();
+    pulse.canvasGroup = glow;
+    item.readyGlow = pulse;
+    test::Frames(1);
+    game::WorldManager::OnInitialization.Raise();
+    // Over a second, after any fade has had its time: a pulse climbs past half.
+    auto lit = [&glow] {
+        test::Frames(10, 0.05f);
+        float brightest = 0;
+        for (int i = 0; i < 20; ++i) {
+            test::Frames(1, 0.05f);
+            brightest = std::max(brightest, glow.alpha);
+        }
+        return brightest > 0.5f;
+    };
+
+    for (int i = 0; i < 3; ++i) Kill();
+    EXPECT_FALSE(lit()) << "90 of 100";
+    Kill();
+    EXPECT_TRUE(lit());
+    item.OnClick();
+    ASSERT_TRUE(PlayerClassesManager::IsFormNow());
+    EXPECT_FALSE(lit()) << "spent on the form";
+
+    PlayerClassesManager::DeactivateForm();
+    engine::Object::Destroy(hero);
+    test::Frames(1);
+    engine::Object& next = MakeHero();
+    next.Get<game::PlayerClassEnergy>()->ChargeFullEnergy();
+    game::WorldManager::OnInitialization.Raise();
+    EXPECT_TRUE(lit()) << "a full hero in a new world";
     game::WorldManager::OnInitialization.Clear();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UnitsFixture.h"
+#include "engine/animation/Animations.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/units/battle/AutoAttackDamageComponent.h"
@@ -103,6 +104,33 @@ TEST_F(MeleUnitTest, TheHitEventStrikesUnlessAnActionAnimationRuns) {
     b.relay->SendAnimationEvent("Hit");
     b.unit->OnStopActionAnimation();
     EXPECT_FLOAT_EQ(hero.health->CurrentHealth(), 5 - kBlow) << "a cast's clip must not strike";
+    game::SearchTarget::RemoveTargetFromAvailable(*hero.health);
+}
+
+// A leap waits for the standing pose; the zombies' controller leaves its swing only once the unit lets it go, so a
+// cast that took the body in mid-swing would wait for ever.
+TEST_F(MeleUnitTest, ACastThatTakesTheBodyLetsTheSwingGoAndGivesItBack) {
+    Biter b = MakeBiter();
+    engine::Animator& animator = *b.fighter.object->GetInChildren<engine::Animator>(true);
+    animator.SetController(engine::Animations::Controller("Zombie"));
+    test::Fighter hero = At(kHeroEntity, HealthType::Ally, Vec3(1.2f, 0, 0), "Hero");
+    game::SearchTarget::AddTargetToAvailable(*hero.health);
+    b.unit->SetState(game::BattleUnitState::Idle);
+    test::Frames(40);
+    ASSERT_EQ(b.unit->CurrentMeleeState(), State::Attack);
+    EXPECT_TRUE(animator.IsInState("Attack", 0));
+
+    // The foe steps out of reach in the middle of the cast: the unit neither swings nor runs after him.
+    b.unit->OnStartActionAnimation();
+    hero.object->GetTransform().SetPosition(Vec3(5, 0, 0));
+    test::Frames(40);
+    EXPECT_TRUE(animator.IsInState("Idle", 0)) << "the cast is handed the standing pose";
+    EXPECT_EQ(b.unit->CurrentMeleeState(), State::Attack) << "no chase while the cast has the body";
+
+    hero.object->GetTransform().SetPosition(Vec3(1.2f, 0, 0));
+    b.unit->OnStopActionAnimation();
+    test::Frames(40);
+    EXPECT_TRUE(animator.IsInState("Attack", 0)) << "after the cast it swings again";
     game::SearchTarget::RemoveTargetFromAvailable(*hero.health);
 }
 

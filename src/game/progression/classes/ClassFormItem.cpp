@@ -19,6 +19,7 @@
 #include "game/progression/classes/PlayerClassInform.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/progression/hud/EnergyItem.h"
+#include "game/ui/notifications/PlayGlowItemComponent.h"
 #include "game/ui/showable/ShowableComponent.h"
 #include "game/ui/text/TextFormater.h"
 
@@ -42,6 +43,7 @@ void ClassFormItem::Describe(engine::Type<ClassFormItem>& type) {
     type.Field("fadeImage", &ClassFormItem::fadeImage);
     type.Field("classImage", &ClassFormItem::classImage);
     type.Field("chargeImage", &ClassFormItem::chargeImage);
+    type.Field("readyGlow", &ClassFormItem::readyGlow);
     type.Action("OnClick", &ClassFormItem::OnClick);
 }
 
@@ -93,15 +95,26 @@ void ClassFormItem::Listen(PlayerClassEnergy* energy) {
     energy->OnClassDurationUpdate.Add({this, &ClassFormItem::OnDurationUpdate});
     energy->OnClassFormTimeOut.Add({this, &ClassFormItem::OnFormTimeOut});
     energy->OnClassEnergyUpdate.Add({this, &ClassFormItem::OnEnergyUpdate});
+    energy->OnClassFormCharged.Add({this, &ClassFormItem::OnFormCharged});
     OnEnergyUpdate(0);
+    // A hero who comes with his energy full (a save, a new world) is told at once that the form is ready.
+    if (energy->IsFullEnergy()) OnFormCharged();
 }
 
 // The ring round the button fills with the charge, so the thumb sees when the form is ready.
 void ClassFormItem::OnEnergyUpdate(float) {
     PlayerClassEnergy* energy = playerClassEnergy.Get();
-    if (!chargeImage || !energy) return;
+    if (!energy) return;
+    // Spent energy (the form taken) puts the ready pulse out.
+    if (readyGlow && !energy->IsFullEnergy()) readyGlow->StopGlowAnim();
+    if (!chargeImage) return;
     const float full = energy->DefaultEnergy();
     chargeImage->fillAmount = full > 0 ? std::min(energy->CurrentEnergy() / full, 1.0f) : 0.0f;
+}
+
+// Every kill past the mark says it again; the pulse simply goes on.
+void ClassFormItem::OnFormCharged() {
+    if (readyGlow && unlocked && !PlayerClassesManager::IsFormNow()) readyGlow->PlayGlowAnim();
 }
 
 void ClassFormItem::Unlisten() {
@@ -111,6 +124,7 @@ void ClassFormItem::Unlisten() {
     energy->OnClassDurationUpdate.Remove({this, &ClassFormItem::OnDurationUpdate});
     energy->OnClassFormTimeOut.Remove({this, &ClassFormItem::OnFormTimeOut});
     energy->OnClassEnergyUpdate.Remove({this, &ClassFormItem::OnEnergyUpdate});
+    energy->OnClassFormCharged.Remove({this, &ClassFormItem::OnFormCharged});
 }
 
 void ClassFormItem::Unlock() {
@@ -123,6 +137,7 @@ void ClassFormItem::Unlock() {
     }
     Cover(0);
     if (PlayerClassesManager::Initialized()) ShowClassIcon();
+    if (PlayerClassEnergy* energy = playerClassEnergy.Get(); energy && energy->IsFullEnergy()) OnFormCharged();
 }
 
 void ClassFormItem::Cover(float alpha) {
@@ -160,6 +175,7 @@ void ClassFormItem::OnClick() {
         return;
     }
     PlayerClassesManager::ActivateForm();
+    if (readyGlow) readyGlow->StopGlowAnim();
     OnDurationUpdate(energy->CurrentDuration());
     if (timeShowable) timeShowable->Show();
     StopAllRoutines();

@@ -17,6 +17,7 @@ namespace game {
 
 class EnergyItem;
 class Health;
+class PlayGlowItemComponent;
 class PlayerClassEnergy;
 class ShowableComponent;
 
@@ -43,6 +44,8 @@ public:
     engine::Ref<engine::Image> classImage;
     /// A radial fill that shows the charge; optional.
     engine::Ref<engine::Image> chargeImage;
+    /// Pulses round the button from the kill that fills the energy until the form is taken; optional.
+    engine::Ref<PlayGlowItemComponent> readyGlow;
 
 private:
     void WhenStarted() override;
@@ -53,6 +56,7 @@ private:
     void OnDurationUpdate(float seconds);
     void OnFormTimeOut();
     void OnEnergyUpdate(float energy);
+    void OnFormCharged();
     void Cover(float alpha);
     void Listen(PlayerClassEnergy* energy);
     void Unlisten();

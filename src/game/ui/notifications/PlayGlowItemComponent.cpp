@@ -35,8 +35,9 @@ void PlayGlowItemComponent::PlayAndStopGlowAnim() {
 
 void PlayGlowItemComponent::StopGlowAnim() {
     engine::CanvasGroup& glow = *canvasGroup;
-    if (glow.alpha <= 0) return;
+    // A pulse caught at its dark end is still running: it is put out all the same.
     engine::tween::Kill(glow);
+    if (glow.alpha <= 0) return;
     engine::tween::Field(glow, &engine::CanvasGroup::alpha, 0.0f, kFadeOutSeconds)
         .Ease(engine::Easing::Linear)
         .OnComplete({this, [this] { canvasGroup->alpha = 0; }});

@@ -27,7 +27,7 @@ public:
     void PlayAndStopGlowAnim();
     void StopGlowAnim();
 
-private:
+    /// The glow's own group, whose alpha pulses.
     engine::Ref<engine::CanvasGroup> canvasGroup;
 };
 

@@ -94,6 +94,17 @@ void MeleUnit::SetMeleeState(MeleUnitState state) {
     OnMeleeUnitSetState.Raise(state);
 }
 
+void MeleUnit::OnStartActionAnimation() {
+    BattleUnitBase::OnStartActionAnimation();
+    if (AnimatorHolder* holder = GetAnimatorHolder(); holder && !IsCaster()) holder->SetBool(kAttack, false);
+}
+
+void MeleUnit::OnStopActionAnimation() {
+    BattleUnitBase::OnStopActionAnimation();
+    if (AnimatorHolder* holder = GetAnimatorHolder(); holder && !IsCaster())
+        holder->SetBool(kAttack, currentState == MeleUnitState::Attack);
+}
+
 void MeleUnit::EveryFrame() {
     if (IsActionAnimationNow()) return;
     if (currentState == MeleUnitState::Chase) {

@@ -43,6 +43,9 @@ public:
     engine::Ref<SpellCaster> spellCaster;
 
     void Initialization() override;
+    /// A cast takes the body: the swing is let go, so a cast that waits for the standing pose gets it.
+    void OnStartActionAnimation() override;
+    void OnStopActionAnimation() override;
     /// The unit fights with its definition's attack spell instead of the plain blow.
     bool IsCaster() const { return attackSpellId != 0; }
 
