@@ -1,10 +1,13 @@
 #include "game/shop/RewardAdWorldPromoWindowController.h"
 
+#include <cmath>
+
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/costs/Cost.h"
 #include "game/shop/RewardAdWorldPromoWindow.h"
 #include "game/ui/showable/ShowableComponent.h"
@@ -101,7 +104,9 @@ void RewardAdWorldPromoWindowController::UpdatePurchaseButton(engine::Callback<>
 }
 
 void RewardAdWorldPromoWindowController::OpenWindowData(engine::Vec3 position) {
-    GetTransform().SetPosition(position + offset);
+    anchor = position + offset;
+    anchored = true;
+    GetTransform().SetPosition(anchor);
     OpenWindow();
 }
 
@@ -130,7 +135,36 @@ void RewardAdWorldPromoWindowController::Hide() {
 bool RewardAdWorldPromoWindowController::IsWindowOpen() const { return showable && showable->IsShow(); }
 
 void RewardAdWorldPromoWindowController::AfterFrame() {
-    if (lookingAtCamera) FaceCamera();
+    if (!lookingAtCamera) return;
+    FaceCamera();
+    KeepInView();
+}
+
+void RewardAdWorldPromoWindowController::KeepInView() {
+    const engine::Camera* camera = engine::Camera::Main();
+    const auto* rect = GetObject().Get<engine::RectTransform>();
+    if (!anchored || !camera || !rect) return;
+    GetTransform().SetPosition(anchor);
+    const engine::PixelRect onScreen = rect->ScreenRect();
+    const float depth = camera->WorldToScreenPoint(anchor).z;
+    if (onScreen.min.x > onScreen.max.x || depth <= 0) return;
+    const engine::Vec2 size(camera->PixelSize());
+    const engine::Vec2 low = keepInsideMin * size, high = keepInsideMax * size;
+    // Pixels to move by on each axis; the foot (with the buttons) wins over the head when both cannot fit.
+    auto slide = [](float from, float to, float min, float max) {
+        if (to - from > max - min) return (min + max) * 0.5f - (from + to) * 0.5f;
+        if (from < min) return min - from;
+        if (to > max) return max - to;
+        return 0.0f;
+    };
+    float dy = slide(onScreen.min.y, onScreen.max.y, low.y, high.y);
+    if (onScreen.max.y - onScreen.min.y > high.y - low.y) dy = low.y - onScreen.min.y;
+    const float dx = slide(onScreen.min.x, onScreen.max.x, low.x, high.x);
+    if (dx == 0 && dy == 0) return;
+    const float metresPerPixel =
+        2 * depth * std::tan(camera->VerticalFieldOfView() * engine::kDegToRad * 0.5f) / size.y;
+    const engine::Transform& view = camera->GetTransform();
+    GetTransform().SetPosition(anchor + (view.Right() * dx + view.Up() * dy) * metresPerPixel);
 }
 
 // The canvas lies in the object's x-y plane and is read from its back, so the window takes the camera's own

@@ -60,17 +60,26 @@ public:
     engine::Ref<ShowableComponent> showable;
     engine::Ref<RewardAdWorldPromoWindow> window;
     engine::Vec3 offset{0, 3, 0};
+    /// The part of the view the open window keeps to, 0..1 from the bottom left: clear of the counters and the
+    /// quest card over the top and the columns of buttons and timers down the sides. Where the window is taller
+    /// than that, its foot with the buttons stays in.
+    engine::Vec2 keepInsideMin{0.16f, 0.1f};
+    engine::Vec2 keepInsideMax{0.84f, 0.77f};
 
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void AfterFrame() override;
     void FaceCamera();
+    /// Slides the window across the view, from where it was opened, until it lies inside the kept area.
+    void KeepInView();
     void OnOtherWindowOpened(WindowType type);
     void OnOtherWindowClosed(WindowType type);
 
     bool lookingAtCamera = false;
     bool waiting = false;
+    engine::Vec3 anchor{0};
+    bool anchored = false;
 };
 
 } // namespace game
