@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Draw2D.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -66,12 +68,18 @@ public:
     engine::Vec2 keepInsideMin{0.16f, 0.1f};
     engine::Vec2 keepInsideMax{0.84f, 0.77f};
 
+    /// Pixels to move a window at `window` by so that it lies inside `kept` and, where it can, clear of every one
+    /// of `panels` (the interface's counters, buttons and timers).
+    static engine::Vec2 SlideClear(const engine::PixelRect& window, const engine::PixelRect& kept,
+                                   const std::vector<engine::PixelRect>& panels);
+
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void AfterFrame() override;
     void FaceCamera();
-    /// Slides the window across the view, from where it was opened, until it lies inside the kept area.
+    /// Slides the window across the view, from where it was opened, into the kept area and out from under the
+    /// interface's panels.
     void KeepInView();
     void OnOtherWindowOpened(WindowType type);
     void OnOtherWindowClosed(WindowType type);
