@@ -62,11 +62,12 @@ public:
     engine::Ref<ShowableComponent> showable;
     engine::Ref<RewardAdWorldPromoWindow> window;
     engine::Vec3 offset{0, 3, 0};
-    /// The part of the view the open window keeps to, 0..1 from the bottom left: clear of the counters and the
-    /// quest card over the top and the columns of buttons and timers down the sides. Where the window is taller
-    /// than that, its foot with the buttons stays in.
-    engine::Vec2 keepInsideMin{0.16f, 0.1f};
-    engine::Vec2 keepInsideMax{0.84f, 0.77f};
+    /// The part of the view the open window keeps to, 0..1 from the bottom left: under the counters and the quest
+    /// card, and above the lower third where the thumb rests on the stick. Within it the window keeps out from
+    /// under the interface's shown panels (the button columns, the timed offers); where it is taller than the
+    /// part, its foot with the buttons stays in.
+    engine::Vec2 keepInsideMin{0.02f, 0.4f};
+    engine::Vec2 keepInsideMax{0.98f, 0.77f};
 
     /// Pixels to move a window at `window` by so that it lies inside `kept` and, where it can, clear of every one
     /// of `panels` (the interface's counters, buttons and timers).
