@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/reflect/Type.h"
@@ -17,6 +20,7 @@ ENGINE_REGISTER(Camera);
 
 void Camera::Describe(Type<Camera>& type) {
     type.Field("fieldOfView", &Camera::fieldOfView);
+    type.Field("keepWidthBelowAspect", &Camera::keepWidthBelowAspect);
     type.Field("nearClip", &Camera::nearClip);
     type.Field("farClip", &Camera::farClip);
     type.Field("clearColor", &Camera::clearColor);
@@ -45,6 +49,15 @@ float Camera::Aspect() const {
     return static_cast<float>(size.x) / static_cast<float>(size.y);
 }
 
+float Camera::VerticalFieldOfView() const {
+    const float degrees = glm::clamp(fieldOfView, 1.0f, 179.0f);
+    const float aspect = Aspect();
+    if (keepWidthBelowAspect <= 0 || aspect >= keepWidthBelowAspect) return degrees;
+    // The same half-width at the near plane as the reference shape has.
+    const float halfWidth = std::tan(degrees * kDegToRad * 0.5f) * keepWidthBelowAspect;
+    return glm::clamp(2 * std::atan(halfWidth / aspect) / kDegToRad, 1.0f, 179.0f);
+}
+
 Mat4 Camera::ViewMatrix() const {
     const Transform& transform = GetTransform();
     return glm::inverse(glm::translate(Mat4(1), transform.Position()) * glm::mat4_cast(transform.Rotation()));
@@ -53,7 +66,7 @@ Mat4 Camera::ViewMatrix() const {
 Mat4 Camera::ProjectionMatrix() const {
     const float nearPlane = std::max(nearClip, 0.001f);
     const float farPlane = std::max(farClip, nearPlane + 0.01f);
-    return glm::perspectiveLH_NO(glm::clamp(fieldOfView, 1.0f, 179.0f) * kDegToRad, Aspect(), nearPlane, farPlane);
+    return glm::perspectiveLH_NO(VerticalFieldOfView() * kDegToRad, Aspect(), nearPlane, farPlane);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
@@ -73,7 +86,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Vec2 size = PixelSize();
     const Vec2 ndc = Vec2(screen) / size * 2.0f - 1.0f;
-    const float halfHeight = std::tan(glm::clamp(fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
+    const float halfHeight = std::tan(VerticalFieldOfView() * kDegToRad * 0.5f);
     const Vec3 view{ndc.x * halfHeight * Aspect() * screen.z, ndc.y * halfHeight * screen.z, screen.z};
     const Transform& transform = GetTransform();
     return transform.Position() + transform.Rotation() * view;

@@ -26,6 +26,9 @@ public:
 
     /// The vertical field of view in degrees.
     float fieldOfView = 50;
+    /// On a screen narrower than this width over height, the vertical angle opens up so that the view shows as
+    /// much across as it would at this shape: a taller phone sees more ground, never less. 0 keeps the angle.
+    float keepWidthBelowAspect = 0;
     /// Clip planes in metres.
     float nearClip = 0.3f;
     float farClip = 150;
@@ -36,6 +39,8 @@ public:
 
     /// Width over height of what this camera draws to.
     float Aspect() const;
+    /// The vertical angle in degrees that the view draws with: `fieldOfView`, opened up on a narrow screen.
+    float VerticalFieldOfView() const;
     /// The size in pixels of what this camera draws to: its image, or the screen.
     IVec2 PixelSize() const;
     Mat4 ViewMatrix() const;

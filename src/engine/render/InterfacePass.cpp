@@ -48,7 +48,7 @@ void QueueLabels(const View& view) {
                                                             : a.screen.z > b.screen.z;
     });
     const float pixelsPerMetre = static_cast<float>(view.camera->PixelSize().y) * 0.5f /
-                                 std::tan(glm::clamp(view.camera->fieldOfView, 1.0f, 179.0f) * kDegToRad * 0.5f);
+                                 std::tan(view.camera->VerticalFieldOfView() * kDegToRad * 0.5f);
     for (const Label& label : labels)
         drawer(*label.text, Vec2(label.screen), label.text->size * pixelsPerMetre / label.screen.z);
 }

@@ -1,5 +1,9 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/reflect/Type.h"
 #include "engine/render/Material.h"
 #include "engine/render/Registry.h"
@@ -108,6 +112,67 @@ Bounds MeshRenderer::WorldBounds() const {
         out.Add(part.max);
     }
     return out;
+}
+
+namespace {
+
+// The slab test: whether the segment from `from` along `delta` (0..1 of it) meets the box.
+bool SegmentMeetsBox(Vec3 from, Vec3 delta, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(delta[axis]) < 1e-9f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float t0 = (box.min[axis] - from[axis]) / delta[axis];
+        float t1 = (box.max[axis] - from[axis]) / delta[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+// Moller and Trumbore's test, for either winding, within 0..1 of the segment.
+bool SegmentMeetsTriangle(Vec3 from, Vec3 delta, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a;
+    const Vec3 p = glm::cross(delta, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < 1e-12f) return false;
+    const float inverse = 1 / det;
+    const Vec3 s = from - a;
+    const float u = glm::dot(s, p) * inverse;
+    if (u < 0 || u > 1) return false;
+    const Vec3 q = glm::cross(s, ab);
+    const float v = glm::dot(delta, q) * inverse;
+    if (v < 0 || u + v > 1) return false;
+    const float t = glm::dot(ac, q) * inverse;
+    return t >= 0 && t <= 1;
+}
+
+} // namespace
+
+bool MeshRenderer::Crosses(Vec3 from, Vec3 to) const {
+    const Model* model = GetModel();
+    if (!model) return false;
+    const auto& transforms = PartTransforms();
+    for (std::size_t i = 0; i < transforms.size(); ++i) {
+        const Mesh& mesh = model->parts[i].mesh;
+        if (mesh.vertices.empty()) continue;
+        const Mat4& toWorld = transforms[i]->LocalToWorld();
+        if (!SegmentMeetsBox(from, to - from, mesh.bounds.Transformed(toWorld))) continue;
+        // In the part's own space the vertices need no moving; the segment does.
+        const Mat4 toLocal = glm::inverse(toWorld);
+        const Vec3 start(toLocal * Vec4(from, 1));
+        const Vec3 delta = Vec3(toLocal * Vec4(to, 1)) - start;
+        if (!SegmentMeetsBox(start, delta, mesh.bounds)) continue;
+        for (std::size_t v = 0; v + 2 < mesh.vertices.size(); v += 3)
+            if (SegmentMeetsTriangle(start, delta, mesh.vertices[v].position, mesh.vertices[v + 1].position,
+                                     mesh.vertices[v + 2].position))
+                return true;
+    }
+    return false;
 }
 
 void MeshRenderer::WhenEnabled() { Registry<MeshRenderer>::Add(*this); }

@@ -31,6 +31,9 @@ public:
 
     /// Tints every part, alpha included.
     Color color;
+    /// Multiplies the tint's alpha as the world is drawn, apart from `color`, so that whatever tints a model keeps
+    /// its own colour while the camera sees through it (shadows are cast as before).
+    float fade = 1;
     /// Glow added on top of the material's; alpha is its strength.
     Color emissionColor{0, 0, 0, 0};
     bool castShadows = true;
@@ -55,6 +58,8 @@ public:
     const std::vector<Transform*>& PartTransforms() const;
     /// The world box around every part; empty without a model.
     Bounds WorldBounds() const;
+    /// Whether the line from `from` to `to` passes through one of the model's triangles, either face.
+    bool Crosses(Vec3 from, Vec3 to) const;
 
 protected:
     void WhenEnabled() override;

@@ -78,7 +78,7 @@ void Gather(const Frustum& frustum, bool forShadows, std::vector<Item>& out) {
             item.mesh = &mesh;
             item.material = &material;
             item.data = {matrix,
-                         renderer->color.ToVec4(),
+                         renderer->color.ToVec4() * Vec4(1, 1, 1, forShadows ? 1.0f : Clamp01(renderer->fade)),
                          renderer->emissionColor.ToVec4(),
                          {arc.x, arc.y, renderer->receiveShadows ? 1.0f : 0.0f, 0}};
             item.outlineColor = renderer->outlineColor;

@@ -1,10 +1,15 @@
 #include "game/shop/RewardAdWorldPromoWindowController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/costs/Cost.h"
 #include "game/shop/RewardAdWorldPromoWindow.h"
 #include "game/ui/showable/ShowableComponent.h"
@@ -101,7 +106,9 @@ void RewardAdWorldPromoWindowController::UpdatePurchaseButton(engine::Callback<>
 }
 
 void RewardAdWorldPromoWindowController::OpenWindowData(engine::Vec3 position) {
-    GetTransform().SetPosition(position + offset);
+    anchor = position + offset;
+    anchored = true;
+    GetTransform().SetPosition(anchor);
     OpenWindow();
 }
 
@@ -130,7 +137,67 @@ void RewardAdWorldPromoWindowController::Hide() {
 bool RewardAdWorldPromoWindowController::IsWindowOpen() const { return showable && showable->IsShow(); }
 
 void RewardAdWorldPromoWindowController::AfterFrame() {
-    if (lookingAtCamera) FaceCamera();
+    if (!lookingAtCamera) return;
+    FaceCamera();
+    KeepInView();
+}
+
+void RewardAdWorldPromoWindowController::KeepInView() {
+    const engine::Camera* camera = engine::Camera::Main();
+    const auto* rect = GetObject().Get<engine::RectTransform>();
+    if (!anchored || !camera || !rect) return;
+    GetTransform().SetPosition(anchor);
+    const engine::PixelRect start = rect->ScreenRect();
+    const float depth = camera->WorldToScreenPoint(anchor).z;
+    if (start.min.x > start.max.x || depth <= 0) return;
+    const engine::Vec2 size(camera->PixelSize());
+    const engine::PixelRect kept{keepInsideMin * size, keepInsideMax * size};
+    const engine::Vec2 shift = SlideClear(start, kept, engine::LabelKeepOut::Areas());
+    if (shift == engine::Vec2(0)) return;
+    const float metresPerPixel =
+        2 * depth * std::tan(camera->VerticalFieldOfView() * engine::kDegToRad * 0.5f) / size.y;
+    const engine::Transform& view = camera->GetTransform();
+    GetTransform().SetPosition(anchor + (view.Right() * shift.x + view.Up() * shift.y) * metresPerPixel);
+}
+
+engine::Vec2 RewardAdWorldPromoWindowController::SlideClear(const engine::PixelRect& window,
+                                                            const engine::PixelRect& kept,
+                                                            const std::vector<engine::PixelRect>& panels) {
+    const engine::Vec2 extent = window.max - window.min;
+    // Into the kept part of the view first; where the window is taller than it, its foot (the buttons) stays in.
+    auto into = [](float from, float length, float min, float max, bool footFirst) {
+        if (length > max - min) return footFirst ? min - from : (min + max - length) * 0.5f - from;
+        return std::clamp(from, min, max - length) - from;
+    };
+    engine::Vec2 shift{into(window.min.x, extent.x, kept.min.x, kept.max.x, false),
+                       into(window.min.y, extent.y, kept.min.y, kept.max.y, true)};
+    auto fits = [&](engine::Vec2 at) {
+        return at.x >= kept.min.x - 0.5f && at.x + extent.x <= kept.max.x + 0.5f && at.y >= kept.min.y - 0.5f &&
+               at.y + extent.y <= kept.max.y + 0.5f;
+    };
+    // Then out from under each panel it still covers, by the shortest way that keeps it in the kept part; a
+    // panel it cannot get clear of stays over it.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool moved = false;
+        for (const engine::PixelRect& panel : panels) {
+            const engine::Vec2 at = window.min + shift;
+            if (at.x >= panel.max.x || at.x + extent.x <= panel.min.x || at.y >= panel.max.y ||
+                at.y + extent.y <= panel.min.y)
+                continue;
+            const engine::Vec2 ways[] = {{panel.min.x - (at.x + extent.x), 0},
+                                         {panel.max.x - at.x, 0},
+                                         {0, panel.min.y - (at.y + extent.y)},
+                                         {0, panel.max.y - at.y}};
+            const engine::Vec2* best = nullptr;
+            for (const engine::Vec2& way : ways)
+                if (fits(at + way) && (!best || glm::length(way) < glm::length(*best))) best = &way;
+            if (!best) continue;
+            shift += *best;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return shift;
 }
 
 // The canvas lies in the object's x-y plane and is read from its back, so the window takes the camera's own

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Draw2D.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -60,17 +62,33 @@ public:
     engine::Ref<ShowableComponent> showable;
     engine::Ref<RewardAdWorldPromoWindow> window;
     engine::Vec3 offset{0, 3, 0};
+    /// The part of the view the open window keeps to, 0..1 from the bottom left: under the counters and the quest
+    /// card, and above the lower third where the thumb rests on the stick. Within it the window keeps out from
+    /// under the interface's shown panels (the button columns, the timed offers); where it is taller than the
+    /// part, its foot with the buttons stays in.
+    engine::Vec2 keepInsideMin{0.02f, 0.4f};
+    engine::Vec2 keepInsideMax{0.98f, 0.77f};
+
+    /// Pixels to move a window at `window` by so that it lies inside `kept` and, where it can, clear of every one
+    /// of `panels` (the interface's counters, buttons and timers).
+    static engine::Vec2 SlideClear(const engine::PixelRect& window, const engine::PixelRect& kept,
+                                   const std::vector<engine::PixelRect>& panels);
 
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void AfterFrame() override;
     void FaceCamera();
+    /// Slides the window across the view, from where it was opened, into the kept area and out from under the
+    /// interface's panels.
+    void KeepInView();
     void OnOtherWindowOpened(WindowType type);
     void OnOtherWindowClosed(WindowType type);
 
     bool lookingAtCamera = false;
     bool waiting = false;
+    engine::Vec3 anchor{0};
+    bool anchored = false;
 };
 
 } // namespace game

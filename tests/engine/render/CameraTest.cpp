@@ -67,6 +67,33 @@ TEST_F(CameraTest, TheHighestPriorityScreenCameraIsMain) {
     EXPECT_EQ(engine::Camera::Main(), &high);
 }
 
+// A taller phone sees at least as much ground across as the reference shape, and more of it up the screen;
+// a wider screen keeps the authored angle. Points round-trip through the opened-up view as well.
+TEST_F(CameraTest, ANarrowScreenKeepsTheWidthOfTheReferenceShape) {
+    engine::Camera& camera = MakeCamera({0, 10, -8}, {0, 0, 2});
+    camera.fieldOfView = 40;
+    camera.keepWidthBelowAspect = 9.0f / 16.0f;
+    // Where the right edge of the view meets the ground line through the centre, metres from it.
+    auto halfWidthOnGround = [&camera] {
+        const engine::Vec3 size(engine::Vec2(camera.PixelSize()), 0);
+        const engine::Ray ray = camera.ScreenPointToRay({size.x, size.y * 0.5f});
+        return ray.origin.x + ray.direction.x * (-ray.origin.y / ray.direction.y);
+    };
+    engine::Draw2D::SetScreenSize({540, 960});
+    EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(), 40);
+    const float across = halfWidthOnGround();
+    engine::Draw2D::SetScreenSize({540, 1260});
+    EXPECT_GT(camera.VerticalFieldOfView(), 40);
+    EXPECT_NEAR(halfWidthOnGround(), across, across * 0.02f);
+    const Vec3 point{2, 0, 5};
+    EXPECT_NEAR(glm::distance(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(point)), point), 0, 1e-3f);
+    engine::Draw2D::SetScreenSize({960, 540});
+    EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(), 40);
+    camera.keepWidthBelowAspect = 0;
+    engine::Draw2D::SetScreenSize({540, 1260});
+    EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(), 40);
+}
+
 TEST_F(CameraTest, TheViewLeavesOutWhatIsBehindOrBeyond) {
     engine::Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 10});
     camera.farClip = 50;

@@ -185,4 +185,34 @@ TEST_F(WorldPromoWindowTest, ItWaitsBehindAnInterfaceWindowAndComesBackWhenThatC
     EXPECT_FALSE(controller->IsWaiting());
 }
 
+// The open window keeps to the play field above the thumb and out from under the interface's panels, by the
+// shortest way that keeps it there; a panel it cannot get clear of stays over it.
+TEST(WorldPromoWindowPlacement, TheWindowSlidesIntoTheFieldAndOutFromUnderPanels) {
+    using engine::PixelRect;
+    using engine::Vec2;
+    const PixelRect kept{{10, 384}, {530, 740}};
+    const PixelRect offers{{97, 490}, {254, 576}};
+    const PixelRect column{{460, 400}, {530, 740}};
+    struct Case {
+        const char* what;
+        PixelRect window;
+        std::vector<PixelRect> panels;
+        Vec2 shift;
+    };
+    const Case cases[] = {
+        {"clear already", {{150, 420}, {390, 660}}, {}, {0, 0}},
+        {"above the top: down to it", {{150, 600}, {390, 840}}, {}, {0, -100}},
+        {"on the thumb: up out of it", {{150, 200}, {390, 440}}, {}, {0, 184}},
+        {"over the offers: right, past them", {{140, 420}, {380, 660}}, {offers}, {114, 0}},
+        {"between the offers and a column: no way out", {{140, 420}, {380, 660}}, {offers, column}, {80, 0}},
+        {"taller than the field: the foot stays in", {{150, 300}, {390, 800}}, {}, {0, 84}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vec2 shift = RewardAdWorldPromoWindowController::SlideClear(c.window, kept, c.panels);
+        EXPECT_NEAR(shift.x, c.shift.x, 0.5f);
+        EXPECT_NEAR(shift.y, c.shift.y, 0.5f);
+    }
+}
+
 } // namespace

@@ -1,20 +1,26 @@
 // The main camera follows the hero at the offset it was authored with, and leans a little with the stick.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Camera;
+class MeshRenderer;
 class Transform;
-}
+} // namespace engine
 
 namespace game {
 
 class Joystick;
 
-/// Follows after every frame's movement, with critically damped smoothing, so the view never jitters.
+/// Follows after every frame's movement, with critically damped smoothing, so the view never jitters. Wherever it
+/// stands, the hero stays in the play area between the interface's bands, and scenery between the camera and him
+/// (a pine, a carriage's wall) fades until he has walked out from behind it.
 class PlayerCamera final : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerCamera>& type);
@@ -32,6 +38,13 @@ public:
     engine::Vec3 closeCameraRotation{40, 0, 0};
     /// Added to the authored offset in close mode, metres.
     engine::Vec3 closeCameraOffset{-0.5f, 9, -9};
+    /// Where on the view the hero's middle may stand, 0..1 from the bottom left: inside the counters and quest card
+    /// over the top, the button columns down the sides and the spell bar along the bottom.
+    engine::Vec2 playAreaMin{0.2f, 0.22f};
+    engine::Vec2 playAreaMax{0.8f, 0.7f};
+    /// The alpha that scenery in front of the hero fades to, and the share per second of the way there and back.
+    float seeThroughAlpha = 0.3f;
+    float seeThroughRate = 6;
 
     float SmoothTime() const { return smoothTime; }
     void SetSmoothTime(float seconds) { smoothTime = seconds; }
@@ -48,10 +61,23 @@ public:
     /// The offset from the hero that the camera keeps, metres.
     engine::Vec3 Offset() const { return offset; }
 
+    /// The scenery faded now because it stands between the camera and the hero.
+    std::vector<engine::MeshRenderer*> SeenThrough() const;
+
 private:
+    struct Faded {
+        engine::Ref<engine::MeshRenderer> renderer;
+        bool inTheWay = false;
+    };
+
     void WhenCreated() override;
+    void WhenDisabled() override;
     void AfterFrame() override;
     engine::Vec2 StickInput();
+    /// `position` moved over the ground so that a camera there, turned by `rotation`, has the hero in the play area.
+    engine::Vec3 KeepInPlayArea(engine::Vec3 position, engine::Quat rotation) const;
+    void FadeWhatHidesTheHero(float dt);
+    void ClearFades();
 
     engine::Ref<engine::Transform> target;
     engine::Ref<engine::Transform> defaultTarget;
@@ -63,6 +89,8 @@ private:
     engine::Vec3 velocity{0};
     bool closeCameraNow = false;
     bool needUpdatePosition = true;
+    engine::Ref<engine::Camera> camera;
+    std::vector<Faded> faded;
 };
 
 } // namespace game

@@ -12,7 +12,8 @@ namespace game {
 bool OpenWebPageOrTell(const std::string& address, const engine::Button* button) {
     if (!address.empty() && engine::Device::OpenWebPage(address)) return true;
     const auto* rect = button ? button->GetObject().Get<engine::RectTransform>() : nullptr;
-    const engine::Vec2 at = rect ? rect->CanvasRect().Center() : engine::Vec2(0);
+    // Over the link itself rather than above it, where the window's other rows are.
+    const engine::Vec2 at = rect ? rect->CanvasRect().Center() - engine::Vec2(0, WindowTip::kAbove) : engine::Vec2(0);
     if (WindowTip* tip = WindowTip::Instance()) tip->ShowTip(LocalesManager::Locale(kNoPageText), at);
     return false;
 }

@@ -6,6 +6,8 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/Solids.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -109,6 +111,68 @@ TEST_F(CameraPositionTest, AFollowCameraKeepsItsOffsetAndCameraFollowStandsAbove
     EXPECT_NEAR(at.x, 0, 1e-4f);
     EXPECT_NEAR(at.y, 10, 1e-4f);
     EXPECT_NEAR(at.z, -5, 1e-4f);
+}
+
+// Scenery between the camera and the wizard fades while it hides him and comes back once he steps out; what
+// stands beside the line of sight, and his own figure, stay as they are.
+TEST_F(CameraPositionTest, WhatHidesTheHeroFadesUntilHeWalksOutFromBehindIt) {
+    engine::Model model{"SightPillar", {{"", {}}}, {}};
+    engine::Solid solid;
+    solid.size = {1.2f, 6, 1.2f};
+    solid.at = {0, 3, 0};
+    engine::AddSolid(model.parts[0].mesh, solid);
+    engine::Models::Register(std::move(model));
+    auto pillar = [](const char* name, engine::Vec3 at) -> engine::MeshRenderer& {
+        engine::Object& object = engine::Object::Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& renderer = object.Add<engine::MeshRenderer>();
+        renderer.SetModel("SightPillar");
+        return renderer;
+    };
+    // The camera stands 11 up and 9 back: halfway along, the line of sight passes 5 to 6 m up.
+    engine::MeshRenderer& between = pillar("Between", {0, 0, -4.5f});
+    engine::MeshRenderer& aside = pillar("Aside", {3, 0, -4.5f});
+    test::Frames(60);
+    EXPECT_NEAR(between.fade, follow->seeThroughAlpha, 0.02f);
+    EXPECT_FLOAT_EQ(aside.fade, 1);
+    ASSERT_EQ(follow->SeenThrough().size(), 1u);
+    EXPECT_EQ(follow->SeenThrough()[0], &between);
+    for (engine::MeshRenderer* own : hero->GetAllInChildren<engine::MeshRenderer>(true)) EXPECT_FLOAT_EQ(own->fade, 1);
+
+    between.GetTransform().SetPosition({-3, 0, -4.5f});
+    test::Frames(60);
+    EXPECT_FLOAT_EQ(between.fade, 1);
+    EXPECT_TRUE(follow->SeenThrough().empty());
+    // Put back in the way, then the follow handed over (to a viewpoint or a cut-scene): nothing stays faded.
+    between.GetTransform().SetPosition({0, 0, -4.5f});
+    test::Frames(60);
+    follow->SetEnabled(false);
+    EXPECT_FLOAT_EQ(between.fade, 1);
+}
+
+// However the view is pushed off him (the close view aboard, a lean), the hero's middle stays in the play area
+// between the interface's bands.
+TEST_F(CameraPositionTest, TheHeroStaysInThePlayArea) {
+    auto heroAt = [this] {
+        return engine::Camera::Main()->WorldToViewportPoint(hero->GetTransform().Position() + engine::Vec3(0, 1, 0));
+    };
+    const engine::Vec3 rest = heroAt();
+    EXPECT_NEAR(rest.x, 0.5f, 0.02f);
+    const engine::Vec3 pushes[] = {{8, 0, 0}, {-8, 0, 0}, {0, 0, 9}, {0, 0, -12}};
+    for (const engine::Vec3 push : pushes) {
+        SCOPED_TRACE(testing::Message() << push.x << ", " << push.z);
+        follow->SetCloseCameraOffset(push);
+        follow->SetCloseCameraNow(true);
+        follow->FastUpdatePosition();
+        test::Frames(120);
+        const engine::Vec3 at = heroAt();
+        EXPECT_GE(at.x, follow->playAreaMin.x - 0.01f);
+        EXPECT_LE(at.x, follow->playAreaMax.x + 0.01f);
+        EXPECT_GE(at.y, follow->playAreaMin.y - 0.01f);
+        EXPECT_LE(at.y, follow->playAreaMax.y + 0.01f);
+        follow->SetCloseCameraNow(false);
+        test::Frames(200);
+    }
 }
 
 } // namespace

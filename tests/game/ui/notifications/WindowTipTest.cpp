@@ -88,6 +88,12 @@ TEST(WindowTipShowTest, APageThatCannotOpenSaysSoOverItsButton) {
         EXPECT_FALSE(game::OpenWebPageOrTell(address, &button)) << address;
         EXPECT_EQ(text.text, game::kNoPageText) << address;
     }
+    // The note lies over the link that was tapped, not over the row above it.
+    test::Frames(1);
+    const engine::UiRect note = tip.Find("Back")->Get<engine::RectTransform>()->CanvasRect();
+    const engine::UiRect link = rect.CanvasRect();
+    EXPECT_GE(note.Center().y, link.min.y);
+    EXPECT_LE(note.Center().y, link.max.y);
 }
 
 } // namespace
