@@ -14,6 +14,23 @@ namespace {
 using game::QuestManager;
 using game::QuestTarget;
 
+// A hat of the item definitions, merging into another when that is given.
+void AddHat(int id, int mergesInto) {
+    game::EntityData entity;
+    entity.Id = id;
+    entity.Type = game::EntityType::Equipment;
+    auto kind = std::make_unique<game::EquipmentTypeComponent>();
+    kind->Type = game::EquipmentType::Head;
+    entity.Components.emplace_back(std::move(kind));
+    entity.Components.emplace_back(std::make_unique<game::RarityTypeComponent>());
+    if (mergesInto) {
+        auto merge = std::make_unique<game::MergeDataComponent>();
+        merge->MergeItemId = mergesInto;
+        entity.Components.emplace_back(std::move(merge));
+    }
+    game::EntitiesDataManager::AddEntity(std::move(entity));
+}
+
 class QuestTargetsTest : public quests::QuestTest {
 protected:
     std::vector<std::string> Found(const game::QuestData& quest) {
@@ -101,26 +118,42 @@ TEST_F(QuestTargetsTest, ValuesCombineByTheQuestsCountingType) {
     EXPECT_EQ(QuestManager::GetQuestTargetsManager().GetValue(quest), 5);
 }
 
+// The bag's quest: a hat already worn when the quest comes up counts at once; another hat does not, and the one
+// asked for, put on, finishes it.
+TEST_F(QuestTargetsTest, PuttingOnTheItemAskedForFinishesTheGearQuest) {
+    AddHat(2, 0);
+    AddHat(81, 0);
+    auto wear = [](int definitionId) {
+        const int uniqueId = game::InventoryManager::GenerateUniqueItemId();
+        game::InventoryManager::Add(uniqueId, definitionId, 0);
+        game::InventoryEquipmentManager::EquipItem(uniqueId);
+    };
+    auto gear = [](int id, const char* item) {
+        game::QuestData quest = quests::Quest(id, {"Equipment", item, "", "Equip"}, 1);
+        quest.AutoComplete = true;
+        return quest;
+    };
+    quests::Author({quests::Quest(86, {"Stock", "7", "", "Collect"}, 1), gear(16101, "2"), gear(16102, "81")});
+    game::InventoryManager::Initialization();
+    wear(2);
+    EXPECT_FALSE(QuestManager::IsCompleteQuest(16101)) << "not yet the current quest";
+    QuestManager::MoveToNextQuest();
+    QuestManager::CheckQuestComplete();
+    EXPECT_TRUE(QuestManager::IsCompleteQuest(16101)) << "the hat worn before counts";
+    QuestManager::MoveToNextQuest();
+    wear(2);
+    EXPECT_FALSE(QuestManager::IsCompleteQuest(16102)) << "another hat is not the one asked for";
+    wear(81);
+    EXPECT_TRUE(QuestManager::IsCompleteQuest(16102));
+    game::InventoryManager::ResetForTests();
+    game::InventoryEquipmentManager::ResetForTests();
+}
+
 // Three woollen hats merged count once for the woollen hat, the first item consumed, and finish the merge quest.
 TEST_F(QuestTargetsTest, AMergeCountsForTheDefinitionOfItsFirstConsumedItem) {
-    auto gear = [](int id, int mergesInto) {
-        game::EntityData entity;
-        entity.Id = id;
-        entity.Type = game::EntityType::Equipment;
-        auto kind = std::make_unique<game::EquipmentTypeComponent>();
-        kind->Type = game::EquipmentType::Head;
-        entity.Components.emplace_back(std::move(kind));
-        entity.Components.emplace_back(std::make_unique<game::RarityTypeComponent>());
-        if (mergesInto) {
-            auto merge = std::make_unique<game::MergeDataComponent>();
-            merge->MergeItemId = mergesInto;
-            entity.Components.emplace_back(std::move(merge));
-        }
-        game::EntitiesDataManager::AddEntity(std::move(entity));
-    };
-    gear(2, 80);
-    gear(80, 0);
-    gear(81, 80);
+    AddHat(2, 80);
+    AddHat(80, 0);
+    AddHat(81, 80);
     quests::Author({quests::Quest(105, {"Merge", "2", "", "Merge"}, 1), quests::Quest(86)});
     game::InventoryManager::Initialization();
     game::MergeManager::Init();

@@ -258,6 +258,7 @@ void FortuneWheelWindow::WhenDestroyed() {
     FortuneWheelManager::OnCraft.Remove({this, &FortuneWheelWindow::OnCraft});
     FrameUpdateEvent::onSecondTick.Remove({this, &FortuneWheelWindow::TimerUpdate});
     Stock::OnUpdateStock.Remove({this, &FortuneWheelWindow::UpdateButtons});
+    ServerRefreshTimer::OnRefreshTime.Remove({this, &FortuneWheelWindow::UpdateButtons});
     WindowBase::WhenDestroyed();
 }
 
@@ -284,6 +285,9 @@ void FortuneWheelWindow::OpenWindow() {
     open = true;
     FrameUpdateEvent::onSecondTick.Add({this, &FortuneWheelWindow::TimerUpdate});
     Stock::OnUpdateStock.Add({this, &FortuneWheelWindow::UpdateButtons});
+    // The day's refresh puts the prices back while the window is open; the manager, listening from its start, has
+    // reset them by the time this runs.
+    ServerRefreshTimer::OnRefreshTime.Add({this, &FortuneWheelWindow::UpdateButtons});
     TimerUpdate();
     UpdateButtons();
     Show();
@@ -293,6 +297,7 @@ void FortuneWheelWindow::CloseWindow() {
     open = false;
     FrameUpdateEvent::onSecondTick.Remove({this, &FortuneWheelWindow::TimerUpdate});
     Stock::OnUpdateStock.Remove({this, &FortuneWheelWindow::UpdateButtons});
+    ServerRefreshTimer::OnRefreshTime.Remove({this, &FortuneWheelWindow::UpdateButtons});
     Hide();
 }
 

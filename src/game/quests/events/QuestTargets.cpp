@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/base/stock/Stock.h"
+#include "game/equipment/inventory/InventoryEquipmentManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/merge/MergeManager.h"
 #include "game/progression/upgrades/UpgradesManager.h"
@@ -22,6 +23,8 @@ constexpr std::string_view kUpgrade = "Upgrade";
 constexpr std::string_view kBuilding = "Building";
 constexpr std::string_view kCollect = "Collect";
 constexpr std::string_view kSpend = "Spend";
+constexpr std::string_view kEquipment = "Equipment";
+constexpr std::string_view kEquip = "Equip";
 
 /// A non-numeric id names nothing the player can hold.
 int ParseId(const std::string& text) {
@@ -47,6 +50,22 @@ void OnMerged(const MergedData& merged) {
     if (merged.MergedUniqueId.empty()) return;
     const int definitionId = InventoryManager::GetInventoryItemId(merged.MergedUniqueId.front());
     QuestManager::Event(std::string(kMerge), std::to_string(definitionId), std::string(kMerge), 1);
+}
+
+// Putting an item on counts for its definition, however it was put on.
+void OnEquiped(int, int definitionId) {
+    QuestManager::Event(std::string(kEquipment), std::to_string(definitionId), std::string(kEquip), 1);
+}
+
+/// 1 while an item of that definition is worn. Any item ("0") counts only as it is put on: the hero always wears
+/// his staff.
+int WornValue(const QuestData& quest) {
+    const QuestEvents& c = *QuestManager::GetEventsForComplete(&quest);
+    const int definitionId = ParseId(c.SecondName);
+    if (c.EventName != kEquip || definitionId == 0) return 0;
+    for (const auto& [slot, uniqueId] : InventoryEquipmentManager::GetInventoryEquipedItemsDva())
+        if (uniqueId != 0 && InventoryManager::GetInventoryItemId(uniqueId) == definitionId) return 1;
+    return 0;
 }
 
 bool Always(const QuestData&) { return true; }
@@ -81,10 +100,13 @@ QuestTargets::QuestTargets() {
         .canComplete = Always,
         .targets = [this](const QuestData& quest) { return BuildingTarget(quest, MergeBuildingId); },
     };
+    // Gear is put on in the bag's item window; there is no place in the world to point at.
+    questTargetFunctions[std::string(kEquipment)] = Functions{.value = WornValue, .canComplete = Always, .targets = {}};
     Stock::OnAddResource.Add(&OnAddResource);
     Stock::OnTakeResource.Add(&OnTakeResource);
     UpgradesManager::OnUpgrade.Add(&OnPlayerUpgrade);
     MergeManager::OnMergedOneItemData.Add(&OnMerged);
+    InventoryEquipmentManager::OnEquipedItem.Add(&OnEquiped);
 }
 
 QuestTargets::~QuestTargets() {
@@ -92,6 +114,7 @@ QuestTargets::~QuestTargets() {
     Stock::OnTakeResource.Remove(&OnTakeResource);
     UpgradesManager::OnUpgrade.Remove(&OnPlayerUpgrade);
     MergeManager::OnMergedOneItemData.Remove(&OnMerged);
+    InventoryEquipmentManager::OnEquipedItem.Remove(&OnEquiped);
 }
 
 void QuestTargets::AddQuestTarget(QuestTarget& target) {

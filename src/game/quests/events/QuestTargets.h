@@ -30,8 +30,8 @@ public:
     static constexpr std::string_view UpgradeBuildingId = "36";
     static constexpr std::string_view MergeBuildingId = "2003";
 
-    /// Registers the "Stock", "PlayerUpgrade" and "Merge" functions and subscribes to the stock's events and to
-    /// merges.
+    /// Registers the "Stock", "PlayerUpgrade", "Merge" and "Equipment" functions and subscribes to the stock's
+    /// events, to merges and to gear put on.
     QuestTargets();
     ~QuestTargets();
     QuestTargets(const QuestTargets&) = delete;
