@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../core/CoreFixture.h"
+#include "../quests/QuestFixture.h"
 #include "Support.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Physics.h"
@@ -22,11 +23,14 @@
 #include "game/base/stock/Stock.h"
 #include "game/combat/targets/TriggerEventsHandler.h"
 #include "game/core/boot/ApplicationLoader.h"
+#include "game/core/boot/GameManager.h"
 #include "game/core/boot/WorldManager.h"
+#include "game/core/data/EntitiesDataManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/checkpoints/CheckPoint.h"
 #include "game/player/checkpoints/PlayerCheckPoint.h"
 #include "game/player/checkpoints/PlayerTeleport.h"
+#include "game/quests/QuestManager.h"
 #include "game/travel/areas/DungeonArea.h"
 #include "game/travel/goals/TrainManager.h"
 #include "game/travel/map/MagicTeleportAtBase.h"
@@ -430,3 +434,39 @@ TEST_F(MapTest, TheWindowOffersTheBaseFromAfarAndTheWayBackOnlyAtTheBaseOnceTheP
 }
 
 } // namespace
+
+// The map leads its own first steps in the quest chain: opening the window is one, and bringing the quest's mark
+// into view with the window's quest button another, which counts only once there is a mark to bring.
+TEST_F(MapTest, OpeningTheWindowAndFindingTheQuestsMarkOnItAreQuestSteps) {
+    game::GameManager::WorldId = 0;
+    game::EntitiesDataManager::Reset(true);
+    game::QuestData find = quests::Quest(87, {"QuestZoneTarget", "87", "", "OnPosition"}, 1);
+    find.OverrideQuestEventsForComplete = true;
+    find.QuestEventsForComplete = {"Map", "QuestMark", "", "Find"};
+    quests::Author({quests::Quest(86, {"Map", "Window", "", "Open"}, 1), find, quests::Quest(88)});
+    Hero();
+    game::Stock::Add(MapUse::FirstMapPartId, 1);
+    engine::Object& made = engine::Templates::Instantiate("Windows/MapWindow", canvas);
+    test::Frames(1);
+    auto& window = *made.Get<game::MapWindow>();
+    window.Initialization(game::WindowType::MapWindow);
+    game::WorldManager::OnAfterAllInitialization.Raise();
+    engine::Button& questButton = *window.mapContent->scrollQuestButton;
+
+    questButton.Click();
+    EXPECT_FALSE(game::QuestManager::IsCompleteQuest(86)) << "the quest button is not the window opening";
+    window.OpenWindow();
+    EXPECT_TRUE(game::QuestManager::IsCompleteQuest(86));
+    game::QuestManager::OnTakeReward();
+    game::QuestManager::MoveToNextQuest();
+    ASSERT_EQ(game::QuestManager::GetCurrentQuestId(), 87);
+
+    window.OpenWindow();
+    questButton.Click();
+    EXPECT_FALSE(game::QuestManager::IsCompleteQuest(87)) << "no mark on the map yet";
+    MapLocationManager::CreateItemOnMap("MainQuest", Record(MapLocationType::Quest, Vec3(10, 0, -2)));
+    questButton.Click();
+    EXPECT_TRUE(game::QuestManager::IsCompleteQuest(87));
+    window.CloseWindow();
+    quests::ForgetAll();
+}

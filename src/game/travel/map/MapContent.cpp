@@ -1,6 +1,7 @@
 #include "game/travel/map/MapContent.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/reflect/Type.h"
 #include "engine/scene/Object.h"
@@ -19,6 +20,7 @@
 #include "game/player/checkpoints/CheckPoint.h"
 #include "game/player/checkpoints/PlayerCheckPoint.h"
 #include "game/player/checkpoints/PlayerTeleport.h"
+#include "game/quests/QuestManager.h"
 #include "game/travel/areas/DungeonArea.h"
 #include "game/travel/map/MapLocationComponent.h"
 #include "game/travel/map/MapUse.h"
@@ -534,6 +536,8 @@ void MapContent::OnScrollQuestButtonClick() {
     const auto* parent = quest->GetObject().Get<engine::RectTransform>();
     const engine::Vec2 parentAt = parent ? parent->anchoredPosition : engine::Vec2(0);
     ScrollTo(-(parentAt + rect->anchoredPosition));
+    QuestManager::Event(std::string(MapUse::QuestName), std::string(MapUse::QuestMarkName),
+                        std::string(MapUse::FindEvent), 1, "");
 }
 
 void MapContent::OnScrollPlayerButtonClick() {

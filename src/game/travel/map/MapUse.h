@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
@@ -27,6 +28,13 @@ public:
     static constexpr int FirstMapPartId = 1045;
     /// The resources whose arrival counts as something new on the map.
     static constexpr std::array<int, 4> MapPartIds = {1045, 1046, 1047, 1048};
+    /// What the map tells the quests, as `{FirstName: Map, SecondName: ..., EventName: ...}`: the window opened
+    /// (Window, Open), and the quest's mark brought into view from the window's quest button (QuestMark, Find).
+    static constexpr std::string_view QuestName = "Map";
+    static constexpr std::string_view WindowName = "Window";
+    static constexpr std::string_view OpenEvent = "Open";
+    static constexpr std::string_view QuestMarkName = "QuestMark";
+    static constexpr std::string_view FindEvent = "Find";
 
     static inline engine::Event<> OnMapFound;
     static inline engine::Event<> OnTeleportStoneFound;

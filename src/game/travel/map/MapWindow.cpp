@@ -1,6 +1,7 @@
 #include "game/travel/map/MapWindow.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/navigation/Navigation.h"
 #include "engine/reflect/Type.h"
@@ -21,6 +22,7 @@
 #include "game/player/checkpoints/CheckPoint.h"
 #include "game/player/checkpoints/PlayerCheckPoint.h"
 #include "game/player/checkpoints/PlayerTeleport.h"
+#include "game/quests/QuestManager.h"
 #include "game/travel/map/MagicTeleportAtBase.h"
 #include "game/travel/map/MapContent.h"
 #include "game/travel/map/MapUse.h"
@@ -326,6 +328,8 @@ PlayerTeleport* MapWindow::Teleport() {
 void MapWindow::OpenWindow() {
     UpdateWindow();
     Show();
+    QuestManager::Event(std::string(MapUse::QuestName), std::string(MapUse::WindowName), std::string(MapUse::OpenEvent),
+                        1, "");
 }
 
 void MapWindow::CloseWindow() {
