@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "ContentFixture.h"
 #include "engine/reflect/ContentChecks.h"
 #include "engine/reflect/DataFiles.h"
@@ -96,9 +98,11 @@ TEST_F(ContentFilesTest, PreloadKeepsWhatFileWouldParseAndReportsTheFirstBrokenF
         paths.push_back(fmt::format("Data/File{:02}.yaml", i));
         Write(paths.back(), fmt::format("id: {}\nname: file {}\nlist: [{}, {}]\n", i, i, i, i * 2));
     }
+    // Rewritten behind the cache's back (the fixture's Write forgets what was parsed).
+    const auto rewrite = [&](const std::string& path, const char* text) { std::ofstream(folder / path) << text; };
     Content::Preload(paths);
     // Changed on disk after the preload: the kept parse is what File hands out.
-    Write("Data/File07.yaml", "id: 700\n");
+    rewrite("Data/File07.yaml", "id: 700\n");
     for (int i = 0; i < 40; ++i) {
         const Value& file = Content::File(paths[i]);
         EXPECT_EQ(file.Find("id")->AsInt(), i);
@@ -116,10 +120,10 @@ TEST_F(ContentFilesTest, PreloadKeepsWhatFileWouldParseAndReportsTheFirstBrokenF
     } catch (const engine::ContentError& error) {
         EXPECT_STREQ(error.what(), "Data/File12.yaml:2: expected the key a only once");
     }
-    Write("Data/File12.yaml", "id: 12\n");
-    Write("Data/File30.yaml", "id: 30\n");
-    Write("Data/File31.yaml", "id: 31\n");
-    Write("Data/File05.yaml", "id: 500\n");
+    rewrite("Data/File12.yaml", "id: 12\n");
+    rewrite("Data/File30.yaml", "id: 30\n");
+    rewrite("Data/File31.yaml", "id: 31\n");
+    rewrite("Data/File05.yaml", "id: 500\n");
     Content::Preload(paths);
     EXPECT_EQ(Content::File("Data/File05.yaml").Find("id")->AsInt(), 500) << "a failed preload keeps nothing";
 }
