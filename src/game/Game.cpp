@@ -38,18 +38,12 @@ void BootSceneLoaded(engine::SceneOperation& operation) {
 
 // Every file is parsed here once and kept, so a broken one stops the start instead of a later moment of play.
 bool ReadAllContent() {
-    for (const char* extension : {".yaml", ".json"}) {
-        for (const std::string& path : engine::Content::List("", extension)) {
-            try {
-                if (std::string_view(extension) == ".yaml")
-                    engine::Content::File(path);
-                else
-                    engine::Content::JsonFile(path);
-            } catch (const engine::ContentError& error) {
-                std::fprintf(stderr, "%s\n", error.what());
-                return false;
-            }
-        }
+    try {
+        engine::Content::Preload(engine::Content::List("", ".yaml"));
+        for (const std::string& path : engine::Content::List("", ".json")) engine::Content::JsonFile(path);
+    } catch (const engine::ContentError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return false;
     }
     return true;
 }

@@ -98,6 +98,7 @@ int Runner::Run() {
     Probes::Start(options_.windowSize);
     Probes::KeepSetUps();
     if (!game::Install()) return 2;
+    SaveChecks::WatchPurchases();
 
     try {
         for (current_ = options_.resumeAt; current_ < lines_.size(); ++current_) Execute(lines_[current_]);
@@ -126,10 +127,14 @@ void Runner::Frame() {
     engine::Application::RunFrames(1, kFrameSeconds);
     engine::Clock::Shift(kFrameSeconds);
     Probes::AfterFrame();
-    // A count below zero is a fault whatever the script does; looking twice a second is enough to name the line.
-    if (++frames_ % kStockCheckFrames == 0)
+    // A count below zero or a purchase granted twice is a fault whatever the script does; looking twice a second
+    // is enough to name the line.
+    if (++frames_ % kStockCheckFrames == 0) {
         if (const std::string negative = SaveChecks::NegativeStock(); !negative.empty())
             Fail(lines_.at(std::min(current_, lines_.size() - 1)), "the stock went below zero: " + negative);
+        if (const std::string twice = SaveChecks::GrantedTwice(); !twice.empty())
+            Fail(lines_.at(std::min(current_, lines_.size() - 1)), "a purchase was granted twice: " + twice);
+    }
     if (engine::Log::UnexpectedErrors() > 0)
         Fail(lines_.at(std::min(current_, lines_.size() - 1)), "contained error: " + engine::Log::LastError());
 }

@@ -8,11 +8,14 @@
 #include <regex>
 #include <string_view>
 
+#include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/platform/Platform.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/save/JsonText.h"
+#include "game/shop/ShopWindowDataManager.h"
+#include "game/shop/ShopWindowManager.h"
 
 namespace playtest {
 namespace {
@@ -174,6 +177,62 @@ std::string SaveChecks::NegativeStock() {
             if (const int count = game::Stock::GetCount(entity->Id); count < 0)
                 return fmt::format("{} {} at {}", entity->Id, entity->ItemNameShort, count);
     return {};
+}
+
+namespace {
+
+struct PurchaseWatch {
+    // Per product: the store's purchases asked for, and the shop's grants.
+    engine::OrderedMap<std::string, int> asked;
+    engine::OrderedMap<std::string, int> granted;
+    // The products sold once that the save already held as bought when the shop woke in this process.
+    std::optional<std::vector<std::string>> boughtBefore;
+    std::string fault;
+};
+
+PurchaseWatch& Watch() {
+    static PurchaseWatch watch;
+    return watch;
+}
+
+// The developer stand-in of the store says which product it was asked for, and answers in a later frame.
+constexpr std::string_view kAskedLine = "purchase of ";
+
+void OnGranted(const std::string& productId) {
+    PurchaseWatch& watch = Watch();
+    if (!watch.fault.empty()) return;
+    const int granted = ++watch.granted[productId];
+    const game::ShopWindowDataManager* data = game::ShopWindowManager::Data();
+    const game::ShopWindowTabItemData* product = data ? data->FindProduct(productId) : nullptr;
+    if (!product) return;
+    if (product->OnlyOnePurchase && watch.boughtBefore &&
+        std::ranges::find(*watch.boughtBefore, productId) != watch.boughtBefore->end())
+        watch.fault = fmt::format("{}, sold once, granted again after it had been bought", productId);
+    else if (product->OnlyOnePurchase && granted > 1)
+        watch.fault = fmt::format("{}, sold once, granted {} times", productId, granted);
+    else if (!product->StoreProductId().empty()) {
+        const int* asked = watch.asked.Find(product->StoreProductId());
+        if (granted > (asked ? *asked : 0))
+            watch.fault = fmt::format("{} granted {} times for {} purchases asked of the store", productId, granted,
+                                      asked ? *asked : 0);
+    }
+}
+
+} // namespace
+
+void SaveChecks::WatchPurchases() {
+    engine::Log::SetSink([](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Info && line.starts_with(kAskedLine))
+            ++Watch().asked[std::string(line.substr(kAskedLine.size()))];
+    });
+    game::ShopWindowManager::OnPurchaseSuccess.Add(&OnGranted);
+}
+
+std::string SaveChecks::GrantedTwice() {
+    PurchaseWatch& watch = Watch();
+    if (!watch.boughtBefore && game::ShopWindowManager::IsInitialized())
+        watch.boughtBefore = game::ShopWindowManager::GetSave().OnlyOnePurchases;
+    return watch.fault;
 }
 
 } // namespace playtest

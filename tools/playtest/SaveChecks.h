@@ -1,5 +1,5 @@
-// Checks on what the game keeps: a save kept aside and compared after a restart, and a stock that never goes
-// below zero.
+// Checks on what the game keeps: a save kept aside and compared after a restart, a stock that never goes below
+// zero, and purchases that are granted once.
 #pragma once
 
 #include <string>
@@ -19,6 +19,12 @@ public:
     static bool Damage(const std::string& key, const std::string& how, std::string& why);
     /// The first resource whose count is below zero, as a text; empty when there is none.
     static std::string NegativeStock();
+    /// Starts counting the store's purchases asked for and the shop's grants, for GrantedTwice; once, after the
+    /// game's install.
+    static void WatchPurchases();
+    /// The first product granted more often than the store was asked for it in this process, or a product sold
+    /// once that was granted again after it had been bought, as a text; empty when there is none.
+    static std::string GrantedTwice();
 };
 
 } // namespace playtest

@@ -3,11 +3,14 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/platform/Platform.h"
@@ -16,6 +19,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Parsing is most of a start's work on the content; more threads than this gain little over the file sizes.
+constexpr std::size_t kPreloadThreads = 6;
 
 struct State {
     /// The folder the cached files came from; another folder means they are forgotten.
@@ -110,9 +116,9 @@ int LineOfOffset(std::string_view text, std::size_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-std::string ReadWhole(std::string_view path) {
+std::string ReadWhole(const fs::path& root, std::string_view path) {
     const SourceSpot spot{std::make_shared<const std::string>(path), 0};
-    std::ifstream in(Root() / fs::path(path), std::ios::binary);
+    std::ifstream in(root / fs::path(path), std::ios::binary);
     if (!in) throw ContentError(spot, "expected a content file here (it is missing or unreadable)");
     std::ostringstream text;
     text << in.rdbuf();
@@ -138,15 +144,51 @@ const Value& Content::File(std::string_view path) {
     State& s = S();
     const std::string key(path);
     if (auto found = s.yaml.find(key); found != s.yaml.end()) return *found->second;
-    auto value = std::make_unique<Value>(Parse(ReadWhole(path), path));
+    auto value = std::make_unique<Value>(Parse(ReadWhole(Root(), path), path));
     return *s.yaml.emplace(key, std::move(value)).first->second;
+}
+
+void Content::Preload(const std::vector<std::string>& paths) {
+    State& s = S();
+    const fs::path root = Root();
+    std::vector<std::string> missing;
+    for (const std::string& path : paths)
+        if (!s.yaml.contains(path) && std::find(missing.begin(), missing.end(), path) == missing.end())
+            missing.push_back(path);
+    if (missing.empty()) return;
+
+    // Each file is read and parsed on its own, touching nothing shared, so a few threads share the list; the
+    // cache is filled here afterwards, in the order given.
+    std::vector<std::unique_ptr<Value>> parsed(missing.size());
+    std::vector<std::optional<ContentError>> failed(missing.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t at = next++; at < missing.size(); at = next++) {
+            try {
+                parsed[at] = std::make_unique<Value>(Parse(ReadWhole(root, missing[at]), missing[at]));
+            } catch (const ContentError& error) {
+                failed[at] = error;
+            }
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>({cores - 1, kPreloadThreads - 1, missing.size() - 1});
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads) thread.join();
+
+    for (const std::optional<ContentError>& error : failed)
+        if (error) throw *error;
+    for (std::size_t at = 0; at < missing.size(); ++at) s.yaml.emplace(missing[at], std::move(parsed[at]));
 }
 
 const Value& Content::JsonFile(std::string_view path) {
     State& s = S();
     const std::string key(path);
     if (auto found = s.json.find(key); found != s.json.end()) return *found->second;
-    const std::string text = ReadWhole(path);
+    const std::string text = ReadWhole(Root(), path);
     auto file = std::make_shared<const std::string>(path);
     nlohmann::json json;
     try {

@@ -16,6 +16,10 @@ public:
     /// The parsed file; throws ContentError naming the file (and line) when it is missing or malformed. The
     /// reference stays valid until Forget.
     static const Value& File(std::string_view path);
+    /// Parses those of these YAML files that are not parsed yet, side by side on a few threads, and keeps them as
+    /// File would; throws the ContentError of the first file, in the order given, that is missing or malformed
+    /// (keeping none of these then).
+    static void Preload(const std::vector<std::string>& paths);
     /// True when the file exists.
     static bool Exists(std::string_view path);
     /// Every file under `folder` (recursively) with this extension, sorted by path, so loads are stable.

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
 #include "ContentFixture.h"
 #include "engine/reflect/ContentChecks.h"
 #include "engine/reflect/DataFiles.h"
@@ -84,6 +88,44 @@ TEST_F(ContentFilesTest, ListIsSortedRecursiveAndFilteredByExtension) {
               (std::vector<std::string>{"Data/A/z.yaml", "Data/Zed/a.yaml", "Data/a.yaml", "Data/b.yaml"}));
     EXPECT_EQ(Content::List("Data", ".txt"), (std::vector<std::string>{"Data/notes.txt"}));
     EXPECT_TRUE(Content::List("Nowhere").empty());
+}
+
+// The start parses every file side by side: what it keeps must be what File would have parsed one by one, and a
+// broken file must stop it with the same error, the first in path order, however the threads met the files.
+TEST_F(ContentFilesTest, PreloadKeepsWhatFileWouldParseAndReportsTheFirstBrokenFile) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 40; ++i) {
+        paths.push_back(fmt::format("Data/File{:02}.yaml", i));
+        Write(paths.back(), fmt::format("id: {}\nname: file {}\nlist: [{}, {}]\n", i, i, i, i * 2));
+    }
+    // Rewritten behind the cache's back (the fixture's Write forgets what was parsed).
+    const auto rewrite = [&](const std::string& path, const char* text) { std::ofstream(folder / path) << text; };
+    Content::Preload(paths);
+    // Changed on disk after the preload: the kept parse is what File hands out.
+    rewrite("Data/File07.yaml", "id: 700\n");
+    for (int i = 0; i < 40; ++i) {
+        const Value& file = Content::File(paths[i]);
+        EXPECT_EQ(file.Find("id")->AsInt(), i);
+        EXPECT_EQ(file.Find("list")->AsList()[1].AsInt(), i * 2);
+        EXPECT_EQ(file.Find("name")->Spot().Describe(), paths[i] + ":2");
+    }
+
+    Content::Forget();
+    Write("Data/File31.yaml", "a: [1, 2\n");
+    Write("Data/File12.yaml", "a: 1\na: 2\n");
+    Write("Data/File30.yaml", "a: 1\na: 2\n");
+    try {
+        Content::Preload(paths);
+        ADD_FAILURE() << "no error";
+    } catch (const engine::ContentError& error) {
+        EXPECT_STREQ(error.what(), "Data/File12.yaml:2: expected the key a only once");
+    }
+    rewrite("Data/File12.yaml", "id: 12\n");
+    rewrite("Data/File30.yaml", "id: 30\n");
+    rewrite("Data/File31.yaml", "id: 31\n");
+    rewrite("Data/File05.yaml", "id: 500\n");
+    Content::Preload(paths);
+    EXPECT_EQ(Content::File("Data/File05.yaml").Find("id")->AsInt(), 500) << "a failed preload keeps nothing";
 }
 
 TEST_F(ContentFilesTest, JsonFilesAndTheirMistakes) {

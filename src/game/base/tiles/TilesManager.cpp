@@ -14,6 +14,7 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/boot/GameManager.h"
 #include "game/core/boot/LevelsManager.h"
+#include "game/core/boot/StartUpTimer.h"
 #include "game/core/boot/WorldLoader.h"
 #include "game/core/device/AdsManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
@@ -123,10 +124,12 @@ void TilesManager::Initialize() {
         tile->SetState(GetOpenTilesCount(tile->Dungeon.Get()) < tile->OpenTilesCondition() ? TileState::Hidden
                                                                                            : TileState::WaitResources);
     }
+    StartUpTimer::BeginWait();
     DelayCallManager::DelayCall({this, &TilesManager::FinishInitialize}, kInitializeDelay);
 }
 
 void TilesManager::FinishInitialize() {
+    StartUpTimer::EndWait();
     std::vector<Tile*> open;
     for (Tile* tile : Alive(allTiles))
         if (tile->State == TileState::Open && !tile->Initialized) open.push_back(tile);

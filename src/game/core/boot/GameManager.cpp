@@ -6,6 +6,7 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/boot/LevelLoader.h"
 #include "game/core/boot/LevelsManager.h"
+#include "game/core/boot/StartUpTimer.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/core/time/PauseManager.h"
@@ -81,10 +82,12 @@ void GameManager::PrepareLevel(bool needLoadScene) {
 void GameManager::OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode) {
     if (mode != engine::LoadMode::Single || scene.Name() != S().awaitedScene) return;
     S().awaitedScene.clear();
+    StartUpTimer::BeginWait();
     DelayCallManager::DelayCall(&GameManager::Initialize, kAfterLoadDelay, false);
 }
 
 void GameManager::Initialize() {
+    StartUpTimer::EndWait();
     LevelLoader::LoadLevel();
     WorldId = TravelManager::GetCurrentSceneId();
     PauseManager::Unpause();

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Loop.h"
 
 namespace game {
 
@@ -15,9 +16,13 @@ using WallClock = std::chrono::steady_clock;
 struct State {
     std::optional<WallClock::time_point> begun;
     std::optional<WallClock::time_point> waitBegun;
+    // Waits overlap (the tiles of two scenes count their second together, the loading window's hold begins inside
+    // one): the time any of them runs is counted once.
+    int waiting = 0;
     double waitsMs = 0;
     double startUpMs = 0;
     bool playable = false;
+    bool shown = false;
 };
 
 State& S() {
@@ -31,16 +36,21 @@ double MsSince(WallClock::time_point from) {
 
 } // namespace
 
-void StartUpTimer::Begin() { S() = State{WallClock::now(), std::nullopt, 0, 0, false}; }
+void StartUpTimer::Begin() {
+    S() = State{WallClock::now(), std::nullopt, 0, 0, 0, false, false};
+    // The frame after the first playable one begins once that one has been drawn and shown.
+    engine::Loop::AddSystem(engine::Phase::Input, 0, &StartUpTimer::FrameShown);
+}
 
 void StartUpTimer::BeginWait() {
     State& s = S();
-    if (s.begun && !s.playable && !s.waitBegun) s.waitBegun = WallClock::now();
+    if (!s.begun || s.playable) return;
+    if (s.waiting++ == 0) s.waitBegun = WallClock::now();
 }
 
 void StartUpTimer::EndWait() {
     State& s = S();
-    if (!s.waitBegun) return;
+    if (!s.waitBegun || --s.waiting > 0) return;
     s.waitsMs += MsSince(*s.waitBegun);
     s.waitBegun.reset();
 }
@@ -48,8 +58,18 @@ void StartUpTimer::EndWait() {
 void StartUpTimer::Playable() {
     State& s = S();
     if (!s.begun || s.playable) return;
-    EndWait();
+    // Whatever still waits ends here.
+    if (s.waitBegun) {
+        s.waiting = 1;
+        EndWait();
+    }
     s.playable = true;
+}
+
+void StartUpTimer::FrameShown() {
+    State& s = S();
+    if (!s.playable || s.shown) return;
+    s.shown = true;
     s.startUpMs = MsSince(*s.begun);
     if (engine::Device::DeveloperMode())
         engine::Log::Info("start-up: playable {:.0f} ms after the install, {:.0f} ms of it fixed waits, {:.0f} ms "
