@@ -345,9 +345,15 @@ void LabUpgradeContent::CreateItems() {
     UpdateContentSize();
 }
 
-// Rows hang from the top, highest level first.
+// Rows hang from the top, highest level first, below the locked rows authored for the levels still to come.
 void LabUpgradeContent::UpdateContentSize() {
     float y = -kPadding;
+    for (engine::Object* child : GetObject().Children()) {
+        auto* rect = child->Get<engine::RectTransform>();
+        if (!rect || !child->Get<LabUpgradeContentItemClose>()) continue;
+        rect->anchoredPosition.y = y;
+        y -= rect->sizeDelta.y + kRowGap;
+    }
     for (const auto& [level, row] : contentItems) {
         if (!row) continue;
         if (auto* rect = row->Get<engine::RectTransform>()) rect->anchoredPosition.y = y;
