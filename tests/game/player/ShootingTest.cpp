@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/equipment/inventory/InventoryEquipmentManager.h"
+#include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
 #include "game/units/battle/BattleUnitBase.h"
@@ -228,6 +229,22 @@ TEST_F(ShootingTest, AWornWeaponChangesTheAttack) {
     EXPECT_EQ(shooting->SpellId(), kBolt);
     EXPECT_EQ(shooting->CurrentWeaponId(), 0);
     EXPECT_EQ(changes, 1);
+}
+
+// A trip home begun before a zombie came near still takes the hero home: his hands turn to it by themselves.
+TEST_F(ShootingTest, AZombieThatComesNearDoesNotCallOffATripAlreadyUnderWay) {
+    auto& teleport = hero.fighter.object->Add<game::PlayerTeleport>();
+    ASSERT_TRUE(teleport.CanTeleport());
+    const engine::Vec3 home(40, 0, 0);
+    teleport.TeleportTo(home, 0, {}, 1.0f);
+    const test::Fighter zombie = Enemy({0, 0, 3});
+    test::Frames(3, 0.1f);
+    ASSERT_EQ(shooting->CurrentTarget(), zombie.health);
+    ASSERT_TRUE(shooting->IsAttackTargetNow());
+    EXPECT_FALSE(teleport.CanTeleport()) << "no new trip is offered mid-fight";
+    test::Frames(10, 0.1f);
+    EXPECT_FALSE(teleport.IsTeleportNow());
+    EXPECT_EQ(hero.fighter.object->GetTransform().Position(), home);
 }
 
 } // namespace

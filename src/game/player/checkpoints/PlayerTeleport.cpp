@@ -123,10 +123,12 @@ engine::Routine PlayerTeleport::Delayed(engine::Vec3 position, int dungeonArea, 
     Complete(position, dungeonArea, onComplete);
 }
 
+// Once under way, only the stick or a boss fight calls a trip off. The hands aim by themselves at whatever comes
+// near, so a zombie that steps up while the hero waits out the delay must not keep him from going home.
 void PlayerTeleport::EveryFrame() {
     if (!isTeleportNow) return;
     const PlayerController* controller = GetObject().Get<PlayerController>();
-    if ((controller && controller->IsMove()) || !CanTeleport()) Cancel();
+    if ((controller && controller->IsMove()) || BossFightManager::IsBossFightNow()) Cancel();
 }
 
 void PlayerTeleport::Cancel() {

@@ -32,7 +32,8 @@ public:
     void TeleportTo(engine::Vec3 position, int dungeonArea, engine::Callback<> onComplete = {}, float delaySeconds = 0);
     /// To a check-point of the loaded scenes, after the map's delay; nothing for an unknown id.
     void TeleportToCheckPoint(int checkPointId, engine::Callback<> onComplete = {});
-    /// False while the hero is shooting and during a boss fight.
+    /// False while the hero is shooting and during a boss fight: the map offers no trip then. A trip already under
+    /// way goes on while he shoots.
     bool CanTeleport() const;
     bool IsTeleportNow() const { return isTeleportNow; }
     /// For cut-scenes that move the hero themselves.
