@@ -6,8 +6,14 @@
 namespace engine {
 namespace {
 
+struct Owner {
+    std::uintptr_t id = 0;
+    std::vector<PixelRect> areas;
+    bool passing = false;
+};
+
 struct State {
-    std::vector<std::pair<std::uintptr_t, std::vector<PixelRect>>> owners;
+    std::vector<Owner> owners;
 };
 
 State* state = nullptr;
@@ -29,18 +35,20 @@ float Area(const PixelRect& rect) {
 
 } // namespace
 
-void LabelKeepOut::Set(std::uintptr_t owner, std::vector<PixelRect> areas) {
+void LabelKeepOut::Set(std::uintptr_t owner, std::vector<PixelRect> areas, bool passing) {
     auto& owners = S().owners;
     const auto found =
-        std::find_if(owners.begin(), owners.end(), [owner](const auto& entry) { return entry.first == owner; });
-    if (found != owners.end())
-        found->second = std::move(areas);
-    else
-        owners.emplace_back(owner, std::move(areas));
+        std::find_if(owners.begin(), owners.end(), [owner](const Owner& entry) { return entry.id == owner; });
+    if (found != owners.end()) {
+        found->areas = std::move(areas);
+        found->passing = passing;
+    } else {
+        owners.push_back({owner, std::move(areas), passing});
+    }
 }
 
 void LabelKeepOut::Clear(std::uintptr_t owner) {
-    std::erase_if(S().owners, [owner](const auto& entry) { return entry.first == owner; });
+    std::erase_if(S().owners, [owner](const Owner& entry) { return entry.id == owner; });
 }
 
 float LabelKeepOut::Alpha(const PixelRect& label) {
@@ -50,8 +58,8 @@ float LabelKeepOut::Alpha(const PixelRect& label) {
     const PixelRect screen{Vec2(0), Vec2(Draw2D::ScreenSize())};
     const PixelRect inside{glm::max(label.min, screen.min), glm::min(label.max, screen.max)};
     float covered = 1 - Area(inside) / whole;
-    for (const auto& [owner, areas] : S().owners) {
-        for (const PixelRect& area : areas) {
+    for (const Owner& owner : S().owners) {
+        for (const PixelRect& area : owner.areas) {
             const PixelRect overlap{glm::max(label.min, area.min), glm::min(label.max, area.max)};
             covered = std::max(covered, Area(overlap) / whole);
         }
@@ -59,10 +67,19 @@ float LabelKeepOut::Alpha(const PixelRect& label) {
     return std::clamp(1 - kFadeSpeed * covered, 0.0f, 1.0f);
 }
 
-std::vector<PixelRect> LabelKeepOut::Areas() {
+namespace {
+
+std::vector<PixelRect> Gather(bool withPassing) {
     std::vector<PixelRect> all;
-    for (const auto& [owner, areas] : S().owners) all.insert(all.end(), areas.begin(), areas.end());
+    for (const Owner& owner : S().owners)
+        if (withPassing || !owner.passing) all.insert(all.end(), owner.areas.begin(), owner.areas.end());
     return all;
 }
+
+} // namespace
+
+std::vector<PixelRect> LabelKeepOut::Areas() { return Gather(true); }
+
+std::vector<PixelRect> LabelKeepOut::LastingAreas() { return Gather(false); }
 
 } // namespace engine

@@ -152,7 +152,7 @@ void RewardAdWorldPromoWindowController::KeepInView() {
     if (start.min.x > start.max.x || depth <= 0) return;
     const engine::Vec2 size(camera->PixelSize());
     const engine::PixelRect kept{keepInsideMin * size, keepInsideMax * size};
-    const engine::Vec2 shift = SlideClear(start, kept, engine::LabelKeepOut::Areas());
+    const engine::Vec2 shift = SlideClear(start, kept, engine::LabelKeepOut::LastingAreas());
     if (shift == engine::Vec2(0)) return;
     const float metresPerPixel =
         2 * depth * std::tan(camera->VerticalFieldOfView() * engine::kDegToRad * 0.5f) / size.y;

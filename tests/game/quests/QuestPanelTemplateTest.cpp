@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "QuestFixture.h"
 #include "engine/platform/Input.h"
+#include "engine/reflect/Content.h"
 #include "engine/render/Draw2D.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -16,6 +20,7 @@
 #include "engine/ui/Ui.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/boot/WorldManager.h"
+#include "game/core/locale/LocalesManager.h"
 #include "game/quests/panel/QuestPanel.h"
 #include "game/quests/rewards/QuestReward.h"
 
@@ -104,6 +109,46 @@ TEST_F(QuestPanelTemplate, TheCardFadesPopsInSlidesItsBarAndPulsesItsGlow) {
     test::Frames(3, 0.1f);
     EXPECT_FLOAT_EQ(card->alpha, 0);
     EXPECT_FLOAT_EQ(glow->alpha, 0) << "and the glow with it";
+}
+
+} // namespace
+
+namespace {
+
+// Every quest on the first station's way to the bed reads whole on the card at its full size, in each language: a
+// text the card has to shrink runs to a third line, into the bar and under the reward button.
+TEST_F(QuestPanelTemplate, TheFirstStationsQuestTextsFitTheCardUnshrunk) {
+    engine::Draw2D::SetScreenSize({1080, 1920});
+    engine::Canvas::SetSafeArea(std::nullopt);
+    engine::Object& hud = engine::Templates::Instantiate("Quests/QuestPanel");
+    test::Frames(1);
+    auto* description = hud.Find("Panel/Info/Description")->Get<engine::Text>();
+
+    std::vector<int> chain;
+    std::map<int, std::string> descriptions;
+    for (const engine::Value& record : engine::Content::File("Data/Entities/Quest/Quests.yaml").AsList()) {
+        if (const engine::Value* manager = record.Find("ManagerData")) {
+            for (const engine::Value& holder : manager->Find("QuestsHolders")->AsList())
+                if (holder.Find("WorldId")->AsInt() == 0)
+                    for (const engine::Value& id : holder.Find("Quests")->AsList()) chain.push_back(id.AsInt());
+        } else if (const engine::Value* components = record.Find("Components")) {
+            for (const engine::Value& component : components->AsList())
+                if (const engine::Value* id = component.Find("QuestId"))
+                    descriptions[id->AsInt()] = component.Find("Description")->AsText();
+        }
+    }
+    const auto bed = std::find(chain.begin(), chain.end(), 222);
+    ASSERT_NE(bed, chain.end());
+
+    game::LocalesManager::LoadLocalesFromFile();
+    for (game::Language language : {game::Language::En, game::Language::Ua}) {
+        game::LocalesManager::SetLanguage(language);
+        for (auto id = chain.begin(); id != std::next(bed); ++id) {
+            description->SetText(game::LocalesManager::Locale(descriptions.at(*id)));
+            EXPECT_FLOAT_EQ(description->UsedFontSize(), description->fontSize) << *id << ": " << description->text;
+        }
+    }
+    game::LocalesManager::SetLanguage(game::Language::En);
 }
 
 } // namespace

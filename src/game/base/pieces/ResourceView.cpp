@@ -18,7 +18,8 @@ namespace {
 
 constexpr float kRiseSeconds = 0.3f;
 constexpr float kFadeDelay = 0.2f;
-constexpr float kFadeSeconds = 2;
+// Short, so that counts popped while the hero keeps chopping do not pile up round him.
+constexpr float kFadeSeconds = 1.2f;
 constexpr float kMinHeight = 2.5f;
 constexpr float kMaxHeight = 3.5f;
 constexpr float kSideStep = 0.5f;

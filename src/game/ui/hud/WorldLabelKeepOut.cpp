@@ -33,6 +33,7 @@ ENGINE_REGISTER(WorldLabelKeepOut);
 void WorldLabelKeepOut::Describe(engine::Type<WorldLabelKeepOut>& type) {
     type.Field("areas", &WorldLabelKeepOut::areas);
     type.Field("margin", &WorldLabelKeepOut::margin);
+    type.Field("passing", &WorldLabelKeepOut::passing);
 }
 
 void WorldLabelKeepOut::AfterFrame() {
@@ -46,7 +47,7 @@ void WorldLabelKeepOut::AfterFrame() {
         rect.max += engine::Vec2(margin * scale);
         shown.push_back(rect);
     }
-    engine::LabelKeepOut::Set(reinterpret_cast<std::uintptr_t>(this), std::move(shown));
+    engine::LabelKeepOut::Set(reinterpret_cast<std::uintptr_t>(this), std::move(shown), passing);
 }
 
 void WorldLabelKeepOut::WhenDisabled() { engine::LabelKeepOut::Clear(reinterpret_cast<std::uintptr_t>(this)); }

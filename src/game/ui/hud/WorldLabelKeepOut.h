@@ -24,6 +24,8 @@ public:
     std::vector<engine::Ref<engine::RectTransform>> areas;
     /// Interface units added round each panel, so a label fades before it touches it.
     float margin = 12;
+    /// A short message's panels: labels fade under them, but the world promo window stays where it is.
+    bool passing = false;
 
 protected:
     void AfterFrame() override;

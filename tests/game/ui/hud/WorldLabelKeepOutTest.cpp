@@ -44,4 +44,32 @@ TEST_F(WorldLabelKeepOutTest, APanelFadedOutToNothingKeepsNothingOut) {
     }
 }
 
+// A short message's bubble fades the labels under it, but the world promo window does not slide away from it: a
+// note over the window's ad button once pushed the window under the side buttons, over its own CLAIM.
+TEST_F(WorldLabelKeepOutTest, APassingMessageFadesLabelsButMovesNoWindow) {
+    engine::Draw2D::SetScreenSize({1080, 1920});
+    engine::Object& root = engine::Object::Create("Notes");
+    root.SetActive(false);
+    root.Add<engine::RectTransform>();
+    root.Add<engine::Canvas>();
+    engine::Object& note = engine::Object::Create("Bubble", &root);
+    auto& rect = note.Add<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.sizeDelta = {400, 120};
+    auto& keepOut = root.Add<game::WorldLabelKeepOut>();
+    keepOut.areas = {rect};
+    keepOut.passing = true;
+    root.SetActive(true);
+    test::Frames(1);
+
+    const engine::PixelRect label{{530, 950}, {550, 970}};
+    EXPECT_EQ(engine::LabelKeepOut::Alpha(label), 0) << "a label under the note fades";
+    ASSERT_EQ(engine::LabelKeepOut::Areas().size(), 1u);
+    EXPECT_TRUE(engine::LabelKeepOut::LastingAreas().empty());
+
+    keepOut.passing = false;
+    test::Frames(1);
+    EXPECT_EQ(engine::LabelKeepOut::LastingAreas().size(), 1u) << "a lasting panel moves the window";
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/locale/LocalesManager.h"
 #include "game/core/time/DelayCallManager.h"
+#include "game/quests/QuestEvent.h"
 #include "game/ui/notifications/GameNotificationCall.h"
 #include "game/ui/notifications/GameNotificationPanel.h"
 #include "game/ui/notifications/GameNotifications.h"
@@ -105,6 +106,30 @@ TEST_F(GameNotificationsTest, ACalledBannerReadsItsMessageFromTheLanguageTable) 
     call.CallMessage();
     test::Frames(10, 0.1f);
     EXPECT_EQ(Banner(), "Build the camp");
+}
+
+// A quest's tip waits for its quest: called while an earlier quest is current it is dropped, and it comes when its
+// quest becomes the current one, not for another.
+TEST_F(GameNotificationsTest, AQuestsTipComesWhenItsQuestIsCurrent) {
+    static int current = 0;
+    current = 16100;
+    game::QuestEvent::IsCurrent = [](int id) { return id == current; };
+    engine::Object& tile = engine::Object::Create("Tile");
+    auto& call = tile.Add<game::GameNotificationCall>();
+    call.Setup("Build the camp", 0.5f, 1, 98);
+    call.CallMessage();
+    test::Frames(10, 0.1f);
+    EXPECT_EQ(Banner(), "") << "the fight comes first";
+
+    game::QuestEvent::OnNewQuest.Raise(16101);
+    test::Frames(10, 0.1f);
+    EXPECT_EQ(Banner(), "");
+
+    current = 98;
+    game::QuestEvent::OnNewQuest.Raise(98);
+    test::Frames(10, 0.1f);
+    EXPECT_EQ(Banner(), "Build the camp");
+    game::QuestEvent::IsCurrent = nullptr;
 }
 
 } // namespace
