@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "game/base/stock/Stock.h"
@@ -33,6 +34,7 @@
 #include "game/ui/resources/WindowConfirm.h"
 #include "game/ui/windows/WindowManager.h"
 #include "game/units/battle/BattleUnitBase.h"
+#include "game/units/movement/MoveBase.h"
 
 namespace playtest {
 namespace {
@@ -141,6 +143,20 @@ bool Probes::AnimatorIn(const std::string& path, const std::string& stateName) {
     if (!object) return false;
     const engine::Animator* animator = object->GetInChildren<engine::Animator>();
     return animator && animator->IsInState(stateName);
+}
+
+std::optional<float> Probes::Fill(const std::string& path) {
+    engine::Object* object = FindObject(path);
+    if (!object) return std::nullopt;
+    if (const engine::Image* image = object->Get<engine::Image>()) return image->fillAmount;
+    return object->GetTransform().LocalScale().x;
+}
+
+std::optional<bool> Probes::Moving(const std::string& path) {
+    engine::Object* object = FindObject(path);
+    const game::MoveBase* mover = object ? object->GetInChildren<game::MoveBase>() : nullptr;
+    if (!mover) return std::nullopt;
+    return mover->IsMoveNow();
 }
 
 bool Probes::SoundPlaying(const std::string& clip) {

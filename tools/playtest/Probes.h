@@ -28,6 +28,11 @@ public:
     static bool ObjectIs(const std::string& path, const std::string& state);
     /// True while the object's animator (on it or below it) is in that state on its base layer.
     static bool AnimatorIn(const std::string& path, const std::string& stateName);
+    /// How full a bar is, 0 to 1: an interface image's fill amount, or for a bar drawn by stretching a sprite, how
+    /// far it is stretched along its length. Empty when no such object exists.
+    static std::optional<float> Fill(const std::string& path);
+    /// Whether the object's mover (on it or below it) is moving it now; empty when it has none.
+    static std::optional<bool> Moving(const std::string& path);
     /// True while any sound source plays the named clip.
     static bool SoundPlaying(const std::string& clip);
     /// True when the save document holds `key` (and, when given, `contains` inside its text).

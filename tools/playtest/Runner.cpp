@@ -174,6 +174,25 @@ std::function<bool()> Runner::Condition(const Line& line, std::size_t first, std
         description = fmt::format("the object \"{}\" playing \"{}\"", subject, animation);
         return [subject, animation] { return Probes::AnimatorIn(subject, animation); };
     }
+    if (kind == "object" && state == "fill") {
+        const std::string side = line.Word(first + 3);
+        bool ok = false;
+        const double bound = ParseSeconds(line, line.Word(first + 4), ok);
+        if ((side != "above" && side != "below") || !ok)
+            Fail(line, "a bar's fill is checked as \"fill above 0.5\" or \"fill below 0.5\"");
+        description = fmt::format("the object \"{}\" filled {} {}", subject, side, bound);
+        return [subject, above = side == "above", bound] {
+            const std::optional<float> fill = Probes::Fill(subject);
+            return fill && (above ? *fill > bound : *fill < bound);
+        };
+    }
+    if (kind == "object" && (state == "moving" || state == "still")) {
+        description = fmt::format("the object \"{}\" {}", subject, state);
+        return [subject, moving = state == "moving"] {
+            const std::optional<bool> now = Probes::Moving(subject);
+            return now && *now == moving;
+        };
+    }
     if (kind == "sound") {
         description = fmt::format("the sound \"{}\" {}", subject, negated ? "to stop" : "playing");
         return [subject, negated] { return Probes::SoundPlaying(subject) != negated; };
@@ -218,6 +237,20 @@ void Runner::Expect(const Line& line) {
     std::string what;
     auto condition = Condition(line, 1, what);
     if (!condition()) Fail(line, "expected " + what);
+    // "throughout 0.8": the condition must hold on every frame of that long a stretch of play.
+    for (std::size_t i = 1; i + 1 < line.words.size(); ++i) {
+        if (line.words[i] != "throughout") continue;
+        bool ok = false;
+        const double seconds = ParseSeconds(line, line.words[i + 1], ok);
+        if (!ok || seconds <= 0) Fail(line, "throughout takes seconds");
+        const int frames = static_cast<int>(seconds / kFrameSeconds + 0.5);
+        for (int frame = 1; frame <= frames; ++frame) {
+            Frame();
+            if (!condition())
+                Fail(line, fmt::format("expected {} throughout {} s, and it stopped after {:.2f} s", what, seconds,
+                                       frame * kFrameSeconds));
+        }
+    }
 }
 
 std::optional<engine::Vec2> Runner::PointOf(const Line& line, std::size_t first, std::size_t* used) {

@@ -421,8 +421,9 @@ protected:
     }
 };
 
-// The second class has a row too few, its row 1 has no token, and its variant names a spell and a characteristic
-// that nothing defines: each reported at the class that has it.
+// The first class's row 5 has no token; the second class has a row too few, and its two variants name a spell
+// and a characteristic that nothing defines. A count is the class's fault, reported at the class; a row's or a
+// variant's fault at the line of that row or variant.
 TEST_F(ClassesContent, MismatchedClassesAndUnknownNamesAreReportedWhereWritten) {
     core::WriteContent("Data/Entities/PersonageClass/Classes.yaml", R"(
 - ManagerData:
@@ -442,7 +443,9 @@ TEST_F(ClassesContent, MismatchedClassesAndUnknownNamesAreReportedWhereWritten) 
   Components:
     - type: PersonageClassUpgradesDataComponent
       Upgrades:
-        0: [{Type: Spell, SpellId: 999}, {Type: FormCharacteristic, Characteristics: {Boosts: [{CharacteristicID: 77, Value: 1}]}}]
+        0:
+          - {Type: Spell, SpellId: 999}
+          - {Type: FormCharacteristic, Characteristics: {Boosts: [{CharacteristicID: 77, Value: 1}]}}
 )");
     const std::vector<std::string> errors = ClassContentErrors();
     auto names = [&](std::string_view line, std::string_view what) {
@@ -450,10 +453,10 @@ TEST_F(ClassesContent, MismatchedClassesAndUnknownNamesAreReportedWhereWritten) 
             return error.find(line) != std::string::npos && error.find(what) != std::string::npos;
         });
     };
-    EXPECT_TRUE(names("Classes.yaml:7", "row 5")) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(names("Classes.yaml:13", "row 5")) << ::testing::PrintToString(errors);
     EXPECT_TRUE(names("Classes.yaml:14", "as many rows"));
-    EXPECT_TRUE(names("Classes.yaml:14", "found 999"));
-    EXPECT_TRUE(names("Classes.yaml:14", "found 77"));
+    EXPECT_TRUE(names("Classes.yaml:20", "found 999"));
+    EXPECT_TRUE(names("Classes.yaml:21", "found 77"));
     EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
 }
 

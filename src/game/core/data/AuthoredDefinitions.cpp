@@ -35,6 +35,7 @@ AuthoredDefinitions ReadAuthoredDefinitions() {
                 AuthoredEntity entry;
                 engine::Types::Read(engine::Types::Of<EntityData>(), &entry.entity, value, context);
                 entry.spot = value.Spot();
+                entry.written = value;
                 read.entities.push_back(std::move(entry));
             }
         } catch (const engine::ContentError&) {

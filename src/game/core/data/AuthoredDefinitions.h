@@ -13,6 +13,8 @@ namespace game {
 struct AuthoredEntity {
     EntityData entity;
     engine::SourceSpot spot;
+    /// The entry as written, for checks that point at a line inside it.
+    engine::Value written;
 };
 
 /// One settings record and the file and line it was written at.

@@ -1,10 +1,12 @@
 // What content-check finds wrong in the classes' data: classes whose rows, skills or form boosts differ in count
 // (the windows lay out one class's worth of places for every class), a row without a token to pay it, and a
-// variant naming a spell or characteristic that no definition has.
+// variant naming a spell or characteristic that no definition has; each at the line of the class, row or variant
+// at fault.
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/base/Value.h"
 #include "engine/reflect/ContentChecks.h"
 #include "game/combat/characteristics/CharacteristicData.h"
 #include "game/core/data/AuthoredDefinitions.h"
@@ -29,6 +31,26 @@ Counts CountsOf(const EntityData& entity) {
     if (const auto* boosts = FindAuthoredComponent<CharacteristicBoostList>(entity))
         counts.boosts = boosts->Boosts.size();
     return counts;
+}
+
+// The rows as written in the entry, so that an error names the line of the row or variant that has it.
+const engine::Value* WrittenRows(const engine::Value& entry) {
+    const engine::Value* components = entry.Find("Components");
+    if (!components || !components->IsList()) return nullptr;
+    for (const engine::Value& component : components->AsList()) {
+        const engine::Value* type = component.Find("type");
+        if (type && type->IsScalar() && type->AsText() == "PersonageClassUpgradesDataComponent")
+            return component.Find("Upgrades");
+    }
+    return nullptr;
+}
+
+const engine::Value* WrittenItem(const engine::Value* list, std::size_t index) {
+    return list && list->IsList() && index < list->Size() ? &list->AsList()[index] : nullptr;
+}
+
+const engine::SourceSpot& SpotOr(const engine::Value* written, const engine::SourceSpot& fallback) {
+    return written && written->Spot().file && written->Spot().line > 0 ? written->Spot() : fallback;
 }
 
 void CheckVariant(const PersonageClassUpgradeData& variant, const std::set<int>& spells,
@@ -71,13 +93,16 @@ void CheckClasses(std::vector<engine::ContentError>& errors) {
                                                 " and " + std::to_string(counts.boosts));
         const auto* rows = FindAuthoredComponent<PersonageClassUpgradesDataComponent>(entry.entity);
         if (!rows) continue;
+        const engine::Value* writtenRows = WrittenRows(entry.written);
         for (const auto& [row, variants] : rows->Upgrades) {
+            const engine::Value* writtenRow = writtenRows ? writtenRows->Find(std::to_string(row)) : nullptr;
+            const engine::SourceSpot& rowSpot = SpotOr(writtenRow, entry.spot);
             const int* token = settings ? settings->PersonageClassesUpgradeParameters.CostIdByLevel.Find(row) : nullptr;
             if (!token || *token == 0)
-                errors.emplace_back(entry.spot,
+                errors.emplace_back(rowSpot,
                                     "a token for every upgrade row, found none for row " + std::to_string(row));
-            for (const PersonageClassUpgradeData& variant : variants)
-                CheckVariant(variant, spells, characteristics, entry.spot, errors);
+            for (std::size_t i = 0; i < variants.size(); ++i)
+                CheckVariant(variants[i], spells, characteristics, SpotOr(WrittenItem(writtenRow, i), rowSpot), errors);
         }
     }
 }
