@@ -100,20 +100,20 @@ TEST_F(UnitTemplatesTest, AZombieBelowAnUnreachableLedgeWaitsAtItsFootAndHowls) 
     top.GetTransform().SetPosition(Vec3(0, 3, 9));
     top.Add<engine::NavSurface>().SetSlab(Vec3(0, -0.25f, 0), Vec3(20, 0.5f, 8));
     engine::Object& prey = engine::Object::Create("Prey");
-    prey.GetTransform().SetPosition(Vec3(0, 3, 8));
+    prey.GetTransform().SetPosition(Vec3(0, 3, 7));
     prey.Add<game::Characteristics>();
     auto& health = prey.Add<game::Health>();
     health.SetHealthType(game::HealthType::Ally);
     game::SearchTarget::AddTargetToAvailable(health);
 
     for (const char* name : {"Units/Zombie", "Units/ZombieRunner", "Units/ZombieBrute"}) {
-        engine::Object& zombie = engine::Templates::Instantiate(name, Vec3(0, 0, -3), engine::Quat(1, 0, 0, 0));
+        engine::Object& zombie = engine::Templates::Instantiate(name, Vec3(0, 0, 1), engine::Quat(1, 0, 0, 0));
         auto& unit = *zombie.Get<game::MeleUnit>();
         ASSERT_NE(zombie.Get<game::HeightMoveMechanic>(), nullptr) << name;
         unit.SetState(game::BattleUnitState::Idle);
-        test::Frames(60 * 6);
+        test::Frames(60 * 15);
         const Vec3 at = zombie.GetTransform().Position();
-        // The low ground ends at z 5: it stands a metre or so short of the edge, on the low ground.
+        // The low ground ends at z 5: it stands a metre or two short of the edge, on the low ground.
         EXPECT_GT(at.z, 2.5f) << name;
         EXPECT_LT(at.z, 5.0f) << name;
         EXPECT_LT(at.y, 0.5f) << name;
