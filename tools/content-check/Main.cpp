@@ -12,6 +12,7 @@
 #include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Sprites.h"
+#include "game/devtools/UnplacedTypes.h"
 
 namespace {
 
@@ -82,13 +83,6 @@ void CheckSceneNames(Report& report) {
     }
 }
 
-std::vector<std::string> UnusedComponentTypes(const std::set<std::string>& used) {
-    std::vector<std::string> unused;
-    for (const engine::TypeInfo* type : engine::Types::All())
-        if (type->isComponent && type->create && !used.contains(type->name)) unused.push_back(type->name);
-    return unused;
-}
-
 void PrintLists() {
     for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All()) {
         if (!entry->list) continue;
@@ -130,8 +124,18 @@ int main(int argc, char** argv) {
         report.Add(errors);
     }
 
+    // A stale name on the list of types that need no placing would hide nothing and mislead whoever reads it.
+    const game::PlacementReport placement = game::CheckPlacement(used);
+    for (const std::string& name : placement.unknownExemptions)
+        report.Add(engine::ContentError(
+            engine::SourceSpot{std::make_shared<const std::string>("src/game/devtools/UnplacedTypes.cpp"), 1},
+            fmt::format("expected a placeable component type among those that need no placing, found {}", name)));
+
     for (const std::string& line : report.Lines()) fmt::print("{}\n", line);
-    for (const std::string& name : UnusedComponentTypes(used)) fmt::print("unused component type: {}\n", name);
+    for (const std::string& name : placement.unused) fmt::print("unused component type: {}\n", name);
+    if (placement.exempted > 0)
+        fmt::print("{} more placed nowhere, made by code, bases or unread (see game/devtools/UnplacedTypes.cpp)\n",
+                   placement.exempted);
     if (lists) PrintLists();
 
     fmt::print(stderr, "{} error{} in {}\n", report.Lines().size(), report.Lines().size() == 1 ? "" : "s",

@@ -12,6 +12,7 @@
 #include "game/ui/sound/SoundManager.h"
 #include "game/units/battle/AutoAttackDamageComponent.h"
 #include "game/units/battle/MeleUnit.h"
+#include "game/units/movement/HeightMoveMechanic.h"
 #include "game/units/movement/NavMeshMove.h"
 #include "game/units/visuals/AnimatorHolder.h"
 #include "game/units/visuals/UnitDeathAnimation.h"
@@ -88,6 +89,40 @@ TEST_F(UnitTemplatesTest, AZombieWalksUpToItsPreyAndStrikesItDownWithItsClip) {
     EXPECT_EQ(unit.CurrentUnitState(), game::BattleUnitState::Idle);
     game::SearchTarget::RemoveTargetFromAvailable(health);
     game::SoundManager::Reset();
+}
+
+// Every melee zombie carries the ledge mechanic: with its prey on a cliff top that no ramp reaches, it walks to
+// the foot of the cliff and howls up there instead of pressing into the rock, and never climbs.
+TEST_F(UnitTemplatesTest, AZombieBelowAnUnreachableLedgeWaitsAtItsFootAndHowls) {
+    auto& low = engine::Object::Create("Low ground").Add<engine::NavSurface>();
+    low.SetSlab(Vec3(0, -0.25f, 0), Vec3(20, 0.5f, 10));
+    engine::Object& top = engine::Object::Create("Cliff top");
+    top.GetTransform().SetPosition(Vec3(0, 3, 9));
+    top.Add<engine::NavSurface>().SetSlab(Vec3(0, -0.25f, 0), Vec3(20, 0.5f, 8));
+    engine::Object& prey = engine::Object::Create("Prey");
+    prey.GetTransform().SetPosition(Vec3(0, 3, 7));
+    prey.Add<game::Characteristics>();
+    auto& health = prey.Add<game::Health>();
+    health.SetHealthType(game::HealthType::Ally);
+    game::SearchTarget::AddTargetToAvailable(health);
+
+    for (const char* name : {"Units/Zombie", "Units/ZombieRunner", "Units/ZombieBrute"}) {
+        engine::Object& zombie = engine::Templates::Instantiate(name, Vec3(0, 0, 1), engine::Quat(1, 0, 0, 0));
+        auto& unit = *zombie.Get<game::MeleUnit>();
+        ASSERT_NE(zombie.Get<game::HeightMoveMechanic>(), nullptr) << name;
+        unit.SetState(game::BattleUnitState::Idle);
+        test::Frames(60 * 15);
+        const Vec3 at = zombie.GetTransform().Position();
+        // The low ground ends at z 5: it stands a metre or two short of the edge, on the low ground.
+        EXPECT_GT(at.z, 2.5f) << name;
+        EXPECT_LT(at.z, 5.0f) << name;
+        EXPECT_LT(at.y, 0.5f) << name;
+        EXPECT_TRUE(unit.Get<game::AnimatorHolder>()->Animator()->IsInState("Scream")) << name;
+        EXPECT_FALSE(health.IsDeath()) << name;
+        engine::Object::DestroyImmediate(zombie);
+        test::Frames(1);
+    }
+    game::SearchTarget::RemoveTargetFromAvailable(health);
 }
 
 } // namespace
