@@ -137,7 +137,10 @@ void BuildSprites(const View& view, State& s) {
         const Kind kind = image.texture == Draw2D::White() ? Kind::Dot : Kind::Picture;
         Piece piece{sprite->sortingOrder, DepthOf(view, centre), image.texture, s.built.size(), 6};
         const Vec3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
-        AddQuad(s.built, corners, image.uvMin, image.uvMax, sprite->tint.ToVec4(),
+        Vec4 tint = sprite->tint.ToVec4();
+        if (view.camera) tint.a *= sprite->ShownThrough(*view.camera);
+        if (tint.a <= 0) continue;
+        AddQuad(s.built, corners, image.uvMin, image.uvMax, tint,
                 {sprite->glow, Clamp01(sprite->arc), static_cast<float>(kind), 0});
         s.pieces.push_back(piece);
     }

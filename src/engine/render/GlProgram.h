@@ -1,6 +1,8 @@
 // A compiled shader program and its uniforms; the one place the renderer's files meet OpenGL ES directly.
 #pragma once
 
+#include <vector>
+
 #include <GLES3/gl3.h>
 
 #include <string>
@@ -27,6 +29,9 @@ public:
     void Set(const char* name, Vec2 value) { glUniform2f(Uniform(name), value.x, value.y); }
     void Set(const char* name, Vec3 value) { glUniform3f(Uniform(name), value.x, value.y, value.z); }
     void Set(const char* name, Vec4 value) { glUniform4f(Uniform(name), value.x, value.y, value.z, value.w); }
+    void Set(const char* name, const std::vector<float>& values) {
+        glUniform1fv(Uniform(name), static_cast<GLsizei>(values.size()), values.data());
+    }
     void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, &value[0][0]); }
 
 private:

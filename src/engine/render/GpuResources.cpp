@@ -75,6 +75,7 @@ MeshBuffer& BufferFor(const Mesh& mesh) {
     Attribute(1, 3, GL_FLOAT, stride, offsetof(MeshVertex, normal));
     Attribute(2, 4, GL_FLOAT, stride, offsetof(MeshVertex, color));
     Attribute(3, 1, GL_FLOAT, stride, offsetof(MeshVertex, emission));
+    Attribute(11, 1, GL_FLOAT, stride, offsetof(MeshVertex, piece));
     glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
     for (GLuint i = 4; i <= 10; ++i) {
         glEnableVertexAttribArray(i);

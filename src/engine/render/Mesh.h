@@ -15,6 +15,9 @@ struct MeshVertex {
     Vec4 color{1};
     /// 0 lit as usual, 1 glows in its own colour whatever the light.
     float emission = 0;
+    /// Which of the model's pieces the face belongs to, for a model that the camera sees through a piece at a time
+    /// (a tree of a forest block); -1 for none.
+    float piece = -1;
 };
 
 /// An axis-aligned box; empty until a point is added.

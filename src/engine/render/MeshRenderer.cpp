@@ -50,6 +50,7 @@ void MeshRenderer::SetModel(std::string name) {
     model_ = nullptr;
     looked_ = false;
     partRefs_.clear();
+    pieceFades.clear();
 }
 
 void MeshRenderer::SetMaterial(std::string name) { materialName_ = std::move(name); }
@@ -173,6 +174,29 @@ bool MeshRenderer::Crosses(Vec3 from, Vec3 to) const {
                 return true;
     }
     return false;
+}
+
+void MeshRenderer::CrossedPieces(Vec3 from, Vec3 to, std::vector<bool>& crossed) const {
+    const Model* model = GetModel();
+    if (!model) return;
+    crossed.resize(std::max<std::size_t>(crossed.size(), static_cast<std::size_t>(model->pieceCount)), false);
+    const auto& transforms = PartTransforms();
+    for (std::size_t i = 0; i < transforms.size(); ++i) {
+        const Mesh& mesh = model->parts[i].mesh;
+        if (mesh.vertices.empty()) continue;
+        const Mat4& toWorld = transforms[i]->LocalToWorld();
+        if (!SegmentMeetsBox(from, to - from, mesh.bounds.Transformed(toWorld))) continue;
+        const Mat4 toLocal = glm::inverse(toWorld);
+        const Vec3 start(toLocal * Vec4(from, 1));
+        const Vec3 delta = Vec3(toLocal * Vec4(to, 1)) - start;
+        for (std::size_t v = 0; v + 2 < mesh.vertices.size(); v += 3) {
+            const int piece = static_cast<int>(mesh.vertices[v].piece);
+            if (piece < 0 || crossed[static_cast<std::size_t>(piece)]) continue;
+            if (SegmentMeetsTriangle(start, delta, mesh.vertices[v].position, mesh.vertices[v + 1].position,
+                                     mesh.vertices[v + 2].position))
+                crossed[static_cast<std::size_t>(piece)] = true;
+        }
+    }
 }
 
 void MeshRenderer::WhenEnabled() { Registry<MeshRenderer>::Add(*this); }

@@ -34,6 +34,9 @@ public:
     /// Multiplies the tint's alpha as the world is drawn, apart from `color`, so that whatever tints a model keeps
     /// its own colour while the camera sees through it (shadows are cast as before).
     float fade = 1;
+    /// For a model seen through by piece (Model::pieceCount): each piece's own fade, by the piece's number; empty
+    /// while every piece is whole.
+    std::vector<float> pieceFades;
     /// Glow added on top of the material's; alpha is its strength.
     Color emissionColor{0, 0, 0, 0};
     bool castShadows = true;
@@ -60,6 +63,9 @@ public:
     Bounds WorldBounds() const;
     /// Whether the line from `from` to `to` passes through one of the model's triangles, either face.
     bool Crosses(Vec3 from, Vec3 to) const;
+    /// Marks in `crossed` (one flag a piece, grown to the model's piece count) the pieces that the line from
+    /// `from` to `to` passes through.
+    void CrossedPieces(Vec3 from, Vec3 to, std::vector<bool>& crossed) const;
 
 protected:
     void WhenEnabled() override;

@@ -1,5 +1,8 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/base/Guarded.h"
@@ -82,10 +85,39 @@ Solid ReadSolid(const Value& value, std::uint32_t seed) {
     return solid;
 }
 
-ModelPart ReadPart(const Value& solids, std::string name, std::uint32_t& seed) {
+// Solids whose feet lie this close across the ground stand on one spot: one tree.
+constexpr float kSameSpot = 0.35f;
+// A solid wider than this across is ground, not a thing standing on it.
+constexpr float kWidestPiece = 3.0f;
+
+struct Spot {
+    Vec2 at;
+    int piece;
+};
+
+// The piece of a solid standing at `at` with `size`, a new one for a new spot; -1 when it belongs to none.
+int PieceOf(const Solid& solid, std::vector<Spot>& spots, int& pieceCount) {
+    if (std::max(solid.size.x, solid.size.z) > kWidestPiece) return -1;
+    const Vec2 at(solid.at.x, solid.at.z);
+    for (const Spot& spot : spots)
+        if (glm::distance(spot.at, at) <= kSameSpot) return spot.piece;
+    if (pieceCount >= Model::kMostPieces) return -1;
+    spots.push_back({at, pieceCount});
+    return pieceCount++;
+}
+
+ModelPart ReadPart(const Value& solids, std::string name, std::uint32_t& seed, int* pieceCount) {
     if (!solids.IsList()) solids.Fail("a list of solids");
     ModelPart part{std::move(name), {}};
-    for (const Value& solid : solids.AsList()) AddSolid(part.mesh, ReadSolid(solid, seed++));
+    std::vector<Spot> spots;
+    for (const Value& value : solids.AsList()) {
+        const Solid solid = ReadSolid(value, seed++);
+        const std::size_t first = part.mesh.vertices.size();
+        AddSolid(part.mesh, solid);
+        if (!pieceCount) continue;
+        const float piece = static_cast<float>(PieceOf(solid, spots, *pieceCount));
+        for (std::size_t v = first; v < part.mesh.vertices.size(); ++v) part.mesh.vertices[v].piece = piece;
+    }
     return part;
 }
 
@@ -107,15 +139,17 @@ Model Models::Read(std::string_view name, const Value& value) {
     Model model{std::string(name), {}, {}};
     std::uint32_t seed = 1;
     if (value.IsList()) {
-        model.parts.push_back(ReadPart(value, "", seed));
+        model.parts.push_back(ReadPart(value, "", seed, nullptr));
     } else {
         const Value* parts = value.Find("parts");
         if (!parts || !parts->IsList()) value.Fail("a model: a map with a list of `parts`");
+        const Value* byPiece = value.Find("seeThroughByPiece");
+        int* pieces = byPiece && byPiece->AsBool() ? &model.pieceCount : nullptr;
         for (const Value& part : parts->AsList()) {
             const Value* partName = part.Find("name");
             const Value* solids = part.Find("solids");
             if (!solids) part.Fail("a part with `solids`");
-            model.parts.push_back(ReadPart(*solids, partName ? partName->AsText() : "", seed));
+            model.parts.push_back(ReadPart(*solids, partName ? partName->AsText() : "", seed, pieces));
         }
     }
     for (const ModelPart& part : model.parts) {

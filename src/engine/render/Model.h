@@ -19,9 +19,14 @@ struct ModelPart {
 
 /// Owned by Models and never freed while the game runs, so renderers may keep a pointer.
 struct Model {
+    /// The most pieces a model is seen through by; solids beyond them are never seen through.
+    static constexpr int kMostPieces = 48;
+
     std::string name;
     std::vector<ModelPart> parts;
     Bounds bounds;
+    /// How many pieces its faces are marked with (MeshVertex::piece); 0 for a model seen through whole.
+    int pieceCount = 0;
 
     const ModelPart* FindPart(std::string_view part) const;
     int TriangleCount() const;
@@ -36,7 +41,10 @@ public:
     /// The model, read from its file on first use; null (with an error logged once) when it is missing or broken.
     static const Model* Find(std::string_view name);
     /// Builds a model from content text: `parts: [{name, solids: [{shape, at, size, ...}]}]`, or a bare list
-    /// of solids for a one-part model. Throws ContentError naming the line of what is wrong.
+    /// of solids for a one-part model. With `seeThroughByPiece: true` beside the parts, the solids standing on one
+    /// spot (a trunk and its crowns) make a piece, so that the camera sees through one tree of a wood and not the
+    /// wood; solids wider than a tree (the ground under them) belong to none. Throws ContentError naming the line
+    /// of what is wrong.
     static Model Read(std::string_view name, const Value& value);
     /// Adds or replaces a model made in code; renderers that use the old one see the new one at their next frame.
     static const Model& Register(Model model);

@@ -14,7 +14,10 @@ layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec4 aTint;
 layout(location = 9) in vec4 aGlow;
 layout(location = 10) in vec4 aParams;
+layout(location = 11) in float aPiece;
 uniform mat4 uViewProjection;
+uniform int uPieces;
+uniform float uPieceFades[48];
 uniform mat4 uShadowMatrix;
 uniform vec3 uCentre;
 uniform int uOutline;
@@ -26,7 +29,10 @@ out vec3 vWorld;
 out vec4 vShadow;
 out vec3 vLocal;
 flat out vec4 vParams;
+out float vPieceFade;
 void main() {
+    vPieceFade = 1.0;
+    if (uPieces == 1 && aPiece >= 0.0) vPieceFade = uPieceFades[int(aPiece + 0.5)];
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     if (uOutline == 1) {
@@ -56,6 +62,9 @@ in vec3 vWorld;
 in vec4 vShadow;
 in vec3 vLocal;
 flat in vec4 vParams;
+in float vPieceFade;
+uniform int uPieces;
+uniform int uPiecePass;
 uniform vec3 uCamera;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
@@ -90,6 +99,9 @@ float Sunlit(vec3 normal) {
 }
 
 void main() {
+    // A model seen through by piece is drawn twice: its whole pieces with the world, its faded ones with the
+    // see-through parts.
+    if (uPieces == 1 && (uPiecePass == 0) != (vPieceFade >= 0.995)) discard;
     if (vParams.y > vParams.x) {
         float angle = mod(degrees(atan(vLocal.x, vLocal.z)) + 360.0, 360.0);
         float from = mod(vParams.x, 360.0);
@@ -114,7 +126,7 @@ void main() {
     }
     color = mix(color, albedo.rgb * 1.35, clamp(vEmission, 0.0, 1.0));
     color += vGlow.rgb * vGlow.a + uMaterialEmission.rgb * uMaterialEmission.a;
-    outColor = vec4(mix(color, uFogColor, fog), albedo.a);
+    outColor = vec4(mix(color, uFogColor, fog), albedo.a * vPieceFade);
 }
 )";
 

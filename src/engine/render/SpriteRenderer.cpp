@@ -1,7 +1,12 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <cmath>
+
 #include "engine/reflect/Type.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/render/Registry.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
@@ -20,6 +25,7 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     type.Field("sortingOrder", &SpriteRenderer::sortingOrder);
     type.Field("billboard", &SpriteRenderer::billboard);
     type.Field("glow", &SpriteRenderer::glow);
+    type.Field("keepOutOfInterface", &SpriteRenderer::keepOutOfInterface);
 }
 
 void SpriteRenderer::SetResolver(SpriteResolver value) { resolver = value; }
@@ -35,5 +41,21 @@ SpriteImage SpriteRenderer::Resolved() const {
 
 void SpriteRenderer::WhenEnabled() { Registry<SpriteRenderer>::Add(*this); }
 void SpriteRenderer::WhenDisabled() { Registry<SpriteRenderer>::Remove(*this); }
+
+} // namespace engine
+
+namespace engine {
+
+float SpriteRenderer::ShownThrough(const Camera& camera) const {
+    if (!keepOutOfInterface) return 1;
+    const Transform& transform = GetTransform();
+    const Vec3 at = camera.WorldToScreenPoint(transform.Position());
+    if (at.z <= 0) return 1;
+    const float pixelsPerMetre = static_cast<float>(camera.PixelSize().y) * 0.5f /
+                                 std::tan(camera.VerticalFieldOfView() * kDegToRad * 0.5f) / at.z;
+    const Vec3 scale = transform.LossyScale();
+    const Vec2 half = size * Vec2(scale.x, scale.y) * 0.5f * pixelsPerMetre;
+    return LabelKeepOut::Alpha({Vec2(at) - half, Vec2(at) + half});
+}
 
 } // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 template <class T>
 class Type;
+class Camera;
 
 /// Where a named sprite's pixels are.
 struct SpriteImage {
@@ -40,9 +41,15 @@ public:
     bool billboard = true;
     /// 0 lit like the world, 1 as bright as its pixels.
     float glow = 1;
+    /// Fades under the interface's panels as the world's labels do: for a sign that floats over a thing, not for
+    /// what lies on the ground.
+    bool keepOutOfInterface = false;
 
     /// The image to draw: `image` when set, else the named sprite, else plain white.
     SpriteImage Resolved() const;
+    /// How much of it shows through `camera`, 0 to 1: less as it slides under a panel the labels keep out of; 1
+    /// unless it keeps out of the interface.
+    float ShownThrough(const Camera& camera) const;
 
 protected:
     void WhenEnabled() override;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -8,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/Registry.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSettings.h"
@@ -31,6 +33,8 @@ struct Item {
     Color outlineColor;
     float outlineWidth = 0;
     float depth = 0;
+    /// The fades of a model seen through by piece while one of its pieces is faded; null otherwise.
+    const std::vector<float>* pieceFades = nullptr;
 };
 
 struct Group {
@@ -83,6 +87,8 @@ void Gather(const Frustum& frustum, bool forShadows, std::vector<Item>& out) {
                          {arc.x, arc.y, renderer->receiveShadows ? 1.0f : 0.0f, 0}};
             item.outlineColor = renderer->outlineColor;
             item.outlineWidth = renderer->outlineWidth;
+            if (!forShadows && model->pieceCount > 0 && !renderer->pieceFades.empty())
+                item.pieceFades = &renderer->pieceFades;
             out.push_back(item);
         }
     }
@@ -90,6 +96,20 @@ void Gather(const Frustum& frustum, bool forShadows, std::vector<Item>& out) {
 
 bool IsTransparent(const Item& item) {
     return item.material->transparent || item.data.tint.a * item.material->color.a < kTransparentAlpha;
+}
+
+// Whole apart from some of its pieces: drawn alone, in two halves.
+bool IsPieced(const Item& item) { return item.pieceFades && !IsTransparent(item); }
+
+void SetPieces(GlProgram& program, const Item* item, int pass) {
+    program.Set("uPieces", item ? 1 : 0);
+    program.Set("uPiecePass", pass);
+    if (!item) return;
+    // Unused slots are whole; the array in the shader has room for Model::kMostPieces.
+    std::vector<float> fades(Model::kMostPieces, 1.0f);
+    std::copy_n(item->pieceFades->begin(), std::min<std::size_t>(fades.size(), item->pieceFades->size()),
+                fades.begin());
+    program.Set("uPieceFades", fades);
 }
 
 // Parts that share a mesh and a material go out in one instanced call.
@@ -136,6 +156,7 @@ void SetSceneUniforms(GlProgram& program, const View& view, const ShadowSetup& s
     program.Set("uFogColor", Vec3(ambient.fogColor.ToVec4()));
     program.Set("uFog", Vec2(ambient.fogStart, ambient.fogEnd));
     program.Set("uOutline", 0);
+    program.Set("uPieces", 0);
 }
 
 Vec3 ShadowFocus(const View& view, float distance) {
@@ -242,11 +263,18 @@ void DrawWorld(const View& view, const ShadowSetup& shadow) {
     s.world.Use();
     SetSceneUniforms(s.world, view, shadow);
 
-    GroupItems(s.items, [](const Item& item) { return !IsTransparent(item); }, s.groups);
+    GroupItems(s.items, [](const Item& item) { return !IsTransparent(item) && !IsPieced(item); }, s.groups);
     for (const Group& group : s.groups) {
         SetMaterial(s.world, *group.material);
         DrawGroup(*group.mesh, group.instances.data(), group.instances.size());
     }
+    for (const Item& item : s.items) {
+        if (!IsPieced(item)) continue;
+        SetPieces(s.world, &item, 0);
+        SetMaterial(s.world, *item.material);
+        DrawGroup(*item.mesh, &item.data, 1);
+    }
+    SetPieces(s.world, nullptr, 0);
 
     // Outlines are the model blown up a little and seen from inside, so only the rim shows around it.
     s.world.Set("uOutline", 1);
@@ -265,7 +293,7 @@ void DrawWorld(const View& view, const ShadowSetup& shadow) {
     // See-through parts go last, far to near, blended over the world without hiding each other.
     std::vector<Item*> clear;
     for (Item& item : s.items)
-        if (IsTransparent(item)) {
+        if (IsTransparent(item) || IsPieced(item)) {
             item.depth = glm::dot(Vec3(item.data.model[3]) - view.position, view.forward);
             clear.push_back(&item);
         }
@@ -275,9 +303,11 @@ void DrawWorld(const View& view, const ShadowSetup& shadow) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const Item* item : clear) {
+        SetPieces(s.world, IsPieced(*item) ? item : nullptr, 1);
         SetMaterial(s.world, *item->material);
         DrawGroup(*item->mesh, &item->data, 1);
     }
+    SetPieces(s.world, nullptr, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

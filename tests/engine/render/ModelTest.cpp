@@ -58,6 +58,40 @@ TEST_F(ModelTest, ReadsPartsAndBareLists) {
     EXPECT_EQ(bare.parts[0].mesh.TriangleCount(), 8);
 }
 
+// A wood seen through by piece: the solids on one spot are one tree, the ground under them is none, and a model
+// without the mark has no pieces at all.
+TEST_F(ModelTest, AWoodSeenThroughByPieceMarksEachTreeAndNotTheGround) {
+    const auto at = [](const char* shape, Value where, Value size) {
+        Value solid = Solid(shape, std::move(size));
+        solid["at"] = std::move(where);
+        return solid;
+    };
+    const Value::List solids{
+        at("box", Value(Value::List{"0", "-0.1", "0"}), Value(Value::List{"8", "0.2", "8"})),
+        at("cylinder", Value(Value::List{"1", "0.4", "1"}), Value(Value::List{"0.3", "0.8", "0.3"})),
+        at("cone", Value(Value::List{"1", "1.3", "1"}), Value(Value::List{"1.6", "1.2", "1.6"})),
+        at("cylinder", Value(Value::List{"-2", "0.4", "1"}), Value(Value::List{"0.3", "0.8", "0.3"})),
+        at("cone", Value(Value::List{"-2.1", "1.3", "1.1"}), Value(Value::List{"1.6", "1.2", "1.6"})),
+    };
+    Value wood = Value::MakeMap();
+    wood["seeThroughByPiece"] = "true";
+    wood["parts"] = Value(Value::List{Part("", solids)});
+    const engine::Model read = engine::Models::Read("Wood", wood);
+    ASSERT_EQ(read.pieceCount, 2);
+    const auto& vertices = read.parts[0].mesh.vertices;
+    const std::size_t ground = 12 * 3;
+    for (std::size_t v = 0; v < vertices.size(); ++v) {
+        const float expected = v < ground ? -1.0f : vertices[v].position.x > -0.5f ? 0.0f : 1.0f;
+        ASSERT_EQ(vertices[v].piece, expected) << "vertex " << v << " at x " << vertices[v].position.x;
+    }
+
+    Value plain = Value::MakeMap();
+    plain["parts"] = Value(Value::List{Part("", solids)});
+    const engine::Model whole = engine::Models::Read("Plain", plain);
+    EXPECT_EQ(whole.pieceCount, 0);
+    for (const engine::MeshVertex& vertex : whole.parts[0].mesh.vertices) ASSERT_EQ(vertex.piece, -1.0f);
+}
+
 TEST_F(ModelTest, NamesWhatIsWrong) {
     struct Case {
         const char* field;

@@ -1,11 +1,13 @@
 #include "game/base/pieces/ResourceView.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Values.h"
 #include "game/base/delivery/NeedOneResourcesView.h"
 #include "game/core/data/EntitiesDataManager.h"
@@ -25,6 +27,8 @@ constexpr float kMaxHeight = 3.5f;
 constexpr float kSideStep = 0.5f;
 
 int* sideSlot = nullptr;
+// The count popped last, which makes way for the next.
+engine::Ref<ResourceView>* latest = nullptr;
 
 } // namespace
 
@@ -52,6 +56,10 @@ void ResourceView::Show(int count, engine::Vec3 position, int resourceId) {
 }
 
 void ResourceView::StartAnimation(int count, engine::Vec3 position, int resourceId) {
+    if (!latest) latest = new engine::Ref<ResourceView>();
+    if (ResourceView* before = latest->Get(); before && before != this) before->MakeWay();
+    *latest = engine::Ref<ResourceView>(*this);
+    playing = true;
     engine::Object& object = GetObject();
     object.SetActive(true);
     engine::Transform& transform = GetTransform();
@@ -83,6 +91,24 @@ void ResourceView::StartAnimation(int count, engine::Vec3 position, int resource
         .OnComplete({this, &ResourceView::Finish});
 }
 
-void ResourceView::Finish() { PrefabsManager::Destroy(&GetObject()); }
+// Only the fades are hurried: a view without an icon still goes back to its pool at its usual time.
+void ResourceView::MakeWay() {
+    if (!playing) return;
+    if (engine::WorldText* text = countText.Get()) {
+        engine::tween::Kill(*text);
+        engine::tween::Alpha(*text, &engine::WorldText::color, 0, kMakeWaySeconds);
+    }
+    engine::SpriteRenderer* icon = sprite.Get();
+    if (!icon) return;
+    engine::tween::Kill(*icon);
+    engine::tween::Alpha(*icon, &engine::SpriteRenderer::tint, 0, kMakeWaySeconds)
+        .OnComplete({this, &ResourceView::Finish});
+}
+
+void ResourceView::Finish() {
+    if (!playing) return;
+    playing = false;
+    PrefabsManager::Destroy(&GetObject());
+}
 
 } // namespace game

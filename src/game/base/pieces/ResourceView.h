@@ -33,8 +33,15 @@ public:
     engine::Ref<engine::SpriteRenderer> sprite;
     engine::Vec3 upOffset{0, 1, 0};
 
+    /// Seconds in which a count still showing fades when the next one pops, so that a hero who keeps chopping
+    /// has one count over him, not a pile.
+    static constexpr float kMakeWaySeconds = 0.25f;
+
 private:
+    void MakeWay();
     void Finish();
+
+    bool playing = false;
 };
 
 } // namespace game

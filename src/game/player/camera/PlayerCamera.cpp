@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
 #include "engine/render/Registry.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -146,6 +148,7 @@ void PlayerCamera::FadeWhatHidesTheHero(float dt) {
     engine::Vec3 sights[std::size(kSightHeights)];
     for (std::size_t i = 0; i < std::size(kSightHeights); ++i)
         sights[i] = target->Position() + engine::Vec3(0, kSightHeights[i], 0);
+    std::vector<bool> pieces;
     for (engine::MeshRenderer* renderer : engine::Registry<engine::MeshRenderer>::All()) {
         const engine::Object& object = renderer->GetObject();
         const engine::Bounds box = renderer->WorldBounds();
@@ -153,18 +156,42 @@ void PlayerCamera::FadeWhatHidesTheHero(float dt) {
         bool near = false;
         for (const engine::Vec3& sight : sights) near = near || SegmentMeetsBox(eye, sight, box);
         if (!near || Within(object, target.Get()) || Within(object, defaultTarget.Get())) continue;
+        const engine::Model* model = renderer->GetModel();
+        const bool byPiece = model && model->pieceCount > 0;
         bool inTheWay = false;
-        for (const engine::Vec3& sight : sights) inTheWay = inTheWay || renderer->Crosses(eye, sight);
+        pieces.assign(byPiece ? static_cast<std::size_t>(model->pieceCount) : 0, false);
+        for (const engine::Vec3& sight : sights) {
+            if (byPiece)
+                renderer->CrossedPieces(eye, sight, pieces);
+            else
+                inTheWay = inTheWay || renderer->Crosses(eye, sight);
+        }
+        inTheWay = inTheWay || std::find(pieces.begin(), pieces.end(), true) != pieces.end();
         if (!inTheWay) continue;
         auto found = std::find_if(faded.begin(), faded.end(),
                                   [renderer](const Faded& entry) { return entry.renderer.Get() == renderer; });
-        if (found == faded.end()) found = faded.insert(faded.end(), {renderer, false});
+        if (found == faded.end()) found = faded.insert(faded.end(), {renderer, false, {}});
         found->inTheWay = true;
+        found->pieces = pieces;
     }
     const float k = engine::Clamp01(dt * seeThroughRate);
     std::erase_if(faded, [&](Faded& entry) {
         engine::MeshRenderer* renderer = entry.renderer.Get();
         if (!renderer) return true;
+        if (!entry.inTheWay) entry.pieces.assign(entry.pieces.size(), false);
+        if (!entry.pieces.empty()) {
+            // Tree by tree: each piece fades toward its own goal, and the rest of the wood stays as it is.
+            renderer->pieceFades.resize(entry.pieces.size(), 1.0f);
+            bool settled = !entry.inTheWay;
+            for (std::size_t i = 0; i < entry.pieces.size(); ++i) {
+                float& fade = renderer->pieceFades[i];
+                fade += ((entry.pieces[i] ? seeThroughAlpha : 1.0f) - fade) * k;
+                settled = settled && fade >= 0.99f;
+            }
+            if (!settled) return false;
+            renderer->pieceFades.clear();
+            return true;
+        }
         const float goal = entry.inTheWay ? seeThroughAlpha : 1.0f;
         renderer->fade += (goal - renderer->fade) * k;
         if (entry.inTheWay || renderer->fade < 0.99f) return false;
@@ -175,7 +202,10 @@ void PlayerCamera::FadeWhatHidesTheHero(float dt) {
 
 void PlayerCamera::ClearFades() {
     for (Faded& entry : faded)
-        if (engine::MeshRenderer* renderer = entry.renderer.Get()) renderer->fade = 1;
+        if (engine::MeshRenderer* renderer = entry.renderer.Get()) {
+            renderer->fade = 1;
+            renderer->pieceFades.clear();
+        }
     faded.clear();
 }
 

@@ -61,13 +61,16 @@ public:
     /// The offset from the hero that the camera keeps, metres.
     engine::Vec3 Offset() const { return offset; }
 
-    /// The scenery faded now because it stands between the camera and the hero.
+    /// The scenery faded now because it stands between the camera and the hero; of a wood seen through by piece,
+    /// only some of its trees are.
     std::vector<engine::MeshRenderer*> SeenThrough() const;
 
 private:
     struct Faded {
         engine::Ref<engine::MeshRenderer> renderer;
         bool inTheWay = false;
+        /// For a model seen through by piece: the pieces in the way.
+        std::vector<bool> pieces;
     };
 
     void WhenCreated() override;

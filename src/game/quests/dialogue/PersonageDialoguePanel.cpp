@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
@@ -168,18 +169,60 @@ bool Overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-/// The least sideways move that brings `low`..`high` inside `from`..`to`; centred when it cannot fit.
-float OntoSpan(float low, float high, float from, float to) {
-    if (high - low > to - from) return (from + to - low - high) * 0.5f;
-    if (low < from) return from - low;
-    if (high > to) return to - high;
-    return 0;
-}
+engine::PixelRect Moved(const engine::PixelRect& rect, engine::Vec2 by) { return {rect.min + by, rect.max + by}; }
 
 } // namespace
 
-// A bubble is read, not glimpsed: it stays whole on the screen and out from under the HUD's panels. It moves in the
-// camera's plane as little as it must, and never far from its speaker.
+engine::Vec2 PersonageDialoguePanel::ClearShift(const engine::PixelRect& bubble, const engine::PixelRect& speaker,
+                                                const std::vector<engine::PixelRect>& panels, engine::Vec2 screen) {
+    const float margin = screen.x * kScreenMarginShare;
+    const float step = screen.x * kSearchStepShare;
+    const float reach = screen.x * kMostMovedShare;
+    const engine::PixelRect figure{speaker.min - engine::Vec2(margin * 0.5f),
+                                   speaker.max + engine::Vec2(margin * 0.5f)};
+    std::vector<engine::PixelRect> kept;
+    kept.reserve(panels.size());
+    for (const engine::PixelRect& area : panels)
+        kept.push_back({area.min - engine::Vec2(margin), area.max + engine::Vec2(margin)});
+    const auto fits = [&](engine::Vec2 shift) {
+        const engine::PixelRect at = Moved(bubble, shift);
+        if (at.min.x < margin || at.max.x > screen.x - margin || at.max.y > screen.y - margin || at.min.y < margin)
+            return false;
+        if (Overlaps(at, figure)) return false;
+        for (const engine::PixelRect& area : kept)
+            if (Overlaps(at, area)) return false;
+        return true;
+    };
+    if (fits({0, 0})) return {0, 0};
+    // The nearest place that fits, on a grid of small steps round where it would stand. Over him or beside him
+    // reads best; under his feet only where nothing above is free, as under the close view aboard.
+    const int steps = static_cast<int>(reach / step);
+    const float belowCost = reach * kBelowCostShare;
+    engine::Vec2 best(0);
+    float bestCost = -1;
+    for (int x = -steps; x <= steps; ++x)
+        for (int y = -steps; y <= steps; ++y) {
+            const engine::Vec2 shift(static_cast<float>(x) * step, static_cast<float>(y) * step);
+            const float length = glm::length(shift);
+            if (length > reach) continue;
+            const float cost = length + (bubble.min.y + shift.y < speaker.min.y ? belowCost : 0.0f);
+            if ((bestCost >= 0 && cost >= bestCost) || !fits(shift)) continue;
+            best = shift;
+            bestCost = cost;
+        }
+    if (bestCost >= 0) return best;
+    // Nowhere near is clear: whole on the screen above its speaker, where a panel may cover a corner of it.
+    engine::Vec2 shift(0);
+    const engine::PixelRect at = Moved(bubble, shift);
+    if (at.min.x < margin) shift.x = margin - at.min.x;
+    if (at.max.x > screen.x - margin) shift.x = screen.x - margin - at.max.x;
+    if (at.max.y > screen.y - margin) shift.y = screen.y - margin - at.max.y;
+    if (at.min.y + shift.y < figure.max.y) shift.y = std::max(shift.y, figure.max.y - at.min.y);
+    return shift;
+}
+
+// A bubble is read, not glimpsed: it stays whole on the screen, out from under the HUD's panels and off its
+// speaker's own figure. It moves in the camera's plane as little as it must, and never far from its speaker.
 void PersonageDialoguePanel::KeepInView(const engine::Camera& camera) {
     const engine::Vec2 screen(engine::Draw2D::ScreenSize());
     if (screen.x <= 0 || screen.y <= 0) return;
@@ -193,41 +236,47 @@ void PersonageDialoguePanel::KeepInView(const engine::Camera& camera) {
     const float perMetreX = glm::length(engine::Vec2(camera.WorldToScreenPoint(centre + right)) - middle);
     const float perMetreY = glm::length(engine::Vec2(camera.WorldToScreenPoint(centre + up)) - middle);
     if (perMetreX <= 0 || perMetreY <= 0) return;
-    const engine::Vec2 half((textWidth + kBackPaddingWidth) * 0.5f * perMetreX, backHeight * 0.5f * perMetreY);
-    const float tail = kTailHeight * perMetreY;
-    engine::PixelRect rect{middle - half - engine::Vec2(0, tail), middle + half};
-    const float margin = screen.x * kScreenMarginShare;
+    engine::Vec2 half((textWidth + kBackPaddingWidth) * 0.5f * perMetreX, backHeight * 0.5f * perMetreY);
+    float tail = kTailHeight * perMetreY;
+    // Near the camera (the close view aboard) it would be too wide to pass between the side buttons: it is drawn
+    // smaller there, never larger than it is laid out.
+    const float widest = screen.x * kWidestShare * 0.5f;
+    const float scale = half.x > widest ? widest / half.x : 1.0f;
+    own.SetLocalScale(engine::Vec3(scale));
+    half *= scale;
+    tail *= scale;
+    const engine::Vec2 middleNow(
+        camera.WorldToScreenPoint(own.Position() + up * (kTailHeight + backHeight * 0.5f) * scale));
+    const engine::PixelRect rect{middleNow - half - engine::Vec2(0, tail), middleNow + half};
 
-    engine::Vec2 shift(OntoSpan(rect.min.x, rect.max.x, margin, screen.x - margin), 0);
-    shift.y = std::min(0.0f, screen.y - margin - (rect.max.y + shift.y));
-    const float lowest = -kMostMoved * perMetreY;
-    const float highest = kMostMoved * perMetreY;
-    for (const engine::PixelRect& area : engine::LabelKeepOut::Areas()) {
-        const engine::PixelRect moved{rect.min + shift, rect.max + shift};
-        const engine::PixelRect kept{area.min - engine::Vec2(margin), area.max + engine::Vec2(margin)};
-        if (!Overlaps(moved, kept)) continue;
-        // Beside the panel, under it or over it: the smallest move that keeps the bubble on the screen and near its
-        // speaker.
-        engine::Vec2 best(0);
-        float bestLength = -1;
-        const auto consider = [&](engine::Vec2 step) {
-            const engine::Vec2 to = shift + step;
-            if (moved.min.x + step.x < margin || moved.max.x + step.x > screen.x - margin) return;
-            if (moved.max.y + step.y > screen.y - margin || to.y < lowest || to.y > highest) return;
-            if (bestLength >= 0 && glm::length(step) >= bestLength) return;
-            best = step;
-            bestLength = glm::length(step);
-        };
-        consider({kept.max.x - moved.min.x, 0});
-        consider({kept.min.x - moved.max.x, 0});
-        consider({0, kept.min.y - moved.max.y});
-        consider({0, kept.max.y - moved.min.y});
-        // Under a panel that hangs from above and leaves no such room, it goes as low as its speaker allows.
-        if (bestLength < 0 && kept.max.y >= moved.max.y)
-            best = engine::Vec2(0, std::min(0.0f, std::max(lowest - shift.y, kept.min.y - moved.max.y)));
-        shift += best;
+    // The speaker, from his feet to the tail's tip over his head, a little narrower than the bubble's tail is long.
+    engine::PixelRect speaker{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+    const engine::Vec3 feet = target ? target->Position() : own.Position() - offset;
+    for (const engine::Vec3& point : {feet - right * kSpeakerHalfWidth, feet + right * kSpeakerHalfWidth,
+                                      own.Position() - right * kSpeakerHalfWidth - up * kTailHeight,
+                                      own.Position() + right * kSpeakerHalfWidth - up * kTailHeight}) {
+        const engine::Vec3 onScreen = camera.WorldToScreenPoint(point);
+        if (onScreen.z <= 0) continue;
+        speaker.min = glm::min(speaker.min, engine::Vec2(onScreen));
+        speaker.max = glm::max(speaker.max, engine::Vec2(onScreen));
     }
+    if (speaker.min.x > speaker.max.x) speaker = {middle, middle};
+
+    const engine::Vec2 shift = ClearShift(rect, speaker, engine::LabelKeepOut::Areas(), screen);
     own.SetPosition(own.Position() + right * (shift.x / perMetreX) + up * (shift.y / perMetreY));
+    // The tail leans back toward the speaker, as far as the back's edge reaches, and points up at him from a
+    // bubble under his feet.
+    if (arrow)
+        if (auto* tip = arrow->GetObject().Get<engine::RectTransform>()) {
+            const float perUnitX = MetresPerUnit() * perMetreX * scale;
+            const float room = std::max(0.0f, half.x - tip->sizeDelta.x * perUnitX);
+            tip->anchoredPosition.x = std::clamp(-shift.x, -room, room) / perUnitX;
+            const bool under = rect.max.y + shift.y < speaker.min.y + (speaker.max.y - speaker.min.y) * 0.5f;
+            const float toUnits = 1.0f / MetresPerUnit();
+            const float lip = tip->sizeDelta.y * 0.15f;
+            tip->anchoredPosition.y = under ? (kTailHeight + backHeight) * toUnits - lip : kTailHeight * toUnits + lip;
+            arrow->GetObject().GetTransform().SetLocalEulerAngles(engine::Vec3(0, 0, under ? 180.0f : 0.0f));
+        }
 }
 
 } // namespace game

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Draw2D.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -42,8 +44,16 @@ public:
     /// Screen pixels, as a share of the screen's width, that the bubble keeps from the screen's sides and from the
     /// HUD's panels.
     static constexpr float kScreenMarginShare = 0.02f;
-    /// The farthest the bubble is let up or down from over its speaker to clear a panel, metres.
-    static constexpr float kMostMoved = 0.9f;
+    /// The farthest the bubble is let from over its speaker to clear a panel or the speaker himself, and the step
+    /// of the places it tries, as shares of the screen's width.
+    static constexpr float kMostMovedShare = 0.75f;
+    static constexpr float kSearchStepShare = 0.025f;
+    /// What a place under the speaker's feet costs over one beside or above him, as a share of the farthest move.
+    static constexpr float kBelowCostShare = 0.3f;
+    /// The widest the bubble is drawn, as a share of the screen's width.
+    static constexpr float kWidestShare = 0.6f;
+    /// Half the width, metres, of the figure that the bubble keeps off.
+    static constexpr float kSpeakerHalfWidth = 0.4f;
 
     /// Least and greatest height of the back, metres.
     engine::Vec2 minMaxBackHeight{1.0f, 1.45f};
@@ -75,6 +85,11 @@ public:
     const std::string& Line() const;
     /// Lays the bubble out for its text now; normally a frame after the text is set.
     void SetPositions();
+    /// The least move, in screen pixels, that keeps `bubble` whole on a screen of that size, off `speaker` and
+    /// out of every panel, a place under his feet counting as farther; with no such place near, the move that keeps
+    /// it whole on the screen above the speaker.
+    static engine::Vec2 ClearShift(const engine::PixelRect& bubble, const engine::PixelRect& speaker,
+                                   const std::vector<engine::PixelRect>& panels, engine::Vec2 screen);
 
 private:
     void WhenCreated() override;

@@ -109,6 +109,20 @@ TEST_F(PiecesTest, PiecesSpilledByAHitGoHomeEvenWhenTheNodeIsGoneFirst) {
     EXPECT_TRUE(counts().empty()) << "the faded count went back to its pool";
 }
 
+// A hero who keeps chopping has one count over him: the one before fades at once when the next pops.
+TEST_F(PiecesTest, ACountMakesWayForTheNextInsteadOfPilingUp) {
+    game::ResourceView::Show(2, {0, 0, 0}, kWood);
+    test::Frames(6);
+    game::ResourceView::Show(2, {0, 0, 0}, kWood);
+    const auto counts = engine::FindAll<game::ResourceView>();
+    ASSERT_EQ(counts.size(), 2u);
+    test::Frames(int(game::ResourceView::kMakeWaySeconds * 60) + 2);
+    int shown = 0;
+    for (const game::ResourceView* view : engine::FindAll<game::ResourceView>())
+        if (view->countText->color.a > 0.01f) ++shown;
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(PiecesTest, AFarHitSpillsNothing) {
     game::ResourceObjectData rock;
     rock.CollectResourceID = kStone;

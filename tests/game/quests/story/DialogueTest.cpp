@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Support.h"
 #include "engine/render/Camera.h"
@@ -285,6 +286,47 @@ TEST_F(DialogueTest, TheBubbleStaysWholeOnTheScreenAndOutFromUnderTheHudsPanels)
     EXPECT_LT(glm::distance(panel->GetTransform().Position(), speaker.GetTransform().Position() + panel->offset),
               1e-3f);
     engine::LabelKeepOut::Clear(1);
+}
+
+TEST_F(DialogueTest, TheBubbleFindsTheNearestPlaceOffItsSpeakerAndTheHudsPanels) {
+    using game::PersonageDialoguePanel;
+    const engine::Vec2 screen(540, 960);
+    const engine::PixelRect bubble{{200, 500}, {400, 620}};
+    // The hero stands under the bubble; the chicken button and its column hang down the right edge.
+    const engine::PixelRect hero{{270, 330}, {330, 495}};
+    const engine::PixelRect column{{430, 300}, {540, 900}};
+    const auto overlaps = [](const engine::PixelRect& a, const engine::PixelRect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    struct Case {
+        const char* where;
+        engine::PixelRect start;
+        engine::PixelRect speaker;
+        std::vector<engine::PixelRect> panels;
+        bool moves;
+    };
+    const engine::PixelRect onHisHead{{270, 330}, {330, 560}};
+    const engine::PixelRect overTheButton{{300, 500}, {500, 620}};
+    const engine::PixelRect leftBand{{0, 700}, {200, 960}};
+    for (const Case& c : {Case{"with room all round", bubble, hero, {}, false},
+                          Case{"when it would lie on his head", bubble, onHisHead, {}, true},
+                          Case{"beside the side buttons", bubble, hero, {column}, false},
+                          Case{"over the side buttons", overTheButton, hero, {column, leftBand}, true}}) {
+        const engine::Vec2 shift = PersonageDialoguePanel::ClearShift(c.start, c.speaker, c.panels, screen);
+        const engine::PixelRect at{c.start.min + shift, c.start.max + shift};
+        EXPECT_EQ(glm::length(shift) > 0, c.moves) << c.where;
+        EXPECT_FALSE(overlaps(at, c.speaker)) << c.where;
+        for (const engine::PixelRect& panel : c.panels) EXPECT_FALSE(overlaps(at, panel)) << c.where;
+        EXPECT_GE(at.min.x, 0) << c.where;
+        EXPECT_LE(at.max.x, screen.x) << c.where;
+        EXPECT_GE(at.min.y, c.speaker.min.y) << c.where << ": not below his feet";
+        EXPECT_LT(glm::length(shift), screen.x * 0.5f) << c.where << ": near him";
+    }
+    // Hemmed in on every side, it stays whole on the screen over his head rather than wander off.
+    const std::vector<engine::PixelRect> walls{{{0, 0}, {540, 560}}, {{0, 600}, {540, 960}}};
+    const engine::Vec2 shift = PersonageDialoguePanel::ClearShift(overTheButton, hero, walls, screen);
+    EXPECT_LE(overTheButton.max.x + shift.x, screen.x);
+    EXPECT_GE(overTheButton.min.y + shift.y, hero.max.y);
 }
 
 } // namespace

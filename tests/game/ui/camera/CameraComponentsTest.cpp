@@ -150,6 +150,40 @@ TEST_F(CameraPositionTest, WhatHidesTheHeroFadesUntilHeWalksOutFromBehindIt) {
     EXPECT_FLOAT_EQ(between.fade, 1);
 }
 
+// A wood drawn as one model is seen through a tree at a time: the tree that hides him fades, its neighbour and the
+// ground under them stay whole, and the wood as a whole keeps its alpha.
+TEST_F(CameraPositionTest, OnlyTheTreeThatHidesHimFadesInAWood) {
+    engine::Model model{"SightWood", {{"", {}}}, {}};
+    model.pieceCount = 2;
+    engine::Mesh& mesh = model.parts[0].mesh;
+    const auto add = [&mesh](engine::Vec3 at, engine::Vec3 size, float piece) {
+        engine::Solid solid;
+        solid.at = at;
+        solid.size = size;
+        const std::size_t first = mesh.vertices.size();
+        engine::AddSolid(mesh, solid);
+        for (std::size_t v = first; v < mesh.vertices.size(); ++v) mesh.vertices[v].piece = piece;
+    };
+    // The ground under the whole wood, which the line of sight meets where it ends at his feet's level.
+    add({0, -0.2f, -4}, {10, 0.2f, 10}, -1);
+    add({0, 3, -4.5f}, {1.2f, 6, 1.2f}, 0);
+    add({3, 3, -4.5f}, {1.2f, 6, 1.2f}, 1);
+    engine::Models::Register(std::move(model));
+    engine::Object& object = engine::Object::Create("Wood");
+    auto& wood = object.Add<engine::MeshRenderer>();
+    wood.SetModel("SightWood");
+    test::Frames(60);
+    ASSERT_EQ(wood.pieceFades.size(), 2u);
+    EXPECT_NEAR(wood.pieceFades[0], follow->seeThroughAlpha, 0.02f);
+    EXPECT_FLOAT_EQ(wood.pieceFades[1], 1);
+    EXPECT_FLOAT_EQ(wood.fade, 1);
+
+    hero->GetTransform().SetPosition({-6, 0, 6});
+    follow->FastUpdatePosition();
+    test::Frames(60);
+    EXPECT_TRUE(wood.pieceFades.empty()) << "every tree whole again once he walks out";
+}
+
 // However the view is pushed off him (the close view aboard, a lean), the hero's middle stays in the play area
 // between the interface's bands.
 TEST_F(CameraPositionTest, TheHeroStaysInThePlayArea) {
