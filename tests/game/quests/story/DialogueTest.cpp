@@ -232,9 +232,11 @@ engine::PixelRect BubbleOnScreen(const game::PersonageDialoguePanel& bubble, con
     const engine::Transform& at = bubble.GetTransform();
     const engine::Vec3 right = at.Rotation() * engine::Vec3(1, 0, 0);
     const engine::Vec3 up = at.Rotation() * engine::Vec3(0, 1, 0);
-    const float halfWidth = (bubble.TextWidth() + game::PersonageDialoguePanel::kBackPaddingWidth) * 0.5f;
-    const engine::Vec3 bottom = at.Position() + up * game::PersonageDialoguePanel::kTailHeight;
-    const engine::Vec3 top = bottom + up * bubble.BackHeight();
+    // Drawn smaller when it would be too wide for the screen.
+    const float scale = at.LossyScale().x;
+    const float halfWidth = (bubble.TextWidth() + game::PersonageDialoguePanel::kBackPaddingWidth) * 0.5f * scale;
+    const engine::Vec3 bottom = at.Position() + up * game::PersonageDialoguePanel::kTailHeight * scale;
+    const engine::Vec3 top = bottom + up * bubble.BackHeight() * scale;
     engine::PixelRect rect{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
     for (const engine::Vec3& corner :
          {bottom - right * halfWidth, bottom + right * halfWidth, top - right * halfWidth, top + right * halfWidth}) {
@@ -293,7 +295,7 @@ TEST_F(DialogueTest, TheBubbleFindsTheNearestPlaceOffItsSpeakerAndTheHudsPanels)
     const engine::Vec2 screen(540, 960);
     const engine::PixelRect bubble{{200, 500}, {400, 620}};
     // The hero stands under the bubble; the chicken button and its column hang down the right edge.
-    const engine::PixelRect hero{{270, 330}, {330, 495}};
+    const engine::PixelRect hero{{270, 330}, {330, 480}};
     const engine::PixelRect column{{430, 300}, {540, 900}};
     const auto overlaps = [](const engine::PixelRect& a, const engine::PixelRect& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
