@@ -19,7 +19,8 @@ struct ModelPart {
 
 /// Owned by Models and never freed while the game runs, so renderers may keep a pointer.
 struct Model {
-    /// The most pieces a model is seen through by; solids beyond them are never seen through.
+    /// The most pieces a model is seen through by (the world shader has a slot for each); solids beyond them are
+    /// never seen through.
     static constexpr int kMostPieces = 48;
 
     std::string name;

@@ -17,6 +17,7 @@ layout(location = 10) in vec4 aParams;
 layout(location = 11) in float aPiece;
 uniform mat4 uViewProjection;
 uniform int uPieces;
+// One slot a piece, as many as Model::kMostPieces.
 uniform float uPieceFades[48];
 uniform mat4 uShadowMatrix;
 uniform vec3 uCentre;
