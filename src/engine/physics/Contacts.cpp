@@ -53,15 +53,33 @@ void Physics::Notify(Collider& self, Collider& other, Contact contact) {
 void Physics::FindTriggerPairs() {
     PhysicsState& s = PhysicsData();
     World& world = *s.world;
-    std::vector<ContactPair> fresh;
+    // Two bodies that both stood still since the last tests touch exactly as they did then, so only pairs with a
+    // mover are tested again; at a station most triggers are zones that never move, over ground that never does.
+    const bool matrixChanged = s.testedMatrixVersion != s.matrixVersion;
+    s.testedMatrixVersion = s.matrixVersion;
+    for (Collider* collider : s.colliders) {
+        ColliderBody& body = *collider->body_;
+        const int layer = collider->GetObject().Layer();
+        body.still = body.tested && !matrixChanged && layer == body.testedLayer &&
+                     body.object->getWorldTransform() == body.lastStep;
+        body.tested = true;
+        body.testedLayer = layer;
+    }
+    auto still = [](const Collider& collider) { return collider.body_ && collider.body_->still; };
+
+    std::vector<ContactPair> touching;
+    for (const ContactPair& pair : s.touchingPairs)
+        if (pair.a.Get() && pair.b.Get() && still(*pair.a) && still(*pair.b)) touching.push_back(pair);
     std::vector<ContactPair> crossed;
     for (Collider* collider : s.colliders) {
         ColliderBody& body = *collider->body_;
         const btTransform now = body.object->getWorldTransform();
         if (collider->IsTrigger()) {
-            TouchCollector touching(*body.object, [&](const Collider& other) { return MayMeet(*collider, other); });
-            world.dynamics.contactTest(body.object.get(), touching);
-            for (Collider* other : touching.found) fresh.push_back(MakePair(*collider, *other));
+            TouchCollector collector(*body.object, [&](const Collider& other) {
+                return (!body.still || !still(other)) && MayMeet(*collider, other);
+            });
+            world.dynamics.contactTest(body.object.get(), collector);
+            for (Collider* other : collector.found) touching.push_back(MakePair(*collider, *other));
         }
         // A fast, small shape can be on either side of a thin one at two steps running; the sweep sees between.
         const float moved = (now.getOrigin() - body.lastStep.getOrigin()).length();
@@ -74,6 +92,9 @@ void Physics::FindTriggerPairs() {
         }
         body.lastStep = now;
     }
+    SortUnique(touching);
+    std::vector<ContactPair> fresh = touching;
+    s.touchingPairs = std::move(touching);
     // Crossing counts only for what was not touched before: a shape that leaves in one long step has left.
     for (const ContactPair& pair : crossed)
         if (!std::binary_search(s.triggerPairs.begin(), s.triggerPairs.end(), pair)) fresh.push_back(pair);

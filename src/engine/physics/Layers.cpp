@@ -10,6 +10,7 @@ void Physics::SetLayerName(int layer, std::string name) { PhysicsData().layerNam
 
 void Physics::SetCollision(int layerA, int layerB, bool collide) {
     auto& matrix = PhysicsData().matrix;
+    ++PhysicsData().matrixVersion;
     const auto a = static_cast<std::size_t>(layerA), b = static_cast<std::size_t>(layerB);
     if (collide) {
         matrix.at(a) |= 1u << b;

@@ -109,6 +109,7 @@ void Physics::Remove(Collider& collider) {
     };
     std::erase_if(s.triggerPairs, involves);
     std::erase_if(s.collisionPairs, involves);
+    std::erase_if(s.touchingPairs, involves);
     std::erase(s.colliders, &collider);
     if (Rigidbody* body = collider.AttachedRigidbody(); body && collider.body_->rigid) {
         body->velocity_ = FromBullet(collider.body_->rigid->getLinearVelocity());
@@ -137,6 +138,7 @@ void Physics::Rebuild(Collider& collider) {
     body->shape = collider.MakeShape(body->builtScale);
     body->thickness = collider.Thickness(body->builtScale);
     body->shapeStale = false;
+    body->tested = false;
     body->syncedVersion = transform.Version();
     const btTransform pose = PoseOf(collider);
 

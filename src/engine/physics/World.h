@@ -40,6 +40,11 @@ struct ColliderBody {
     /// Where the shape was at the end of the last step, to sweep fast movers from.
     btTransform lastStep;
     float thickness = 0;
+    /// Set once the contact tests have seen this body as it is built; a new or rebuilt body has not been.
+    bool tested = false;
+    /// Neither moved nor changed layer since the last contact tests: its touches with other still bodies stand.
+    bool still = false;
+    int testedLayer = 0;
 };
 
 /// The collider that put `object` in the world, or null for a query's own probe.
@@ -102,6 +107,11 @@ struct PhysicsState {
     /// Sorted; what the last step found.
     std::vector<ContactPair> triggerPairs;
     std::vector<ContactPair> collisionPairs;
+    /// Sorted; the trigger pairs that overlapped at the end of the last step, leaving out those only crossed.
+    std::vector<ContactPair> touchingPairs;
+    /// Counts changes to which layers meet; a change makes every body new to the contact tests.
+    std::uint64_t matrixVersion = 0;
+    std::uint64_t testedMatrixVersion = 0;
 
     PhysicsState() { matrix.fill(~0u); }
 };

@@ -33,7 +33,16 @@ State& S() {
 TextureId Draw2D::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool smooth) {
     State& s = S();
     const TextureId id{s.nextTexture++};
-    s.pending.push_back({id, width, height, smooth, 0, 0, false, std::vector<std::uint8_t>(rgba.begin(), rgba.end())});
+    s.pending.push_back(
+        {id, width, height, smooth, 0, 0, false, std::vector<std::uint8_t>(rgba.begin(), rgba.end()), nullptr});
+    return id;
+}
+
+TextureId Draw2D::CreateSharedTexture(int width, int height, std::shared_ptr<const std::vector<std::uint8_t>> rgba,
+                                      bool smooth) {
+    State& s = S();
+    const TextureId id{s.nextTexture++};
+    s.pending.push_back({id, width, height, smooth, 0, 0, false, {}, std::move(rgba)});
     return id;
 }
 
@@ -46,6 +55,8 @@ bool MergeIntoPending(State& s, TextureId texture, int x, int y, int width, int 
     for (auto at = s.pending.rbegin(); at != s.pending.rend(); ++at) {
         if (at->id != texture) continue;
         if (at->isUpdate) return false;
+        // Shared pixels hold their owner's changes already.
+        if (at->shared) return true;
         const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
         if (x < 0 || y < 0 || x + width > at->width || y + height > at->height || rgba.size() < rowBytes * height ||
             at->pixels.size() < static_cast<std::size_t>(at->width) * at->height * 4)
@@ -65,7 +76,7 @@ void Draw2D::UpdateTexture(TextureId texture, int x, int y, int width, int heigh
     State& s = S();
     if (MergeIntoPending(s, texture, x, y, width, height, rgba)) return;
     s.pending.push_back(
-        {texture, width, height, true, x, y, true, std::vector<std::uint8_t>(rgba.begin(), rgba.end())});
+        {texture, width, height, true, x, y, true, std::vector<std::uint8_t>(rgba.begin(), rgba.end()), nullptr});
 }
 
 void Draw2D::DestroyTexture(TextureId texture) {
@@ -76,7 +87,7 @@ TextureId Draw2D::White() {
     State& s = S();
     if (!s.whiteMade) {
         s.whiteMade = true;
-        s.pending.push_back({TextureId{1}, 1, 1, false, 0, 0, false, {255, 255, 255, 255}});
+        s.pending.push_back({TextureId{1}, 1, 1, false, 0, 0, false, {255, 255, 255, 255}, nullptr});
     }
     return TextureId{1};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,6 +39,11 @@ public:
 
     /// Makes a texture from RGBA8 rows, bottom row first. `smooth` filters linearly.
     static TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba, bool smooth = true);
+    /// The same from pixels that stay their owner's and are read as they are when the renderer takes them, so a
+    /// large texture is not held twice while no renderer runs. The owner writes its changes into them before it
+    /// sends them as updates.
+    static TextureId CreateSharedTexture(int width, int height, std::shared_ptr<const std::vector<std::uint8_t>> rgba,
+                                         bool smooth = true);
     /// Replaces a region of a texture.
     static void UpdateTexture(TextureId texture, int x, int y, int width, int height,
                               std::span<const std::uint8_t> rgba);
@@ -90,6 +96,10 @@ public:
         int x = 0, y = 0;
         bool isUpdate = false;
         std::vector<std::uint8_t> pixels;
+        /// Read instead of `pixels` when set.
+        std::shared_ptr<const std::vector<std::uint8_t>> shared;
+
+        const std::vector<std::uint8_t>& Pixels() const { return shared ? *shared : pixels; }
     };
     static std::vector<PendingTexture> TakePendingTextures();
     static std::vector<TextureId> TakeDestroyedTextures();

@@ -119,7 +119,7 @@ void SyncTextures() {
     for (const Draw2D::PendingTexture& pending : Draw2D::TakePendingTextures()) {
         const IVec2 size{std::max(pending.width, 1), std::max(pending.height, 1)};
         const std::size_t bytes = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
-        const std::uint8_t* pixels = pending.pixels.size() >= bytes ? pending.pixels.data() : nullptr;
+        const std::uint8_t* pixels = pending.Pixels().size() >= bytes ? pending.Pixels().data() : nullptr;
         if (pending.isUpdate) {
             auto found = s.textures.find(pending.id.value);
             if (found == s.textures.end() || !pixels) continue;

@@ -1,5 +1,9 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -17,6 +21,26 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
         out.Add(Vec3(matrix * Vec4(point, 1)));
     }
     return out;
+}
+
+bool Bounds::MeetsSegment(Vec3 from, Vec3 to) const {
+    if (IsEmpty()) return false;
+    // The slab test: the share of the segment inside each axis's slab, narrowed axis by axis.
+    const Vec3 delta = to - from;
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(delta[axis]) < 1e-9f) {
+            if (from[axis] < min[axis] || from[axis] > max[axis]) return false;
+            continue;
+        }
+        float t0 = (min[axis] - from[axis]) / delta[axis];
+        float t1 = (max[axis] - from[axis]) / delta[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 void Mesh::AddTriangle(Vec3 a, Vec3 b, Vec3 c, Vec4 color, float emission) {

@@ -34,6 +34,8 @@ struct Bounds {
     Vec3 Extent() const { return IsEmpty() ? Vec3{0} : (max - min) * 0.5f; }
     /// The box around this one moved by `matrix` (which may rotate and scale).
     Bounds Transformed(const Mat4& matrix) const;
+    /// Whether the segment from `from` to `to`, ends included, touches the box. Never for an empty box.
+    bool MeetsSegment(Vec3 from, Vec3 to) const;
 };
 
 /// Three vertices a triangle, outward normals by the right-hand rule of their order. Owned by its model.

@@ -106,34 +106,28 @@ Bounds MeshRenderer::WorldBounds() const {
     const Model* model = GetModel();
     if (!model) return out;
     const auto& transforms = PartTransforms();
+    std::uint64_t versions = 0;
+    for (std::size_t i = 0; i < transforms.size(); ++i)
+        versions += transforms[i]->Version() + model->parts[i].mesh.version;
+    const Transform* first = transforms.empty() ? nullptr : transforms.front();
+    if (model == boundsModel_ && first == boundsFirstPart_ && transforms.size() == boundsParts_ &&
+        versions == boundsVersions_)
+        return worldBounds_;
     for (std::size_t i = 0; i < transforms.size(); ++i) {
         const Bounds part = model->parts[i].mesh.bounds.Transformed(transforms[i]->LocalToWorld());
         if (part.IsEmpty()) continue;
         out.Add(part.min);
         out.Add(part.max);
     }
+    boundsModel_ = model;
+    boundsFirstPart_ = first;
+    boundsParts_ = transforms.size();
+    boundsVersions_ = versions;
+    worldBounds_ = out;
     return out;
 }
 
 namespace {
-
-// The slab test: whether the segment from `from` along `delta` (0..1 of it) meets the box.
-bool SegmentMeetsBox(Vec3 from, Vec3 delta, const Bounds& box) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(delta[axis]) < 1e-9f) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
-            continue;
-        }
-        float t0 = (box.min[axis] - from[axis]) / delta[axis];
-        float t1 = (box.max[axis] - from[axis]) / delta[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
-    }
-    return true;
-}
 
 // Moller and Trumbore's test, for either winding, within 0..1 of the segment.
 bool SegmentMeetsTriangle(Vec3 from, Vec3 delta, Vec3 a, Vec3 b, Vec3 c) {
@@ -162,12 +156,13 @@ bool MeshRenderer::Crosses(Vec3 from, Vec3 to) const {
         const Mesh& mesh = model->parts[i].mesh;
         if (mesh.vertices.empty()) continue;
         const Mat4& toWorld = transforms[i]->LocalToWorld();
-        if (!SegmentMeetsBox(from, to - from, mesh.bounds.Transformed(toWorld))) continue;
+        if (!mesh.bounds.Transformed(toWorld).MeetsSegment(from, to)) continue;
         // In the part's own space the vertices need no moving; the segment does.
         const Mat4 toLocal = glm::inverse(toWorld);
         const Vec3 start(toLocal * Vec4(from, 1));
-        const Vec3 delta = Vec3(toLocal * Vec4(to, 1)) - start;
-        if (!SegmentMeetsBox(start, delta, mesh.bounds)) continue;
+        const Vec3 end(toLocal * Vec4(to, 1));
+        if (!mesh.bounds.MeetsSegment(start, end)) continue;
+        const Vec3 delta = end - start;
         for (std::size_t v = 0; v + 2 < mesh.vertices.size(); v += 3)
             if (SegmentMeetsTriangle(start, delta, mesh.vertices[v].position, mesh.vertices[v + 1].position,
                                      mesh.vertices[v + 2].position))

@@ -80,6 +80,13 @@ private:
     mutable bool looked_ = false;
     mutable std::vector<Transform*> partTransforms_;
     mutable std::vector<Ref<Transform>> partRefs_;
+    // The world box as last worked out, and what it was worked out from: the parts' transform and mesh versions
+    // only ever rise, so their sum moves whenever one does.
+    mutable Bounds worldBounds_;
+    mutable const Model* boundsModel_ = nullptr;
+    mutable const Transform* boundsFirstPart_ = nullptr;
+    mutable std::size_t boundsParts_ = 0;
+    mutable std::uint64_t boundsVersions_ = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Lifecycle.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -248,11 +249,13 @@ RoutineId Lifecycle::StartRoutine(Component& owner, Routine routine) {
 
 void Lifecycle::StopRoutine(Component& owner, RoutineId id) {
     if (!id) return;
-    for (auto& entry : S().routines) {
-        if (entry->owner != &owner || entry->id != id || entry->stopped) continue;
-        entry->stopped = true;
-        --owner.routineCount_;
-    }
+    // Routines join at the end with ever larger ids and leave in place, so the list stays in id order.
+    auto& routines = S().routines;
+    const auto at = std::lower_bound(routines.begin(), routines.end(), id.value,
+                                     [](const auto& entry, std::uint64_t value) { return entry->id.value < value; });
+    if (at == routines.end() || (*at)->id != id || (*at)->owner != &owner || (*at)->stopped) return;
+    (*at)->stopped = true;
+    --owner.routineCount_;
 }
 
 void Lifecycle::StopAllRoutines(Component& owner) {

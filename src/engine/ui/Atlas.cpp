@@ -18,7 +18,7 @@ std::optional<AtlasSlot> Atlas::Add(int width, int height, const std::vector<std
     // The atlas is stored bottom row first, so the image's top row goes highest.
     for (int row = 0; row < height; ++row) {
         const int y = corner.y + (height - 1 - row);
-        std::memcpy(&pixels_[(std::size_t(y) * width_ + corner.x) * 4], &rgba[std::size_t(row) * width * 4],
+        std::memcpy(&(*pixels_)[(std::size_t(y) * width_ + corner.x) * 4], &rgba[std::size_t(row) * width * 4],
                     std::size_t(width) * 4);
     }
     dirtyLow_ = dirtyHigh_ > dirtyLow_ ? std::min(dirtyLow_, corner.y) : corner.y;
@@ -29,10 +29,11 @@ std::optional<AtlasSlot> Atlas::Add(int width, int height, const std::vector<std
 
 TextureId Atlas::Texture() {
     if (!texture_) {
-        texture_ = Draw2D::CreateTexture(width_, height_, pixels_);
+        texture_ =
+            Draw2D::CreateSharedTexture(width_, height_, std::shared_ptr<const std::vector<std::uint8_t>>(pixels_));
     } else if (dirtyHigh_ > dirtyLow_) {
-        const auto band = std::span(pixels_).subspan(std::size_t(dirtyLow_) * width_ * 4,
-                                                     std::size_t(dirtyHigh_ - dirtyLow_) * width_ * 4);
+        const auto band = std::span(*pixels_).subspan(std::size_t(dirtyLow_) * width_ * 4,
+                                                      std::size_t(dirtyHigh_ - dirtyLow_) * width_ * 4);
         Draw2D::UpdateTexture(texture_, 0, dirtyLow_, width_, dirtyHigh_ - dirtyLow_, band);
     }
     dirtyLow_ = dirtyHigh_ = 0;

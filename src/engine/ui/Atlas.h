@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,9 @@ struct AtlasSlot {
 /// Images are given top row first; a one-pixel gap around each keeps filtering from bleeding between them.
 class Atlas {
 public:
-    Atlas(int width, int height) : width_(width), height_(height), pixels_(std::size_t(width) * height * 4, 0) {}
+    Atlas(int width, int height)
+        : width_(width), height_(height),
+          pixels_(std::make_shared<std::vector<std::uint8_t>>(std::size_t(width) * height * 4, 0)) {}
 
     /// Copies the image in; nothing when it does not fit in what is left.
     std::optional<AtlasSlot> Add(int width, int height, const std::vector<std::uint8_t>& rgbaTopFirst);
@@ -29,13 +32,14 @@ public:
     TextureId Texture();
     IVec2 Size() const { return {width_, height_}; }
     /// The RGBA pixels, bottom row first, for tests and captures.
-    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& Pixels() const { return *pixels_; }
 
 private:
     static constexpr int kGap = 1;
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    // Shared with the texture's creation until a renderer takes it: one copy, drawn or not.
+    std::shared_ptr<std::vector<std::uint8_t>> pixels_;
     int shelfX_ = kGap, shelfY_ = kGap, shelfHeight_ = 0;
     TextureId texture_;
     // Rows changed since the last upload; only that band is sent again.

@@ -179,4 +179,30 @@ TEST_F(TriggerContactTest, LayersThatDoNotCollideNeverMeet) {
     EXPECT_EQ(journal.lines, (Lines{"entered Solid"}));
 }
 
+TEST_F(TriggerContactTest, StillBodiesKeepTheirTouchUntilOneMovesOrTheirLayersChange) {
+    engine::Physics::SetLayerName(9, "Shade");
+    Object& zone = Sphere("Zone", {0, 0, 0}, 1, true);
+    Object& rock = Sphere("Rock", {0.5f, 0, 0}, 0.5f, false);
+    Sphere("Post", {0, 0.5f, 0}, 0.25f, true);
+    Sphere("Far", {5, 0, 0}, 0.5f, false);
+    auto& journal = zone.Add<Journal>();
+    for (int i = 0; i < 4; ++i) Step();
+    EXPECT_EQ(journal.lines, (Lines{"entered Rock", "entered Post"}));
+    EXPECT_EQ(journal.stays, 6);
+
+    // Nothing moves, yet the rock's layer stops meeting the zone's, and then the layers are made to meet again.
+    engine::Physics::SetCollision(9, 0, false);
+    Step();
+    rock.SetLayer(9);
+    Step();
+    engine::Physics::SetCollision(9, 0, true);
+    Step();
+    // The zone moves off the rock and the post; the far solid, still, is met where the zone comes to stand.
+    zone.GetTransform().SetPosition({4.6f, 0, 0});
+    Step();
+    Step();
+    EXPECT_EQ(journal.lines, (Lines{"entered Rock", "entered Post", "exited Rock", "entered Rock", "exited Rock",
+                                    "exited Post", "entered Far"}));
+}
+
 } // namespace

@@ -24,6 +24,23 @@ TEST(Draw2D, UpdatesWithNoRendererKeepOneCopyOfTheTexture) {
     EXPECT_EQ(engine::Draw2D::TakePendingTextures().size(), 2u);
 }
 
+TEST(Draw2D, SharedPixelsAreHeldOnceAndReadAsTheyStandWhenTaken) {
+    auto pixels = std::make_shared<std::vector<std::uint8_t>>(4 * 4 * 4, 0);
+    const engine::TextureId atlas = engine::Draw2D::CreateSharedTexture(4, 4, pixels);
+    (*pixels)[(2 * 4 + 1) * 4] = 255;
+    const std::vector<std::uint8_t> red{255, 0, 0, 255};
+    for (int i = 0; i < 10; ++i) engine::Draw2D::UpdateTexture(atlas, 1, 2, 1, 1, red);
+    const auto pending = engine::Draw2D::TakePendingTextures();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_TRUE(pending[0].pixels.empty());
+    ASSERT_EQ(pending[0].Pixels().size(), pixels->size());
+    EXPECT_EQ(pending[0].Pixels()[(2 * 4 + 1) * 4], 255);
+
+    // Taken by a renderer, the texture hears of changes as any other does.
+    engine::Draw2D::UpdateTexture(atlas, 1, 2, 1, 1, red);
+    EXPECT_EQ(engine::Draw2D::TakePendingTextures().size(), 1u);
+}
+
 // A phone game stays portrait: a window wider than 9:16 plays in its middle, as tall as the window, with bars
 // at the sides; an upright window of any height is played whole.
 TEST(Draw2D, ALandscapeWindowPlaysInAPortraitMiddle) {

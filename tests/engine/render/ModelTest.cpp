@@ -148,6 +148,16 @@ TEST_F(ModelTest, PartsFollowTheChildrenOfTheirName) {
     EXPECT_EQ(parts[0], &body.GetTransform());
     EXPECT_EQ(parts[1], &arm.GetTransform());
     EXPECT_NEAR(renderer.WorldBounds().max.x, 5.5f, 1e-5f);
+    // Crossing is tested against each part where its joint holds it, in the part's own space.
+    arm.GetTransform().SetLocalEulerAngles({0, 45, 0});
+    EXPECT_TRUE(renderer.Crosses({5, 0, -3}, {5, 0, 3}));
+    EXPECT_TRUE(renderer.Crosses({5.65f, 0, -3}, {5.65f, 0, 3}));
+    EXPECT_FALSE(renderer.Crosses({3, 0, -3}, {3, 0, 3}));
+    EXPECT_FALSE(renderer.Crosses({5, 0, -3}, {5, 0, -1}));
+    // The world box follows a part that turns and a root that moves, however often it was asked before.
+    EXPECT_NEAR(renderer.WorldBounds().max.x, 5.7071f, 1e-4f);
+    root.GetTransform().SetPosition({0, 0, 10});
+    EXPECT_NEAR(renderer.WorldBounds().min.z, 9.2929f, 1e-4f);
 
     // A destroyed joint hands its part back to the renderer's own object.
     engine::Object::Destroy(arm);

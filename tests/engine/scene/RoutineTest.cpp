@@ -116,6 +116,28 @@ TEST_F(RoutineTest, StopsItselfEndsOnDeactivationAndContainsFailures) {
     EXPECT_NE(engine::Log::LastError().find("walker"), std::string::npos);
 }
 
+TEST_F(RoutineTest, StopsOneRoutineByItsIdAmongMany) {
+    auto& a = engine::Object::Create("a").Add<Walker>();
+    auto& b = engine::Object::Create("b").Add<Walker>();
+    std::vector<engine::RoutineId> ids;
+    for (int i = 0; i < 6; ++i) {
+        Walker& owner = i % 2 ? b : a;
+        ids.push_back(owner.StartRoutine(i == 2 ? owner.Child() : owner.Forever()));
+    }
+    test::Frames(3); // the child's routine has finished and left the list
+    a.steps.clear();
+    b.steps.clear();
+    b.StopRoutine(ids[0]); // a's, not b's
+    a.StopRoutine(ids[2]); // finished
+    a.StopRoutine(engine::RoutineId{999999});
+    a.StopRoutine(ids[4]);
+    b.StopRoutine(ids[3]);
+    b.StopRoutine(ids[3]);
+    test::Frames(1);
+    EXPECT_EQ(a.steps, std::vector<std::string>{"tick"});
+    EXPECT_EQ(b.steps, (std::vector<std::string>{"tick", "tick"}));
+}
+
 TEST_F(RoutineTest, EndsWithItsComponent) {
     auto& walker = engine::Object::Create("walker").Add<Walker>();
     walker.StartRoutine(walker.Forever());

@@ -31,24 +31,6 @@ constexpr float kSightHeights[] = {0.5f, 1.1f, 1.7f};
 constexpr float kMaxPlayAreaStep = 0.6f;
 constexpr int kPlayAreaSteps = 3;
 
-bool SegmentMeetsBox(engine::Vec3 from, engine::Vec3 to, const engine::Bounds& box) {
-    const engine::Vec3 delta = to - from;
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(delta[axis]) < 1e-9f) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
-            continue;
-        }
-        float t0 = (box.min[axis] - from[axis]) / delta[axis];
-        float t1 = (box.max[axis] - from[axis]) / delta[axis];
-        if (t0 > t1) std::swap(t0, t1);
-        enter = std::max(enter, t0);
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
 bool Within(const engine::Object& object, const engine::Transform* root) {
     return root && (&object == &root->GetObject() || object.IsChildOf(root->GetObject()));
 }
@@ -154,7 +136,7 @@ void PlayerCamera::FadeWhatHidesTheHero(float dt) {
         const engine::Bounds box = renderer->WorldBounds();
         if (box.IsEmpty()) continue;
         bool near = false;
-        for (const engine::Vec3& sight : sights) near = near || SegmentMeetsBox(eye, sight, box);
+        for (const engine::Vec3& sight : sights) near = near || box.MeetsSegment(eye, sight);
         if (!near || Within(object, target.Get()) || Within(object, defaultTarget.Get())) continue;
         const engine::Model* model = renderer->GetModel();
         const bool byPiece = model && model->pieceCount > 0;
