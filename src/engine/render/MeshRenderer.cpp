@@ -180,7 +180,7 @@ void MeshRenderer::CrossedPieces(Vec3 from, Vec3 to, std::vector<bool>& crossed)
         const Mesh& mesh = model->parts[i].mesh;
         if (mesh.vertices.empty()) continue;
         const Mat4& toWorld = transforms[i]->LocalToWorld();
-        if (!SegmentMeetsBox(from, to - from, mesh.bounds.Transformed(toWorld))) continue;
+        if (!mesh.bounds.Transformed(toWorld).MeetsSegment(from, to)) continue;
         const Mat4 toLocal = glm::inverse(toWorld);
         const Vec3 start(toLocal * Vec4(from, 1));
         const Vec3 delta = Vec3(toLocal * Vec4(to, 1)) - start;
