@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -152,6 +153,25 @@ std::optional<float> Probes::Fill(const std::string& path) {
     return object->GetTransform().LocalScale().x;
 }
 
+std::optional<float> Probes::Alpha(const std::string& path) {
+    engine::Object* object = FindObject(path);
+    if (!object) return std::nullopt;
+    float alpha = 1;
+    for (const engine::Object* at = object; at; at = at->Parent()) {
+        const engine::CanvasGroup* group = at->Get<engine::CanvasGroup>();
+        if (!group) continue;
+        alpha *= group->alpha;
+        if (group->ignoreParentGroups) break;
+    }
+    return alpha;
+}
+
+std::optional<float> Probes::Scale(const std::string& path) {
+    engine::Object* object = FindObject(path);
+    if (!object) return std::nullopt;
+    return object->GetTransform().LocalScale().x;
+}
+
 std::optional<bool> Probes::Moving(const std::string& path) {
     engine::Object* object = FindObject(path);
     const game::MoveBase* mover = object ? object->GetInChildren<game::MoveBase>() : nullptr;
@@ -255,12 +275,14 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
         engine::Scenes::Load(words[2], engine::LoadMode::Single);
         return true;
     }
-    // "load station N": the train's station N in place of the one loaded, the hero staying where he stands.
+    // "load station N": the train's station N in place of the one loaded, the hero staying where he stands. Past
+    // the last station the line comes round again, so N is the level counter and may be any level up to a few
+    // rounds on.
     if (words.front() == "load" && words.size() == 3 && words[1] == "station") {
+        constexpr int kMostLevel = 99;
         int level = -1;
         const auto [end, failed] = std::from_chars(words[2].data(), words[2].data() + words[2].size(), level);
-        if (failed != std::errc{} || end != words[2].data() + words[2].size() || level < 0 ||
-            level > game::LevelsManager::MaxLevel()) {
+        if (failed != std::errc{} || end != words[2].data() + words[2].size() || level < 0 || level > kMostLevel) {
             error = "no station " + words[2];
             return false;
         }

@@ -31,6 +31,11 @@ public:
     /// How full a bar is, 0 to 1: an interface image's fill amount, or for a bar drawn by stretching a sprite, how
     /// far it is stretched along its length. Empty when no such object exists.
     static std::optional<float> Fill(const std::string& path);
+    /// How opaque an interface object is drawn, 0 to 1: the alpha of every canvas group on it and above it,
+    /// multiplied, as the draw pass does. Empty when no such object exists.
+    static std::optional<float> Alpha(const std::string& path);
+    /// The object's own scale across (its local x). Empty when no such object exists.
+    static std::optional<float> Scale(const std::string& path);
     /// Whether the object's mover (on it or below it) is moving it now; empty when it has none.
     static std::optional<bool> Moving(const std::string& path);
     /// True while any sound source plays the named clip.

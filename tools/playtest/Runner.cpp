@@ -174,16 +174,17 @@ std::function<bool()> Runner::Condition(const Line& line, std::size_t first, std
         description = fmt::format("the object \"{}\" playing \"{}\"", subject, animation);
         return [subject, animation] { return Probes::AnimatorIn(subject, animation); };
     }
-    if (kind == "object" && state == "fill") {
+    if (kind == "object" && (state == "fill" || state == "alpha" || state == "scale")) {
         const std::string side = line.Word(first + 3);
         bool ok = false;
         const double bound = ParseSeconds(line, line.Word(first + 4), ok);
         if ((side != "above" && side != "below") || !ok)
-            Fail(line, "a bar's fill is checked as \"fill above 0.5\" or \"fill below 0.5\"");
-        description = fmt::format("the object \"{}\" filled {} {}", subject, side, bound);
-        return [subject, above = side == "above", bound] {
-            const std::optional<float> fill = Probes::Fill(subject);
-            return fill && (above ? *fill > bound : *fill < bound);
+            Fail(line, fmt::format("a measure is checked as \"{0} above 0.5\" or \"{0} below 0.5\"", state));
+        description = fmt::format("the object \"{}\" {} {} {}", subject, state, side, bound);
+        auto measure = state == "fill" ? &Probes::Fill : state == "alpha" ? &Probes::Alpha : &Probes::Scale;
+        return [subject, measure, above = side == "above", bound] {
+            const std::optional<float> value = measure(subject);
+            return value && (above ? *value > bound : *value < bound);
         };
     }
     if (kind == "object" && (state == "moving" || state == "still")) {

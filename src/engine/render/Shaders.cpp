@@ -43,7 +43,8 @@ void main() {
         if (len > 1e-5) world.xyz += away / len * aParams.w;
     }
     vNormal = mat3(model) * aNormal;
-    vColor = aColor * aTint;
+    // A rim is its own colour, whatever the model is painted.
+    vColor = uOutline == 1 ? aTint : aColor * aTint;
     vEmission = aEmission;
     vGlow = aGlow;
     vWorld = world.xyz;

@@ -272,6 +272,18 @@ TEST_F(RenderTest, SwapsAndPropertiesChangeOneRendererOnly) {
     other.outlineWidth = 0.1f;
     engine::Renderer::Draw();
     EXPECT_EQ(engine::Renderer::Stats().drawCalls, plain.drawCalls + 1);
+    // The rim is its own colour: a white one stays white round a blue-grey pillar.
+    other.outlineColor = Color{1, 1, 1, 1};
+    other.outlineWidth = 1;
+    const auto whitePixels = [](const Picture& picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) count += picture.At(x, y) == Vec3(255, 255, 255) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(whitePixels(before), 0);
+    EXPECT_GT(whitePixels(Take("outline.png")), 10);
+    other.outlineWidth = 0;
     other.SetModel("Floor");
     engine::Renderer::Draw();
     EXPECT_EQ(engine::Renderer::Stats().instances, plain.instances);

@@ -109,6 +109,15 @@ TEST_F(QuestPanelTemplate, TheCardFadesPopsInSlidesItsBarAndPulsesItsGlow) {
     test::Frames(3, 0.1f);
     EXPECT_FLOAT_EQ(card->alpha, 0);
     EXPECT_FLOAT_EQ(glow->alpha, 0) << "and the glow with it";
+
+    // Shown again (after a cut-scene, say), the early quest's glow pulses again without waiting for progress.
+    hud.Get<game::QuestPanel>()->Show();
+    float brightest = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        test::Frames(1, 0.1f);
+        brightest = std::max(brightest, glow->alpha);
+    }
+    EXPECT_GT(brightest, 0.7f) << "the pulse comes back with the card";
 }
 
 } // namespace

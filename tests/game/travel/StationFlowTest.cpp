@@ -39,6 +39,8 @@ TEST_F(StationFlowTest, AResourceGoalIsPaidOnceAndOnlyWhileItIsOpenAndTheTrainSt
     EXPECT_FALSE(quest->CanDroopResource()) << "nothing is delivered to a rolling train";
     quest->OnResourceAction();
     EXPECT_EQ(Stock::GetCount(kWood), 9);
+    Stock::Add(kWood, 1);
+    EXPECT_FALSE(display->ActiveSelf()) << "the station left behind does not put its post up again";
 }
 
 // The post counts what the hero holds toward the goal, never past it, as the stock moves.

@@ -283,6 +283,9 @@ void QuestPanel::Show() {
         engine::tween::Kill(*group);
         engine::tween::Field(*group, &engine::CanvasGroup::alpha, 1.0f, kShowSeconds).SetRealTime();
     }
+    // Hiding took the glow down with the card; an early quest's endless pulse comes back with it (a later quest's
+    // flash has had its moment).
+    if (view.glow == QuestGlow::Pulse && !needUpdateQuest) PlayGlowAnim();
 }
 
 void QuestPanel::Hide() {

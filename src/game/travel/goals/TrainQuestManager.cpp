@@ -30,6 +30,11 @@ namespace {
 // Seconds of game time from the start of a run to the banner of the next step.
 constexpr float kFirstBannerDelay = 3;
 
+bool TrainRolling() {
+    const TrainManager* train = TrainManager::Instance();
+    return train && train->trainMoveManager && train->trainMoveManager->IsMoving();
+}
+
 } // namespace
 
 void TrainQuestManagerSave::Describe(engine::Type<TrainQuestManagerSave>& type) {
@@ -90,9 +95,10 @@ void TrainQuestManager::HookTrigger() {
 void TrainQuestManager::CheckLevelGoal() {
     LevelGoal* goal = LevelGoal::Instance();
     if (!goal) return;
-    const bool levelAboveZero = TrainBaseManager::CurrentLevel() > 0;
+    // The rolling train has left its station's goal behind: the post stays down until the next one is loaded.
+    const bool postUp = TrainBaseManager::CurrentLevel() > 0 && !TrainRolling();
     const bool resourceGoal = goal->GoalType() == LevelGolType::Resource;
-    if (resourceTransform) resourceTransform->SetActive(resourceGoal && !save.IsComplete && levelAboveZero);
+    if (resourceTransform) resourceTransform->SetActive(resourceGoal && !save.IsComplete && postUp);
     TriggerWithSave* trigger = goal->ActionTrigger();
     const bool actionGoal = goal->GoalType() == LevelGolType::Action;
     if (blockedRoad) blockedRoad->SetActive(actionGoal && !(trigger && trigger->IsTriggered()));
@@ -104,7 +110,7 @@ void TrainQuestManager::CheckLevelGoal() {
     if (!resourceGoal) return;
     ActiveZonePlayerTrigger* zone =
         actionProgressbarController ? actionProgressbarController->GetPlayerTrigger() : nullptr;
-    if (save.IsComplete || !levelAboveZero) {
+    if (save.IsComplete || !postUp) {
         if (zone) zone->HideView();
         TargetLocationManager::DestroyItem(kMarkerId);
         return;
@@ -124,12 +130,16 @@ void TrainQuestManager::CheckLevelGoal() {
 
 bool TrainQuestManager::CanDroopResource() const {
     LevelGoal* goal = LevelGoal::Instance();
+    // Only an open delivery takes anything: an action goal has no resource (and resource 0 always counts as
+    // enough), and a met goal would be paid a second time for nothing.
     if (!goal || goal->GoalType() != LevelGolType::Resource || save.IsComplete) return false;
-    // Before the first blueprint only blueprints may be delivered: they are what raises the train's level.
+    // Before the first blueprint the post is hidden, so the hero would lose what he carries to a post he cannot
+    // see; only blueprints are taken then, since they are what raises the train's level.
     if (TrainBaseManager::CurrentLevel() <= 0 && goal->ResourceId() != TrainBaseManager::TRAIN_BLUEPRINT_ID)
         return false;
-    if (TrainManager* train = TrainManager::Instance())
-        if (train->trainMoveManager && train->trainMoveManager->IsMoving()) return false;
+    // While the train rolls the goal is already the next station's, but the goal in the world is still the one
+    // left behind: paying it again would hand the next station its goal for free.
+    if (TrainRolling()) return false;
     return Stock::IsEnough(goal->ResourceId(), goal->ResourceCount());
 }
 

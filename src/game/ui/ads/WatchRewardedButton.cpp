@@ -94,7 +94,10 @@ void WatchRewardedButton::ShowNotReady() {
     const auto* rect = button ? button->GetObject().Get<engine::RectTransform>() : Get<engine::RectTransform>();
     const float screenWidth = static_cast<float>(std::max(engine::Draw2D::ScreenSize().x, 1));
     const engine::PixelRect shown = rect ? rect->ScreenRect() : engine::PixelRect{};
-    const engine::Vec2 at = (shown.min + shown.max) * 0.5f * (kCanvasWidth / screenWidth);
+    // Named from the button's top edge, so that the bubble stands above its row: the buttons beside it (a
+    // window's plain take) stay in sight and can still be tapped.
+    const engine::Vec2 top{(shown.min.x + shown.max.x) * 0.5f, shown.max.y};
+    const engine::Vec2 at = top * (kCanvasWidth / screenWidth);
     GameNotifications::Show(at, LocalesManager::Locale(kNotReadyText), GameNotifications::kDefaultSeconds);
 }
 
