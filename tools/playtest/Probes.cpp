@@ -32,6 +32,7 @@
 #include "game/devtools/TestManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/quests/story/IntroComponent.h"
+#include "game/travel/TravelManager.h"
 #include "game/ui/resources/WindowConfirm.h"
 #include "game/ui/windows/WindowManager.h"
 #include "game/units/battle/BattleUnitBase.h"
@@ -287,8 +288,20 @@ bool Probes::RunSetUp(const std::vector<std::string>& words, std::string& error)
             return false;
         }
         game::LevelsManager::SetLevel(level);
-        game::LevelLoader::LoadLevel();
-        return true;
+        // From a world without stations (a restart may wake him on the island) he sails back to the stations'
+        // world, which opens on the station just set.
+        const game::WorldName world = game::TravelManager::GetCurrentWorld();
+        if (game::TravelManager::HasStations(world)) {
+            game::LevelLoader::LoadLevel();
+            return true;
+        }
+        for (const game::WorldName other : game::TravelManager::WorldNames())
+            if (game::TravelManager::HasStations(other)) {
+                game::TravelManager::TravelStart(other);
+                return true;
+            }
+        error = "no world has stations";
+        return false;
     }
     // "developer on|off": binds or unbinds the developer stand-ins (ads, purchases, keys) from the next frame on;
     // a restart keeps the choice.

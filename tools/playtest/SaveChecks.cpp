@@ -125,7 +125,10 @@ std::string WrongType(const std::string& record) {
     return parsed && parsed->IsList() ? R"({"unexpected":[1,2,3]})" : R"([true,"unexpected",3])";
 }
 
-bool DamageFile(const std::filesystem::path& path, const std::string& key, const std::string& how, std::string& why) {
+// `required`: the main document must hold the record. The backup is written by the periodic save alone and so may
+// lag the main document by a period: a record made since is not in it, and there is nothing of it to damage.
+bool DamageFile(const std::filesystem::path& path, const std::string& key, const std::string& how, bool required,
+                std::string& why) {
     const std::optional<std::string> text = engine::Files::Read(path);
     if (!text) return true; // a missing backup stays missing
     std::optional<engine::Value> document = game::JsonText::Parse(*text);
@@ -136,6 +139,7 @@ bool DamageFile(const std::filesystem::path& path, const std::string& key, const
     engine::Value::Map& records = document->AsMap();
     const auto found = std::find_if(records.begin(), records.end(), [&key](const auto& e) { return e.key == key; });
     if (found == records.end()) {
+        if (!required) return true;
         why = fmt::format("the save holds no record \"{}\"", key);
         return false;
     }
@@ -167,8 +171,8 @@ bool DamageFile(const std::filesystem::path& path, const std::string& key, const
 
 bool SaveChecks::Damage(const std::string& key, const std::string& how, std::string& why) {
     const std::filesystem::path folder = engine::Files::DataFolder();
-    return DamageFile(folder / "QVDSave.json", key, how, why) &&
-           DamageFile(folder / "QVDSaveBackup.json", key, how, why);
+    return DamageFile(folder / "QVDSave.json", key, how, true, why) &&
+           DamageFile(folder / "QVDSaveBackup.json", key, how, false, why);
 }
 
 std::string SaveChecks::NegativeStock() {

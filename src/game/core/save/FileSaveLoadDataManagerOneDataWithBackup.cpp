@@ -138,9 +138,12 @@ void FileSaveLoadDataManagerOneDataWithBackup::LoadAllSaves() {
     std::optional<Texts> backup;
     const ReadOutcome backupOutcome =
         ReadDocument(saveBackupPath, backup, "LoadSaveErrorBackupEmpty", "LoadSaveErrorBackup");
-    // A backup with text replaces the main content even when it is not valid either; one that is missing, empty
-    // or could not be opened leaves the main content.
-    if (backupOutcome == ReadOutcome::Read || backupOutcome == ReadOutcome::Garbled)
+    // The backup is only as new as the last periodic save, so it replaces the main content when it is valid, or
+    // when the main file gave nothing to keep. Between two invalid documents the newer one stays: taking the
+    // backup would drop every record written since it, and leave the quest record missing all the same. A backup
+    // that is missing, empty or could not be opened leaves the main content too.
+    const bool backupRead = backupOutcome == ReadOutcome::Read || backupOutcome == ReadOutcome::Garbled;
+    if (backupRead && (allSaves->Empty() || (backup && ValidateSave(*backup))))
         allSaves = backup ? std::move(*backup) : Texts();
 
     // An empty store here would let the version check delete both files. Move every file with content aside

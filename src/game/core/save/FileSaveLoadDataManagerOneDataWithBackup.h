@@ -12,7 +12,8 @@
 namespace game {
 
 /// Reads "QVDSave.json" once, on the first operation, falling back to "QVDSaveBackup.json" when the main file is
-/// missing, unreadable or lacks the quest manager's record. Every failure is sent as the analytics event
+/// missing, unreadable or lacks the quest manager's record; a backup without that record either replaces only a
+/// main file that gave nothing, since it is the older of the two. Every failure is sent as the analytics event
 /// "SaveError" and swallowed. Files are replaced through a temporary file and a rename, and a file that could
 /// not be read is renamed aside rather than left for ClearAll to delete.
 class FileSaveLoadDataManagerOneDataWithBackup final : public ISaveLoadDataManager {

@@ -115,10 +115,12 @@ TEST_F(SaveDocument, FallsBackToTheBackupWithTheStatedEvents) {
         {"truncated main", valid.substr(0, 20), backup, {"LoadSaveErrorEmpty", "LoadBackupSave"}, "4"},
         {"garbage main", "\x01\xFFnot a save", backup, {"LoadSaveErrorEmpty", "LoadBackupSave"}, "4"},
         {"main without quests", R"({"Gold":"9"})", backup, {"LoadBackupSave"}, "4"},
-        {"invalid backup still wins", R"({"Gold":"9"})", R"({"Gold":"8"})", {"LoadBackupSave"}, "8"},
+        // Neither holds the quest record: the older backup would drop what the main file wrote since.
+        {"invalid backup keeps main", R"({"Gold":"9"})", R"({"Gold":"8"})", {"LoadBackupSave"}, "9"},
+        {"garbage main, invalid backup", "{{", R"({"Gold":"8"})", {"LoadSaveErrorEmpty", "LoadBackupSave"}, "8"},
         {"missing backup keeps main", R"({"Gold":"9"})", std::nullopt, {"LoadBackupSave"}, "9"},
         {"empty backup keeps main", R"({"Gold":"9"})", "", {"LoadBackupSave"}, "9"},
-        {"garbage backup empties", R"({"Gold":"9"})", "{{", {"LoadBackupSave", "LoadSaveErrorBackupEmpty"}, ""},
+        {"garbage backup keeps main", R"({"Gold":"9"})", "{{", {"LoadBackupSave", "LoadSaveErrorBackupEmpty"}, "9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
