@@ -180,6 +180,23 @@ std::optional<bool> Probes::Moving(const std::string& path) {
     return mover->IsMoveNow();
 }
 
+bool Probes::ObjectReads(const std::string& path, const std::string& text) {
+    const engine::Object* object = FindObject(path);
+    if (!object) return false;
+    for (const engine::Ui::VisibleText& shown : engine::Ui::VisibleTexts()) {
+        if (shown.text != text) continue;
+        for (const engine::Object* at = shown.object; at; at = at->Parent())
+            if (at == object) return true;
+    }
+    return false;
+}
+
+std::optional<engine::Quat> Probes::Rotation(const std::string& path) {
+    engine::Object* object = FindObject(path);
+    if (!object) return std::nullopt;
+    return object->GetTransform().Rotation();
+}
+
 bool Probes::SoundPlaying(const std::string& clip) {
     for (const engine::AudioSource* source : engine::FindAll<engine::AudioSource>())
         if (source->clip.Name() == clip && source->IsPlaying()) return true;

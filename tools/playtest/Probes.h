@@ -38,6 +38,10 @@ public:
     static std::optional<float> Scale(const std::string& path);
     /// Whether the object's mover (on it or below it) is moving it now; empty when it has none.
     static std::optional<bool> Moving(const std::string& path);
+    /// True when a text on screen drawn by the object (or below it) reads exactly `text`.
+    static bool ObjectReads(const std::string& path, const std::string& text);
+    /// The object's rotation in the world; empty when there is no such object.
+    static std::optional<engine::Quat> Rotation(const std::string& path);
     /// True while any sound source plays the named clip.
     static bool SoundPlaying(const std::string& clip);
     /// True when the save document holds `key` (and, when given, `contains` inside its text).

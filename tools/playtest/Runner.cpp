@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -192,6 +194,23 @@ std::function<bool()> Runner::Condition(const Line& line, std::size_t first, std
         return [subject, moving = state == "moving"] {
             const std::optional<bool> now = Probes::Moving(subject);
             return now && *now == moving;
+        };
+    }
+    if (kind == "object" && state == "reads") {
+        const std::string text = line.Word(first + 3);
+        description = fmt::format("the object \"{}\" reading \"{}\"", subject, text);
+        return [subject, text] { return Probes::ObjectReads(subject, text); };
+    }
+    if (kind == "object" && state == "turning") {
+        // Its rotation changes from one frame to the next: a frame is played here to have the first one to go by.
+        description = fmt::format("the object \"{}\" turning", subject);
+        auto last = std::make_shared<std::optional<engine::Quat>>(Probes::Rotation(subject));
+        Frame();
+        return [subject, last] {
+            const std::optional<engine::Quat> now = Probes::Rotation(subject);
+            const bool turned = now && *last && std::abs(glm::dot(*now, **last)) < 1.0f - 1e-7f;
+            *last = now;
+            return turned;
         };
     }
     if (kind == "sound") {

@@ -58,6 +58,15 @@ void Animator::WhenEnabled() {
 
 void Animator::WhenDisabled() { std::erase(S().running, this); }
 
+void Animator::WhenDestroyed() { SetStandIn(nullptr); }
+
+void Animator::SetStandIn(Animator* next) {
+    if (next == this) next = nullptr;
+    if (Animator* old = standIn_.Get()) old->ClipEvents().Remove({this, &Animator::RelayStandInEvent});
+    standIn_ = next;
+    if (next) next->ClipEvents().Add({this, &Animator::RelayStandInEvent});
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> next) {
     controller_ = std::move(next);
     tracksOf_.clear();
@@ -96,7 +105,9 @@ int Animator::Parameter(std::string_view name, bool warn) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (const int index = Parameter(name, true); index >= 0) values_[static_cast<std::size_t>(index)] = value;
+    Animator* other = standIn_.Get();
+    if (other && other->HasParameter(name)) other->SetFloat(name, value);
+    if (const int index = Parameter(name, !other); index >= 0) values_[static_cast<std::size_t>(index)] = value;
 }
 
 void Animator::SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
@@ -108,6 +119,7 @@ void Animator::SetTrigger(const std::string& name) { SetFloat(name, 1.0f); }
 void Animator::ResetTrigger(const std::string& name) { SetFloat(name, 0.0f); }
 
 float Animator::GetFloat(std::string_view name) const {
+    if (const Animator* other = standIn_.Get(); other && other->HasParameter(name)) return other->GetFloat(name);
     const int index = Parameter(name, false);
     return index >= 0 ? values_[static_cast<std::size_t>(index)] : 0.0f;
 }
@@ -116,7 +128,10 @@ int Animator::GetInt(std::string_view name) const { return RoundToInt(GetFloat(n
 
 bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
-bool Animator::HasParameter(std::string_view name) const { return Parameter(name, false) >= 0; }
+bool Animator::HasParameter(std::string_view name) const {
+    const Animator* other = standIn_.Get();
+    return Parameter(name, false) >= 0 || (other && other->HasParameter(name));
+}
 
 const std::vector<ParameterInfo>& Animator::Parameters() const {
     return controller_ ? controller_->parameters : kNoParameters;
@@ -149,6 +164,7 @@ int Animator::StateIndex(std::string_view stateName, int layer) const {
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    if (Animator* other = standIn_.Get()) return other->Play(stateName, layer, normalizedTime);
     const int found = StateIndex(stateName, layer);
     if (found < 0) return;
     LayerRun& run = layers_[static_cast<std::size_t>(layer)];
@@ -158,6 +174,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 }
 
 void Animator::CrossFade(std::string_view stateName, float seconds, int layer) {
+    if (Animator* other = standIn_.Get()) return other->CrossFade(stateName, seconds, layer);
     const int found = StateIndex(stateName, layer);
     if (found >= 0) Switch(layer, found, seconds);
 }
@@ -165,17 +182,20 @@ void Animator::CrossFade(std::string_view stateName, float seconds, int layer) {
 bool Animator::IsInState(std::string_view stateName, int layer) const { return CurrentStateName(layer) == stateName; }
 
 std::string Animator::CurrentStateName(int layer) const {
+    if (const Animator* other = standIn_.Get()) return other->CurrentStateName(layer);
     if (layer < 0 || layer >= LayerCount()) return {};
     return StateOf(layer, layers_[static_cast<std::size_t>(layer)].current).name;
 }
 
 float Animator::NormalizedTime(int layer) const {
+    if (const Animator* other = standIn_.Get()) return other->NormalizedTime(layer);
     if (layer < 0 || layer >= LayerCount()) return 0;
     const StateRun& run = layers_[static_cast<std::size_t>(layer)].current;
     return static_cast<float>(run.passes) + run.phase;
 }
 
 bool Animator::IsInTransition(int layer) const {
+    if (const Animator* other = standIn_.Get()) return other->IsInTransition(layer);
     return layer >= 0 && layer < LayerCount() && layers_[static_cast<std::size_t>(layer)].next.state >= 0;
 }
 

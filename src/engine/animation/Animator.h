@@ -70,6 +70,12 @@ public:
     /// Raised with the name of every named clip event as it passes, after the pose of that frame is set.
     Event<const std::string&>& ClipEvents() { return clipEvents_; }
 
+    /// Another model shown in place of this one, with an animator of its own: while it stands in, parameters set
+    /// here are set there as well, plays and state questions are its, and its clip events are raised here too, so
+    /// whatever drives this animator drives the model that is shown. Null ends it.
+    void SetStandIn(Animator* standIn);
+    Animator* StandIn() const { return standIn_.Get(); }
+
     /// Moves time on by `seconds` now: states, transitions, the pose and then the events. The frame loop calls
     /// it once a frame; tests and tools may call it directly.
     void Advance(float seconds);
@@ -78,6 +84,7 @@ protected:
     void WhenCreated() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
+    void WhenDestroyed() override;
 
 private:
     struct StateRun {
@@ -138,6 +145,7 @@ private:
     void Blend(Pose& into, const Pose& toward, float weight, const LayerInfo* mask) const;
     void Apply(const Pose& pose);
     void Fire(const ClipEvent& event);
+    void RelayStandInEvent(const std::string& name) { clipEvents_.RaiseGuarded(name); }
 
     std::string controller;
     float speed = 1;
@@ -152,6 +160,7 @@ private:
     OrderedMap<std::string, std::shared_ptr<const AnimationClip>> overrideClips_;
     std::vector<PendingEvent> pending_;
     Event<const std::string&> clipEvents_;
+    Ref<Animator> standIn_;
 };
 
 } // namespace engine

@@ -185,6 +185,57 @@ TEST_F(AnimatorTest, DisablingKeepsThePoseAndEnablingStartsAfresh) {
     EXPECT_EQ(animator->GetInt("Combo"), 2);
 }
 
+// A second model shown in this one's place: what drives the hidden animator drives the shown one, whose state and
+// clip events are the ones heard; once the stand-in goes, the two are apart again.
+TEST_F(AnimatorTest, AStandInTakesTheParametersAndPlaysAndItsEventsAreHeardHere) {
+    Animations::AddClip("Flourish",
+                        engine::Content::Parse("length: 1\nevents: [{time: 0.5, name: Shoot}]\n"
+                                               "tracks: {Body/Arm: {position: [[0, 0, 0, 0], [1, 0, 0, 0]]}}",
+                                               "test"));
+    Animations::AddController("Form", engine::Content::Parse(R"(
+parameters:
+  Speed: float
+  Attack: trigger
+layers:
+  - default: Idle
+    states:
+      Idle: {clip: Idle}
+      Flourish: {clip: Flourish}
+    transitions:
+      - {from: Idle, to: Flourish, when: [Attack]}
+)",
+                                                             "test"));
+    Object& form = Object::Create("Form");
+    Object::Create("Arm", &Object::Create("Body", &form));
+    auto& shown = form.Add<Animator>();
+    shown.SetController(Animations::Controller("Form"));
+    int shots = 0;
+    animator->ClipEvents().Add({root, [&](const std::string& name) { shots += name == "Shoot"; }});
+
+    animator->SetStandIn(&shown);
+    animator->SetFloat("Speed", 1);
+    animator->SetBool("Dead", true);
+    EXPECT_EQ(shown.GetFloat("Speed"), 1.0f);
+    EXPECT_TRUE(animator->HasParameter("Dead")) << "its own parameters stay";
+    animator->SetTrigger("Attack");
+    test::Frames(1, 0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Flourish") << "the state asked about is the shown model's";
+    test::Frames(8, 0.1f);
+    EXPECT_EQ(shots, 1) << "the shown model's clip event, heard once through the hidden animator";
+    animator->Play("Idle");
+    EXPECT_TRUE(shown.IsInState("Idle"));
+
+    animator->SetStandIn(nullptr);
+    animator->SetFloat("Speed", 0);
+    EXPECT_EQ(shown.GetFloat("Speed"), 1.0f);
+    int shownShots = 0;
+    shown.ClipEvents().Add({&form, [&](const std::string& name) { shownShots += name == "Shoot"; }});
+    shown.SetTrigger("Attack");
+    test::Frames(8, 0.1f);
+    EXPECT_EQ(shownShots, 1);
+    EXPECT_EQ(shots, 1) << "no longer relayed";
+}
+
 TEST_F(AnimatorTest, MistakesInControllersAndClipsAreContentErrors) {
     const char* const wrong[] = {
         "layers: [{states: {Idle: {clip: Idle}}, transitions: [{from: Idle, to: Nowhere}]}]",

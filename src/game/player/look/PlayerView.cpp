@@ -1,5 +1,8 @@
 #include "game/player/look/PlayerView.h"
 
+#include <string>
+
+#include "engine/animation/Animator.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -8,16 +11,33 @@
 #include "game/core/data/FrameworkRecords.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/ui/sound/SoundManager.h"
+#include "game/units/visuals/AnimationEventsHandler.h"
+#include "game/units/visuals/AnimatorHolder.h"
 
 namespace game {
+namespace {
+
+// The model taking over goes on from where the other was: its parameters and, with the same controller, the
+// state of every layer (a fall begun in the form ends on the wizard's own model).
+void CarryStance(const engine::Animator& from, engine::Animator& to) {
+    AnimatorHolder::CopyAnimatorParameters(from, to);
+    if (!from.Controller() || from.Controller() != to.Controller()) return;
+    for (int layer = 0; layer < from.LayerCount(); ++layer) {
+        const std::string state = from.CurrentStateName(layer);
+        if (!state.empty()) to.Play(state, layer, from.NormalizedTime(layer));
+    }
+}
+
+} // namespace
 
 ENGINE_REGISTER(PlayerViewItem);
 ENGINE_REGISTER(PlayerView);
 
 void PlayerViewItem::Describe(engine::Type<PlayerViewItem>& type) {
     type.Field("ClassId", &PlayerViewItem::ClassId);
+    type.Field("Animator", &PlayerViewItem::Animator);
+    type.Field("AnimationEventsHandler", &PlayerViewItem::AnimationEventsHandler);
     type.Field("fx", &PlayerViewItem::fx);
-    type.Field("model", &PlayerViewItem::model);
     type.Field("aura", &PlayerViewItem::aura);
 }
 
@@ -33,14 +53,23 @@ void PlayerViewItem::StopFx() {
 
 void PlayerView::Describe(engine::Type<PlayerView>& type) {
     type.Field("defaultView", &PlayerView::defaultView);
-    type.Field("body", &PlayerView::body);
+    type.Field("defaultAnimator", &PlayerView::defaultAnimator);
+    type.Field("defaultAnimationEventsHandler", &PlayerView::defaultAnimationEventsHandler);
+    type.Field("animatorHolder", &PlayerView::animatorHolder);
 }
 
 void PlayerView::WhenStarted() {
     views = {};
-    for (PlayerViewItem* item : GetObject().GetAllInChildren<PlayerViewItem>(true))
+    for (PlayerViewItem* item : GetObject().GetAllInChildren<PlayerViewItem>(true)) {
+        if (!item->Animator) item->Animator = item->GetObject().GetInChildren<engine::Animator>(true);
+        if (!item->AnimationEventsHandler && item->Animator)
+            item->AnimationEventsHandler = item->Animator->Get<game::AnimationEventsHandler>();
         views.InsertOrAssign(item->ClassId, engine::Ref<PlayerViewItem>(*item));
-    if (!body && defaultView) body = defaultView->Get<engine::MeshRenderer>();
+    }
+    if (!defaultAnimator && defaultView) defaultAnimator = defaultView->Get<engine::Animator>();
+    if (!defaultAnimationEventsHandler && defaultAnimator)
+        defaultAnimationEventsHandler = defaultAnimator->Get<AnimationEventsHandler>();
+    if (!animatorHolder) animatorHolder = GetObject().Get<AnimatorHolder>();
     PlayerClassesManager::OnInitialization.Add({this, &PlayerView::OnClassChanged});
     PlayerClassesManager::OnSetClass.Add({this, &PlayerView::OnClassChanged});
     PlayerClassesManager::OnFormActivateStatus.Add({this, &PlayerView::OnFormActivateStatus});
@@ -76,17 +105,44 @@ void PlayerView::OnFormActivateStatus(bool active) {
     form->PlayFx();
 }
 
+// The wizard's own model stays in the world while a form stands in for it: what hangs on it (his weapon and its
+// boosts, his tools) keeps working. Only its renderers go, and its animator rests; coming on again it starts from
+// its defaults, and the form's stance is carried back in.
+void PlayerView::ShowDefaultLook(bool shown) {
+    engine::Object* view = defaultView.Get();
+    if (!view) return;
+    if (!shown) {
+        hiddenRenderers.clear();
+        for (engine::MeshRenderer* renderer : view->GetAllInChildren<engine::MeshRenderer>(true))
+            if (renderer->Enabled()) {
+                renderer->SetEnabled(false);
+                hiddenRenderers.push_back(*renderer);
+            }
+    } else {
+        for (const engine::Ref<engine::MeshRenderer>& renderer : hiddenRenderers)
+            if (renderer) renderer->SetEnabled(true);
+        hiddenRenderers.clear();
+    }
+    if (engine::Animator* own = defaultAnimator.Get()) own->SetEnabled(shown);
+}
+
 void PlayerView::ShowForm(PlayerViewItem& form) {
     if (shownForm.Get() == &form) return;
     shownForm = form;
     if (form.aura) form.aura->SetActive(true);
-    if (!form.model.empty() && body) {
-        ownModel = body->ModelName();
-        body->SetModel(form.model);
-        return;
+    engine::Animator* look = form.Animator.Get();
+    engine::Animator* own = defaultAnimator.Get();
+    if (look) {
+        // Shown first: an animator coming on starts from its defaults, and the hero's stance is carried in after.
+        look->GetObject().SetActive(true);
+        if (own) {
+            CarryStance(*own, *look);
+            own->SetStandIn(look);
+        }
+        if (AnimatorHolder* holder = animatorHolder.Get())
+            holder->UpdateAnimator(look, form.AnimationEventsHandler.Get());
     }
-    form.GetObject().SetActive(true);
-    if (defaultView) defaultView->SetActive(false);
+    if (look) ShowDefaultLook(false);
 }
 
 void PlayerView::HideForm() {
@@ -94,12 +150,16 @@ void PlayerView::HideForm() {
     shownForm = nullptr;
     if (!form) return;
     if (form->aura) form->aura->SetActive(false);
-    if (!form->model.empty() && body) {
-        body->SetModel(ownModel);
-        return;
+    engine::Animator* look = form->Animator.Get();
+    if (!look) return;
+    ShowDefaultLook(true);
+    if (engine::Animator* own = defaultAnimator.Get()) {
+        own->SetStandIn(nullptr);
+        CarryStance(*look, *own);
     }
-    form->GetObject().SetActive(false);
-    if (defaultView) defaultView->SetActive(true);
+    if (AnimatorHolder* holder = animatorHolder.Get())
+        holder->UpdateAnimator(defaultAnimator.Get(), defaultAnimationEventsHandler.Get());
+    look->GetObject().SetActive(false);
 }
 
 } // namespace game

@@ -1,13 +1,14 @@
 // The hero's class form: while he is transformed, his class's form look stands in for his own.
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Animator;
 class MeshRenderer;
 class Object;
 class ParticleSystem;
@@ -17,9 +18,11 @@ class Type;
 
 namespace game {
 
-/// One class's form under the hero, with the burst it plays as the form comes and goes. With a model, the form is
-/// that model drawn on the hero's own jointed body, so his walk and attacks carry over; without one the item's
-/// object is the form's whole look and stands in for the default view.
+class AnimationEventsHandler;
+class AnimatorHolder;
+
+/// One class's form under the hero, with the burst it plays as the form comes and goes. The form's look is its
+/// animator's object: a model of its own, played by that animator while the form is on.
 class PlayerViewItem final : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerViewItem>& type);
@@ -29,14 +32,19 @@ public:
     void ResetView() { StopFx(); }
 
     int ClassId = 0;
+    /// The form model's; the first animator below the item when not set, and the relay beside it.
+    engine::Ref<engine::Animator> Animator;
+    engine::Ref<game::AnimationEventsHandler> AnimationEventsHandler;
     engine::Ref<engine::ParticleSystem> fx;
-    std::string model;
     /// Shown while the form is on.
     engine::Ref<engine::Object> aura;
 };
 
 /// On the hero. Follows the class manager's current class and form; a form needs a view for the current class,
-/// and without one the hero keeps his own look.
+/// and without one the hero keeps his own look. While the form is on, the hero's animator holder plays the form
+/// model's animator and hears its relay, and the hero's own animator passes everything set on it to the form's
+/// (the hero's movement, shooting and mining keep driving whichever model is shown); leaving the form gives both
+/// back.
 class PlayerView final : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerView>& type);
@@ -48,10 +56,12 @@ public:
     PlayerViewItem* ViewOf(int classId) const;
     bool IsFormShown() const { return shownForm.Get() != nullptr; }
 
-    /// The hero's own model, shown whenever the form is off.
+    /// The hero's own model, shown whenever the form is off, with its animator and relay (found on it when not set).
     engine::Ref<engine::Object> defaultView;
-    /// The body a form model is drawn on; the default view's renderer when not set.
-    engine::Ref<engine::MeshRenderer> body;
+    engine::Ref<engine::Animator> defaultAnimator;
+    engine::Ref<game::AnimationEventsHandler> defaultAnimationEventsHandler;
+    /// The hero's; the one on this object when not set.
+    engine::Ref<game::AnimatorHolder> animatorHolder;
 
 private:
     void WhenStarted() override;
@@ -59,10 +69,11 @@ private:
     void OnClassChanged();
     void ShowForm(PlayerViewItem& form);
     void HideForm();
+    void ShowDefaultLook(bool shown);
 
     engine::OrderedMap<int, engine::Ref<PlayerViewItem>> views;
     engine::Ref<PlayerViewItem> shownForm;
-    std::string ownModel;
+    std::vector<engine::Ref<engine::MeshRenderer>> hiddenRenderers;
     int currClassId = 0;
 };
 
