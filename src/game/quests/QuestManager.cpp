@@ -128,6 +128,13 @@ bool QuestManager::IsCompleteQuest(int questId) {
     return false;
 }
 
+bool QuestManager::IsCompleteQuestInAnyWorld(int questId) {
+    for (const auto& [world, save] : Ready().save)
+        for (const QuestSaveData& record : save.Quests)
+            if (record.QuestId == questId && record.IsCompleted) return true;
+    return false;
+}
+
 const std::vector<int>& QuestManager::CurrentChain() {
     const QuestsHolder* chain = Chain();
     return chain ? chain->Quests : Ready().noChain;

@@ -52,6 +52,8 @@ public:
     static QuestSaveData* GetCurrentQuestSave();
     /// Only reads: false for a world without a record.
     static bool IsCompleteQuest(int questId);
+    /// Only reads: whether any world's record marks the quest completed (for what a quest opens in every world).
+    static bool IsCompleteQuestInAnyWorld(int questId);
     /// The current world's chain in playing order; empty without one.
     static const std::vector<int>& CurrentChain();
     static bool IsNextQuestExists();

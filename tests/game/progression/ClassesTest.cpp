@@ -19,6 +19,7 @@
 #include "game/combat/characteristics/SourceIdManager.h"
 #include "game/combat/health/Health.h"
 #include "game/combat/spells/Modificators.h"
+#include "game/core/boot/GameManager.h"
 #include "game/core/boot/WorldManager.h"
 #include "game/core/data/PersonageClassUpgradesDataComponent.h"
 #include "game/core/data/StaticIds.h"
@@ -284,6 +285,21 @@ TEST_F(ClassesTest, KillsChargeTheFormAndExtendItsWindowUntilTimeOrDeathEndsIt) 
     EXPECT_FALSE(PlayerClassesManager::IsFormNow());
     EXPECT_EQ(timeOuts, 1);
     EXPECT_EQ(energy.CurrentDuration(), 0);
+}
+
+// The classes open in the rail country's chain; on the Far Island, whose chain has no such quest, kills still
+// charge the form.
+TEST_F(ClassesTest, TheClassesOpenedInOneWorldWorkInEveryOther) {
+    game::GameManager::WorldId = 1;
+    engine::Object& hero = MakeHero();
+    PlayerClassesManager::Initialization();
+    game::PlayerClassEnergy& energy = *hero.Get<game::PlayerClassEnergy>();
+    EXPECT_TRUE(game::PlayerClassInform::IsPlayerClassWork());
+    EXPECT_FALSE(game::QuestManager::IsCompleteQuest(game::PlayerClassInform::ClassWorkQuestId))
+        << "the island's own chain still answers for itself";
+    Kill();
+    EXPECT_EQ(energy.CurrentEnergy(), 30);
+    game::GameManager::WorldId = 0;
 }
 
 // The HUD's form button outlives the world: each world's set-up takes the new hero, and a tap still acts once.

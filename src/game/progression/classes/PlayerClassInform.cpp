@@ -43,7 +43,9 @@ void PlayerClassInform::Init() {
 
 bool PlayerClassInform::IsPlayerClassWork() {
     Init();
-    return QuestManager::IsCompleteQuest(ClassWorkQuestId);
+    // The classes open once, in the rail country's chain; they go on working in every other world, whose chains
+    // have no such quest (on the Far Island kills would otherwise charge no energy).
+    return QuestManager::IsCompleteQuestInAnyWorld(ClassWorkQuestId);
 }
 
 bool PlayerClassInform::IsCanUpgrade() { return IsCanUpgrade(PlayerClassesManager::CurrentClassId()); }
