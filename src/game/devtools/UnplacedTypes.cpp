@@ -25,6 +25,7 @@ constexpr UnplacedType kUnplaced[] = {
     {"PlatformBase", "the base of the moving and enter platforms"},
     {"ShopWindowItemBase", "the base of the shop's cards"},
     {"ViewPoolObject", "the base of the pooled world views"},
+    {"ResourceNode", "the base of the trees and stones; content places its kinds"},
     // Kept, but nothing in the game reads them.
     {"JoystickOld", "the first joystick; only the current one steers the hero"},
     {"TriggerSpellSystem", "its table of trigger kinds is never filled"},
@@ -32,6 +33,21 @@ constexpr UnplacedType kUnplaced[] = {
     {"ResourcesPool", "the resource pieces come from the template pool; nothing asks this one"},
     {"ResourcePoolObject", "only tags pieces for the unused resource pool"},
     {"PlayerUpgradeIgnoreItem", "no mount keeps its model through upgrades: only the axe and pick follow them"},
+    // Left unplaced by choice: the game does the same thing another way, or has nothing for it to do.
+    {"AddaptiveCamera", "the hero's own camera follows him in every scene; a second follower would fight it"},
+    {"CameraFollow", "the hero's own camera follows him in every scene; a second follower would fight it"},
+    {"AimConstraint", "the hero turns whole toward his target and his two-hand aim steers his arms"},
+    {"AspectRationScaler", "the interface fits taller phones through its canvas; nothing grows with the height"},
+    {"IgnoreRotate", "labels and bars face the camera themselves; nothing that turns carries a fixed child"},
+    {"ZuravSkillCombinationItemsGrid", "the bench's rune slots stand in a row; nothing is laid out in a ring"},
+    {"CopyBuildingOnQuest", "no quest hands one building's state to another: each station keeps its own"},
+    {"EnterPlatform", "the raft is the only platform and it moves; nothing is boarded standing still"},
+    {"GameObjectsRegistry", "holds a caster's extra spell objects, and no spell needs one"},
+    {"SpellRegistryObjects", "no spell hands its effects an extra object"},
+    {"PlayerActionMine", "the hero chops through his mining zone; a contact swing as well would pay twice"},
+    {"PlayerActionMineOre", "the hero breaks stone through his mining zone; a contact swing as well would pay twice"},
+    {"TriggerEventsHandler", "the hero's contact zone reports through its own zone component"},
+    {"TransformMove", "every unit, pet and worker walks the navigation mesh; none glides"},
 };
 
 } // namespace

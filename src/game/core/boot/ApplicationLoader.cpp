@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/Transform.h"
 #include "game/base/loot/DropManager.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/analytics/Analytics.h"
@@ -165,8 +164,8 @@ void FixGameRun::WhenCreated() {
     }
     if (!managers) return;
     S().isFixGameRun = true;
-    engine::Templates::Clone(*managers);
-    managers->GetTransform().SetPosition({0, 0, 0});
+    // The copy's ApplicationLoader wakes with it and starts the game as the boot scene would.
+    managers.Instantiate();
 }
 
 } // namespace game

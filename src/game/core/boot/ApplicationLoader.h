@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Templates.h"
 
 namespace game {
 
@@ -57,7 +58,8 @@ private:
     engine::RoutineId delayedSave;
 };
 
-/// Placed in a level scene so that it can be played on its own: supplies the boot objects when none exist.
+/// Placed in each level scene so that it can be played on its own: supplies the boot objects when none exist, and
+/// removes itself when the run came through the boot scene.
 class FixGameRun final : public engine::Component {
 public:
     static void Describe(engine::Type<FixGameRun>& type);
@@ -65,7 +67,8 @@ public:
     /// True when this run was started from a level scene through this component.
     static bool IsFIxGameRun();
 
-    engine::Ref<engine::Object> managers;
+    /// The template of the boot scene's lasting objects, the ApplicationLoader among them.
+    engine::TemplateRef managers;
     bool alternativeRestart = false;
 
 private:

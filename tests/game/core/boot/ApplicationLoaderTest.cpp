@@ -200,11 +200,28 @@ TEST_F(ApplicationLoaderTest, ANewWorldAbandonsAPassInProgress) {
 TEST_F(ApplicationLoaderTest, ALevelStartedThroughTheBootSceneKeepsNoStandInManagers) {
     Launch();
     engine::Object& standIn = engine::Object::Create("Fix run");
-    standIn.Add<game::FixGameRun>().managers = &standIn;
+    standIn.Add<game::FixGameRun>().managers = {"Boot/Managers"};
     test::Frames(1);
     EXPECT_EQ(engine::FindAny<game::FixGameRun>(), nullptr);
     EXPECT_FALSE(game::FixGameRun::IsFIxGameRun());
     EXPECT_EQ(engine::FindAll<ApplicationLoader>().size(), 1u);
+}
+
+TEST_F(ApplicationLoaderTest, ALevelStartedOnItsOwnMakesTheBootObjectsOnceAndPlays) {
+    core::FreshContentFolder();
+    core::WriteContent("Templates/Boot/Managers.yaml", "name: Managers\ncomponents:\n  ApplicationLoader: {}\n");
+    // The station alone: its stand-alone start, with no boot scene before it.
+    engine::Scenes::Register("Level0", [](engine::Scene& scene) {
+        test::BuildLevel(scene);
+        engine::Object::CreateIn(scene, "Stand-alone start").Add<game::FixGameRun>().managers = {"Boot/Managers"};
+    });
+    engine::Scenes::LoadNow("Level0", engine::LoadMode::Single);
+    test::Frames(240, 1.0f / 30);
+    EXPECT_TRUE(game::FixGameRun::IsFIxGameRun());
+    EXPECT_EQ(engine::FindAll<ApplicationLoader>().size(), 1u);
+    // The level flow starts at once, without the frame-rate probe's main-scene load or the loading window.
+    EXPECT_NE(engine::Scenes::Find("Level0"), nullptr);
+    EXPECT_FALSE(game::WindowManager::IsOpen(game::WindowType::LoadingWindow));
 }
 
 } // namespace
