@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -181,12 +182,19 @@ std::optional<bool> Probes::Moving(const std::string& path) {
 }
 
 bool Probes::ObjectReads(const std::string& path, const std::string& text) {
-    const engine::Object* object = FindObject(path);
-    if (!object) return false;
-    for (const engine::Ui::VisibleText& shown : engine::Ui::VisibleTexts()) {
-        if (shown.text != text) continue;
-        for (const engine::Object* at = shown.object; at; at = at->Parent())
-            if (at == object) return true;
+    if (const engine::Object* object = FindObject(path)) {
+        for (const engine::Ui::VisibleText& shown : engine::Ui::VisibleTexts()) {
+            if (shown.text != text) continue;
+            for (const engine::Object* at = shown.object; at; at = at->Parent())
+                if (at == object) return true;
+        }
+    }
+    // A label standing in the world (a price, a "+1" over a pickup) reads it while it is drawn and not faded out;
+    // pooled labels share a name, so every object on the path is looked at.
+    for (const engine::Object* object : FindAllObjects(path)) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (const engine::WorldText* label : object->GetAllInChildren<engine::WorldText>())
+            if (label->Enabled() && label->text == text && label->color.a > 0) return true;
     }
     return false;
 }

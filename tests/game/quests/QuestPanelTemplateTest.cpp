@@ -161,3 +161,49 @@ TEST_F(QuestPanelTemplate, TheFirstStationsQuestTextsFitTheCardUnshrunk) {
 }
 
 } // namespace
+
+namespace {
+
+// When the shop's first quest comes up the shipped card says that a tap puts it away, with a hand pulsing on it;
+// the tap does put it away, and the hint goes with it.
+TEST_F(QuestPanelTemplate, TheHideHintComesWithItsQuestAndATapOnTheCardPutsBothAway) {
+    engine::Draw2D::SetScreenSize({1080, 1920});
+    engine::Canvas::SetSafeArea(std::nullopt);
+    quests::Author({quests::Quest(88, {"Stock", "7", "", "Collect"}, 2),
+                    quests::Quest(game::QuestPanel::CLICK_TUTORIAL_START_QUEST_ID, {"Stock", "7", "", "Collect"}, 50)});
+    engine::Object& hud = engine::Templates::Instantiate("Quests/QuestPanel");
+    game::WorldManager::OnAfterAllInitialization.Raise();
+    test::Frames(10, 0.1f);
+    engine::Object* hint = hud.Find("Panel/HideHint");
+    engine::Object* hand = hud.Find("Panel/HideHand");
+    ASSERT_TRUE(hint && hand);
+    EXPECT_FALSE(hint->ActiveSelf()) << "not on the quests before it";
+
+    game::Stock::Add(7, 2);
+    test::Frames(10, 0.1f);
+    ASSERT_EQ(game::QuestManager::GetCurrentQuestId(), game::QuestPanel::CLICK_TUTORIAL_START_QUEST_ID);
+    EXPECT_TRUE(hint->ActiveSelf());
+    EXPECT_TRUE(hand->ActiveSelf());
+    float smallest = 2, largest = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        test::Frames(1, 0.1f);
+        smallest = std::min(smallest, hand->GetTransform().LocalScale().x);
+        largest = std::max(largest, hand->GetTransform().LocalScale().x);
+    }
+    EXPECT_LT(smallest, 1.05f);
+    EXPECT_GT(largest, 1.15f) << "the hand pulses";
+
+    // A tap on the card's text, away from its buttons.
+    const engine::PixelRect rect = hud.Find("Panel/Info")->Get<engine::RectTransform>()->ScreenRect();
+    const engine::Vec2 middle = (rect.min + rect.max) * 0.5f;
+    engine::Input::PressFinger(0, middle);
+    test::Frames(1);
+    engine::Input::ReleaseFinger(0, middle);
+    test::Frames(5, 0.1f);
+    EXPECT_FALSE(hud.Get<game::QuestPanel>()->IsShow());
+    EXPECT_FLOAT_EQ(hud.Find("Panel")->Get<engine::CanvasGroup>()->alpha, 0);
+    EXPECT_FALSE(hint->ActiveSelf());
+    EXPECT_FALSE(hand->ActiveSelf());
+}
+
+} // namespace

@@ -66,6 +66,7 @@ void QuestPanel::Describe(engine::Type<QuestPanel>& type) {
     type.Field("questRewardButton", &QuestPanel::questRewardButton);
     type.Action("OnGetRewardButtonClick", &QuestPanel::OnGetRewardButtonClick);
     type.Action("ToggleRewardList", &QuestPanel::ToggleRewardList);
+    type.Action("Hide", &QuestPanel::Hide);
 }
 
 QuestStatus QuestPanel::GetQuestStatus() {
