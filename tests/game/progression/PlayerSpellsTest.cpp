@@ -20,10 +20,12 @@
 #include "game/base/warehouse/Warehouse.h"
 #include "game/combat/spells/SpellData.h"
 #include "game/core/data/SpellRunesDataManager.h"
+#include "game/progression/spells/PlayerSpellCraftAnim.h"
 #include "game/progression/spells/PlayerSpellCraftWindow.h"
 #include "game/progression/spells/PlayerSpellManager.h"
 #include "game/progression/spells/PlayerSpellSaveManager.h"
 #include "game/ui/resources/CostItem.h"
+#include "game/ui/showable/ShowableComponent.h"
 
 namespace {
 
@@ -355,6 +357,42 @@ TEST_F(PlayerSpellsTest, TheCraftWindowFillsItsBarOnCompletionAndShowsTheNextSlo
     window->OnUpgradeButtonClick();
     EXPECT_EQ(bench.OpenRuneSlots(), 3);
     EXPECT_FALSE(window->upgradeButton->GetObject().ActiveSelf()) << "no fourth slot to buy";
+}
+
+// The finished spell stays on the orb once its panel is gone, where a touch reaches it, until the next rune goes in.
+TEST_F(PlayerSpellsTest, TheCraftedSpellStaysOnTheOrbPastItsPanelUntilTheNextRune) {
+    engine::Object& canvas = engine::Object::Create("Interface");
+    canvas.Add<engine::RectTransform>();
+    canvas.Add<engine::Canvas>();
+    auto* window =
+        engine::Templates::Instantiate("Windows/PlayerSpellCraftWindow", &canvas).Get<game::PlayerSpellCraftWindow>();
+    ASSERT_NE(window, nullptr);
+    test::Frames(1);
+    window->Initialization(game::WindowType::PlayerSpellCraftWindow);
+    game::SpellCraftBuilding& bench = Bench();
+    Stock::Add(kFire, 2);
+    Stock::Add(kWind, 1);
+    Stock::Add(kScroll, 2);
+    window->OpenWindowData(bench);
+    window->OpenWindow();
+    window->OnRuneButtonItemClick(kFire);
+    window->OnRuneButtonItemClick(kWind);
+    window->OnCraftButtonClick();
+    bench.SpeedUp();
+    test::Frames(40, 0.1f);
+    ASSERT_TRUE(window->craftComplete->IsShown()) << "the panel comes up over the orb";
+    game::ShowableComponent& orb = *window->finalSpell->showable;
+
+    window->craftComplete->OnContinueButtonClick();
+    test::Frames(20, 0.1f);
+    EXPECT_FALSE(window->craftComplete->GetObject().ActiveSelf());
+    EXPECT_TRUE(orb.IsShow());
+    EXPECT_FLOAT_EQ(orb.CanvasGroup().alpha, 1) << "the spell is still drawn on the orb";
+
+    window->OnRuneButtonItemClick(kFire);
+    test::Frames(20, 0.1f);
+    EXPECT_FALSE(orb.IsShow());
+    EXPECT_FLOAT_EQ(orb.CanvasGroup().alpha, 0);
 }
 
 std::vector<std::string> SpellContentErrors() {

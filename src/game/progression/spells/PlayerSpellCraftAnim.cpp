@@ -312,10 +312,10 @@ void PlayerSpellCraftAnim::OnFinishEnd() {
     if (onAnimFinishEndAction) onAnimFinishEndAction();
 }
 
-void PlayerSpellCraftAnim::Cleanup() {
+void PlayerSpellCraftAnim::Cleanup(bool keepSpell) {
     for (const auto& item : animItems)
         if (item) item->ResetBar();
-    if (engine::CanvasGroup* group = spellCanvasGroup.Get()) {
+    if (engine::CanvasGroup* group = spellCanvasGroup.Get(); group && !keepSpell) {
         engine::tween::Kill(*group);
         group->alpha = 0;
     }

@@ -136,7 +136,8 @@ public:
     void Init(engine::Callback<> onAnimFinishEnd);
     void PlayProgressAnim(const std::vector<int>& runeIds, int slotCount, bool fromStart);
     void PlayFinishAnim(int spellId);
-    void Cleanup();
+    /// Puts the bars and the orb back at rest; the crafted spell's icon too, unless it is to stay on the orb.
+    void Cleanup(bool keepSpell = false);
     /// The bar texture of a rune, the default one for a rune without its own.
     std::string RuneSprite(int runeId) const;
 

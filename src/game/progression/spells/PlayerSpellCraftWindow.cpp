@@ -606,6 +606,7 @@ void PlayerSpellCraftWindow::OnRuneButtonItemClick(int runeId) {
     if (isCrafting || Stock::GetCount(runeId) <= 0) return;
     if (Placed(runeIds, runeId) >= Stock::GetCount(runeId)) return;
     if (!runeSlots || !runeSlots->CanAddRune()) return;
+    if (finalSpell) finalSpell->Hide();
     runeIds.push_back(runeId);
     runeSlots->AddRune(runeId);
     if (runes) runes->UpdateItemsCount(runeIds, slotOpenCount);
@@ -637,8 +638,8 @@ void PlayerSpellCraftWindow::OnAnimFinishEnd() {
 }
 
 void PlayerSpellCraftWindow::OnCraftCompleteContinueButtonClick() {
-    if (finalSpell) finalSpell->Hide();
-    if (anim) anim->Cleanup();
+    // The new spell stays on the orb, where a tap tells what it does, until the next rune goes in.
+    if (anim) anim->Cleanup(true);
     UpdateWindow();
     SetFill(0);
     isCrafting = false;
