@@ -52,6 +52,7 @@ void RewardAdWorldPromoWindowController::CloseCurrent() {
 }
 
 void RewardAdWorldPromoWindowController::WhenCreated() {
+    restScale = GetTransform().LocalScale().x;
     if (showable) showable->HideImmediately();
     WindowManager::OnOpenWindow.Add({this, &RewardAdWorldPromoWindowController::OnOtherWindowOpened});
     WindowManager::OnCloseWindow.Add({this, &RewardAdWorldPromoWindowController::OnOtherWindowClosed});
@@ -147,17 +148,41 @@ void RewardAdWorldPromoWindowController::KeepInView() {
     const auto* rect = GetObject().Get<engine::RectTransform>();
     if (!anchored || !camera || !rect) return;
     GetTransform().SetPosition(anchor);
-    const engine::PixelRect start = rect->ScreenRect();
+    GetTransform().SetLocalScale(engine::Vec3(restScale));
+    engine::PixelRect start = rect->ScreenRect();
     const float depth = camera->WorldToScreenPoint(anchor).z;
     if (start.min.x > start.max.x || depth <= 0) return;
     const engine::Vec2 size(camera->PixelSize());
-    const engine::PixelRect kept{keepInsideMin * size, keepInsideMax * size};
-    const engine::Vec2 shift = SlideClear(start, kept, engine::LabelKeepOut::LastingAreas());
+    const std::vector<engine::PixelRect> panels = engine::LabelKeepOut::LastingAreas();
+    const engine::PixelRect kept = RoomBetweenColumns({keepInsideMin * size, keepInsideMax * size}, panels, size.x);
+    // Seen from far off or on a narrow view the window would be wider than the room: it shrinks about its centre,
+    // where it is pinned, to fit.
+    const engine::Vec2 extent = start.max - start.min;
+    const engine::Vec2 room = kept.max - kept.min;
+    const float fit = std::min({1.0f, room.x / std::max(extent.x, 1.0f), room.y / std::max(extent.y, 1.0f)});
+    if (fit < 1) {
+        GetTransform().SetLocalScale(engine::Vec3(restScale * fit));
+        const engine::Vec2 centre = (start.min + start.max) * 0.5f;
+        start = {centre + (start.min - centre) * fit, centre + (start.max - centre) * fit};
+    }
+    const engine::Vec2 shift = SlideClear(start, kept, panels);
     if (shift == engine::Vec2(0)) return;
     const float metresPerPixel =
         2 * depth * std::tan(camera->VerticalFieldOfView() * engine::kDegToRad * 0.5f) / size.y;
     const engine::Transform& view = camera->GetTransform();
     GetTransform().SetPosition(anchor + (view.Right() * shift.x + view.Up() * shift.y) * metresPerPixel);
+}
+
+engine::PixelRect RewardAdWorldPromoWindowController::RoomBetweenColumns(const engine::PixelRect& kept,
+                                                                         const std::vector<engine::PixelRect>& panels,
+                                                                         float viewWidth) {
+    engine::PixelRect room = kept;
+    for (const engine::PixelRect& panel : panels) {
+        if (panel.max.y <= kept.min.y || panel.min.y >= kept.max.y) continue;
+        if (panel.max.x <= viewWidth / 3) room.min.x = std::max(room.min.x, panel.max.x);
+        if (panel.min.x >= viewWidth * 2 / 3) room.max.x = std::min(room.max.x, panel.min.x);
+    }
+    return room;
 }
 
 engine::Vec2 RewardAdWorldPromoWindowController::SlideClear(const engine::PixelRect& window,

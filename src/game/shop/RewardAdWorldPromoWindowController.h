@@ -71,6 +71,10 @@ public:
 
     /// Pixels to move a window at `window` by so that it lies inside `kept` and, where it can, clear of every one
     /// of `panels` (the interface's counters, buttons and timers).
+    /// The kept part of the view less the button columns at its sides (panels wholly within the outer thirds of
+    /// a view `viewWidth` pixels wide that reach into its height): the room the window may take.
+    static engine::PixelRect RoomBetweenColumns(const engine::PixelRect& kept,
+                                                const std::vector<engine::PixelRect>& panels, float viewWidth);
     static engine::Vec2 SlideClear(const engine::PixelRect& window, const engine::PixelRect& kept,
                                    const std::vector<engine::PixelRect>& panels);
 
@@ -79,8 +83,8 @@ private:
     void WhenDestroyed() override;
     void AfterFrame() override;
     void FaceCamera();
-    /// Slides the window across the view, from where it was opened, into the kept area and out from under the
-    /// interface's panels.
+    /// Shrinks the window to the room between the button columns where it is wider, then slides it across the
+    /// view, from where it was opened, into that room and out from under the interface's panels.
     void KeepInView();
     void OnOtherWindowOpened(WindowType type);
     void OnOtherWindowClosed(WindowType type);
@@ -89,6 +93,7 @@ private:
     bool waiting = false;
     engine::Vec3 anchor{0};
     bool anchored = false;
+    float restScale = 1;
 };
 
 } // namespace game

@@ -215,4 +215,21 @@ TEST(WorldPromoWindowPlacement, TheWindowSlidesIntoTheFieldAndOutFromUnderPanels
     }
 }
 
+// The room the window may take is the field less the button columns at its sides; a panel in the middle or out of
+// the field's height leaves it be.
+TEST(WorldPromoWindowPlacement, TheRoomIsTheFieldBetweenTheSideColumns) {
+    using engine::PixelRect;
+    const PixelRect kept{{10, 384}, {530, 740}};
+    const PixelRect right{{460, 300}, {530, 900}};
+    const PixelRect left{{10, 500}, {90, 700}};
+    const PixelRect middle{{200, 450}, {340, 520}};
+    const PixelRect top{{10, 760}, {160, 900}};
+    const PixelRect room =
+        RewardAdWorldPromoWindowController::RoomBetweenColumns(kept, {right, left, middle, top}, 540);
+    EXPECT_FLOAT_EQ(room.min.x, 90);
+    EXPECT_FLOAT_EQ(room.max.x, 460);
+    EXPECT_FLOAT_EQ(room.min.y, 384);
+    EXPECT_FLOAT_EQ(room.max.y, 740);
+}
+
 } // namespace
