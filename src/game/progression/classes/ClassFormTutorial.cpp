@@ -9,8 +9,8 @@
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/progression/classes/PlayerClassEnergy.h"
+#include "game/progression/classes/PlayerClassInform.h"
 #include "game/progression/classes/PlayerClassesManager.h"
-#include "game/quests/QuestManager.h"
 #include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/ui/notifications/PlayGlowItemComponent.h"
 #include "game/ui/showable/ShowableComponent.h"
@@ -66,7 +66,8 @@ void ClassFormTutorial::SetUp() {
         listeningCutScenes = true;
         CutSceneManager::OnFinishCutScene.Add({this, &ClassFormTutorial::OnFinishCutScene});
     }
-    if (blockImage) blockImage->SetActive(!QuestManager::IsCompleteQuest(CheckQuestId));
+    // The lock goes once the classes work, in this world or any other (the Far Island has no such quest).
+    if (blockImage) blockImage->SetActive(!PlayerClassInform::IsPlayerClassWork());
 }
 
 void ClassFormTutorial::OnFinishCutScene(int id) {
