@@ -14,6 +14,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Component.h"
@@ -146,6 +148,24 @@ bool Probes::AnimatorIn(const std::string& path, const std::string& stateName) {
     if (!object) return false;
     const engine::Animator* animator = object->GetInChildren<engine::Animator>();
     return animator && animator->IsInState(stateName);
+}
+
+std::optional<bool> Probes::Drawn(const std::string& path) {
+    engine::Object* object = FindObject(path);
+    if (!object) return std::nullopt;
+    if (!object->ActiveInHierarchy()) return false;
+    for (const engine::MeshRenderer* renderer : object->GetAllInChildren<engine::MeshRenderer>(false))
+        if (renderer->Enabled()) return true;
+    return false;
+}
+
+std::optional<bool> Probes::Emitting(const std::string& path) {
+    engine::Object* object = FindObject(path);
+    if (!object) return std::nullopt;
+    if (!object->ActiveInHierarchy()) return false;
+    for (const engine::ParticleSystem* system : object->GetAllInChildren<engine::ParticleSystem>(false))
+        if (system->IsPlaying() || system->ParticleCount() > 0) return true;
+    return false;
 }
 
 std::optional<float> Probes::Fill(const std::string& path) {

@@ -28,6 +28,12 @@ public:
     static bool ObjectIs(const std::string& path, const std::string& state);
     /// True while the object's animator (on it or below it) is in that state on its base layer.
     static bool AnimatorIn(const std::string& path, const std::string& stateName);
+    /// Whether the object shows a mesh: an enabled renderer on it or below it, in the active hierarchy. Empty when
+    /// no such object exists.
+    static std::optional<bool> Drawn(const std::string& path);
+    /// Whether a particle system on the object or below it is emitting or still shows particles. Empty when no
+    /// such object exists.
+    static std::optional<bool> Emitting(const std::string& path);
     /// How full a bar is, 0 to 1: an interface image's fill amount, or for a bar drawn by stretching a sprite, how
     /// far it is stretched along its length. Empty when no such object exists.
     static std::optional<float> Fill(const std::string& path);

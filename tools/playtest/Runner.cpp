@@ -189,6 +189,14 @@ std::function<bool()> Runner::Condition(const Line& line, std::size_t first, std
             return value && (above ? *value > bound : *value < bound);
         };
     }
+    if (kind == "object" && (state == "drawn" || state == "undrawn" || state == "emitting")) {
+        description = fmt::format("the object \"{}\" {}", subject, state);
+        auto probe = state == "emitting" ? &Probes::Emitting : &Probes::Drawn;
+        return [subject, probe, wanted = state != "undrawn"] {
+            const std::optional<bool> now = probe(subject);
+            return now && *now == wanted;
+        };
+    }
     if (kind == "object" && (state == "moving" || state == "still")) {
         description = fmt::format("the object \"{}\" {}", subject, state);
         return [subject, moving = state == "moving"] {
