@@ -15,6 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/characteristics/SourceIdManager.h"
 #include "game/combat/health/Health.h"
@@ -34,6 +35,7 @@
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/notifications/PlayGlowItemComponent.h"
+#include "game/ui/showable/ShowableComponent.h"
 
 namespace {
 
@@ -328,6 +330,36 @@ TEST_F(ClassesTest, TheFormButtonActsOncePerTapAfterEveryWorld) {
     test::Frames(2, 0.6f);
     button.Click();
     EXPECT_FALSE(PlayerClassesManager::IsFormNow());
+    game::WorldManager::OnInitialization.Clear();
+}
+
+// The form's time shows under the button from the tap and goes when the window runs out by itself.
+TEST_F(ClassesTest, TheFormTimeShowsWhileTheWindowRunsAndGoesWhenItRunsOut) {
+    engine::Object& hero = MakeHero();
+    PlayerClassesManager::Initialization();
+    engine::Object& buttonObject = engine::Object::Create("ClassForm");
+    game::ClassFormItem& item = buttonObject.Add<game::ClassFormItem>();
+    item.activateFormButton = buttonObject.Add<engine::Button>();
+    engine::Object& time = engine::Object::Create("Time", &buttonObject);
+    engine::CanvasGroup& pill = time.Add<engine::CanvasGroup>();
+    pill.alpha = 0;
+    item.timeShowable = time.Add<game::ShowableComponent>();
+    engine::Text& seconds = time.Add<engine::Text>();
+    item.timeText = seconds;
+    test::Frames(1);
+    game::WorldManager::OnInitialization.Raise();
+    hero.Get<game::PlayerClassEnergy>()->ChargeFullEnergy();
+
+    item.OnClick();
+    ASSERT_TRUE(PlayerClassesManager::IsFormNow());
+    test::Frames(10, 0.1f);
+    EXPECT_GT(pill.alpha, 0.9f) << "shown while the form runs";
+    EXPECT_FALSE(seconds.text.empty());
+    test::Frames(25, 1.0f);
+    ASSERT_FALSE(PlayerClassesManager::IsFormNow()) << "the window has run out";
+    test::Frames(10, 0.1f);
+    EXPECT_LT(pill.alpha, 0.1f) << "hidden once it has run out";
+    EXPECT_EQ(seconds.text, "1s") << "it fades on its last second, not as an empty pill";
     game::WorldManager::OnInitialization.Clear();
 }
 

@@ -154,6 +154,8 @@ void ClassFormItem::ShowClassIcon() {
 }
 
 void ClassFormItem::OnDurationUpdate(float seconds) {
+    // The last tick brings nothing to show: the time fades out on its last second rather than as an empty pill.
+    if (seconds <= 0) return;
     if (timeText) timeText->SetText(TextFormater::SecondsFormater(seconds, true));
 }
 
