@@ -109,40 +109,6 @@ TEST_F(UnitSpellUseTest, TheChanceAndTheBattleStateGateTheTries) {
     }
 }
 
-// A guard that only ever tried once a second could be beaten before its turn came: a blow that hurts tries at once.
-TEST_F(UnitSpellUseTest, ABlowThatHurtsTriesACastAtOnceWhenTheUnitAnswersBlows) {
-    struct Case {
-        const char* what;
-        bool castWhenStruck;
-        BattleUnitState state;
-        float change;
-        bool casts;
-    };
-    // In order: the killing blow comes last.
-    const Case cases[] = {
-        {"a blow in a fight", true, BattleUnitState::Battle, -10, true},
-        {"a unit that waits for its second", false, BattleUnitState::Battle, -10, false},
-        {"a blow out of a fight", true, BattleUnitState::Idle, -10, false},
-        {"a heal", true, BattleUnitState::Battle, 5, false},
-        {"the killing blow", true, BattleUnitState::Battle, -1000, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        // The choice is read as the component starts; the second's tries all but never win, so any cast below is
-        // the blow's.
-        engine::Component::DestroyImmediate(*use);
-        use = &witch.fighter.object->Add<game::UnitSpellUse>();
-        use->chanceToCastSpell = 1000000;
-        use->castWhenStruck = c.castWhenStruck;
-        test::Frames(1);
-        unit->SetState(c.state);
-        witch.caster->RemoveAllCooldowns();
-        casts.clear();
-        witch.fighter.health->ChangeHealth(c.change, nullptr, game::DamageType::None, false);
-        EXPECT_EQ(!casts.empty(), c.casts);
-    }
-}
-
 TEST_F(UnitSpellUseTest, AUnitWithoutSpellsNeverCasts) {
     witch.fighter.object->Get<game::IDComponent>()->ID = kPlainUnit;
     use->chanceToCastSpell = 1;

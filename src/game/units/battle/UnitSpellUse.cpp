@@ -19,7 +19,6 @@ void UnitSpellUse::Describe(engine::Type<UnitSpellUse>& type) {
     type.Field("spellCaster", &UnitSpellUse::spellCaster);
     type.Field("chanceToCastSpell", &UnitSpellUse::chanceToCastSpell);
     type.Field("canCastNonCombat", &UnitSpellUse::canCastNonCombat);
-    type.Field("castWhenStruck", &UnitSpellUse::castWhenStruck);
 }
 
 void UnitSpellUse::WhenStarted() {
@@ -34,33 +33,17 @@ void UnitSpellUse::WhenStarted() {
                                            SourceData(SourceIdManager::RegisterNewSource(SOURCE_PREFIX), health.Get()));
     FrameUpdateEvent::OnSecondTick.Add({this, &UnitSpellUse::OnSecondTick});
     listening = true;
-    if (castWhenStruck && health) {
-        health->OnChangeHealth.Add({this, &UnitSpellUse::OnHealthChange});
-        listeningToHits = true;
-    }
 }
 
 void UnitSpellUse::WhenDestroyed() {
     if (listening) FrameUpdateEvent::OnSecondTick.Remove({this, &UnitSpellUse::OnSecondTick});
-    if (listeningToHits && health) health->OnChangeHealth.Remove({this, &UnitSpellUse::OnHealthChange});
-}
-
-bool UnitSpellUse::MayCast() const {
-    if (!IsActiveAndEnabled()) return false;
-    const bool inBattle = battleUnitBase && battleUnitBase->CurrentUnitState() == BattleUnitState::Battle;
-    return canCastNonCombat || inBattle;
 }
 
 void UnitSpellUse::OnSecondTick() {
-    if (!MayCast()) return;
+    if (!IsActiveAndEnabled()) return;
+    const bool inBattle = battleUnitBase && battleUnitBase->CurrentUnitState() == BattleUnitState::Battle;
+    if (!canCastNonCombat && !inBattle) return;
     if (engine::Random::Global().Range(0, chanceToCastSpell) == 0) TryCast();
-}
-
-// Raised before a killing blow ends the unit, so what is left of the health is looked at: a unit on its way down
-// casts nothing.
-void UnitSpellUse::OnHealthChange(float change, engine::Object&, engine::Object*) {
-    if (change >= 0 || !health || health->IsDeath() || health->CurrentHealth() <= 0) return;
-    if (MayCast()) TryCast();
 }
 
 // No target is handed over: the caster picks one within each spell's own reach.

@@ -15,9 +15,7 @@ class SpellCaster;
 
 /// Once a game second it may try a cast: in battle only, unless `canCastNonCombat`. The spells are tried in the
 /// order the definition lists them, cooldowns respected and mana ignored, and the first that starts ends the
-/// try. With `castWhenStruck` every blow that hurts without killing tries at once as well, chance aside, so that a
-/// unit whose first spell guards it raises the guard while a fight is still going. A definition without spells
-/// leaves the component idle.
+/// try. A definition without spells leaves the component idle.
 class UnitSpellUse final : public engine::Component {
 public:
     static void Describe(engine::Type<UnitSpellUse>& type);
@@ -29,7 +27,6 @@ public:
     /// One chance in this many per second; 1 or less tries every second.
     int chanceToCastSpell = 2;
     bool canCastNonCombat = false;
-    bool castWhenStruck = false;
 
     /// The definition's spells, in its order; empty until the component starts.
     const std::vector<int>& SpellList() const { return spellList; }
@@ -38,8 +35,6 @@ private:
     void WhenStarted() override;
     void WhenDestroyed() override;
     void OnSecondTick();
-    void OnHealthChange(float change, engine::Object& own, engine::Object* source);
-    bool MayCast() const;
     void TryCast();
 
     engine::Ref<BattleUnitBase> battleUnitBase;
@@ -48,7 +43,6 @@ private:
     /// One source per spell, so each spell's effects stack and expire on their own.
     engine::OrderedMap<int, SourceData> spellIdToSourceData;
     bool listening = false;
-    bool listeningToHits = false;
 };
 
 } // namespace game
