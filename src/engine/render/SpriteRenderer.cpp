@@ -1,11 +1,14 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LabelKeepOut.h"
 #include "engine/render/Registry.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -46,8 +49,28 @@ void SpriteRenderer::WhenDisabled() { Registry<SpriteRenderer>::Remove(*this); }
 
 namespace engine {
 
+namespace {
+
+// On the text's own object, under it, or beside it.
+bool InLabel(const Object& sprite) {
+    if (sprite.Get<WorldText>()) return true;
+    const Object* parent = sprite.Parent();
+    if (!parent) return false;
+    if (parent->Get<WorldText>()) return true;
+    for (const Object* sibling : parent->Children())
+        if (sibling != &sprite && sibling->ActiveSelf() && sibling->Get<WorldText>()) return true;
+    return false;
+}
+
+} // namespace
+
 float SpriteRenderer::ShownThrough(const Camera& camera) const {
-    if (!keepOutOfInterface) return 1;
+    // A sprite beside a world text (a price's icon, a plate behind a count) is part of that label and fades with
+    // it, whether or not it keeps out of the interface by itself.
+    const Object& object = GetObject();
+    const auto self = reinterpret_cast<std::uintptr_t>(&object);
+    const auto parent = reinterpret_cast<std::uintptr_t>(object.Parent());
+    if (!keepOutOfInterface && !InLabel(object)) return 1;
     const Transform& transform = GetTransform();
     const Vec3 at = camera.WorldToScreenPoint(transform.Position());
     if (at.z <= 0) return 1;
@@ -55,7 +78,7 @@ float SpriteRenderer::ShownThrough(const Camera& camera) const {
                                  std::tan(camera.VerticalFieldOfView() * kDegToRad * 0.5f) / at.z;
     const Vec3 scale = transform.LossyScale();
     const Vec2 half = size * Vec2(scale.x, scale.y) * 0.5f * pixelsPerMetre;
-    return LabelKeepOut::Alpha({Vec2(at) - half, Vec2(at) + half});
+    return LabelKeepOut::Together({self, parent}, LabelKeepOut::Alpha({Vec2(at) - half, Vec2(at) + half}));
 }
 
 } // namespace engine

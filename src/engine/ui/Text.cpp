@@ -3,12 +3,14 @@
 #include "engine/render/LabelKeepOut.h"
 #include "engine/render/WorldText.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
 
 #include "engine/base/OrderedMap.h"
 #include "engine/reflect/Type.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
@@ -247,7 +249,10 @@ void Text::DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight
     // Centred on the point, line by line, as a name over a head reads.
     const float top = screen.y + block.size.y * 0.5f;
     const Vec2 half = block.size * 0.5f;
-    const float shown = LabelKeepOut::Alpha({screen - half, screen + half});
+    const Object& object = label.GetObject();
+    const float shown = LabelKeepOut::Together(
+        {reinterpret_cast<std::uintptr_t>(&object), reinterpret_cast<std::uintptr_t>(object.Parent())},
+        LabelKeepOut::Alpha({screen - half, screen + half}));
     if (shown <= 0) return;
     QuadBatch batch;
     for (int pass = outlineQuarters > 0 ? 0 : 1; pass < 2; ++pass) {

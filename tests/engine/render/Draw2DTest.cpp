@@ -59,8 +59,8 @@ TEST(Draw2D, ALandscapeWindowPlaysInAPortraitMiddle) {
     engine::Draw2D::SetScreenSize({540, 960});
 }
 
-// A label fades with the share of it under a panel or off the screen, gone at a fifth; each owner's panels are its
-// own to replace.
+// A label fades with the share of it under a panel, gone at a fifth, or off the screen, gone at a twentieth; each
+// owner's panels are its own to replace.
 TEST(LabelKeepOut, ALabelFadesWithTheShareOfItUnderAPanelOrOffTheScreen) {
     engine::Draw2D::SetScreenSize({540, 960});
     const engine::PixelRect label{{100, 100}, {200, 140}};
@@ -73,7 +73,9 @@ TEST(LabelKeepOut, ALabelFadesWithTheShareOfItUnderAPanelOrOffTheScreen) {
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 0.5f);
     engine::LabelKeepOut::Clear(1);
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 1);
-    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{-10, 100}, {90, 140}}), 0.5f) << "a tenth of it off the left";
+    EXPECT_NEAR(engine::LabelKeepOut::Alpha({{-2.5f, 100}, {97.5f, 140}}), 0.5f, 1e-5f)
+        << "a fortieth of it off the left";
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{-10, 100}, {90, 140}}), 0) << "a tenth of it off the left";
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{465, 100}, {565, 140}}), 0) << "a quarter of it off the right";
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{10, 10}, {10, 20}}), 1) << "an empty label is not hidden";
 }

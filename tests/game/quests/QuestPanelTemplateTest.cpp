@@ -42,6 +42,8 @@ TEST_F(QuestPanelTemplate, TheShippedPanelShowsTheQuestAndItsButtonOpensTheRewar
     EXPECT_EQ(hud.Find("Panel/Bar/Count")->Get<engine::Text>()->text, "0/5");
     EXPECT_EQ(hud.Find("Panel/RewardList/Item0/Count")->Get<engine::Text>()->text, "1.5K");
     EXPECT_FALSE(hud.Find("Panel/RewardList/Item2")->ActiveSelf());
+    // The button's face shows the first of it, amount and all, before any tap.
+    EXPECT_EQ(hud.Find("Panel/RewardButton/Item0/Count")->Get<engine::Text>()->text, "1.5K");
     // The compact row is filled with the same reward but stays down while the quest is still going.
     EXPECT_EQ(hud.Find("Panel/RewardRow/Item1/Count")->Get<engine::Text>()->text, "3");
     EXPECT_FALSE(hud.Find("Panel/RewardRow/Item2")->ActiveSelf());

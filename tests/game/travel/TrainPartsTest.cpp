@@ -185,6 +185,19 @@ TEST(TrainClockText, HoursAndMinutesOfTheLocalDay) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(game::TrainClock::TimeOfDay(seconds), text) << seconds;
 }
 
+// The face shows the time to the nearest half hour, twelve o'clock at midnight and noon alike.
+TEST(TrainClockText, AClockFaceBeforeTheTime) {
+    const std::pair<double, const char*> cases[] = {
+        {8 * 3600 + 3 * 60, "\U0001F557 08:03"},   // eight o'clock
+        {8 * 3600 + 20 * 60, "\U0001F563 08:20"},  // half past eight
+        {8 * 3600 + 50 * 60, "\U0001F558 08:50"},  // nine o'clock
+        {23 * 3600 + 50 * 60, "\U0001F55B 23:50"}, // twelve o'clock
+        {12 * 3600 + 40 * 60, "\U0001F567 12:40"}, // half past twelve
+        {13 * 3600, "\U0001F550 13:00"},           // one o'clock
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(game::TrainClock::ClockText(seconds), text) << seconds;
+}
+
 TEST(TrainStationNames, NamedThenNumbered) {
     EXPECT_EQ(game::TrainLevelNotification::StationName(0), "Deadwood Junction");
     EXPECT_EQ(game::TrainLevelNotification::StationName(9), "Forsaken Crossroads");

@@ -20,8 +20,9 @@ namespace {
 
 constexpr float kRiseSeconds = 0.3f;
 constexpr float kFadeDelay = 0.2f;
-// Short, so that counts popped while the hero keeps chopping do not pile up round him.
-constexpr float kFadeSeconds = 1.2f;
+// Short, so that counts popped while the hero keeps chopping do not pile up round him, and a count is gone within
+// a second of its chop, before a story that the chop brings on has lifted its curtain.
+constexpr float kFadeSeconds = 0.8f;
 constexpr float kMinHeight = 2.5f;
 constexpr float kMaxHeight = 3.5f;
 constexpr float kSideStep = 0.5f;

@@ -21,20 +21,22 @@ constexpr float kLabelHeight = 2.2f;
 constexpr float kLabelRise = 0.5f;
 constexpr float kShowSeconds = 3.0f;
 constexpr float kFadeSeconds = 0.6f;
-// Metres from the land's middle toward the hero, who paid at its edge: far enough to stand over him there,
-// since the middle itself is off the screen.
-constexpr float kTowardHero = 6.0f;
+// Metres from the hero toward the land's middle: the name stands over the new land beside him, in view, and never
+// over his head.
+constexpr float kAwayFromHero = 3.5f;
 
-// Over the land, on the side where the hero stands.
+// Over the land, off the hero toward its middle.
 engine::Vec3 LabelPlace(const Tile& tile) {
     const engine::Vec3 middle = tile.GetTransform().Position();
     const PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack();
     if (!hero) return middle;
-    engine::Vec3 toward = hero->GetTransform().Position() - middle;
-    toward.y = 0;
+    engine::Vec3 from = hero->GetTransform().Position();
+    from.y = middle.y;
+    const engine::Vec3 toward = middle - from;
     const float distance = glm::length(toward);
-    if (distance <= kTowardHero) return middle + toward;
-    return middle + toward * (kTowardHero / distance);
+    // A hero at the very middle gets the name beyond him, up the screen.
+    const engine::Vec3 way = distance > 0.01f ? toward / distance : engine::Vec3(0, 0, 1);
+    return from + way * kAwayFromHero;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/reflect/Type.h"
@@ -43,6 +44,7 @@ void PersonageDialoguePanel::WhenCreated() {
 }
 
 void PersonageDialoguePanel::WhenDestroyed() {
+    engine::LabelKeepOut::Clear(reinterpret_cast<std::uintptr_t>(this));
     if (engine::CanvasGroup* group = Group()) engine::tween::Kill(*group);
     if (PersonageDialogueManager::Panel() == this) PersonageDialogueManager::SetPersonageDialoguePanel(nullptr);
 }
@@ -149,7 +151,10 @@ void PersonageDialoguePanel::SetPositions() {
 }
 
 void PersonageDialoguePanel::AfterFrame() {
-    if (isShowNow || isAnimationNow) Follow();
+    if (isShowNow || isAnimationNow)
+        Follow();
+    else
+        engine::LabelKeepOut::Clear(reinterpret_cast<std::uintptr_t>(this));
 }
 
 void PersonageDialoguePanel::Follow() {
@@ -164,6 +169,9 @@ void PersonageDialoguePanel::Follow() {
 }
 
 namespace {
+
+// A bubble faded below this keeps no label out.
+constexpr float kKeepsLabelsOutAbove = 0.01f;
 
 bool Overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -262,7 +270,15 @@ void PersonageDialoguePanel::KeepInView(const engine::Camera& camera) {
     }
     if (speaker.min.x > speaker.max.x) speaker = {middle, middle};
 
-    const engine::Vec2 shift = ClearShift(rect, speaker, engine::LabelKeepOut::Areas(), screen);
+    const auto self = reinterpret_cast<std::uintptr_t>(this);
+    const engine::Vec2 shift = ClearShift(rect, speaker, engine::LabelKeepOut::Areas(self), screen);
+    // The world's labels fade under the bubble rather than show a piece of themselves round its edges. It passes,
+    // as a short message does: the world promo window does not move for it.
+    const engine::CanvasGroup* group = Group();
+    if (group && group->alpha > kKeepsLabelsOutAbove)
+        engine::LabelKeepOut::Set(self, {Moved(rect, shift)}, true);
+    else
+        engine::LabelKeepOut::Clear(self);
     own.SetPosition(own.Position() + right * (shift.x / perMetreX) + up * (shift.y / perMetreY));
     // The tail leans back toward the speaker, as far as the back's edge reaches, and points up at him from a
     // bubble under his feet.

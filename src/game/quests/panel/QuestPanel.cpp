@@ -64,6 +64,7 @@ void QuestPanel::Describe(engine::Type<QuestPanel>& type) {
     type.Field("glowImage", &QuestPanel::glowImage);
     type.Field("questRewardInfo", &QuestPanel::questRewardInfo);
     type.Field("questRewardButton", &QuestPanel::questRewardButton);
+    type.Field("rewardFace", &QuestPanel::rewardFace);
     type.Action("OnGetRewardButtonClick", &QuestPanel::OnGetRewardButtonClick);
     type.Action("ToggleRewardList", &QuestPanel::ToggleRewardList);
     type.Action("Hide", &QuestPanel::Hide);
@@ -102,6 +103,7 @@ void QuestPanel::Initialization() {
     AddOnce(PlayerTeleport::OnTeleport, {this, &QuestPanel::OnTeleport});
     if (questRewardInfo) questRewardInfo->Initialization();
     if (questRewardButton) questRewardButton->Initialization();
+    if (rewardFace) rewardFace->Initialization();
     EvaluateNeedUpdate();
     UpdateQuest();
     DelayCallManager::DelayCall(&QuestManager::CheckQuestComplete, kCheckDelay);
@@ -171,6 +173,7 @@ void QuestPanel::UpdateQuest() {
     view.barText = std::to_string(record.Count) + "/" + std::to_string(quest->Count);
     if (questRewardInfo) questRewardInfo->UpdateData(quest->Reward);
     if (questRewardButton) questRewardButton->UpdateData(quest->Reward);
+    if (rewardFace) rewardFace->UpdateData(quest->Reward);
     if (status == QuestStatus::Reward) {
         OnGetRewardButtonClick();
         return;

@@ -92,6 +92,8 @@ public:
     engine::Ref<engine::Toggle> gpsToggle;
     engine::Ref<QuestReward> questRewardInfo;
     engine::Ref<QuestRewardButton> questRewardButton;
+    /// The reward button's face: what the quest pays first, with its amount, before any tap.
+    engine::Ref<QuestRewardButton> rewardFace;
 
     static QuestStatus GetQuestStatus();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "engine/render/WorldText.h"
 #include "game/core/time/FrameUpdateEvent.h"
@@ -41,7 +42,22 @@ void TrainClock::OnEnter() {
 void TrainClock::OnExit() { FrameUpdateEvent::OnSecondTick.Remove({this, &TrainClock::UpdateTime}); }
 
 void TrainClock::UpdateTime() {
-    if (timerText) timerText->text = TimeOfDay(UnixTime::TimeSeconds());
+    if (timerText) timerText->text = ClockText(UnixTime::TimeSeconds());
+}
+
+std::string TrainClock::ClockText(double localSeconds) {
+    const std::string time = TimeOfDay(localSeconds);
+    const int hour = std::stoi(time.substr(0, 2));
+    const int minute = std::stoi(time.substr(3, 2));
+    // To the nearest half hour: from a quarter to, the hand stands on the next hour.
+    const int halves = (hour * 60 + minute + 15) / 30;
+    const int onFace = (halves / 2) % 12; // 0 is twelve o'clock
+    const bool half = halves % 2 == 1;
+    // One o'clock is U+1F550 and half past one U+1F55C; twelve closes each run.
+    const char32_t face = (half ? 0x1F55C : 0x1F550) + char32_t(onFace == 0 ? 11 : onFace - 1);
+    const char utf8[] = {char(0xF0), char(0x80 | ((face >> 12) & 0x3F)), char(0x80 | ((face >> 6) & 0x3F)),
+                         char(0x80 | (face & 0x3F)), 0};
+    return std::string(utf8) + " " + time;
 }
 
 std::string TrainClock::TimeOfDay(double localSeconds) {

@@ -1,4 +1,5 @@
-// The clock in the train: the local time of day, ticking while the hero is aboard.
+// The clock in the train: the local time of day, ticking while the hero is aboard, behind a clock face showing
+// the same hour so that it reads as the time and not as a countdown.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ public:
     /// "HH:MM" of the local clock's seconds. The day is cut off in double precision first: a float of today's
     /// Unix seconds moves in steps of 128 s.
     static std::string TimeOfDay(double localSeconds);
+    /// The clock-face emoji nearest "HH:MM" (to the half hour), then the time itself.
+    static std::string ClockText(double localSeconds);
     void UpdateTime();
 
 private:

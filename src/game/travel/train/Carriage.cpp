@@ -20,7 +20,8 @@ void TrainLevelLockView::Describe(engine::Type<TrainLevelLockView>& type) {
 
 void TrainLevelLockView::SetLevel(int level) {
     shownLevel = level;
-    if (levelText) levelText->text = std::to_string(level);
+    // The train's icon, as on the HUD's train counter: the train level that opens it, not a bare number.
+    if (levelText) levelText->text = "\U0001F682" + std::to_string(level);
 }
 
 void CarriageView::Describe(engine::Type<CarriageView>& type) {

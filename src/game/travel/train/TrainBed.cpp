@@ -88,10 +88,14 @@ void TrainBed::Wake() { OnUseBed.Raise(); }
 void TrainBed::AfterUseBed() {
     sleeping = false;
     HUDComponent::HideFade();
-    // Morning at the new station: the night lifts and the wizard gets up.
+    // Morning at the new station: the night lifts on the wizard lying where he slept, and as it thins he gets up.
     if (SleepOverlay::IsDown()) {
         SleepOverlay::Lift();
-        if (engine::Animator* hero = HeroAnimator()) hero->Play(kGetUpState);
+        if (engine::Animator* hero = HeroAnimator()) hero->Play(kLieDownState);
+        DelayCallManager::DelayCall(engine::Unowned([] {
+                                        if (engine::Animator* hero = HeroAnimator()) hero->Play(kGetUpState);
+                                    }),
+                                    kGetUpDelay);
         SoundManager::PlaySound(kWakeSound, false, false, 1, false, kWakeVolume);
     }
     CheckBedQuest();

@@ -23,6 +23,8 @@ public:
     /// The hero's animator states for lying down in the bed and for getting up at the next station.
     static constexpr const char* kLieDownState = "Laying";
     static constexpr const char* kGetUpState = "StandingUp";
+    /// Seconds from the night's lifting to his getting up: he is seen lying first.
+    static constexpr float kGetUpDelay = 0.6f;
     static constexpr const char* kWakeSound = "Dawn";
     static constexpr float kWakeVolume = 0.6f;
     /// The quest that asks the player to sleep until the next station.

@@ -40,6 +40,11 @@ void SleepOverlay::Fall() {
     night->StartNight();
 }
 
+bool SleepOverlay::IsOnScreen() {
+    const SleepOverlay* night = Instance();
+    return night && (night->down || night->GetObject().ActiveSelf());
+}
+
 void SleepOverlay::Lift() {
     SleepOverlay* night = Instance();
     if (!night || !night->down) return;

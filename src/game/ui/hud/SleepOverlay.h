@@ -35,6 +35,8 @@ public:
     static void Fall();
     static void Lift();
     static bool IsDown();
+    /// Down, or still lifting.
+    static bool IsOnScreen();
 
     engine::Ref<ShowableComponent> showable;
     engine::Ref<engine::RectTransform> snore;

@@ -1,13 +1,19 @@
 #include "game/ui/notifications/GameNotificationPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/reflect/Type.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/hud/SleepOverlay.h"
+#include "game/ui/notifications/GameNotifications.h"
 #include "game/ui/showable/ShowableComponent.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace game {
 namespace {
@@ -33,7 +39,22 @@ void GameNotificationPanel::Describe(engine::Type<GameNotificationPanel>& type) 
     type.Field("staticNotificationText", &GameNotificationPanel::staticNotificationText).Required();
     type.Field("backImage", &GameNotificationPanel::backImage).Required();
     type.Field("staticBackImage", &GameNotificationPanel::staticBackImage).Required();
+    type.Field("bannerHold", &GameNotificationPanel::bannerHold);
     type.Field("yOffset", &GameNotificationPanel::yOffset);
+}
+
+bool GameNotificationPanel::IsScreenCovered() {
+    return WindowManager::IsSomeWindowOpen() || SleepOverlay::IsOnScreen();
+}
+
+void GameNotificationPanel::EveryFrame() {
+    const bool covered = IsScreenCovered();
+    if (engine::CanvasGroup* hold = bannerHold.Get()) {
+        // On real time: a window may pause the game, and the night runs while the next station loads.
+        const float step = engine::Time::UnscaledDelta() / kHoldFadeSeconds;
+        hold->alpha = covered ? std::max(0.0f, hold->alpha - step) : std::min(1.0f, hold->alpha + step);
+    }
+    if (!covered) GameNotifications::ShowWaiting();
 }
 
 engine::Vec2 GameNotificationPanel::CanvasSize() const {

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class CanvasGroup;
 class RectTransform;
 class Text;
 template <class T>
@@ -20,13 +21,17 @@ namespace game {
 class ShowableComponent;
 
 /// One in the interface. Bubble and banner share the panel's outer fade, which goes `delay` seconds after the
-/// latest request of either kind. Positions are canvas units from the bottom left.
+/// latest request of either kind. Positions are canvas units from the bottom left. While a window is open or the
+/// night covers the screen the banner is held out of sight, and the service keeps new banners waiting; the
+/// bubble, which carries a window's own notes, shows over anything.
 class GameNotificationPanel final : public engine::Component {
 public:
     static void Describe(engine::Type<GameNotificationPanel>& type);
 
     static constexpr float kBannerOutX = 481;
-    static constexpr float kBannerInX = -380;
+    static constexpr float kBannerInX = -535;
+    /// How fast the held banner fades out of sight and back.
+    static constexpr float kHoldFadeSeconds = 0.15f;
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kBubbleWidth = 400;
     static constexpr float kBubbleLineHeight = 120;
@@ -38,6 +43,11 @@ public:
     void Show(const std::string& text, float delay = 4, engine::Callback<> onComplete = {});
     /// `position` kept on screen and moved off the point so the bubble does not cover it.
     engine::Vec2 SelectPosition(engine::Vec2 position) const;
+    /// Whether something covers the screen that a banner must not lie over.
+    static bool IsScreenCovered();
+
+protected:
+    void EveryFrame() override;
 
 private:
     engine::Vec2 CanvasSize() const;
@@ -49,6 +59,8 @@ private:
     engine::Ref<engine::Text> staticNotificationText;
     engine::Ref<engine::RectTransform> backImage;
     engine::Ref<engine::RectTransform> staticBackImage;
+    /// Around the banner; faded to nothing while the screen is covered. May be left empty.
+    engine::Ref<engine::CanvasGroup> bannerHold;
     float yOffset = 150;
 };
 

@@ -38,7 +38,7 @@ void GameNotifications::Show(const std::string& text, float delay) {
     State& s = S();
     GameNotificationPanel* panel = Panel();
     if (!panel) return;
-    if (s.staticNotificationShow) {
+    if (s.staticNotificationShow || GameNotificationPanel::IsScreenCovered()) {
         if (!s.staticNotificationOrder.Contains(text)) s.staticNotificationOrder.InsertOrAssign(text, delay);
         return;
     }
@@ -47,9 +47,14 @@ void GameNotifications::Show(const std::string& text, float delay) {
 }
 
 void GameNotifications::CheckNextNotification() {
+    S().staticNotificationShow = false;
+    ShowWaiting();
+}
+
+void GameNotifications::ShowWaiting() {
     State& s = S();
-    s.staticNotificationShow = false;
-    if (s.staticNotificationOrder.Empty()) return;
+    if (s.staticNotificationShow || s.staticNotificationOrder.Empty() || GameNotificationPanel::IsScreenCovered())
+        return;
     auto first = *s.staticNotificationOrder.begin();
     s.staticNotificationOrder.Erase(first.first);
     Show(first.first, first.second);

@@ -16,10 +16,13 @@ public:
 
     /// A bubble at a canvas point.
     static void Show(engine::Vec2 position, const std::string& text, float delay = kDefaultSeconds);
-    /// A banner; while another shows it waits its turn, and a text already waiting is not queued twice.
+    /// A banner; while another shows, or while a window or the night covers the screen, it waits its turn, and
+    /// a text already waiting is not queued twice.
     static void Show(const std::string& text, float delay = kDefaultSeconds);
-    /// The banner's completion: the next waiting one comes on.
+    /// The banner's completion: the next waiting one comes on, unless the screen is covered.
     static void CheckNextNotification();
+    /// The first waiting banner, when none shows; the panel calls it each frame the screen is clear.
+    static void ShowWaiting();
     /// Texts waiting behind the banner on screen; for tests.
     static int WaitingCount();
     /// Forgets the queue and the panel; for tests.

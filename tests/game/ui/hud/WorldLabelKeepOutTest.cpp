@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "Support.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/LabelKeepOut.h"
@@ -70,6 +73,36 @@ TEST_F(WorldLabelKeepOutTest, APassingMessageFadesLabelsButMovesNoWindow) {
     keepOut.passing = false;
     test::Frames(1);
     EXPECT_EQ(engine::LabelKeepOut::LastingAreas().size(), 1u) << "a lasting panel moves the window";
+}
+
+} // namespace
+
+namespace {
+
+// A price drawn as an icon and a count goes as one: half the icon off the screen's edge takes the count with it on
+// the same frame, and both come back together once the icon is whole again; a label of its own is left alone.
+TEST_F(WorldLabelKeepOutTest, ALabelsIconAndCountFadeAsOne) {
+    using engine::LabelKeepOut;
+    engine::Draw2D::SetScreenSize({540, 960});
+    LabelKeepOut::ResetGroups();
+    const std::uintptr_t price = 7;
+    const std::uintptr_t other = 9;
+    const engine::PixelRect cutIcon{{520, 400}, {560, 440}};
+    const engine::PixelRect wholeIcon{{480, 400}, {520, 440}};
+    const engine::PixelRect count{{470, 360}, {530, 390}};
+    // Sprites are drawn before texts on each frame.
+    const auto frame = [&](const engine::PixelRect& icon) {
+        const float iconShown = LabelKeepOut::Together({price, 0}, LabelKeepOut::Alpha(icon));
+        const float countShown = LabelKeepOut::Together({price}, LabelKeepOut::Alpha(count));
+        test::Frames(1);
+        return std::pair{iconShown, countShown};
+    };
+
+    EXPECT_EQ(frame(wholeIcon), std::pair(1.0f, 1.0f));
+    EXPECT_EQ(frame(cutIcon), std::pair(0.0f, 0.0f)) << "the count goes with its icon";
+    EXPECT_EQ(frame(wholeIcon), std::pair(0.0f, 0.0f)) << "a frame to come back";
+    EXPECT_FLOAT_EQ(LabelKeepOut::Together({other}, LabelKeepOut::Alpha(count)), 1);
+    EXPECT_EQ(frame(wholeIcon), std::pair(1.0f, 1.0f));
 }
 
 } // namespace

@@ -16,10 +16,18 @@
 #include "game/ui/notifications/GameNotificationCall.h"
 #include "game/ui/notifications/GameNotificationPanel.h"
 #include "game/ui/notifications/GameNotifications.h"
+#include "game/ui/windows/WindowBase.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace {
 
 using game::GameNotifications;
+
+class TestWindow final : public game::WindowBase {
+public:
+    void OpenWindow() override { Show(); }
+    void CloseWindow() override { Hide(); }
+};
 
 class GameNotificationsTest : public test::EngineTest {
 protected:
@@ -34,11 +42,14 @@ protected:
     }
     void TearDown() override {
         GameNotifications::Reset();
+        game::WindowManager::Reset();
         EngineTest::TearDown();
     }
     std::string Banner() const {
-        const bool shown = panel->Find("Banner")->Get<engine::CanvasGroup>()->alpha > 0;
-        return shown ? panel->Find("Banner/Text")->Get<engine::Text>()->text : "";
+        const bool shown = panel->Find("Held/Banner")->Get<engine::CanvasGroup>()->alpha *
+                               panel->Find("Held")->Get<engine::CanvasGroup>()->alpha >
+                           0;
+        return shown ? panel->Find("Held/Banner/Text")->Get<engine::Text>()->text : "";
     }
     // The banner's text at each whole second from now.
     std::vector<std::string> Watch(int seconds) {
@@ -130,6 +141,30 @@ TEST_F(GameNotificationsTest, AQuestsTipComesWhenItsQuestIsCurrent) {
     test::Frames(10, 0.1f);
     EXPECT_EQ(Banner(), "Build the camp");
     game::QuestEvent::IsCurrent = nullptr;
+}
+
+// A banner never lies over a window: one on screen goes out of sight while the window is open, and one asked for
+// meanwhile waits for the window to close and then gets its whole time. A window's own note still shows.
+TEST_F(GameNotificationsTest, BannersWaitOutOfSightWhileAWindowIsOpen) {
+    engine::Object& settings = engine::Object::Create("Settings", panel->Parent());
+    settings.Add<engine::CanvasGroup>().alpha = 0;
+    game::WindowManager::Register(game::WindowType::SettingsWindow, settings.Add<TestWindow>());
+    GameNotifications::Show("Build the camp", 3);
+    test::Frames(5, 0.1f);
+    ASSERT_EQ(Banner(), "Build the camp");
+
+    game::WindowManager::OpenWindow(game::WindowType::SettingsWindow);
+    GameNotifications::Show("Bring wood", 2);
+    GameNotifications::Show(engine::Vec2{540, 960}, "Can't open the page");
+    test::Frames(3, 0.1f);
+    EXPECT_EQ(Banner(), "");
+    EXPECT_GT(panel->Find("Bubble")->Get<engine::CanvasGroup>()->alpha, 0) << "the window's note shows";
+    EXPECT_EQ(Watch(5), (std::vector<std::string>(5, ""))) << "nothing over the window";
+    EXPECT_EQ(GameNotifications::WaitingCount(), 1);
+
+    game::WindowManager::CloseWindow(game::WindowType::SettingsWindow);
+    test::Frames(2, 0.125f);
+    EXPECT_EQ(Watch(4), (std::vector<std::string>{"Bring wood", "Bring wood", "", ""}));
 }
 
 } // namespace

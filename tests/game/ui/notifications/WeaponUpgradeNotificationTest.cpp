@@ -95,16 +95,16 @@ protected:
     // The banner's text once it has slid in, or nothing.
     std::string Banner() {
         test::Frames(40, 0.05f);
-        const bool shown = panel->Find("Banner")->Get<engine::CanvasGroup>()->alpha > 0;
-        return shown ? panel->Find("Banner/Text")->Get<engine::Text>()->text : "";
+        const bool shown = panel->Find("Held/Banner")->Get<engine::CanvasGroup>()->alpha > 0;
+        return shown ? panel->Find("Held/Banner/Text")->Get<engine::Text>()->text : "";
     }
     // What the banner shows a moment after, on the panel the service draws on: the first it finds, which need not
     // be this test's.
     static std::string BannerNow() {
         test::Frames(5, 0.05f);
         engine::Object& shown = engine::FindAny<game::GameNotificationPanel>(true)->GetObject();
-        return shown.Find("Banner")->Get<engine::CanvasGroup>()->alpha > 0
-                   ? shown.Find("Banner/Text")->Get<engine::Text>()->text
+        return shown.Find("Held/Banner")->Get<engine::CanvasGroup>()->alpha > 0
+                   ? shown.Find("Held/Banner/Text")->Get<engine::Text>()->text
                    : "";
     }
     void Wait() { test::Frames(12, 1); }
