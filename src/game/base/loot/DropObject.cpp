@@ -160,7 +160,7 @@ void DropObject::Freeze() {
 void DropObject::FallOut() {
     engine::Transform& transform = GetTransform();
     engine::tween::Kill(transform);
-    Burst({-1, 5, -1}, {0, 6, 0});
+    Burst({-1, 5, -1}, {1, 7, 1});
     engine::tween::Scale(transform, 1.0f, kPopSeconds)
         .Ease(engine::Easing::Linear)
         .OnComplete({this, [this] {
@@ -304,7 +304,7 @@ void DropObject::DropAndTakeClearAnimation() {
     engine::Transform& transform = GetTransform();
     engine::tween::Kill(transform);
     StopAllRoutines();
-    Burst({-2, 5, -2}, {1, 6, 1});
+    Burst({-2, 5, -2}, {1, 7, 1});
     engine::tween::Scale(transform, 1.0f, kPopSeconds)
         .Ease(engine::Easing::Linear)
         .OnComplete({this, &DropObject::PlayTakeAnimation});
