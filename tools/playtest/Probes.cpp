@@ -298,6 +298,8 @@ std::string Probes::StockText() {
     return out.empty() ? "(the stock is empty)" : out;
 }
 
+int Probes::StockCount(int resource) { return game::Stock::GetCount(resource); }
+
 engine::Object* Probes::Hero() {
     game::PlayerBackPack* hero = game::PlayerBackPack::GetPlayerBackPack();
     return hero ? &hero->GetObject() : nullptr;

@@ -58,6 +58,7 @@ public:
     static bool Capture(const std::filesystem::path& path, std::string& why);
     static std::string SceneTree();
     static std::string StockText();
+    static int StockCount(int resource);
     /// The hero's object, or null before the main scene has one.
     static engine::Object* Hero();
     /// An object by path or name in any loaded scene.

@@ -67,6 +67,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
         {"walk", &Runner::Walk},
         {"keep", &Runner::KeepSave},
         {"compare", &Runner::CompareSave},
+        {"note", &Runner::Note},
         {"window", &Runner::WindowCommand},
     };
 }
@@ -164,7 +165,7 @@ std::function<bool()> Runner::Condition(const Line& line, std::size_t first, std
     const std::string kind = line.Word(first);
     const std::string subject = line.Word(first + 1);
     const std::string state = line.Word(first + 2);
-    if (subject.empty()) Fail(line, "expected text, object, sound, scene or saved, and what");
+    if (subject.empty()) Fail(line, "expected text, object, sound, scene, stock or saved, and what");
     const bool negated =
         state == "gone" || state == "hidden" || state == "inactive" || state == "unloaded" || state == "stopped";
     if (kind == "text") {
@@ -233,12 +234,26 @@ std::function<bool()> Runner::Condition(const Line& line, std::size_t first, std
         description = fmt::format("the scene \"{}\" {}", subject, negated ? "unloaded" : "loaded");
         return [subject, negated] { return engine::Scenes::IsLoaded(subject) != negated; };
     }
+    if (kind == "stock") {
+        bool ok = false;
+        const int resource = static_cast<int>(ParseSeconds(line, subject, ok));
+        bool countOk = false;
+        const int count = static_cast<int>(ParseSeconds(line, line.Word(first + 3), countOk));
+        if (!ok || !countOk || (state != "is" && state != "up" && state != "down"))
+            Fail(line, "a count is checked as \"stock 25 is 40\", \"stock 25 up 40\" or \"stock 25 down 40\"");
+        if (state != "is" && !notedStock_.contains(resource))
+            Fail(line, fmt::format("\"{} {}\" needs a \"note stock {}\" before it", state, count, resource));
+        const int from = state == "is" ? 0 : notedStock_.at(resource);
+        const int want = state == "down" ? from - count : from + count;
+        description = fmt::format("the stock of {} at {}", resource, want);
+        return [resource, want] { return Probes::StockCount(resource) == want; };
+    }
     if (kind == "saved") {
         const std::string contains = line.Word(first + 2) == "contains" ? line.Word(first + 3) : std::string();
         description = fmt::format("the saved value \"{}\"{}", subject, contains.empty() ? "" : " with " + contains);
         return [subject, contains] { return Probes::SavedValueHas(subject, contains); };
     }
-    Fail(line, "expected text, object, sound, scene or saved after the command, found \"" + kind + "\"");
+    Fail(line, "expected text, object, sound, scene, stock or saved after the command, found \"" + kind + "\"");
 }
 
 void Runner::Wait(const Line& line) {
@@ -440,6 +455,13 @@ void Runner::Print(const Line& line) {
     else
         Fail(line, "print takes tree, texts or stock");
     std::printf("%s\n", text.c_str());
+}
+
+void Runner::Note(const Line& line) {
+    bool ok = false;
+    const int resource = static_cast<int>(ParseSeconds(line, line.Word(2), ok));
+    if (line.Word(1) != "stock" || !ok) Fail(line, "note is written \"note stock RESOURCE\"");
+    notedStock_[resource] = Probes::StockCount(resource);
 }
 
 void Runner::KeepSave(const Line& line) {

@@ -70,12 +70,15 @@ private:
     void Walk(const Line& line);
     void KeepSave(const Line& line);
     void CompareSave(const Line& line);
+    void Note(const Line& line);
 
     Options options_;
     std::vector<Line> lines_;
     std::size_t current_ = 0;
     std::uint64_t frames_ = 0;
     std::map<std::string, Command> commands_;
+    // Counts taken by "note stock", which "stock ID up N" and "down N" measure from; a restart forgets them.
+    std::map<int, int> notedStock_;
 };
 
 } // namespace playtest

@@ -135,7 +135,6 @@ engine::Routine FlyObject::Fly() {
         engine::tween::Move(*flyToMountTransform, aboard, flyToMountTime).Ease(engine::Easing::Linear);
     }
     StartPath();
-    ShowSkipButton();
     onStartFly.Raise();
     co_await engine::Seconds(flyToMountTime * kBoardShare);
 
@@ -149,6 +148,8 @@ engine::Routine FlyObject::Fly() {
     co_await engine::Seconds(kSettleSeconds);
 
     if (playerOnMountTransform) playerOnMountTransform->SetActive(true);
+    // The ride can be cut short only once the hero is seen on the mount.
+    ShowSkipButton();
 }
 
 void FlyObject::StartPath() {

@@ -165,7 +165,7 @@ void GardenBedBuilding::UpdateButtons() {
             needSendShowRVStatistic = true;
         else if (isGrowing && needSendShowRVStatistic) {
             needSendShowRVStatistic = false;
-            Analytics::OnShowRewardedAd(AD_PLACMENT_NAME);
+            Analytics::OnShowRewardedAd(AD_PLACMENT_NAME, AdId(), AdUid(), "null");
         }
     }
     ButtonInteractionManager::Show(buttons);

@@ -109,11 +109,15 @@ RarityType RarityOf(int id) {
     return rarity ? rarity->RarityType : RarityType::Common;
 }
 
-// The look every spawned piece shares: where it appears, how big, and the rim of an equipment item.
-void Place(DropObject& piece, int id, engine::Vec3 at, bool autoTake) {
+// Where every spawned piece appears, and how big.
+void Place(DropObject& piece, engine::Vec3 at, bool autoTake) {
     engine::Transform& transform = piece.GetTransform();
     transform.SetPosition(at);
     transform.SetLocalScale(engine::Vec3(autoTake ? 1.0f : 0.0f));
+}
+
+// An equipment item on the ground wears the rim of its rarity.
+void RimByRarity(DropObject& piece, int id) {
     if (DropObjectManager::IsEquipment(id)) piece.SetOutline(RarityOf(id));
 }
 
@@ -139,14 +143,18 @@ int DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, cons
         }
         piece->GetObject().SetActive(true);
         piece->Spawned(id, counts[made], data);
-        Place(*piece, id, pos + kSpawnLift, data.AutoTake);
+        Place(*piece, pos + kSpawnLift, data.AutoTake);
         if (parent) piece->GetObject().SetParent(parent);
-        if (data.DropAndTake)
+        // A piece that flies straight into the hero is never seen lying, so it goes without the rim.
+        if (data.DropAndTake) {
             piece->PlayDropAndTakeAnimation(float(made), made + 1 == counts.size());
-        else if (data.DropPack || data.DropAddOnlyWhenTake)
-            piece->PlayDropAnimationPack(counts[made]);
-        else
-            piece->PlayDropAnimation(data.LifeTime, data.AutoTake);
+        } else {
+            RimByRarity(*piece, id);
+            if (data.DropPack || data.DropAddOnlyWhenTake)
+                piece->PlayDropAnimationPack(counts[made]);
+            else
+                piece->PlayDropAnimation(data.LifeTime, data.AutoTake);
+        }
         Label(*piece, data.NameText, data.OutlineColor);
     }
     OnSpawned.Raise(id, counts);
@@ -175,14 +183,17 @@ void DropObjectManager::SpawnDropObject(int id, engine::Vec3 pos, float lifetime
         piece->GetObject().SetActive(true);
         const int carried = dropPack ? count / pieces : count;
         piece->Spawned(id, carried, std::nullopt);
-        Place(*piece, id, pos, autoTake);
+        Place(*piece, pos, autoTake);
         counts.push_back(carried);
-        if (dropAndTake)
+        if (dropAndTake) {
             piece->PlayDropAndTakeAnimation(float(index), index + 1 == pieces);
-        else if (dropPack)
-            piece->PlayDropAnimationPack(carried);
-        else
-            piece->PlayDropAnimation(lifetime, autoTake);
+        } else {
+            RimByRarity(*piece, id);
+            if (dropPack)
+                piece->PlayDropAnimationPack(carried);
+            else
+                piece->PlayDropAnimation(lifetime, autoTake);
+        }
         Label(*piece, nameText, outline);
     }
     OnSpawned.Raise(id, counts);
@@ -206,7 +217,8 @@ void DropObjectManager::SpawnDropObject(int id, engine::Vec3 pos, float lifetime
         }
         piece->GetObject().SetActive(true);
         piece->Spawned(id, count, std::nullopt);
-        Place(*piece, id, pos, autoTake);
+        Place(*piece, pos, autoTake);
+        RimByRarity(*piece, id);
         counts.push_back(count);
         switch (anim) {
         case DropObjectAnim::DropInRadius:

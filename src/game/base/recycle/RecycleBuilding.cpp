@@ -153,7 +153,7 @@ void RecycleBuilding::UpdateButtons() {
         needSendShowRVStatistic = true;
     else if (needSendShowRVStatistic) {
         needSendShowRVStatistic = false;
-        Analytics::OnShowRewardedAd(AD_PLACMENT_NAME);
+        Analytics::OnShowRewardedAd(AD_PLACMENT_NAME, AdId(), AdUid(), "null");
     }
     ButtonInteractionManager::Show(buttons);
 }

@@ -234,7 +234,8 @@ void Analytics::OnWatchRewardedAd(const std::string& placement, const std::strin
     CustomEvent("RewardedVideo", {{"Name", placement}, {"Id", id}, {"Uid", uid}, {"Additional", additional}});
 }
 
-void Analytics::OnShowRewardedAd(const std::string& placement) {
+void Analytics::OnShowRewardedAd(const std::string& placement, const std::string&, const std::string&,
+                                 const std::string&) {
     SendPublisher("rewarded_suggested", {{"placement", placement}, {"type", "default"}});
 }
 

@@ -96,8 +96,10 @@ public:
     /// "RewardedVideo:placement:id:uid:additional".
     static void OnWatchRewardedAd(const std::string& placement, const std::string& id, const std::string& uid,
                                   const std::string& additional);
-    /// Tells the publisher an ad was offered; nothing goes to the general service.
-    static void OnShowRewardedAd(const std::string& placement);
+    /// Tells the publisher an ad was offered; nothing goes to the general service. The offer names what it is for
+    /// as the watched report does, though only the placement travels.
+    static void OnShowRewardedAd(const std::string& placement, const std::string& id, const std::string& uid,
+                                 const std::string& additional);
     /// "app_install:installer", once the start-up probe has run.
     static void AppInstallSource();
     /// The publisher's level reports.

@@ -87,7 +87,7 @@ void WatchRewardedButton::StartWork() {
     if (buttonActive) buttonActive->ActiveButton(true);
 }
 
-void WatchRewardedButton::OnShow() { Analytics::OnShowRewardedAd(adPlacementName); }
+void WatchRewardedButton::OnShow() { Analytics::OnShowRewardedAd(adPlacementName, "null", "null", "null"); }
 
 // Measured on screen, so that a button on a window floating in the world gets its bubble where it is seen.
 void WatchRewardedButton::ShowNotReady() {

@@ -35,6 +35,8 @@ TargetLocationItem* Find(std::string_view id) {
     return found ? found->Get() : nullptr;
 }
 
+constexpr const char* kPooledName = "Marker";
+
 } // namespace
 
 void TargetLocationManager::CreateItem(std::string_view id, TargetLocationType type, engine::Object* target) {
@@ -58,6 +60,8 @@ void TargetLocationManager::CreateItem(std::string_view id, TargetLocationType t
         return;
     }
     if (auto* rect = item->GetObject().Get<engine::RectTransform>()) rect->Stretch();
+    // Named after what it points at, so that each marker on the edge can be told from the others.
+    item->GetObject().SetName(std::string(kPooledName) + " " + std::string(id));
     S().items.InsertOrAssign(std::string(id), engine::Ref<TargetLocationItem>(item));
     item->Initialize(std::string(id), type, *look, target);
     RefreshShownItems();
@@ -71,6 +75,8 @@ void TargetLocationManager::DestroyItem(std::string_view id) {
     s.items.Erase(key);
     if (item) {
         item->SetActiveItem(false);
+        // Handed back to the pool, it no longer answers to what it pointed at.
+        item->GetObject().SetName(kPooledName);
         PrefabsManager::Destroy(&item->GetObject());
     }
     RefreshShownItems();

@@ -11,6 +11,7 @@
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
+#include "game/quests/story/StorySkipButton.h"
 
 namespace {
 
@@ -76,8 +77,12 @@ protected:
 };
 
 TEST_F(FlyObjectTest, TheMountCarriesTheHiddenHeroAlongThePathAndGivesHimBack) {
+    engine::Templates::Instantiate("Quests/CutSceneOverlay");
+    game::StorySkipButton* skip = game::MainSkipButton::Instance()->SkipButton();
+    ASSERT_NE(skip, nullptr);
     EXPECT_FALSE(ride->mountTransform->GetObject().ActiveSelf()) << "the mount waits out of sight";
     WatchTheAd();
+    EXPECT_FALSE(skip->IsShow()) << "nothing to cut short until the hero is seen on the mount";
     ASSERT_TRUE(ride->IsFlyNow());
     EXPECT_EQ(ride->Waypoints(), (std::vector<engine::Vec3>{{0, 5, 0}, {12, 5, 0}, {12, 5, 8}}))
         << "hierarchy order, the switched-off point left out";
@@ -88,6 +93,7 @@ TEST_F(FlyObjectTest, TheMountCarriesTheHiddenHeroAlongThePathAndGivesHimBack) {
     EXPECT_TRUE(ride->mountTransform->GetObject().ActiveSelf());
     test::Frames(10, 0.1f);
     EXPECT_TRUE(ride->playerOnMountTransform->ActiveSelf()) << "the figure rides once the hero has boarded";
+    EXPECT_TRUE(skip->IsShow());
 
     test::Frames(30, 0.1f);
     EXPECT_TRUE(ride->IsFlyNow()) << "four seconds in, the mount is still on its way";

@@ -11,12 +11,15 @@
 #include "engine/scene/Scene.h"
 #include "game/base/loot/DropContainer.h"
 #include "game/base/loot/DropManager.h"
+#include "game/base/loot/DropObject.h"
 #include "game/base/loot/DropObjectManager.h"
 #include "game/base/loot/DropRecords.h"
 #include "game/base/loot/DropTypeManagers.h"
 #include "game/base/pieces/ResourceView.h"
 #include "game/base/tiles/Tile.h"
 #include "game/core/boot/LevelsManager.h"
+#include "game/equipment/items/EquipmentData.h"
+#include "game/ui/outline/Outline.h"
 
 namespace {
 
@@ -388,6 +391,34 @@ TEST_F(DropManagerTest, ShowOnlySpawnsMakeThePiecesAndTheCountThePlayerSees) {
     test::Frames(40, 0.1f);
     game::DropObjectManager::SpawnDropObject(kWood, {0, 0, 0}, 1, true, 30, 5, game::DropObjectAnim::DropAndTake);
     EXPECT_TRUE(shownCounts().empty()) << "five pieces never reach the tenth, which would count";
+}
+
+// An item lying on the ground wears its rarity's rim; one that flies straight into the hero is never seen lying.
+TEST_F(DropManagerTest, OnlyEquipmentThatLiesOnTheGroundWearsItsRarityRim) {
+    auto record = std::make_unique<game::DropObjectDataManager>();
+    record->Default = "Props/Loot/DropPiece";
+    game::EntitiesDataManager::AddManagerData(engine::Poly<game::IEManagerData>(std::move(record)));
+    constexpr int kRareHat = 3601;
+    game::RarityTypeComponent rare;
+    rare.RarityType = game::RarityType::Rare;
+    Define(kRareHat, game::EntityType::Equipment, game::EquipmentTypeComponent{}, rare);
+    Define(kWood, game::EntityType::Resource);
+    const auto rims = [] {
+        std::vector<engine::Color> shown;
+        for (const game::Outline* rim : engine::FindAll<game::Outline>())
+            if (rim->IsActiveAndEnabled()) shown.push_back(rim->color);
+        return shown;
+    };
+    const engine::Color rareRim = game::DropObject::BorderColor(game::RarityType::Rare);
+
+    game::DropObjectManager::SpawnDropObject(kRareHat, {0, 0, 0}, 1, false, 2, true, false, 0, false, "", {0, 0, 0, 0});
+    game::DropObjectManager::SpawnDropObject(kWood, {0, 0, 0}, 1, false, 2, false, false, 0, false, "", {0, 0, 0, 0});
+    EXPECT_TRUE(rims().empty()) << "flying in, or not an item";
+    game::DropObjectManager::SpawnDropObject(kRareHat, {0, 0, 0}, 1, false, 1, false, false, 0, false, "",
+                                             {0, 0, 0, 0});
+    EXPECT_EQ(rims(), std::vector<engine::Color>{rareRim}) << "lying in wait for the hero";
+    game::DropObjectManager::SpawnDropObject(kRareHat, {0, 0, 0}, 1, true, 1, 10, game::DropObjectAnim::DropAndTake);
+    EXPECT_EQ(rims().size(), 2u) << "the shows that throw an item rim it whatever their flight";
 }
 
 } // namespace

@@ -80,8 +80,10 @@ TEST_F(TargetLocationTest, FiveAreShownByKindThenDistanceAndARemovalPromotesTheN
     }
     EXPECT_EQ(Active(ids), (std::vector<std::string>{"Q1", "A2", "A6", "Q2", "A4"}));
 
+    EXPECT_EQ(TargetLocationManager::GetItem("A4")->GetObject().Name(), "Marker A4") << "named for what it shows";
     TargetLocationManager::DestroyItem("A4");
     EXPECT_EQ(TargetLocationManager::GetItem("A4"), nullptr);
+    EXPECT_EQ(engine::Object::FindByName("Marker A4"), nullptr) << "a pooled marker drops the name";
     std::vector<std::string> left = ids;
     std::erase(left, "A4");
     EXPECT_EQ(Active(left), (std::vector<std::string>{"A8", "Q1", "A2", "A6", "Q2"}));
