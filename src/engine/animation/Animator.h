@@ -164,10 +164,14 @@ private:
     std::unordered_map<const AnimationClip*, std::vector<int>> tracksOf_;
     OrderedMap<std::string, std::shared_ptr<const AnimationClip>> overrideClips_;
     std::vector<PendingEvent> pending_;
-    // Kept between frames so that a frame's poses and weights reuse their storage.
+    // Shared by every animator, one at a time, so that a frame's poses and weights reuse their storage; each
+    // animator keeps only its own rest pose.
+    struct Scratch {
+        Pose frame, layer, next, under, child;
+        std::vector<float> weights;
+    };
+    static Scratch& Scratched();
     Pose rest_;
-    Pose framePose_, layerPose_, nextPose_, underPose_, childPose_;
-    mutable std::vector<float> weights_;
     std::vector<std::vector<char>> layerMoves_;
     Event<const std::string&> clipEvents_;
     Ref<Animator> standIn_;

@@ -29,17 +29,17 @@ void Animator::Advance(float seconds) {
             TakeTransition(layer);
         }
     }
-    Pose& pose = framePose_;
+    Pose& pose = Scratched().frame;
     pose = RestPose();
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
         const float weight = LayerWeight(layer);
         if (weight <= 0) continue;
-        Pose& own = layerPose_;
+        Pose& own = Scratched().layer;
         own = pose;
         SampleState(layer, run.current, own);
         if (run.next.state >= 0) {
-            Pose& next = nextPose_;
+            Pose& next = Scratched().next;
             next = pose;
             SampleState(layer, run.next, next);
             Blend(own, next, run.fadeSeconds > 0 ? Clamp01(run.fadeElapsed / run.fadeSeconds) : 1.0f, nullptr);
@@ -115,7 +115,7 @@ float Animator::StateLength(const StateInfo& state) const {
         const AnimationClip* clip = ClipFor(state.clip);
         return clip ? clip->length : 0.0f;
     }
-    std::vector<float>& weights = weights_;
+    std::vector<float>& weights = Scratched().weights;
     BlendWeights(state, weights);
     float length = 0;
     for (std::size_t i = 0; i < weights.size(); ++i)
@@ -133,7 +133,7 @@ void Animator::AdvanceState(int layer, StateRun& run, float seconds) {
     const std::shared_ptr<const AnimationClip>* heardClip = &SharedClipFor(state.clip);
     if (!state.blend.empty()) {
         // Of a blend, only the clip that counts most is heard, so an event comes once however many clips mix.
-        std::vector<float>& weights = weights_;
+        std::vector<float>& weights = Scratched().weights;
         BlendWeights(state, weights);
         const auto loudest = std::max_element(weights.begin(), weights.end()) - weights.begin();
         heardClip = &SharedClipFor(state.blend[static_cast<std::size_t>(loudest)].clip);

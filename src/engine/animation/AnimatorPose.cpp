@@ -41,6 +41,11 @@ const std::vector<int>& Animator::TracksOf(const AnimationClip& clip) {
     return tracksOf_.emplace(&clip, std::move(indices)).first->second;
 }
 
+Animator::Scratch& Animator::Scratched() {
+    static Scratch* scratch = new Scratch();
+    return *scratch;
+}
+
 const Animator::Pose& Animator::RestPose() {
     // Bindings are only ever added, and their rest values never change once bound.
     for (std::size_t b = rest_.position.size(); b < bindings_.size(); ++b) {
@@ -84,15 +89,15 @@ void Animator::SampleState(int layer, const StateRun& run, Pose& pose) {
         if (const AnimationClip* clip = ClipFor(state.clip)) SampleClip(*clip, timeIn(*clip), pose);
         return;
     }
-    std::vector<float>& weights = weights_;
+    std::vector<float>& weights = Scratched().weights;
     BlendWeights(state, weights);
-    Pose& under = underPose_;
+    Pose& under = Scratched().under;
     under = pose;
     float total = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const AnimationClip* clip = ClipFor(state.blend[i].clip);
         if (!clip || weights[i] <= 0) continue;
-        Pose& child = childPose_;
+        Pose& child = Scratched().child;
         child = under;
         SampleClip(*clip, timeIn(*clip), child);
         total += weights[i];
