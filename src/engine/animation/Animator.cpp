@@ -70,6 +70,8 @@ void Animator::SetStandIn(Animator* next) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> next) {
     controller_ = std::move(next);
     tracksOf_.clear();
+    // The new controller's layers mask joints of their own.
+    layerMoves_.clear();
     ResetToDefaults();
 }
 

@@ -126,8 +126,9 @@ private:
     /// The state's index on the layer, or -1 after logging what was wrong.
     int StateIndex(std::string_view stateName, int layer) const;
     const AnimationClip* ClipFor(const std::shared_ptr<const AnimationClip>& clip) const;
-    std::shared_ptr<const AnimationClip> SharedClipFor(const std::shared_ptr<const AnimationClip>& clip) const;
-    std::vector<float> BlendWeights(const StateInfo& state) const;
+    const std::shared_ptr<const AnimationClip>& SharedClipFor(const std::shared_ptr<const AnimationClip>& clip) const;
+    /// The blend children's weights, into `weights`.
+    void BlendWeights(const StateInfo& state, std::vector<float>& weights) const;
     float StateLength(const StateInfo& state) const;
     const StateInfo& StateOf(int layer, const StateRun& run) const;
 
@@ -139,10 +140,14 @@ private:
 
     const std::vector<int>& TracksOf(const AnimationClip& clip);
     int Bind(const std::string& path);
-    Pose RestPose() const;
+    /// The rest pose of every joint bound so far.
+    const Pose& RestPose();
+    /// Which bindings each masked layer moves, kept as long as no joint is bound anew.
+    const std::vector<char>* LayerMoves(int layer);
     void SampleClip(const AnimationClip& clip, float time, Pose& pose);
     void SampleState(int layer, const StateRun& run, Pose& pose);
-    void Blend(Pose& into, const Pose& toward, float weight, const LayerInfo* mask) const;
+    /// `moves`, when given, holds the bindings that take part.
+    void Blend(Pose& into, const Pose& toward, float weight, const std::vector<char>* moves) const;
     void Apply(const Pose& pose);
     void Fire(const ClipEvent& event);
     void RelayStandInEvent(const std::string& name) { clipEvents_.RaiseGuarded(name); }
@@ -159,6 +164,15 @@ private:
     std::unordered_map<const AnimationClip*, std::vector<int>> tracksOf_;
     OrderedMap<std::string, std::shared_ptr<const AnimationClip>> overrideClips_;
     std::vector<PendingEvent> pending_;
+    // Shared by every animator, one at a time, so that a frame's poses and weights reuse their storage; each
+    // animator keeps only its own rest pose.
+    struct Scratch {
+        Pose frame, layer, next, under, child;
+        std::vector<float> weights;
+    };
+    static Scratch& Scratched();
+    Pose rest_;
+    std::vector<std::vector<char>> layerMoves_;
     Event<const std::string&> clipEvents_;
     Ref<Animator> standIn_;
 };

@@ -29,19 +29,22 @@ void Animator::Advance(float seconds) {
             TakeTransition(layer);
         }
     }
-    Pose pose = RestPose();
+    Pose& pose = Scratched().frame;
+    pose = RestPose();
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
         const float weight = LayerWeight(layer);
         if (weight <= 0) continue;
-        Pose own = pose;
+        Pose& own = Scratched().layer;
+        own = pose;
         SampleState(layer, run.current, own);
         if (run.next.state >= 0) {
-            Pose next = pose;
+            Pose& next = Scratched().next;
+            next = pose;
             SampleState(layer, run.next, next);
             Blend(own, next, run.fadeSeconds > 0 ? Clamp01(run.fadeElapsed / run.fadeSeconds) : 1.0f, nullptr);
         }
-        Blend(pose, own, weight, &controller_->layers[static_cast<std::size_t>(layer)]);
+        Blend(pose, own, weight, LayerMoves(layer));
     }
     Apply(pose);
 
@@ -58,15 +61,16 @@ const AnimationClip* Animator::ClipFor(const std::shared_ptr<const AnimationClip
     return SharedClipFor(clip).get();
 }
 
-std::shared_ptr<const AnimationClip> Animator::SharedClipFor(const std::shared_ptr<const AnimationClip>& clip) const {
-    if (!clip) return nullptr;
-    if (const auto* replacement = overrideClips_.Find(clip->name)) return *replacement;
+const std::shared_ptr<const AnimationClip>&
+Animator::SharedClipFor(const std::shared_ptr<const AnimationClip>& clip) const {
+    if (clip && !overrideClips_.Empty())
+        if (const auto* replacement = overrideClips_.Find(clip->name)) return *replacement;
     return clip;
 }
 
-std::vector<float> Animator::BlendWeights(const StateInfo& state) const {
-    std::vector<float> weights(state.blend.size(), 0.0f);
-    if (state.blend.empty()) return weights;
+void Animator::BlendWeights(const StateInfo& state, std::vector<float>& weights) const {
+    weights.assign(state.blend.size(), 0.0f);
+    if (state.blend.empty()) return;
     const Vec2 at{values_.at(static_cast<std::size_t>(state.blendX)),
                   state.blendY >= 0 ? values_.at(static_cast<std::size_t>(state.blendY)) : 0.0f};
     if (state.blendY < 0) {
@@ -80,14 +84,14 @@ std::vector<float> Animator::BlendWeights(const StateInfo& state) const {
         }
         if (below < 0 || above < 0 || below == above) {
             weights[static_cast<std::size_t>(below < 0 ? above : below)] = 1;
-            return weights;
+            return;
         }
         const float low = state.blend[static_cast<std::size_t>(below)].position.x;
         const float high = state.blend[static_cast<std::size_t>(above)].position.x;
         const float t = (at.x - low) / (high - low);
         weights[static_cast<std::size_t>(below)] = 1 - t;
         weights[static_cast<std::size_t>(above)] = t;
-        return weights;
+        return;
     }
     // Inverse square distance on the plane: smooth, and exact on each child's own spot.
     float total = 0;
@@ -97,13 +101,13 @@ std::vector<float> Animator::BlendWeights(const StateInfo& state) const {
         if (distance < kOnTheSpot) {
             std::fill(weights.begin(), weights.end(), 0.0f);
             weights[i] = 1;
-            return weights;
+            return;
         }
         weights[i] = 1 / distance;
         total += weights[i];
     }
     for (float& weight : weights) weight /= total;
-    return weights;
+    return;
 }
 
 float Animator::StateLength(const StateInfo& state) const {
@@ -111,7 +115,8 @@ float Animator::StateLength(const StateInfo& state) const {
         const AnimationClip* clip = ClipFor(state.clip);
         return clip ? clip->length : 0.0f;
     }
-    const std::vector<float> weights = BlendWeights(state);
+    std::vector<float>& weights = Scratched().weights;
+    BlendWeights(state, weights);
     float length = 0;
     for (std::size_t i = 0; i < weights.size(); ++i)
         if (const AnimationClip* clip = ClipFor(state.blend[i].clip)) length += weights[i] * clip->length;
@@ -125,13 +130,15 @@ void Animator::AdvanceState(int layer, StateRun& run, float seconds) {
     if (state.speedParameter >= 0) rate *= values_.at(static_cast<std::size_t>(state.speedParameter));
     if (length <= 0 || rate <= 0) return;
 
-    std::shared_ptr<const AnimationClip> heard = SharedClipFor(state.clip);
+    const std::shared_ptr<const AnimationClip>* heardClip = &SharedClipFor(state.clip);
     if (!state.blend.empty()) {
         // Of a blend, only the clip that counts most is heard, so an event comes once however many clips mix.
-        const std::vector<float> weights = BlendWeights(state);
+        std::vector<float>& weights = Scratched().weights;
+        BlendWeights(state, weights);
         const auto loudest = std::max_element(weights.begin(), weights.end()) - weights.begin();
-        heard = SharedClipFor(state.blend[static_cast<std::size_t>(loudest)].clip);
+        heardClip = &SharedClipFor(state.blend[static_cast<std::size_t>(loudest)].clip);
     }
+    const std::shared_ptr<const AnimationClip>& heard = *heardClip;
     const bool loops = heard && heard->loop;
     const float from = run.phase;
     const float to = from + seconds * rate / length;
@@ -150,7 +157,7 @@ void Animator::AdvanceState(int layer, StateRun& run, float seconds) {
 // Every event in [from, to) of the state's passes, `from` inside the first; the end of a clip that does not loop
 // is included, as it is never passed.
 void Animator::CollectEvents(const std::shared_ptr<const AnimationClip>& clip, float from, float to) {
-    if (clip->length <= 0) return;
+    if (clip->length <= 0 || clip->events.empty()) return;
     const int lastPass = clip->loop ? static_cast<int>(std::floor(to)) : 0;
     for (int pass = 0; pass <= lastPass; ++pass)
         for (std::size_t i = 0; i < clip->events.size(); ++i) {

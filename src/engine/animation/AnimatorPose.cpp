@@ -41,14 +41,28 @@ const std::vector<int>& Animator::TracksOf(const AnimationClip& clip) {
     return tracksOf_.emplace(&clip, std::move(indices)).first->second;
 }
 
-Animator::Pose Animator::RestPose() const {
-    Pose pose;
-    for (const Binding& binding : bindings_) {
-        pose.position.push_back(binding.restPosition);
-        pose.rotation.push_back(binding.restRotation);
-        pose.scale.push_back(binding.restScale);
+Animator::Scratch& Animator::Scratched() {
+    static Scratch* scratch = new Scratch();
+    return *scratch;
+}
+
+const Animator::Pose& Animator::RestPose() {
+    // Bindings are only ever added, and their rest values never change once bound.
+    for (std::size_t b = rest_.position.size(); b < bindings_.size(); ++b) {
+        rest_.position.push_back(bindings_[b].restPosition);
+        rest_.rotation.push_back(bindings_[b].restRotation);
+        rest_.scale.push_back(bindings_[b].restScale);
     }
-    return pose;
+    return rest_;
+}
+
+const std::vector<char>* Animator::LayerMoves(int layer) {
+    const LayerInfo& info = controller_->layers[static_cast<std::size_t>(layer)];
+    if (info.mask.empty()) return nullptr;
+    if (layerMoves_.size() < layers_.size()) layerMoves_.resize(layers_.size());
+    std::vector<char>& moves = layerMoves_[static_cast<std::size_t>(layer)];
+    for (std::size_t b = moves.size(); b < bindings_.size(); ++b) moves.push_back(info.Moves(bindings_[b].path));
+    return &moves;
 }
 
 void Animator::SampleClip(const AnimationClip& clip, float time, Pose& pose) {
@@ -75,27 +89,30 @@ void Animator::SampleState(int layer, const StateRun& run, Pose& pose) {
         if (const AnimationClip* clip = ClipFor(state.clip)) SampleClip(*clip, timeIn(*clip), pose);
         return;
     }
-    const std::vector<float> weights = BlendWeights(state);
-    const Pose under = pose;
+    std::vector<float>& weights = Scratched().weights;
+    BlendWeights(state, weights);
+    Pose& under = Scratched().under;
+    under = pose;
     float total = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const AnimationClip* clip = ClipFor(state.blend[i].clip);
         if (!clip || weights[i] <= 0) continue;
-        Pose child = under;
+        Pose& child = Scratched().child;
+        child = under;
         SampleClip(*clip, timeIn(*clip), child);
         total += weights[i];
         // A running mean: each child pulls the mix toward itself by its share of the weight so far.
         if (total == weights[i])
-            pose = std::move(child);
+            std::swap(pose, child);
         else
             Blend(pose, child, weights[i] / total, nullptr);
     }
 }
 
-void Animator::Blend(Pose& into, const Pose& toward, float weight, const LayerInfo* mask) const {
+void Animator::Blend(Pose& into, const Pose& toward, float weight, const std::vector<char>* moves) const {
     const std::size_t count = std::min(into.position.size(), toward.position.size());
     for (std::size_t b = 0; b < count; ++b) {
-        if (mask && !mask->Moves(bindings_[b].path)) continue;
+        if (moves && (b >= moves->size() || !(*moves)[b])) continue;
         into.position[b] = Lerp(into.position[b], toward.position[b], weight);
         into.rotation[b] = Slerp(into.rotation[b], toward.rotation[b], weight);
         into.scale[b] = Lerp(into.scale[b], toward.scale[b], weight);

@@ -106,9 +106,7 @@ Bounds MeshRenderer::WorldBounds() const {
     const Model* model = GetModel();
     if (!model) return out;
     const auto& transforms = PartTransforms();
-    std::uint64_t versions = 0;
-    for (std::size_t i = 0; i < transforms.size(); ++i)
-        versions += transforms[i]->Version() + model->parts[i].mesh.version;
+    const std::uint64_t versions = PartVersions();
     const Transform* first = transforms.empty() ? nullptr : transforms.front();
     if (model == boundsModel_ && first == boundsFirstPart_ && transforms.size() == boundsParts_ &&
         versions == boundsVersions_)
@@ -148,7 +146,48 @@ bool SegmentMeetsTriangle(Vec3 from, Vec3 delta, Vec3 a, Vec3 b, Vec3 c) {
 
 } // namespace
 
+std::uint64_t MeshRenderer::PartVersions() const {
+    const Model* model = GetModel();
+    if (!model) return 0;
+    const auto& transforms = PartTransforms();
+    std::uint64_t versions = 0;
+    for (std::size_t i = 0; i < transforms.size(); ++i)
+        versions += transforms[i]->Version() + model->parts[i].mesh.version;
+    return versions;
+}
+
+MeshRenderer::LineAnswer* MeshRenderer::KeptAnswer(Vec3 from, Vec3 to, bool byPiece, std::uint64_t versions) const {
+    for (LineAnswer& answer : lineAnswers_)
+        if (answer.model && answer.model == GetModel() && answer.byPiece == byPiece && answer.versions == versions &&
+            answer.from == from && answer.to == to)
+            return &answer;
+    return nullptr;
+}
+
+MeshRenderer::LineAnswer& MeshRenderer::NewAnswer(Vec3 from, Vec3 to, bool byPiece, std::uint64_t versions) const {
+    LineAnswer& answer = lineAnswers_[nextLineAnswer_];
+    nextLineAnswer_ = (nextLineAnswer_ + 1) % lineAnswers_.size();
+    answer.from = from;
+    answer.to = to;
+    answer.model = GetModel();
+    answer.byPiece = byPiece;
+    answer.versions = versions;
+    answer.crosses = false;
+    answer.pieces.clear();
+    return answer;
+}
+
 bool MeshRenderer::Crosses(Vec3 from, Vec3 to) const {
+    const Model* model = GetModel();
+    if (!model) return false;
+    const std::uint64_t versions = PartVersions();
+    if (const LineAnswer* kept = KeptAnswer(from, to, false, versions)) return kept->crosses;
+    LineAnswer& answer = NewAnswer(from, to, false, versions);
+    answer.crosses = CrossesNow(from, to);
+    return answer.crosses;
+}
+
+bool MeshRenderer::CrossesNow(Vec3 from, Vec3 to) const {
     const Model* model = GetModel();
     if (!model) return false;
     const auto& transforms = PartTransforms();
@@ -175,6 +214,20 @@ void MeshRenderer::CrossedPieces(Vec3 from, Vec3 to, std::vector<bool>& crossed)
     const Model* model = GetModel();
     if (!model) return;
     crossed.resize(std::max<std::size_t>(crossed.size(), static_cast<std::size_t>(model->pieceCount)), false);
+    const std::uint64_t versions = PartVersions();
+    const LineAnswer* kept = KeptAnswer(from, to, true, versions);
+    if (!kept) {
+        LineAnswer& answer = NewAnswer(from, to, true, versions);
+        answer.pieces.assign(static_cast<std::size_t>(model->pieceCount), false);
+        CrossedPiecesNow(from, to, answer.pieces);
+        kept = &answer;
+    }
+    for (std::size_t piece = 0; piece < kept->pieces.size() && piece < crossed.size(); ++piece)
+        if (kept->pieces[piece]) crossed[piece] = true;
+}
+
+void MeshRenderer::CrossedPiecesNow(Vec3 from, Vec3 to, std::vector<bool>& crossed) const {
+    const Model* model = GetModel();
     const auto& transforms = PartTransforms();
     for (std::size_t i = 0; i < transforms.size(); ++i) {
         const Mesh& mesh = model->parts[i].mesh;

@@ -1,6 +1,8 @@
 // Draws a model from content on an object, each moving part at the child object of the same name.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,27 @@ private:
     mutable const Transform* boundsFirstPart_ = nullptr;
     mutable std::size_t boundsParts_ = 0;
     mutable std::uint64_t boundsVersions_ = 0;
+
+    // The last few lines asked about and their answers, kept while the model and its parts stay as they were:
+    // a camera looking at still scenery asks the same ones frame after frame.
+    struct LineAnswer {
+        Vec3 from{0};
+        Vec3 to{0};
+        const Model* model = nullptr;
+        std::uint64_t versions = 0;
+        bool byPiece = false;
+        bool crosses = false;
+        std::vector<bool> pieces;
+    };
+    /// The sum of the parts' transform and mesh versions.
+    std::uint64_t PartVersions() const;
+    /// The kept answer for this line, or null.
+    LineAnswer* KeptAnswer(Vec3 from, Vec3 to, bool byPiece, std::uint64_t versions) const;
+    LineAnswer& NewAnswer(Vec3 from, Vec3 to, bool byPiece, std::uint64_t versions) const;
+    bool CrossesNow(Vec3 from, Vec3 to) const;
+    void CrossedPiecesNow(Vec3 from, Vec3 to, std::vector<bool>& crossed) const;
+    mutable std::array<LineAnswer, 4> lineAnswers_;
+    mutable std::size_t nextLineAnswer_ = 0;
 };
 
 } // namespace engine

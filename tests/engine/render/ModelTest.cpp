@@ -154,6 +154,11 @@ TEST_F(ModelTest, PartsFollowTheChildrenOfTheirName) {
     EXPECT_TRUE(renderer.Crosses({5.65f, 0, -3}, {5.65f, 0, 3}));
     EXPECT_FALSE(renderer.Crosses({3, 0, -3}, {3, 0, 3}));
     EXPECT_FALSE(renderer.Crosses({5, 0, -3}, {5, 0, -1}));
+    // The same line asked again after the arm has swung away, and back, follows it.
+    arm.GetTransform().SetLocalPosition({8, 0, 0});
+    EXPECT_FALSE(renderer.Crosses({5, 0, -3}, {5, 0, 3}));
+    arm.GetTransform().SetLocalPosition({5, 0, 0});
+    EXPECT_TRUE(renderer.Crosses({5, 0, -3}, {5, 0, 3}));
     // The world box follows a part that turns and a root that moves, however often it was asked before.
     EXPECT_NEAR(renderer.WorldBounds().max.x, 5.7071f, 1e-4f);
     root.GetTransform().SetPosition({0, 0, 10});
