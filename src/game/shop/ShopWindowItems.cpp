@@ -446,7 +446,7 @@ void ShopWindowItemBigCost::Describe(engine::Type<ShopWindowItemBigCost>& type) 
 void ShopWindowItemBigCost::Init(ShopWindowTabType tab, const ShopWindowTabItemData& item) {
     ShopWindowItemBase::Init(tab, item);
     items.clear();
-    for (auto* slot : GetObject().GetAllInChildren<ShopWindowItemBigItems>()) items.emplace_back(slot);
+    for (auto* slot : GetObject().GetAllInChildren<ShopWindowItemBigItems>(true)) items.emplace_back(slot);
     scaleCount = 1;
     FillSlots(items, item.PackIdCount, 1);
     SetTitle(item.Title);

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/casting/SpellView.h"
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
@@ -118,6 +119,11 @@ bool Refusable(engine::Vec3 position, bool& positioned) {
 
 } // namespace
 
+// Spells tell of their casts and hits where they happen, and are heard like any other sound in the world.
+void SoundManager::PlaySpellSound(std::string_view clip, engine::Vec3 position, float volume, float cooldown) {
+    PlaySound(clip, false, false, 1, false, volume, 0, cooldown, position);
+}
+
 void SoundManager::Initialization() {
     State& s = S();
     if (s.initialized) return;
@@ -131,6 +137,8 @@ void SoundManager::Initialization() {
     ApplicationLoader::SaveEvent.Add(&SoundManager::Save);
     FrameUpdateEvent::OnUpdate.Remove(&SoundManager::Update);
     FrameUpdateEvent::OnUpdate.Add(&SoundManager::Update);
+    SpellView::OnPlaySound.Remove(&SoundManager::PlaySpellSound);
+    SpellView::OnPlaySound.Add(&SoundManager::PlaySpellSound);
 }
 
 bool SoundManager::IsInitialized() { return state && state->initialized; }
@@ -160,6 +168,7 @@ void SoundManager::Save() { SaveLoadDataManager::SaveValue(SoundSettings::SaveKe
 
 void SoundManager::Reset() {
     FrameUpdateEvent::OnUpdate.Remove(&SoundManager::Update);
+    SpellView::OnPlaySound.Remove(&SoundManager::PlaySpellSound);
     ApplicationLoader::SaveEvent.Remove(&SoundManager::Save);
     delete state;
     state = nullptr;

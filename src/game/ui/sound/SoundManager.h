@@ -88,6 +88,7 @@ public:
 
 private:
     static void Update();
+    static void PlaySpellSound(std::string_view clip, engine::Vec3 position, float volume, float cooldown);
 };
 
 } // namespace game

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../../core/CoreFixture.h"
 #include "Support.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/casting/SpellView.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/ui/sound/SoundManager.h"
@@ -82,6 +86,22 @@ TEST_F(SoundManagerTest, PositionedSoundsAreMadeOnlyWithinReachOfTheListener) {
     EXPECT_FLOAT_EQ(near.spatialBlend, 1);
     EXPECT_FLOAT_EQ(near.maxDistance, SoundManager::SOUND_MAX_DISTANCE);
     EXPECT_FLOAT_EQ(near.GetTransform().Position().x, 7.9f);
+}
+
+// A spell's cast or hit is heard where it happens, and a burst of hits in one moment is heard once.
+TEST_F(SoundManagerTest, ASpellsHitIsHeardWhereItLandsAndOnceForABurst) {
+    engine::Object::Create("Ears").Add<engine::AudioListener>();
+    test::Frames(1);
+    game::SpellView::PlaySound("FrostChime", {2, 0, 1}, game::SpellView::HIT_SOUND_COOLDOWN);
+    game::SpellView::PlaySound("FrostChime", {3, 0, 1}, game::SpellView::HIT_SOUND_COOLDOWN);
+    std::vector<engine::AudioSource*> heard;
+    for (engine::Object* object : engine::Scenes::Active().Roots())
+        if (object->Name() == "FrostChime")
+            if (engine::AudioSource* source = object->Get<engine::AudioSource>(); source && source->IsPlaying())
+                heard.push_back(source);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_FLOAT_EQ(heard[0]->GetTransform().Position().x, 2);
+    EXPECT_FLOAT_EQ(heard[0]->spatialBlend, 1);
 }
 
 TEST_F(SoundManagerTest, TheSoundVolumeRescalesTrackedSoundsFromTheVolumeTheyWereStartedWith) {
