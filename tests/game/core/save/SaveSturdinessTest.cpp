@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -26,7 +27,7 @@ bool LongForm() { return std::getenv("DUSKHOLD_LONG_CHECKS") != nullptr; }
 
 constexpr int kFirstSaveTimeoutMs = 20000;
 
-/// The late save of the finished game at its last station, as the save reader's fuzz corpus keeps it.
+/// The late save of the finished game, as `_late-save.play` keeps it and the save reader's fuzz corpus holds it.
 std::filesystem::path LateSaveFile() {
     const fs::path programContent = engine::Files::FontFolder().parent_path() / "content";
     std::error_code error;
@@ -95,6 +96,10 @@ protected:
         int objects = 0;
         for (const Record& record : records) objects += record.text.starts_with('{');
         ASSERT_GT(objects, 40) << "the late save's records did not read back";
+        // The records only the whole road writes: the fast arena's level and the Far Island's tiles.
+        for (const char* late : {"FastArenaSave", "TilesSave1"})
+            ASSERT_TRUE(std::ranges::any_of(records, [&](const Record& record) { return record.key == late; }))
+                << "the late save is not the finished game's: it has no " << late;
     }
     fs::path folder;
     std::vector<Record> records;
