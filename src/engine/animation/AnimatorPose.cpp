@@ -42,8 +42,9 @@ const std::vector<int>& Animator::TracksOf(const AnimationClip& clip) {
 }
 
 Animator::Scratch& Animator::Scratched() {
-    static Scratch* scratch = new Scratch();
-    return *scratch;
+    // One per thread: the game animates on its main thread only, but tests and tools may run worlds side by side.
+    static thread_local Scratch scratch;
+    return scratch;
 }
 
 const Animator::Pose& Animator::RestPose() {
