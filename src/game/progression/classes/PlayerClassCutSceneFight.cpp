@@ -65,10 +65,14 @@ void PlayerClassCutSceneFight::StartFight() {
                 unit && unit->CurrentUnitState() == BattleUnitState::None)
                 unit->SetState(BattleUnitState::Idle);
     }
-    // The lesson is the form: the hero's plain bolts find no bandit until he has taken it.
+    // The lesson is the form: the hero's plain bolts find no bandit until he has taken it, and nothing else of his
+    // (a rage's fire, a blast) puts one down before it.
     if (PlayerClassesManager::IsFormNow()) return;
     for (const auto& enemy : enemies)
-        if (enemy) enemy->SetNonTarget(true);
+        if (enemy) {
+            enemy->SetNonTarget(true);
+            enemy->SetImmortal(true);
+        }
 }
 
 void PlayerClassCutSceneFight::OnFormActivateStatus(bool on) {
@@ -77,7 +81,10 @@ void PlayerClassCutSceneFight::OnFormActivateStatus(bool on) {
     Health* health = hero ? hero->GetObject().Get<Health>() : nullptr;
     if (!health) return;
     for (const auto& enemy : enemies)
-        if (enemy) enemy->SetNonTarget(false);
+        if (enemy) {
+            enemy->SetNonTarget(false);
+            enemy->SetImmortal(false);
+        }
     // Until now they kept to themselves; from here on the whole quarry is theirs to search.
     for (const auto& bandit : banditTargets) {
         if (!bandit) continue;
