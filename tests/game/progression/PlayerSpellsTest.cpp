@@ -115,6 +115,18 @@ protected:
         bench.Initialize();
         return bench;
     }
+    /// The bench's craft window on a canvas of its own, set up as the window manager sets it up.
+    static game::PlayerSpellCraftWindow* CraftWindow() {
+        engine::Object& canvas = engine::Object::Create("Interface");
+        canvas.Add<engine::RectTransform>();
+        canvas.Add<engine::Canvas>();
+        auto* window = engine::Templates::Instantiate("Windows/PlayerSpellCraftWindow", &canvas)
+                           .Get<game::PlayerSpellCraftWindow>();
+        if (!window) return nullptr;
+        test::Frames(1);
+        window->Initialization(game::WindowType::PlayerSpellCraftWindow);
+        return window;
+    }
     /// The window's way: the runes saved as the craft, then the bench takes the price.
     static bool Craft(game::SpellCraftBuilding& bench, const std::vector<int>& runes) {
         PlayerSpellManager::StartCraftNewSpell(runes);
@@ -327,14 +339,8 @@ TEST_F(PlayerSpellsTest, ADamagedRecordLoadsAsNothingLearnedAndTheRestOfTheSaveS
 // The craft window over a bench: a finished craft leaves its bar full, never a fill that is not a number, and the
 // price of the next slot shows at once what the next press charges.
 TEST_F(PlayerSpellsTest, TheCraftWindowFillsItsBarOnCompletionAndShowsTheNextSlotsPriceAtOnce) {
-    engine::Object& canvas = engine::Object::Create("Interface");
-    canvas.Add<engine::RectTransform>();
-    canvas.Add<engine::Canvas>();
-    auto* window =
-        engine::Templates::Instantiate("Windows/PlayerSpellCraftWindow", &canvas).Get<game::PlayerSpellCraftWindow>();
+    game::PlayerSpellCraftWindow* window = CraftWindow();
     ASSERT_NE(window, nullptr);
-    test::Frames(1);
-    window->Initialization(game::WindowType::PlayerSpellCraftWindow);
     game::SpellCraftBuilding& bench = Bench();
     Stock::Add(kFire, 1);
     Stock::Add(kWind, 1);
@@ -362,14 +368,8 @@ TEST_F(PlayerSpellsTest, TheCraftWindowFillsItsBarOnCompletionAndShowsTheNextSlo
 
 // The finished spell stays on the orb once its panel is gone, where a touch reaches it, until the next rune goes in.
 TEST_F(PlayerSpellsTest, TheCraftedSpellStaysOnTheOrbPastItsPanelUntilTheNextRune) {
-    engine::Object& canvas = engine::Object::Create("Interface");
-    canvas.Add<engine::RectTransform>();
-    canvas.Add<engine::Canvas>();
-    auto* window =
-        engine::Templates::Instantiate("Windows/PlayerSpellCraftWindow", &canvas).Get<game::PlayerSpellCraftWindow>();
+    game::PlayerSpellCraftWindow* window = CraftWindow();
     ASSERT_NE(window, nullptr);
-    test::Frames(1);
-    window->Initialization(game::WindowType::PlayerSpellCraftWindow);
     game::SpellCraftBuilding& bench = Bench();
     Stock::Add(kFire, 2);
     Stock::Add(kWind, 1);
