@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "../BaseFixture.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -217,6 +219,39 @@ TEST_F(CollectableTest, TheCullingGridHidesAWaitingPickupButNeverBringsBackATake
     EXPECT_FALSE(pickup.GetObject().ActiveSelf()) << "a taken pickup is not shown again";
     game::OptimizationCellManager::StopWork();
     EXPECT_FALSE(pickup.GetObject().ActiveSelf());
+}
+
+// A sealed crate stands in the hero's way with no more than its own footprint, and steps aside once its price
+// is paid.
+TEST_F(CollectableTest, ASealedCrateBlocksTheWayUntilItsPriceIsPaid) {
+    constexpr int kGold = 25;
+    Define(kGold, game::EntityType::Resource);
+    engine::Object& ground = engine::Object::Create("Ground");
+    ground.Add<engine::NavSurface>().SetSlab({0, -0.25f, 0}, {12, 0.5f, 12});
+    engine::Object& tileObject = engine::Object::Create("Tile");
+    tile = &tileObject.Add<game::Tile>();
+    tile->TileId = 40;
+    tile->State = game::TileState::Open;
+    engine::Object& crate = engine::Templates::Instantiate("Props/SealedCache", &tileObject);
+    auto& pickup = *crate.Get<CollectableResource>();
+    pickup.unitId = 12;
+    pickup.blockTargetLocation = true;
+    crate.Find("Site")->Get<game::NeedResources>()->needTargetLocation = false;
+    tile->GetUnits();
+    pickup.Initialize();
+    test::Frames(2);
+
+    const auto across = [](float x) { return engine::Navigation::Raycast({x, 0, -3}, {x, 0, 3}).hit; };
+    EXPECT_TRUE(across(0)) << "sealed, the crate is in the way";
+    // Walkers keep half a metre from an obstacle: 1.1 m from the crate's middle is the first line that is free.
+    EXPECT_FALSE(across(1.1f)) << "the crate's obstacle is wider than the crate";
+
+    game::Stock::Add(kGold, 100);
+    pickup.OnZoneEnter();
+    Tap("Panel/Buttons/Buy");
+    test::Frames(120); // the price flies into the crate first
+    ASSERT_TRUE(crate.Find("Site")->Get<game::NeedResources>()->IsOpened());
+    EXPECT_FALSE(across(0)) << "paid, the crate no longer stands in the way";
 }
 
 } // namespace
