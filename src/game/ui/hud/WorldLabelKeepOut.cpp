@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -26,6 +27,16 @@ bool Seen(const engine::Object& object) {
     return alpha > kUnseenAlpha;
 }
 
+// A panel whose parts are all switched off (the train's level off the train, the offers' row with no offer in it)
+// draws nothing, and keeps nothing out either.
+bool DrawsSomething(const engine::Object& object) {
+    if (const auto* graphic = object.Get<engine::Graphic>(); graphic && graphic->Enabled() && graphic->color.a > 0)
+        return true;
+    for (const engine::Object* child : object.Children())
+        if (child->ActiveSelf() && DrawsSomething(*child)) return true;
+    return false;
+}
+
 } // namespace
 
 ENGINE_REGISTER(WorldLabelKeepOut);
@@ -39,7 +50,9 @@ void WorldLabelKeepOut::Describe(engine::Type<WorldLabelKeepOut>& type) {
 void WorldLabelKeepOut::AfterFrame() {
     std::vector<engine::PixelRect> shown;
     for (const engine::Ref<engine::RectTransform>& area : areas) {
-        if (!area || !area->GetObject().ActiveInHierarchy() || !Seen(area->GetObject())) continue;
+        if (!area || !area->GetObject().ActiveInHierarchy() || !Seen(area->GetObject()) ||
+            !DrawsSomething(area->GetObject()))
+            continue;
         engine::PixelRect rect = area->ScreenRect();
         const engine::Canvas* canvas = area->GetCanvas();
         const float scale = canvas ? canvas->ScaleFactor() : 1.0f;

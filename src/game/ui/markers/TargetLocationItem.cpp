@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -29,7 +32,86 @@ constexpr int kPunchVibrato = 10;
 // Canvas units from the marker's centre to the arrow's; the interface does not turn images, so the arrow rides
 // round the icon instead.
 constexpr float kArrowReach = 70;
+// Half the badge's and the arrow's sizes, canvas units.
+constexpr float kBadgeHalf = 65;
+constexpr float kArrowHalf = 28;
+// Pixels a marker is drawn in by at a time while it lies over the interface.
+constexpr float kDrawInStep = 4;
+// It is drawn in no nearer the centre than this share of the way to the edge: nearer, it would stand on the hero.
+constexpr float kInnermostShare = 0.3f;
+// Pixels at a time, and at most this share of the screen's length, that it steps aside from its way.
+constexpr float kSideStep = 8;
+constexpr float kWidestSideStep = 0.1f;
+// Pixels a place may stray past the bounds by, for the rounding of the way's steps.
+constexpr float kBoundsSlack = 0.5f;
+
+bool Overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The interface's areas, and over each of its bands (the top, the foot and the two sides, each a quarter of the
+// screen deep) one box round all of that band's areas, so that a marker does not settle in a gap between two
+// buttons of a column.
+std::vector<engine::PixelRect> WithBands(engine::Vec2 screen, std::span<const engine::PixelRect> areas) {
+    std::vector<engine::PixelRect> all(areas.begin(), areas.end());
+    const engine::Vec2 quarter = screen * 0.25f;
+    const auto band = [&](auto inBand) {
+        std::optional<engine::PixelRect> hull;
+        for (const engine::PixelRect& area : areas) {
+            if (!inBand(area)) continue;
+            if (!hull)
+                hull = area;
+            else
+                *hull = {glm::min(hull->min, area.min), glm::max(hull->max, area.max)};
+        }
+        if (hull) all.push_back(*hull);
+    };
+    band([&](const engine::PixelRect& a) { return a.min.y >= screen.y - quarter.y; });
+    band([&](const engine::PixelRect& a) { return a.max.y <= quarter.y; });
+    band([&](const engine::PixelRect& a) { return a.max.x <= quarter.x; });
+    band([&](const engine::PixelRect& a) { return a.min.x >= screen.x - quarter.x; });
+    return all;
+}
 } // namespace
+
+engine::Vec2 EdgeMarkerPlace(engine::Vec2 screen, engine::Vec2 direction, engine::Vec2 bounds, engine::PixelRect extent,
+                             std::span<const engine::PixelRect> keepOut) {
+    const float angle = std::atan2(direction.y, direction.x);
+    const float m = std::tan(angle);
+    float x = direction.x > 0 ? bounds.x : -bounds.x;
+    float y = m * x;
+    if (y > bounds.y) {
+        y = bounds.y;
+        x = bounds.y / m;
+    } else if (y < -bounds.y) {
+        y = -bounds.y;
+        x = -bounds.y / m;
+    }
+    const engine::Vec2 edge(x, y);
+    const engine::Vec2 centre = screen * 0.5f;
+    const std::vector<engine::PixelRect> areas = WithBands(screen, keepOut);
+    const auto clear = [&](engine::Vec2 place) {
+        const engine::PixelRect marker{centre + place + extent.min, centre + place + extent.max};
+        for (const engine::PixelRect& area : areas)
+            if (Overlaps(marker, area)) return false;
+        return true;
+    };
+    const float length = glm::length(edge);
+    if (length <= 0) return edge;
+    // Along the way first; where panels stand on it all the way in, a little to one side of it.
+    const engine::Vec2 along = edge / length;
+    const engine::Vec2 side(-along.y, along.x);
+    const engine::Vec2 within = bounds + engine::Vec2(kBoundsSlack);
+    const float widest = std::max(screen.x, screen.y) * kWidestSideStep;
+    for (float aside = 0; aside <= widest; aside += kSideStep)
+        for (float reach = length; reach >= length * kInnermostShare; reach -= kDrawInStep)
+            for (const float sign : {1.0f, -1.0f}) {
+                const engine::Vec2 place = along * reach + side * (aside * sign);
+                if (std::abs(place.x) <= within.x && std::abs(place.y) <= within.y && clear(place)) return place;
+                if (aside == 0) break;
+            }
+    return edge;
+}
 
 void TargetLocationItem::Describe(engine::Type<TargetLocationItem>& type) {
     type.Field("iconImage", &TargetLocationItem::iconImage);
@@ -134,33 +216,27 @@ void TargetLocationItem::Place() {
 
     const engine::Vec2 screen(camera->PixelSize());
     const engine::Vec2 centre = screen * 0.5f;
-    const engine::Vec2 bounds = centre * screenBoundsOffset;
     const engine::Vec3 point = camera->WorldToScreenPoint(world);
     engine::Vec2 v = engine::Vec2(point) - centre;
     if (point.z < 0) v = -v;
     const float angle = std::atan2(v.y, v.x);
-    const float m = std::tan(angle);
-    float x = v.x > 0 ? bounds.x : -bounds.x;
-    float y = m * x;
-    if (y > bounds.y) {
-        y = bounds.y;
-        x = bounds.y / m;
-    } else if (y < -bounds.y) {
-        y = -bounds.y;
-        x = -bounds.y / m;
-    }
 
-    if (showable) {
-        auto* rect = showable->GetObject().Get<engine::RectTransform>();
-        const engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-        const float perUnit = canvas ? canvas->ScaleFactor() : 1.0f;
-        // The marker is scaled about the screen centre, so its place is divided back out.
-        if (rect) rect->anchoredPosition = engine::Vec2(x, y) / (perUnit * scale);
-    }
+    auto* rect = showable ? showable->GetObject().Get<engine::RectTransform>() : nullptr;
+    const engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    const float perUnit = canvas ? canvas->ScaleFactor() : 1.0f;
+    // The badge and the arrow riding round it on the target's side, in pixels.
+    const float pixels = perUnit * scale;
+    const engine::Vec2 arrowAt = engine::Vec2(std::cos(angle), std::sin(angle)) * kArrowReach;
+    const engine::PixelRect extent{glm::min(engine::Vec2(-kBadgeHalf), arrowAt - kArrowHalf) * pixels,
+                                   glm::max(engine::Vec2(kBadgeHalf), arrowAt + kArrowHalf) * pixels};
+    const std::vector<engine::PixelRect> keepOut = engine::LabelKeepOut::LastingAreas();
+    const engine::Vec2 place = EdgeMarkerPlace(screen, v, centre * screenBoundsOffset, extent, keepOut);
+
+    // The marker is scaled about the screen centre, so its place is divided back out.
+    if (rect) rect->anchoredPosition = place / pixels;
     if (engine::Object* arrow = rotateImage.Get()) {
         arrow->GetTransform().SetLocalEulerAngles({0, 0, angle * engine::kRadToDeg - 90});
-        if (auto* rect = arrow->Get<engine::RectTransform>())
-            rect->anchoredPosition = engine::Vec2(std::cos(angle), std::sin(angle)) * kArrowReach;
+        if (auto* arrowRect = arrow->Get<engine::RectTransform>()) arrowRect->anchoredPosition = arrowAt;
     }
     ShowMarker();
 }

@@ -1,10 +1,12 @@
 // One off-screen marker: an arrow and an icon on the edge of the screen, pointing at something worth a visit.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Draw2D.h"
 #include "engine/scene/Component.h"
 #include "game/ui/markers/TargetLocationDataManager.h"
 
@@ -19,6 +21,15 @@ class Type;
 namespace game {
 
 class ShowableComponent;
+
+/// Where an off-screen marker stands, in pixels from the screen's centre, on the way from the centre along
+/// `direction`: where that way leaves the box of half size `bounds`, or, when the marker there would lie over one of
+/// the interface's `keepOut` areas (screen pixels from the bottom left) or between the areas of one of its bands (the
+/// top, the foot, either side), drawn in along the way until it is clear of them, so that it never hides under the
+/// counters, the quest card or a column of buttons; where panels stand on the way all along, it steps a little to
+/// one side of it. `extent` is the marker's own box about its centre. Covered everywhere near, it keeps the edge.
+engine::Vec2 EdgeMarkerPlace(engine::Vec2 screen, engine::Vec2 direction, engine::Vec2 bounds, engine::PixelRect extent,
+                             std::span<const engine::PixelRect> keepOut);
 
 /// On the marker template, made and recycled by TargetLocationManager. While it is one of the shown markers it
 /// follows its target each frame: hidden while the target is on screen, else on the screen's edge toward it.

@@ -7,6 +7,7 @@
 #include "Support.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -159,6 +160,67 @@ TEST_F(TargetLocationTest, FartherTargetsGetSmallerMarkers) {
         test::Frames(1);
         EXPECT_NEAR(item.GetTransform().LocalScale().x, scale, 1e-4f) << distance;
     }
+}
+
+// A phone's interface, in pixels from the bottom left of the 1080 x 1920 screen: the counters, the settings button
+// and the quest card across the top, a column of two buttons at each side with a gap between them, and the spell
+// buttons at the foot.
+const std::vector<engine::PixelRect> kHud = {
+    {{0, 1780}, {1080, 1920}},   {{0, 1630}, {620, 1780}},  {{0, 1200}, {180, 1500}}, {{0, 600}, {180, 800}},
+    {{900, 1200}, {1080, 1500}}, {{900, 600}, {1080, 800}}, {{330, 0}, {750, 260}}};
+
+TEST(EdgeMarkerPlace, AMarkerOverTheInterfaceIsDrawnInAlongItsWayUntilItIsClear) {
+    const engine::Vec2 screen(kScreen);
+    const engine::Vec2 bounds = screen * 0.5f * 0.875f;
+    const engine::PixelRect badge{{-65, -65}, {65, 65}};
+    // A timed offer's panel beside the left column, just over the middle of the screen.
+    std::vector<engine::PixelRect> withOffer = kHud;
+    withOffer.push_back({{180, 960}, {500, 1100}});
+    struct Case {
+        const char* what;
+        engine::Vec2 direction;
+        std::vector<engine::PixelRect> keepOut;
+        engine::Vec2 place;
+    };
+    const Case cases[] = {
+        {"nothing in the way: on the edge", {1, 0}, {}, {472.5f, 0}},
+        {"left, in the gap in the column of buttons: just right of the column", {-1, 0}, kHud, {-295, 0}},
+        {"up, under the quest card: just below it", {0, 1}, kHud, {0, 605}},
+        {"up and right, between the counters and the settings: below the top band", {0.3f, 1}, kHud, {181.5f, 605}},
+        {"down, over the spell buttons: just above them", {0, -1}, kHud, {0, -635}},
+        {"toward a corner the interface leaves free: on the edge", {1, -1.5f}, kHud, {472.5f, -708.75f}},
+        {"left, with a panel beside the column over the way in: past the column and under the panel",
+         {-1, 0},
+         withOffer,
+         {-292.5f, -72}},
+        {"a screen covered all the way keeps the edge", {0, 1}, {{{0, 0}, {1080, 1920}}}, {0, 840}},
+    };
+    for (const Case& c : cases) {
+        const engine::Vec2 place = game::EdgeMarkerPlace(screen, c.direction, bounds, badge, c.keepOut);
+        EXPECT_NEAR(place.x, c.place.x, 4.0f) << c.what;
+        EXPECT_NEAR(place.y, c.place.y, 4.0f) << c.what;
+        if (std::abs(c.place.x * c.direction.y - c.place.y * c.direction.x) < 1)
+            EXPECT_NEAR(place.x * c.direction.y - place.y * c.direction.x, 0.0f, 1.0f) << c.what << ": off its way";
+    }
+}
+
+// The HUD's lasting panels draw a marker in; a passing message does not move it.
+TEST_F(TargetLocationTest, TheHudsPanelsDrawTheMarkerInAndAPassingMessageDoesNot) {
+    engine::Object& target = Target("Chest", {40, 0, 10});
+    TargetLocationManager::CreateItem("Chest", TargetLocationType::Quest, &target);
+    TargetLocationItem& item = *TargetLocationManager::GetItem("Chest");
+    const float perUnit = panel->Get<engine::RectTransform>()->GetCanvas()->ScaleFactor();
+    const auto edgeX = [&] {
+        test::Frames(2);
+        return BodyPlace(item).x * perUnit * item.GetTransform().LocalScale().x;
+    };
+    const float free = edgeX();
+    const std::vector<engine::PixelRect> column = {{{900, 0}, {1080, 1920}}};
+    engine::LabelKeepOut::Set(1, column, true);
+    EXPECT_NEAR(edgeX(), free, 1.0f) << "a message passes over it";
+    engine::LabelKeepOut::Set(1, column);
+    EXPECT_LT(edgeX() + 540 + 65, 900.0f + 1) << "clear of the column of buttons";
+    engine::LabelKeepOut::Clear(1);
 }
 
 } // namespace
