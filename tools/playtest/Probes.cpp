@@ -47,14 +47,6 @@ namespace {
 engine::IVec2 pictureSize{540, 960};
 bool pictures = false;
 
-engine::Object* FindObject(const std::string& path) {
-    std::vector<engine::Scene*> scenes = engine::Scenes::Loaded();
-    scenes.push_back(&engine::Scenes::Lasting());
-    for (engine::Scene* scene : scenes)
-        if (engine::Object* found = scene->Find(path)) return found;
-    return engine::Object::FindByName(path);
-}
-
 // Every object whose own name and its parents' names end in the path's words: a path can name several objects
 // (markers, pooled pieces), and "active" holds when any of them is.
 void CollectMatches(engine::Object& object, const std::vector<std::string>& words, std::vector<engine::Object*>& out) {
@@ -84,6 +76,21 @@ std::vector<engine::Object*> FindAllObjects(const std::string& path) {
     for (engine::Scene* scene : scenes)
         for (engine::Object* root : scene->Roots()) CollectMatches(*root, words, found);
     return found;
+}
+
+// A path read from a scene's root first, then a name anywhere; failing both, the first object whose own and its
+// parents' names end in the path's words, for a root taken under another meanwhile (aboard, the hero rides under
+// the train, and "Player/Forms/..." is still his).
+engine::Object* FindObject(const std::string& path) {
+    std::vector<engine::Scene*> scenes = engine::Scenes::Loaded();
+    scenes.push_back(&engine::Scenes::Lasting());
+    for (engine::Scene* scene : scenes)
+        if (engine::Object* found = scene->Find(path)) return found;
+    if (engine::Object* named = engine::Object::FindByName(path)) return named;
+    if (path.find('/') == std::string::npos) return nullptr;
+    for (engine::Object* object : FindAllObjects(path))
+        if (!object->IsDestroying()) return object;
+    return nullptr;
 }
 
 engine::Vec2 Centre(const engine::PixelRect& rect) { return (rect.min + rect.max) * 0.5f; }

@@ -24,6 +24,8 @@
 #include "game/core/boot/WorldManager.h"
 #include "game/core/data/PersonageClassUpgradesDataComponent.h"
 #include "game/core/data/StaticIds.h"
+#include "game/core/save/EasySerializer.h"
+#include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/FrameUpdateEvent.h"
 #include "game/player/backpack/PlayerBackPack.h"
 #include "game/progression/classes/ClassFormItem.h"
@@ -257,6 +259,54 @@ TEST_F(ClassesTest, ADamagedRecordStartsTheDefaultClassAndTheRestIsKept) {
     PlayerClassesManager::SetClass(99999);
     EXPECT_EQ(PlayerClassesManager::CurrentClassId(), kStart) << "a class with no definition falls back";
     PlayerClassesManager::OnOpenNewClass.Clear();
+}
+
+// Records no play could have written. Each damaged one starts the classes over, the start class at level 0 with
+// nothing bought, and the rest of the save is kept; a record only short of the start class is whole, and keeps
+// its class, its levels and what was bought.
+TEST_F(ClassesTest, ARecordAtOddsWithItselfStartsTheClassesOver) {
+    auto record = [](int current, std::vector<int> opened, int experience) {
+        game::PlayerClassesManagerSave save;
+        save.CurrentClass = current;
+        save.OpenedClasses = std::move(opened);
+        save.ClassExperience.InsertOrAssign(current, experience);
+        return game::EasySerializer::Serialize(save);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {"cut short", "{\"CurrentClass\": 20742, \"Opened", false},
+        {"a word for the class", "{\"CurrentClass\": \"frost\", \"OpenedClasses\": [381]}", false},
+        {"no class opened", record(kStart, {}, 5), false},
+        {"a current class never opened", record(kOther, {kStart}, 50), false},
+        {"experience below nothing", record(kStart, {kStart}, -40), false},
+        {"the start class forgotten", record(kOther, {kOther}, 50), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Forget();
+        game::PersonageClassUpgradeSave bought;
+        bought.SetLevel(kStart, 0, 0, 1);
+        game::SaveLoadDataManager::SaveValue(game::PersonageClassUpgradeSave::SAVE_KEY, bought);
+        game::SaveLoadDataManager::Save(game::PlayerClassesManagerSave::SaveKey, c.text);
+        game::SaveLoadDataManager::Save("Keep", "kept");
+        engine::Object& hero = MakeHero();
+        PlayerClassesManager::Initialization();
+        const int current = c.whole ? kOther : kStart;
+        EXPECT_EQ(PlayerClassesManager::CurrentClassId(), current);
+        EXPECT_TRUE(PlayerClassesManager::IsClassOpen(kStart));
+        EXPECT_EQ(PlayerClassesManager::IsClassOpen(kOther), c.whole);
+        EXPECT_EQ(PlayerClassesManager::GetLevel(current), c.whole ? 2 : 0);
+        EXPECT_EQ(PlayerClassesManager::GetAllExperience(current), c.whole ? 50 : 0);
+        EXPECT_EQ(PersonageClassUpgradeManager::GetAllUpgradedUpgrades(kStart).size(), c.whole ? 1u : 0u);
+        EXPECT_EQ(Stat(hero, kHealthId), 3) << "no bought heart is on him";
+        EXPECT_EQ(game::SaveLoadDataManager::Load("Keep"), "kept");
+        engine::Object::Destroy(hero);
+        test::Frames(1);
+    }
 }
 
 TEST_F(ClassesTest, KillsChargeTheFormAndExtendItsWindowUntilTimeOrDeathEndsIt) {
@@ -506,6 +556,80 @@ TEST_F(ClassesContent, MismatchedClassesAndUnknownNamesAreReportedWhereWritten) 
     EXPECT_TRUE(names("Classes.yaml:20", "found 999"));
     EXPECT_TRUE(names("Classes.yaml:21", "found 77"));
     EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
+}
+
+// One fault at a time in a second class beside a sound one: each is an error at the line that has it (the class's
+// own line for a count, the row's line for a row or a variant written on it), and nothing else is reported.
+TEST_F(ClassesContent, EachFaultOfAClassIsOneErrorAtItsLine) {
+    struct Case {
+        const char* fault;
+        const char* skills;
+        const char* boosts;
+        const char* row0;
+        const char* row1;
+        int line;
+        const char* says;
+    };
+    const char* sound = "{Type: PersonageCharacteristic, Characteristics: {Boosts: [{CharacteristicID: 3, Value: 1}]}}";
+    const char* oneBoost = "[{CharacteristicID: 3, Value: 1}]";
+    const std::vector<Case> cases = {
+        {"none", "[173, 174]", oneBoost, "{Type: Spell, SpellId: 173}", sound, 0, ""},
+        {"a skill too few", "[173]", oneBoost, "{Type: Spell, SpellId: 173}", sound, 17, "found 2, 1 and 1"},
+        {"a form boost too many", "[173, 174]", "[{CharacteristicID: 3, Value: 1}, {CharacteristicID: 3, Value: 2}]",
+         "{Type: Spell, SpellId: 173}", sound, 17, "found 2, 2 and 2"},
+        {"a row too few", "[173, 174]", oneBoost, "{Type: Spell, SpellId: 173}", nullptr, 17, "found 1, 2 and 1"},
+        {"a row without a token", "[173, 174]", oneBoost, "{Type: Spell, SpellId: 173}", "!7", 25, "row 7"},
+        {"a spell nothing defines", "[173, 174]", oneBoost, "{Type: Spell, SpellId: 999}", sound, 24, "found 999"},
+        {"a spell variant without a spell", "[173, 174]", oneBoost, "{Type: Spell}", sound, 24, "found 0"},
+        {"a modifier of a spell nothing defines", "[173, 174]", oneBoost,
+         "{Type: Modificator, SpellId: 173, ModificatorData: {SpellId: 998}}", sound, 24, "found 998"},
+        {"a modifier showing a spell nothing defines", "[173, 174]", oneBoost,
+         "{Type: Modificator, SpellId: 997, ModificatorData: {SpellId: 173}}", sound, 24, "found 997"},
+        {"a characteristic nothing defines", "[173, 174]", oneBoost, "{Type: Spell, SpellId: 173}",
+         "{Type: FormCharacteristic, Characteristics: {Boosts: [{CharacteristicID: 77, Value: 1}]}}", 25, "found 77"},
+        {"a characteristic variant without boosts", "[173, 174]", oneBoost, "{Type: Spell, SpellId: 173}",
+         "{Type: PersonageCharacteristic}", 25, "found none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::string rows = std::string("        0: [") + c.row0 + "]\n";
+        if (c.row1 && c.row1[0] == '!')
+            rows += std::string("        ") + (c.row1 + 1) + ": [" + sound + "]\n";
+        else if (c.row1)
+            rows += std::string("        1: [") + c.row1 + "]\n";
+        core::WriteContent("Data/Entities/PersonageClass/Classes.yaml", std::string(R"(
+- ManagerData:
+    type: PersonageClassesManagerData
+    PersonageClassesUpgradeParameters: {CostIdByLevel: {0: 1053, 1: 1054}}
+- {Id: 173, Type: Spell}
+- {Id: 174, Type: Spell}
+- {Id: 3, Type: Characteristic}
+- Id: 381
+  Type: PersonageClass
+  Components:
+    - {type: PersonageClassData, SkillsInfo: [173, 174]}
+    - {type: CharacteristicBoostList, Boosts: [{CharacteristicID: 3, Value: 1}]}
+    - type: PersonageClassUpgradesDataComponent
+      Upgrades:
+        0: [{Type: Spell, SpellId: 173}]
+        1: [{Type: PersonageCharacteristic, Characteristics: {Boosts: [{CharacteristicID: 3, Value: 1}]}}]
+- Id: 382
+  Type: PersonageClass
+  Components:
+    - {type: PersonageClassData, SkillsInfo: )") + c.skills + R"(}
+    - {type: CharacteristicBoostList, Boosts: )" + c.boosts + R"(}
+    - type: PersonageClassUpgradesDataComponent
+      Upgrades:
+)" + rows);
+        const std::vector<std::string> errors = ClassContentErrors();
+        if (c.line == 0) {
+            EXPECT_EQ(errors, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find("Classes.yaml:" + std::to_string(c.line)), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.says), std::string::npos) << errors[0];
+    }
 }
 
 TEST(LevelGameDataTest, TheLevelIsThePointsReachedLessOneAndTheLastOnceAllAre) {

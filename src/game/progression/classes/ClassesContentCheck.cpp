@@ -56,10 +56,13 @@ const engine::SourceSpot& SpotOr(const engine::Value* written, const engine::Sou
 void CheckVariant(const PersonageClassUpgradeData& variant, const std::set<int>& spells,
                   const std::set<int>& characteristics, const engine::SourceSpot& spot,
                   std::vector<engine::ContentError>& errors) {
-    const int spell = variant.Type == UpgradeType::Modificator ? variant.ModificatorData.SpellId : variant.SpellId;
-    if ((variant.Type == UpgradeType::Spell || variant.Type == UpgradeType::Modificator || spell != 0) &&
-        !spells.contains(spell))
-        errors.emplace_back(spot, "a variant's spell that names a spell, found " + std::to_string(spell));
+    // A spell variant teaches its spell and a modifier changes its own; any variant may show a spell's picture.
+    std::set<int> named;
+    if (variant.Type == UpgradeType::Spell || variant.SpellId != 0) named.insert(variant.SpellId);
+    if (variant.Type == UpgradeType::Modificator) named.insert(variant.ModificatorData.SpellId);
+    for (int spell : named)
+        if (!spells.contains(spell))
+            errors.emplace_back(spot, "a variant's spell that names a spell, found " + std::to_string(spell));
     const bool boosts =
         variant.Type == UpgradeType::PersonageCharacteristic || variant.Type == UpgradeType::FormCharacteristic;
     if (boosts && variant.Characteristics.Boosts.empty())

@@ -114,6 +114,8 @@ void PersonageClassUpgradeManager::Save() {
     SaveLoadDataManager::SaveValue(PersonageClassUpgradeSave::SAVE_KEY, S().save);
 }
 
+void PersonageClassUpgradeManager::ForgetAll() { S().save = PersonageClassUpgradeSave(); }
+
 void PersonageClassUpgradeManager::ResetForTests() {
     ApplicationLoader::SaveEvent.Remove(&PersonageClassUpgradeManager::Save);
     delete state;

@@ -46,6 +46,8 @@ public:
     static const PersonageClassUpgradeData* GetUpgradeData(int classId, int levelIndex, int upgradeIndex);
     static const PersonageClassUpgradeSave& SaveData();
     static void Save();
+    /// Nothing bought on any class any more.
+    static void ForgetAll();
 
     static void ResetForTests();
 };

@@ -1,5 +1,7 @@
 #include "game/progression/classes/PlayerClassesManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/Object.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/health/Health.h"
@@ -42,6 +44,17 @@ PlayerClassesManagerSave DefaultSave(int defaultClass) {
     save.CurrentClass = defaultClass;
     save.OpenedClasses = {defaultClass};
     return save;
+}
+
+// A record at odds with itself can only be damage: no class opened, a current class never opened, experience
+// below nothing.
+bool IsWhole(const PlayerClassesManagerSave& save) {
+    if (save.OpenedClasses.empty()) return false;
+    if (std::find(save.OpenedClasses.begin(), save.OpenedClasses.end(), save.CurrentClass) == save.OpenedClasses.end())
+        return false;
+    for (const auto& [classId, experience] : save.ClassExperience)
+        if (experience < 0) return false;
+    return true;
 }
 
 bool IsClassDefinition(int classId) {
@@ -96,10 +109,17 @@ void PlayerClassesManager::Initialization() {
     if (const auto* settings = EntitiesDataManager::GetManagerData<PersonageClassesManagerData>())
         s.settings = *settings;
     auto loaded = SaveLoadDataManager::TryLoadValue<PlayerClassesManagerSave>(PlayerClassesManagerSave::SaveKey);
-    if (!loaded || loaded->OpenedClasses.empty())
-        s.save = DefaultSave(s.settings.DefaultPlayerClassId);
-    else
+    if (loaded && IsWhole(*loaded)) {
         s.save = std::move(*loaded);
+        // The start class is every wizard's, whatever the record forgot.
+        if (!IsClassOpen(s.settings.DefaultPlayerClassId))
+            s.save.OpenedClasses.insert(s.save.OpenedClasses.begin(), s.settings.DefaultPlayerClassId);
+    } else {
+        // A damaged record starts the classes over: the start class at level 0, and nothing bought on levels that
+        // are lost. A first start has no record and nothing to forget.
+        if (SaveLoadDataManager::Contains(PlayerClassesManagerSave::SaveKey)) PersonageClassUpgradeManager::ForgetAll();
+        s.save = DefaultSave(s.settings.DefaultPlayerClassId);
+    }
     ApplicationLoader::SaveEvent.Add(&PlayerClassesManager::Save);
     TakeHero();
     SetClass(s.save.CurrentClass);
