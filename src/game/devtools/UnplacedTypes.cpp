@@ -46,7 +46,6 @@ constexpr UnplacedType kUnplaced[] = {
     {"SpellRegistryObjects", "no spell hands its effects an extra object"},
     {"PlayerActionMine", "the hero chops through his mining zone; a contact swing as well would pay twice"},
     {"PlayerActionMineOre", "the hero breaks stone through his mining zone; a contact swing as well would pay twice"},
-    {"TriggerEventsHandler", "the hero's contact zone reports through its own zone component"},
     {"TransformMove", "every unit, pet and worker walks the navigation mesh; none glides"},
 };
 
