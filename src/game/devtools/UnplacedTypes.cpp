@@ -32,11 +32,11 @@ constexpr UnplacedType kUnplaced[] = {
     {"OldObjectPool", "world views come from the template pool; nothing asks this one"},
     {"ResourcesPool", "the resource pieces come from the template pool; nothing asks this one"},
     {"ResourcePoolObject", "only tags pieces for the unused resource pool"},
-    {"PlayerUpgradeIgnoreItem", "no mount keeps its model through upgrades: only the axe and pick follow them"},
+    {"PlayerUpgradeIgnoreItem", "marks a mount that keeps its model as the tools level up; no mount needs to"},
     // Left unplaced by choice: the game does the same thing another way, or has nothing for it to do.
     {"AddaptiveCamera", "the hero's own camera follows him in every scene; a second follower would fight it"},
     {"CameraFollow", "the hero's own camera follows him in every scene; a second follower would fight it"},
-    {"AimConstraint", "the hero turns whole toward his target and his two-hand aim steers his arms"},
+    {"AimConstraint", "the wizard is rigid parts and his body carries his feet: he turns whole toward his target"},
     {"AspectRationScaler", "the interface fits taller phones through its canvas; nothing grows with the height"},
     {"IgnoreRotate", "labels and bars face the camera themselves; nothing that turns carries a fixed child"},
     {"ZuravSkillCombinationItemsGrid", "the bench's rune slots stand in a row; nothing is laid out in a ring"},
@@ -46,7 +46,6 @@ constexpr UnplacedType kUnplaced[] = {
     {"SpellRegistryObjects", "no spell hands its effects an extra object"},
     {"PlayerActionMine", "the hero chops through his mining zone; a contact swing as well would pay twice"},
     {"PlayerActionMineOre", "the hero breaks stone through his mining zone; a contact swing as well would pay twice"},
-    {"TriggerEventsHandler", "the hero's contact zone reports through its own zone component"},
     {"TransformMove", "every unit, pet and worker walks the navigation mesh; none glides"},
 };
 

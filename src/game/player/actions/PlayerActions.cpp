@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/characteristics/Characteristics.h"
+#include "game/combat/targets/TriggerEventsHandler.h"
 #include "game/core/device/EasyVibration.h"
 #include "game/player/movement/PlayerController.h"
 #include "game/player/shooting/PlayerShooting.h"
@@ -29,24 +30,11 @@ constexpr float kNearDistance = 1;
 } // namespace
 
 ENGINE_REGISTER(PlayerActions);
-ENGINE_REGISTER(PlayerActionsZone);
 
 void PlayerActions::Describe(engine::Type<PlayerActions>& type) {
     type.Field("animator", &PlayerActions::animator);
     type.Field("zone", &PlayerActions::zone);
     type.Action("StopAndClear", &PlayerActions::StopAndClear);
-}
-
-void PlayerActionsZone::Describe(engine::Type<PlayerActionsZone>& type) {
-    type.Field("actions", &PlayerActionsZone::actions).Required();
-}
-
-void PlayerActionsZone::WhenTriggerEntered(engine::Collider& other) {
-    if (actions) actions->ZoneEntered(other);
-}
-
-void PlayerActionsZone::WhenTriggerExited(engine::Collider& other) {
-    if (actions) actions->ZoneExited(other);
 }
 
 void PlayerActions::WhenCreated() {
@@ -58,6 +46,11 @@ void PlayerActions::WhenCreated() {
     if (playerCollider) bodyRadius = playerCollider->Radius();
     if (Characteristics* stats = GetObject().Get<Characteristics>())
         stats->OnUpdate.Add({this, &PlayerActions::OnCharacteristicsUpdate});
+    if (zone) zoneEvents = zone->GetObject().Get<TriggerEventsHandler>();
+    if (TriggerEventsHandler* events = zoneEvents.Get()) {
+        events->OnTriggerEnterEvent.Add({this, &PlayerActions::ZoneEntered});
+        events->OnTriggerExitEvent.Add({this, &PlayerActions::ZoneExited});
+    }
     UpdateZoneSize();
 }
 
@@ -77,6 +70,10 @@ void PlayerActions::SetSwingBody(bool swinging) {
 }
 
 void PlayerActions::WhenDestroyed() {
+    if (TriggerEventsHandler* events = zoneEvents.Get()) {
+        events->OnTriggerEnterEvent.Remove({this, &PlayerActions::ZoneEntered});
+        events->OnTriggerExitEvent.Remove({this, &PlayerActions::ZoneExited});
+    }
     if (animator) animator->ClipEvents().Remove({this, &PlayerActions::OnClipEvent});
     if (Characteristics* stats = GetObject().Get<Characteristics>())
         stats->OnUpdate.Remove({this, &PlayerActions::OnCharacteristicsUpdate});

@@ -23,6 +23,7 @@ namespace game {
 
 class PlayerController;
 class PlayerShooting;
+class TriggerEventsHandler;
 
 /// One touched object.
 struct TriggerData {
@@ -48,7 +49,8 @@ public:
     engine::Event<bool> OnChangeBusyStatus;
 
     engine::Ref<engine::Animator> animator;
-    /// The contact zone; its size follows the hero's reach (characteristic 17) on all three axes.
+    /// The contact zone; its size follows the hero's reach (characteristic 17) on all three axes. Its trigger's
+    /// relay (a TriggerEventsHandler on the same object) reports what comes and goes.
     engine::Ref<engine::Transform> zone;
 
     /// The reach characteristic that sizes the contact zone.
@@ -62,7 +64,7 @@ public:
     bool ActionNow() const { return actionNow; }
     /// Forgets every touched object and stops the swing, as at the hero's death.
     void StopAndClear();
-    /// From the contact zone.
+    /// From the contact zone's relay.
     void ZoneEntered(engine::Collider& other);
     void ZoneExited(engine::Collider& other);
 
@@ -91,6 +93,7 @@ private:
 
     std::vector<std::pair<ActionType, std::vector<TriggerData>>> triggers;
     std::vector<engine::Ref<PlayerActionBase>> listenedActions;
+    engine::Ref<TriggerEventsHandler> zoneEvents;
     engine::Ref<PlayerShooting> playerShooting;
     engine::Ref<PlayerController> playerController;
     engine::Ref<engine::Collider> collider;
@@ -101,18 +104,6 @@ private:
     bool canDoActionThis = false;
     bool busy = false;
     bool actionNow = false;
-};
-
-/// The contact zone: a trigger on a child of the hero that hands its contacts to the hero's actions.
-class PlayerActionsZone final : public engine::Component {
-public:
-    static void Describe(engine::Type<PlayerActionsZone>& type);
-
-    engine::Ref<PlayerActions> actions;
-
-private:
-    void WhenTriggerEntered(engine::Collider& other) override;
-    void WhenTriggerExited(engine::Collider& other) override;
 };
 
 } // namespace game
