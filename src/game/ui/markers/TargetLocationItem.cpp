@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -29,7 +30,34 @@ constexpr int kPunchVibrato = 10;
 // Canvas units from the marker's centre to the arrow's; the interface does not turn images, so the arrow rides
 // round the icon instead.
 constexpr float kArrowReach = 70;
+// Pixels a marker steps in along its way toward the centre while it looks for a place clear of the HUD's panels.
+constexpr float kClearStep = 6;
+// It comes no nearer the centre than this share of its distance from it: past that, it stays on the edge.
+constexpr float kNearestShare = 1.0f / 3;
+
+bool Overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 } // namespace
+
+engine::Vec2 TargetLocationItem::ClearOfPanels(engine::Vec2 centre, engine::Vec2 place, engine::Vec2 halfSize,
+                                               const std::vector<engine::PixelRect>& panels) {
+    const float length = glm::length(place);
+    if (length <= 0 || panels.empty()) return place;
+    const engine::Vec2 way = place / length;
+    for (float reach = length; reach >= length * kNearestShare; reach -= kClearStep) {
+        const engine::Vec2 at = centre + way * reach;
+        const engine::PixelRect body{at - halfSize, at + halfSize};
+        bool clear = true;
+        for (const engine::PixelRect& panel : panels)
+            if (Overlaps(body, panel)) {
+                clear = false;
+                break;
+            }
+        if (clear) return way * reach;
+    }
+    return place;
+}
 
 void TargetLocationItem::Describe(engine::Type<TargetLocationItem>& type) {
     type.Field("iconImage", &TargetLocationItem::iconImage);
@@ -154,6 +182,14 @@ void TargetLocationItem::Place() {
         auto* rect = showable->GetObject().Get<engine::RectTransform>();
         const engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
         const float perUnit = canvas ? canvas->ScaleFactor() : 1.0f;
+        // Markers lie under the rest of the HUD; one whose place on the edge falls under a button or the quest card
+        // comes in along its own line until it is clear, so it still points the same way.
+        if (rect) {
+            const engine::Vec2 half = rect->sizeDelta * (perUnit * scale * 0.5f);
+            const engine::Vec2 clear = ClearOfPanels(centre, {x, y}, half, engine::LabelKeepOut::LastingAreas());
+            x = clear.x;
+            y = clear.y;
+        }
         // The marker is scaled about the screen centre, so its place is divided back out.
         if (rect) rect->anchoredPosition = engine::Vec2(x, y) / (perUnit * scale);
     }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Draw2D.h"
 #include "engine/scene/Component.h"
 #include "game/ui/markers/TargetLocationDataManager.h"
 
@@ -36,6 +38,12 @@ public:
     void SetTargetGameObject(engine::Object* target);
     /// Punches the marker's body in scale `loops` times, there and back.
     void PunchItem(int loops = 2);
+
+    /// Where a marker `place` pixels from the screen's `centre`, `halfSize` wide either way, lies clear of every
+    /// panel: as far out along its line from the centre as it can, but no nearer the centre than a third of its
+    /// distance from it; the place itself when nothing on that stretch of the line is clear.
+    static engine::Vec2 ClearOfPanels(engine::Vec2 centre, engine::Vec2 place, engine::Vec2 halfSize,
+                                      const std::vector<engine::PixelRect>& panels);
 
     /// Whether it is one of the markers allowed on screen; set by the manager.
     void SetActiveItem(bool active);

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "Support.h"
+#include "engine/base/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -47,6 +49,7 @@ protected:
         test::Frames(1);
     }
     void TearDown() override {
+        engine::LabelKeepOut::Clear(1);
         TargetLocationManager::Reset();
         game::PrefabsManager::Reset();
         EngineTest::TearDown();
@@ -148,6 +151,60 @@ TEST_F(TargetLocationTest, AnOffScreenTargetPutsTheMarkerOnTheEdgeTowardItAndAVi
     test::Frames(2);
     EXPECT_TRUE(item.IsShown());
     EXPECT_LT(BodyPlace(item).x, 0.0f);
+}
+
+// The HUD's panels as the world labels see them: a marker whose edge place lies under one comes in along its line.
+TEST_F(TargetLocationTest, AMarkerOnTheEdgeComesInAlongItsLineClearOfThePanels) {
+    const engine::Vec2 centre(540, 960);
+    const engine::Vec2 half(32);
+    const engine::PixelRect gear{{900, 1700}, {1080, 1920}};
+    const engine::PixelRect column{{920, 0}, {1080, 1920}};
+    struct Case {
+        const char* what;
+        engine::Vec2 place;
+        std::vector<engine::PixelRect> panels;
+        bool stays;
+    };
+    const std::vector<Case> cases = {
+        {"nothing in the way", {472, 300}, {gear}, true},
+        {"under the gear in the corner", {430, 800}, {gear}, false},
+        {"under a whole column", {472, 0}, {column}, false},
+        // Covered all the way in: it keeps its place on the edge rather than wander to the middle.
+        {"covered everywhere", {472, 300}, {{{0, 0}, {1080, 1920}}}, true},
+    };
+    for (const Case& c : cases) {
+        const engine::Vec2 got = TargetLocationItem::ClearOfPanels(centre, c.place, half, c.panels);
+        if (c.stays) {
+            EXPECT_EQ(got, c.place) << c.what;
+            continue;
+        }
+        const engine::Vec2 at = centre + got;
+        for (const engine::PixelRect& panel : c.panels)
+            EXPECT_TRUE(at.x + half.x <= panel.min.x || at.x - half.x >= panel.max.x || at.y + half.y <= panel.min.y ||
+                        at.y - half.y >= panel.max.y)
+                << c.what << ": clear of the panel";
+        EXPECT_NEAR(std::atan2(got.y, got.x), std::atan2(c.place.y, c.place.x), 1e-4f) << c.what << ": same line";
+        EXPECT_LT(glm::length(got), glm::length(c.place)) << c.what;
+        const engine::Vec2 further = centre + got + glm::normalize(got) * 7.0f;
+        bool coveredFurther = false;
+        for (const engine::PixelRect& panel : c.panels)
+            coveredFurther |= further.x + half.x > panel.min.x && further.x - half.x < panel.max.x &&
+                              further.y + half.y > panel.min.y && further.y - half.y < panel.max.y;
+        EXPECT_TRUE(coveredFurther) << c.what << ": only as far in as it must";
+    }
+
+    // In play: a panel over the right edge puts a marker for a target off to the right just inside it.
+    engine::LabelKeepOut::Set(1, {column});
+    engine::Object& target = Target("Cart", {40, 0, 10});
+    TargetLocationManager::CreateItem("Cart", TargetLocationType::Quest, &target);
+    TargetLocationItem& item = *TargetLocationManager::GetItem("Cart");
+    test::Frames(20);
+    const float perUnit = panel->Get<engine::RectTransform>()->GetCanvas()->ScaleFactor();
+    const float scale = item.GetTransform().LocalScale().x;
+    const engine::Vec2 place = BodyPlace(item) * perUnit * scale;
+    const float halfWidth = 65 * perUnit * scale;
+    EXPECT_LE(centre.x + place.x + halfWidth, column.min.x + 0.5f) << "clear of the column";
+    EXPECT_GT(centre.x + place.x + halfWidth, column.min.x - 8) << "right beside it";
 }
 
 TEST_F(TargetLocationTest, FartherTargetsGetSmallerMarkers) {
