@@ -1,12 +1,14 @@
 #include "game/ui/hud/WorldLabelKeepOut.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/reflect/Type.h"
 #include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -26,6 +28,16 @@ bool Seen(const engine::Object& object) {
     return alpha > kUnseenAlpha;
 }
 
+// A panel that stays up with everything in it switched off (the train's level away from the train) draws nothing
+// and keeps nothing out either.
+bool DrawsSomething(const engine::Object& object) {
+    std::vector<engine::Graphic*> graphics;
+    object.GetAllInChildren(graphics);
+    for (const engine::Graphic* graphic : graphics)
+        if (graphic->Enabled()) return true;
+    return false;
+}
+
 } // namespace
 
 ENGINE_REGISTER(WorldLabelKeepOut);
@@ -39,7 +51,9 @@ void WorldLabelKeepOut::Describe(engine::Type<WorldLabelKeepOut>& type) {
 void WorldLabelKeepOut::AfterFrame() {
     std::vector<engine::PixelRect> shown;
     for (const engine::Ref<engine::RectTransform>& area : areas) {
-        if (!area || !area->GetObject().ActiveInHierarchy() || !Seen(area->GetObject())) continue;
+        if (!area || !area->GetObject().ActiveInHierarchy() || !Seen(area->GetObject()) ||
+            !DrawsSomething(area->GetObject()))
+            continue;
         engine::PixelRect rect = area->ScreenRect();
         const engine::Canvas* canvas = area->GetCanvas();
         const float scale = canvas ? canvas->ScaleFactor() : 1.0f;

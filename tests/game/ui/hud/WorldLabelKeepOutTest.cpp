@@ -9,13 +9,15 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/hud/WorldLabelKeepOut.h"
 
 namespace {
 
 // A card faded out to nothing (the quest card while a cut-scene or the intro has the game) keeps no label and no
-// bubble out of its corner, whichever group above it did the fading; a half-faded one still does.
+// bubble out of its corner, whichever group above it did the fading; a half-faded one still does. A panel left up
+// with all it draws switched off keeps nothing out either.
 class WorldLabelKeepOutTest : public test::EngineTest {};
 
 TEST_F(WorldLabelKeepOutTest, APanelFadedOutToNothingKeepsNothingOut) {
@@ -30,18 +32,25 @@ TEST_F(WorldLabelKeepOutTest, APanelFadedOutToNothingKeepsNothingOut) {
     rect.anchorMin = rect.anchorMax = {0, 1};
     rect.sizeDelta = {500, 200};
     auto& cardGroup = card.Add<engine::CanvasGroup>();
+    engine::Object& face = engine::Object::Create("Face", &card);
+    face.Add<engine::RectTransform>();
+    face.Add<engine::Image>();
     root.Add<game::WorldLabelKeepOut>().areas = {rect};
     root.SetActive(true);
 
     struct Case {
         const char* what;
         float root, card;
+        bool faceOn;
         bool keepsOut;
     };
-    for (const Case& c : {Case{"shown", 1, 1, true}, Case{"half faded", 1, 0.5f, true},
-                          Case{"faded by its own group", 1, 0, false}, Case{"faded from above", 0, 1, false}}) {
+    for (const Case& c :
+         {Case{"shown", 1, 1, true, true}, Case{"half faded", 1, 0.5f, true, true},
+          Case{"faded by its own group", 1, 0, true, false}, Case{"faded from above", 0, 1, true, false},
+          Case{"up, with what it draws switched off", 1, 1, false, false}}) {
         rootGroup.alpha = c.root;
         cardGroup.alpha = c.card;
+        face.SetActive(c.faceOn);
         test::Frames(1);
         EXPECT_EQ(engine::LabelKeepOut::Areas().size(), c.keepsOut ? 1u : 0u) << c.what;
     }
@@ -59,6 +68,7 @@ TEST_F(WorldLabelKeepOutTest, APassingMessageFadesLabelsButMovesNoWindow) {
     auto& rect = note.Add<engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
     rect.sizeDelta = {400, 120};
+    note.Add<engine::Image>();
     auto& keepOut = root.Add<game::WorldLabelKeepOut>();
     keepOut.areas = {rect};
     keepOut.passing = true;
