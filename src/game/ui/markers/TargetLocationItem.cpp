@@ -34,6 +34,9 @@ constexpr float kArrowReach = 70;
 constexpr float kClearStep = 6;
 // It comes no nearer the centre than this share of its distance from it: past that, it stays on the edge.
 constexpr float kNearestShare = 1.0f / 3;
+// Canvas units kept between a marker and a panel, so that a marker never squeezes into the gap between two buttons
+// of a column and passes for one of them.
+constexpr float kClearMargin = 40;
 
 bool Overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -185,7 +188,7 @@ void TargetLocationItem::Place() {
         // Markers lie under the rest of the HUD; one whose place on the edge falls under a button or the quest card
         // comes in along its own line until it is clear, so it still points the same way.
         if (rect) {
-            const engine::Vec2 half = rect->sizeDelta * (perUnit * scale * 0.5f);
+            const engine::Vec2 half = rect->sizeDelta * (perUnit * scale * 0.5f) + engine::Vec2(kClearMargin * perUnit);
             const engine::Vec2 clear = ClearOfPanels(centre, {x, y}, half, engine::LabelKeepOut::LastingAreas());
             x = clear.x;
             y = clear.y;

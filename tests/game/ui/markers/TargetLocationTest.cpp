@@ -202,7 +202,8 @@ TEST_F(TargetLocationTest, AMarkerOnTheEdgeComesInAlongItsLineClearOfThePanels) 
     const float perUnit = panel->Get<engine::RectTransform>()->GetCanvas()->ScaleFactor();
     const float scale = item.GetTransform().LocalScale().x;
     const engine::Vec2 place = BodyPlace(item) * perUnit * scale;
-    const float halfWidth = 65 * perUnit * scale;
+    // Half the badge and the margin it keeps from panels.
+    const float halfWidth = 65 * perUnit * scale + 40 * perUnit;
     EXPECT_LE(centre.x + place.x + halfWidth, column.min.x + 0.5f) << "clear of the column";
     EXPECT_GT(centre.x + place.x + halfWidth, column.min.x - 8) << "right beside it";
 }
