@@ -44,21 +44,31 @@ bool Overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
 } // namespace
 
 engine::Vec2 TargetLocationItem::ClearOfPanels(engine::Vec2 centre, engine::Vec2 place, engine::Vec2 halfSize,
-                                               const std::vector<engine::PixelRect>& panels) {
+                                               engine::Vec2 bounds, const std::vector<engine::PixelRect>& panels) {
     const float length = glm::length(place);
     if (length <= 0 || panels.empty()) return place;
-    const engine::Vec2 way = place / length;
-    for (float reach = length; reach >= length * kNearestShare; reach -= kClearStep) {
-        const engine::Vec2 at = centre + way * reach;
-        const engine::PixelRect body{at - halfSize, at + halfSize};
-        bool clear = true;
+    const auto clear = [&](engine::Vec2 at) {
+        const engine::PixelRect body{centre + at - halfSize, centre + at + halfSize};
         for (const engine::PixelRect& panel : panels)
-            if (Overlaps(body, panel)) {
-                clear = false;
-                break;
-            }
-        if (clear) return way * reach;
-    }
+            if (Overlaps(body, panel)) return false;
+        return true;
+    };
+    // In along its own line first, so that it still points the same way.
+    const engine::Vec2 way = place / length;
+    for (float reach = length; reach >= length * kNearestShare; reach -= kClearStep)
+        if (clear(way * reach)) return way * reach;
+    // Else along the edge it stands on, the nearest clear place either way.
+    const bool onSide = std::abs(place.x) >= bounds.x - 0.5f;
+    const engine::Vec2 along = onSide ? engine::Vec2(0, 1) : engine::Vec2(1, 0);
+    const float room = onSide ? bounds.y : bounds.x;
+    const float from = onSide ? place.y : place.x;
+    for (float shift = kClearStep; shift <= 2 * room; shift += kClearStep)
+        for (const float side : {-1.0f, 1.0f}) {
+            const float to = from + side * shift;
+            if (std::abs(to) > room) continue;
+            const engine::Vec2 at = place + along * (to - from);
+            if (clear(at)) return at;
+        }
     return place;
 }
 
@@ -186,10 +196,11 @@ void TargetLocationItem::Place() {
         const engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
         const float perUnit = canvas ? canvas->ScaleFactor() : 1.0f;
         // Markers lie under the rest of the HUD; one whose place on the edge falls under a button or the quest card
-        // comes in along its own line until it is clear, so it still points the same way.
+        // comes in along its own line until it is clear, or else slides along the edge.
         if (rect) {
             const engine::Vec2 half = rect->sizeDelta * (perUnit * scale * 0.5f) + engine::Vec2(kClearMargin * perUnit);
-            const engine::Vec2 clear = ClearOfPanels(centre, {x, y}, half, engine::LabelKeepOut::LastingAreas());
+            const engine::Vec2 clear =
+                ClearOfPanels(centre, {x, y}, half, bounds, engine::LabelKeepOut::LastingAreas());
             x = clear.x;
             y = clear.y;
         }

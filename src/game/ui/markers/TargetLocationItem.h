@@ -41,9 +41,10 @@ public:
 
     /// Where a marker `place` pixels from the screen's `centre`, `halfSize` wide either way, lies clear of every
     /// panel: as far out along its line from the centre as it can, but no nearer the centre than a third of its
-    /// distance from it; the place itself when nothing on that stretch of the line is clear.
+    /// distance from it; failing that, slid along the edge of `bounds` (half sizes about the centre) that it stands
+    /// on, to the nearest clear place; the place itself when nothing is clear.
     static engine::Vec2 ClearOfPanels(engine::Vec2 centre, engine::Vec2 place, engine::Vec2 halfSize,
-                                      const std::vector<engine::PixelRect>& panels);
+                                      engine::Vec2 bounds, const std::vector<engine::PixelRect>& panels);
 
     /// Whether it is one of the markers allowed on screen; set by the manager.
     void SetActiveItem(bool active);

@@ -165,6 +165,7 @@ TEST_F(TargetLocationTest, AMarkerOnTheEdgeComesInAlongItsLineClearOfThePanels) 
         std::vector<engine::PixelRect> panels;
         bool stays;
     };
+    const engine::Vec2 bounds(472, 840);
     const std::vector<Case> cases = {
         {"nothing in the way", {472, 300}, {gear}, true},
         {"under the gear in the corner", {430, 800}, {gear}, false},
@@ -173,7 +174,7 @@ TEST_F(TargetLocationTest, AMarkerOnTheEdgeComesInAlongItsLineClearOfThePanels) 
         {"covered everywhere", {472, 300}, {{{0, 0}, {1080, 1920}}}, true},
     };
     for (const Case& c : cases) {
-        const engine::Vec2 got = TargetLocationItem::ClearOfPanels(centre, c.place, half, c.panels);
+        const engine::Vec2 got = TargetLocationItem::ClearOfPanels(centre, c.place, half, bounds, c.panels);
         if (c.stays) {
             EXPECT_EQ(got, c.place) << c.what;
             continue;
@@ -192,6 +193,14 @@ TEST_F(TargetLocationTest, AMarkerOnTheEdgeComesInAlongItsLineClearOfThePanels) 
                               further.y + half.y > panel.min.y && further.y - half.y < panel.max.y;
         EXPECT_TRUE(coveredFurther) << c.what << ": only as far in as it must";
     }
+
+    // A band across its whole way in (a row of timed offers beside the column): it slides along the left edge to
+    // the nearest gap, below the band.
+    const engine::PixelRect band{{0, 900}, {800, 1100}};
+    const engine::Vec2 slid = TargetLocationItem::ClearOfPanels(centre, {-472, 20}, half, bounds, {band});
+    EXPECT_FLOAT_EQ(slid.x, -472) << "still on the edge";
+    EXPECT_LE(centre.y + slid.y + half.y, band.min.y) << "below the band";
+    EXPECT_GT(centre.y + slid.y + half.y, band.min.y - 7) << "at the nearest gap";
 
     // In play: a panel over the right edge puts a marker for a target off to the right just inside it.
     engine::LabelKeepOut::Set(1, {column});
