@@ -128,6 +128,24 @@ namespace {
 
 // Every quest on the first station's way to the bed reads whole on the card at its full size, in each language: a
 // text the card has to shrink runs to a third line, into the bar and under the reward button.
+// A land bought in one step finishes its quest and brings the next on the same frame: the bar goes back to the new
+// quest's count, not on to the full bar the finished one had begun to slide toward.
+TEST_F(QuestPanelTemplate, TheNextQuestsBarStartsFromItsOwnCount) {
+    quests::Author(
+        {quests::Quest(86, {"Stock", "7", "", "Collect"}, 1), quests::Quest(87, {"Stock", "8", "", "Collect"}, 4)});
+    engine::Object& hud = engine::Templates::Instantiate("Quests/QuestPanel");
+    game::WorldManager::OnAfterAllInitialization.Raise();
+    auto* bar = hud.Find("Panel/Bar/Fill")->Get<engine::Image>();
+    test::Frames(10, 0.1f);
+    game::Stock::Add(7, 1);
+    test::Frames(10, 0.1f);
+    EXPECT_EQ(hud.Find("Panel/Bar/Count")->Get<engine::Text>()->text, "0/4");
+    EXPECT_FLOAT_EQ(bar->fillAmount, 0);
+    game::Stock::Add(8, 1);
+    test::Frames(10, 0.1f);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 0.25f);
+}
+
 TEST_F(QuestPanelTemplate, TheFirstStationsQuestTextsFitTheCardUnshrunk) {
     engine::Draw2D::SetScreenSize({1080, 1920});
     engine::Canvas::SetSafeArea(std::nullopt);
@@ -162,6 +180,41 @@ TEST_F(QuestPanelTemplate, TheFirstStationsQuestTextsFitTheCardUnshrunk) {
     game::LocalesManager::SetLanguage(game::Language::En);
 }
 
+// Every quest of every world, on the shipped card: its description fits its place, shrunk if it must be, and that
+// place lies clear of the reward button and the bar, so that no line runs under either.
+class QuestCardTexts : public quests::QuestTest {};
+
+TEST_F(QuestCardTexts, EveryQuestsDescriptionFitsBesideTheRewardButtonAndTheBar) {
+    engine::Draw2D::SetScreenSize({1080, 1920});
+    engine::Canvas::SetSafeArea(std::nullopt);
+    engine::Object& hud = engine::Templates::Instantiate("Quests/QuestPanel");
+    test::Frames(1);
+    auto* description = hud.Find("Panel/Info/Description")->Get<engine::Text>();
+    const engine::PixelRect place = description->GetObject().Get<engine::RectTransform>()->ScreenRect();
+    const auto overlaps = [&](const char* path) {
+        const engine::PixelRect other = hud.Find(path)->Get<engine::RectTransform>()->ScreenRect();
+        return place.min.x < other.max.x && other.min.x < place.max.x && place.min.y < other.max.y &&
+               other.min.y < place.max.y;
+    };
+    EXPECT_FALSE(overlaps("Panel/RewardButton"));
+    EXPECT_FALSE(overlaps("Panel/Bar"));
+
+    game::LocalesManager::LoadLocalesFromFile();
+    for (game::Language language : {game::Language::En, game::Language::Ua}) {
+        game::LocalesManager::SetLanguage(language);
+        for (const char* file : {"Data/Entities/Quest/Quests.yaml", "Data/Entities/Quest/FarIsland.yaml"})
+            for (const engine::Value& record : engine::Content::File(file).AsList()) {
+                const engine::Value* components = record.Find("Components");
+                if (!components) continue;
+                for (const engine::Value& component : components->AsList())
+                    if (const engine::Value* text = component.Find("Description")) {
+                        description->SetText(game::LocalesManager::Locale(text->AsText()));
+                        EXPECT_LE(description->RenderedSize().y, place.max.y - place.min.y + 0.5f) << description->text;
+                    }
+            }
+    }
+    game::LocalesManager::SetLanguage(game::Language::En);
+}
 } // namespace
 
 namespace {

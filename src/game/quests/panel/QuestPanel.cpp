@@ -318,7 +318,10 @@ void QuestPanel::Present() {
     if (title) title->SetText(view.title);
     if (description) description->SetText(view.description);
     if (iconImage) iconImage->SetSprite(view.icon);
-    if (engine::Image* bar = barImage.Get(); bar && bar->fillAmount != view.barFill) {
+    // Against where it was sent, not where it stands: a quest done in one step starts the bar's slide to full, and
+    // the next quest, shown on the same frame, must turn it back though it has not moved yet.
+    if (engine::Image* bar = barImage.Get(); bar && barTarget != view.barFill) {
+        barTarget = view.barFill;
         engine::tween::Kill(*bar);
         engine::tween::Field(*bar, &engine::Image::fillAmount, view.barFill, kBarSeconds)
             .Ease(engine::Easing::Linear)

@@ -139,6 +139,8 @@ private:
     QuestPanelView view;
     bool isShow = false;
     int previousQuestId = 0;
+    /// Where the bar was last sent; the bar itself may still be sliding toward it.
+    float barTarget = -1;
     float updateTime = kUpdatePeriod;
     bool needUpdateQuest = false;
     DelayCallData afterUpdateTargetsCheckComplete;
