@@ -26,6 +26,7 @@
 #include "game/core/data/StaticIds.h"
 #include "game/core/time/FrameUpdateEvent.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/progression/classes/ClassExperienceShown.h"
 #include "game/progression/classes/ClassFormItem.h"
 #include "game/progression/classes/EnergyFly.h"
 #include "game/progression/classes/LevelPanel.h"
@@ -143,6 +144,14 @@ protected:
         game::Health::OnSomeDeath.Raise(health, kVictim);
     }
     static void Buy(int row, int variant) { PersonageClassUpgradeManager::SetLevel(kStart, row, variant, 1); }
+    static engine::Object& Sphere(const std::string& name, engine::Vec3 at, bool trigger) {
+        engine::Object& object = engine::Object::Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& collider = object.Add<engine::SphereCollider>();
+        collider.SetRadius(0.5f);
+        collider.SetTrigger(trigger);
+        return object;
+    }
 };
 
 TEST_F(ClassesTest, ExperienceClimbsTheThresholdsAndStopsAtTheTop) {
@@ -151,18 +160,21 @@ TEST_F(ClassesTest, ExperienceClimbsTheThresholdsAndStopsAtTheTop) {
     int levelUps = 0, gains = 0;
     PlayerClassesManager::OnLevelUp.Add(engine::Unowned([&levelUps] { ++levelUps; }));
     PlayerClassesManager::OnAddExperience.Add(engine::Unowned([&gains](int) { ++gains; }));
-    // (experience added, total after, level after, level-ups so far)
-    const std::vector<std::tuple<int, int, int, int>> steps = {
-        {10, 10, 0, 0},   // equal to the threshold stays below it
-        {1, 11, 1, 1},    // one more passes it
-        {100, 111, 2, 2}, // past every threshold at once: one level-up, to the top
-        {5, 111, 2, 2},   // the top level adds nothing
+    // (experience added, total after, level after, level-ups so far, what the level bar reads, its fill)
+    const std::vector<std::tuple<int, int, int, int, std::string, float>> steps = {
+        {10, 10, 0, 0, "10/10", 1.0f}, // equal to the threshold stays below it
+        {1, 11, 1, 1, "1/20", 0.05f},  // one more passes it
+        {100, 111, 2, 2, "Max", 1.0f}, // past every threshold at once: one level-up, to the top
+        {5, 111, 2, 2, "Max", 1.0f},   // the top level adds nothing
     };
-    for (const auto& [add, total, level, ups] : steps) {
+    for (const auto& [add, total, level, ups, text, fill] : steps) {
         PlayerClassesManager::AddExperience(add);
         EXPECT_EQ(PlayerClassesManager::GetAllExperience(kStart), total) << "after adding " << add;
         EXPECT_EQ(PlayerClassesManager::GetLevel(kStart), level) << "after adding " << add;
         EXPECT_EQ(levelUps, ups) << "after adding " << add;
+        const game::ClassExperienceShown shown = game::ShowClassExperience(kStart);
+        EXPECT_EQ(shown.text, text) << "after adding " << add;
+        EXPECT_FLOAT_EQ(shown.fill, fill) << "after adding " << add;
     }
     EXPECT_EQ(gains, 3) << "nothing is heard of a gain at the top";
     EXPECT_TRUE(PlayerClassesManager::IsMaxLevel(kStart));
@@ -411,15 +423,7 @@ TEST_F(ClassesTest, TheFormButtonPulsesFromTheChargingKillUntilTheFormIsTaken) {
 // The pick-up flies only into what may take it; its burst, left behind, goes on its own clock after the pick-up
 // itself is gone.
 TEST_F(ClassesTest, AnEnergySparkFliesIntoTheHeroAndItsBurstOutlivesIt) {
-    auto sphere = [](const std::string& name, engine::Vec3 at, bool trigger) -> engine::Object& {
-        engine::Object& object = engine::Object::Create(name);
-        object.GetTransform().SetPosition(at);
-        auto& collider = object.Add<engine::SphereCollider>();
-        collider.SetRadius(0.5f);
-        collider.SetTrigger(trigger);
-        return object;
-    };
-    engine::Object& spark = sphere("Spark", {0, 0, 0}, true);
+    engine::Object& spark = Sphere("Spark", {0, 0, 0}, true);
     engine::Object& boom = engine::Object::Create("Boom");
     boom.SetParent(&spark, false);
     boom.SetActive(false);
@@ -427,8 +431,8 @@ TEST_F(ClassesTest, AnEnergySparkFliesIntoTheHeroAndItsBurstOutlivesIt) {
     fly.boom = boom;
     fly.touchTag = "Player";
     engine::Ref<engine::Object> sparkRef(spark), boomRef(boom);
-    engine::Object& zombie = sphere("Zombie", {5, 0, 0}, false);
-    engine::Object& hero = sphere("Hero", {-5, 0, 0}, false);
+    engine::Object& zombie = Sphere("Zombie", {5, 0, 0}, false);
+    engine::Object& hero = Sphere("Hero", {-5, 0, 0}, false);
     hero.SetTag("Player");
     auto step = [](int frames) { test::Frames(frames, engine::Time::FixedDelta()); };
     step(2);
@@ -448,6 +452,29 @@ TEST_F(ClassesTest, AnEnergySparkFliesIntoTheHeroAndItsBurstOutlivesIt) {
     EXPECT_TRUE(boomRef) << "the burst plays on";
     test::Frames(22, 0.05f);
     EXPECT_FALSE(boomRef) << "and goes two seconds after the touch";
+}
+
+// The burst is lit again when the punch ends. The pick-up rides on whatever took it, so when that goes within the
+// punch the pick-up goes with it, and the burst's relighting must not go too.
+TEST_F(ClassesTest, TheBurstIsLitAtThePunchsEndWhenItsTakerGoesFirst) {
+    engine::Object& spark = Sphere("Spark", {0, 0, 0}, true);
+    engine::Object& boom = engine::Object::Create("Boom");
+    boom.SetParent(&spark, false);
+    boom.SetActive(false);
+    spark.Add<game::EnergyFly>().boom = boom;
+    engine::Ref<engine::Object> sparkRef(spark), boomRef(boom);
+    engine::Object& taker = Sphere("Taker", {-5, 0, 0}, false);
+    test::Frames(2, engine::Time::FixedDelta());
+    taker.GetTransform().SetPosition({-0.5f, 0, 0});
+    test::Frames(2, engine::Time::FixedDelta());
+    ASSERT_EQ(spark.Parent(), &taker);
+    boom.SetActive(false); // its first flash spent
+    engine::Object::Destroy(taker);
+    test::Frames(1);
+    EXPECT_FALSE(sparkRef) << "gone with its taker";
+    test::Frames(6, 0.05f);
+    ASSERT_TRUE(boomRef);
+    EXPECT_TRUE(boom.ActiveSelf()) << "lit at the punch's end all the same";
 }
 
 std::vector<std::string> ClassContentErrors() {
