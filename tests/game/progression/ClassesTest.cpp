@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../base/BaseFixture.h"
@@ -11,11 +12,16 @@
 #include "../quests/QuestFixture.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/ContentChecks.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/base/stock/Stock.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/characteristics/SourceIdManager.h"
 #include "game/combat/health/Health.h"
@@ -32,11 +38,17 @@
 #include "game/progression/classes/LevelPanel.h"
 #include "game/progression/classes/PersonageClassUpgradeManager.h"
 #include "game/progression/classes/PlayerClassEnergy.h"
+#include "game/progression/classes/PlayerClassInfo.h"
 #include "game/progression/classes/PlayerClassInform.h"
+#include "game/progression/classes/PlayerClassShop.h"
+#include "game/progression/classes/PlayerClassUpgradeWindow.h"
+#include "game/progression/classes/PlayerClassWindow.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/notifications/PlayGlowItemComponent.h"
+#include "game/ui/resources/WindowConfirm.h"
 #include "game/ui/showable/ShowableComponent.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace {
 
@@ -475,6 +487,140 @@ TEST_F(ClassesTest, TheBurstIsLitAtThePunchsEndWhenItsTakerGoesFirst) {
     test::Frames(6, 0.05f);
     ASSERT_TRUE(boomRef);
     EXPECT_TRUE(boom.ActiveSelf()) << "lit at the punch's end all the same";
+}
+
+// The upgrade window and the class window as the game lays them out, on a canvas with the confirmation dialog; the
+// shop's offer of tokens is only recorded.
+class ClassWindowsTest : public ClassesTest {
+protected:
+    void SetUp() override {
+        ClassesTest::SetUp();
+        game::WindowManager::Reset();
+        offered.clear();
+        game::PlayerClassShop::offerShopFor = [](int resource, int count) { offered.emplace_back(resource, count); };
+        MakeHero();
+        PlayerClassesManager::Initialization();
+        engine::Object& canvas = engine::Object::Create("Interface");
+        canvas.Add<engine::RectTransform>();
+        canvas.Add<engine::Canvas>();
+        confirm = &engine::Templates::Instantiate("Windows/ConfirmWindow", &canvas);
+        upgrades = engine::Templates::Instantiate("Windows/PlayerClassUpgradeWindow", &canvas)
+                       .Get<game::PlayerClassUpgradeWindow>();
+        classes = engine::Templates::Instantiate("Windows/PlayerClassWindow", &canvas).Get<game::PlayerClassWindow>();
+        ASSERT_TRUE(upgrades && classes);
+        test::Frames(1);
+        upgrades->Initialization(game::WindowType::PlayerClassUpgradeWindow);
+        classes->Initialization(game::WindowType::PlayerClassWindow);
+        game::WindowManager::Register(game::WindowType::PlayerClassUpgradeWindow, *upgrades);
+        game::WindowManager::Register(game::WindowType::PlayerClassWindow, *classes);
+    }
+    void TearDown() override {
+        game::PlayerClassShop::offerShopFor = nullptr;
+        game::WindowManager::Reset();
+        ClassesTest::TearDown();
+    }
+    game::PlayerClassLevelUpgradeItemVariant& Widget(int row, int variant) const {
+        return *upgrades->Row(row)->Variant(variant);
+    }
+    bool Asked() const { return game::WindowConfirm::Instance()->IsShown(); }
+    void Confirm() const { confirm->Find("Panel/Confirm")->Get<engine::Button>()->Click(); }
+    static std::string Shown(engine::Text* text) { return text ? text->text : std::string("(none)"); }
+
+    static inline std::vector<std::pair<int, int>> offered;
+    engine::Object* confirm = nullptr;
+    game::PlayerClassUpgradeWindow* upgrades = nullptr;
+    game::PlayerClassWindow* classes = nullptr;
+};
+
+// Too few tokens leads to the shop first, also on a locked row; a locked row with enough does nothing; otherwise the
+// purchase is asked about and made only on the answer.
+TEST_F(ClassWindowsTest, TheUpgradeButtonLeadsToTheShopTheQuestionOrNothing) {
+    struct Case {
+        const char* what;
+        int experience, common, rare, row;
+        std::vector<std::pair<int, int>> offer;
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {"no tokens for an open row", 0, 0, 0, 0, {{kCommon, 1}}, false},
+        {"no tokens for a locked row", 0, 0, 0, 1, {{kRare, 1}}, false},
+        {"enough for a locked row", 0, 0, 1, 1, {}, false},
+        {"enough for an open row", 0, 1, 0, 0, {}, true},
+        {"enough for a row the class has grown to", 11, 0, 1, 1, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerClassesManager::ResetForTests();
+        PersonageClassUpgradeManager::ResetForTests();
+        game::Stock::ResetForTests();
+        game::Stock::Initialization();
+        PlayerClassesManager::Initialization();
+        PlayerClassesManager::AddExperience(c.experience);
+        game::Stock::Add(kCommon, c.common);
+        game::Stock::Add(kRare, c.rare);
+        offered.clear();
+        upgrades->OpenWindowData(kStart);
+        EXPECT_EQ(upgrades->Row(c.row)->lockImage->ActiveSelf(), PlayerClassesManager::GetLevel(kStart) < c.row);
+        Widget(c.row, 0).upgradeButton->Click();
+        EXPECT_EQ(offered, c.offer);
+        EXPECT_EQ(Asked(), c.asked);
+        EXPECT_FALSE(Widget(c.row, 0).IsBought()) << "nothing is bought before the answer";
+        if (!c.asked) continue;
+        Confirm();
+        EXPECT_TRUE(Widget(c.row, 0).IsBought());
+        EXPECT_EQ(game::Stock::GetCount(kCommon) + game::Stock::GetCount(kRare), 0) << "the price is taken";
+        EXPECT_FALSE(Widget(c.row, 0).upgradeButton->GetObject().ActiveSelf());
+        game::WindowManager::CloseWindow(game::WindowType::PlayerClassUpgradeWindow);
+    }
+}
+
+// A second variant on a row costs the next step, the window redraws itself with it, and other rows keep their price.
+TEST_F(ClassWindowsTest, EachBuyOnARowCostsMoreAndTheWindowRedrawsWithIt) {
+    game::Stock::Add(kCommon, 4);
+    upgrades->OpenWindowData(kStart);
+    EXPECT_EQ(Shown(Widget(0, 1).costCountText.Get()), "1");
+    Widget(0, 0).upgradeButton->Click();
+    Confirm();
+    EXPECT_EQ(game::Stock::GetCount(kCommon), 3);
+    EXPECT_TRUE(Widget(0, 0).boughtMark->ActiveSelf());
+    EXPECT_EQ(Shown(Widget(0, 1).costCountText.Get()), "3") << "the second on the row";
+    EXPECT_EQ(Shown(Widget(1, 0).costCountText.Get()), "1") << "another row keeps its price";
+    Widget(0, 1).upgradeButton->Click();
+    Confirm();
+    EXPECT_EQ(game::Stock::GetCount(kCommon), 0);
+    EXPECT_TRUE(Widget(0, 1).IsBought());
+    Widget(0, 1).upgradeButton->Click();
+    EXPECT_FALSE(Asked()) << "a bought variant is not sold again";
+    EXPECT_TRUE(offered.empty());
+}
+
+// At the top level the header says so: no count against a span of nothing, and a full bar.
+TEST_F(ClassWindowsTest, BothWindowsReadMaxAtTheTopLevel) {
+    PlayerClassesManager::AddExperience(5);
+    upgrades->OpenWindowData(kStart);
+    EXPECT_EQ(Shown(upgrades->expText.Get()), "5/10");
+    PlayerClassesManager::AddExperience(100);
+    upgrades->UpdateWindow(kStart);
+    EXPECT_EQ(Shown(upgrades->expText.Get()), "Max");
+    EXPECT_FLOAT_EQ(upgrades->expBarFillImage->fillAmount, 1.0f);
+    classes->OpenWindowData(kStart);
+    EXPECT_EQ(Shown(classes->classInfo->expText.Get()), "Max");
+}
+
+// Another class is taken only when it is open and the form is off.
+TEST_F(ClassWindowsTest, SelectTakesAnOpenClassButNotWhileTheFormIsOn) {
+    engine::Button& select = *classes->selectButton;
+    classes->OpenWindowData(kOther);
+    select.Click();
+    EXPECT_EQ(PlayerClassesManager::CurrentClassId(), kStart) << "a class not yet open";
+    PlayerClassesManager::OpenClass(kOther);
+    PlayerClassesManager::ActivateForm();
+    ASSERT_TRUE(PlayerClassesManager::IsFormNow());
+    select.Click();
+    EXPECT_EQ(PlayerClassesManager::CurrentClassId(), kStart) << "in the form";
+    PlayerClassesManager::DeactivateForm();
+    select.Click();
+    EXPECT_EQ(PlayerClassesManager::CurrentClassId(), kOther);
 }
 
 std::vector<std::string> ClassContentErrors() {
