@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../base/BaseFixture.h"
@@ -11,11 +12,16 @@
 #include "../quests/QuestFixture.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/ContentChecks.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/base/stock/Stock.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/characteristics/SourceIdManager.h"
 #include "game/combat/health/Health.h"
@@ -28,16 +34,23 @@
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/time/FrameUpdateEvent.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/progression/classes/ClassExperienceShown.h"
 #include "game/progression/classes/ClassFormItem.h"
 #include "game/progression/classes/EnergyFly.h"
 #include "game/progression/classes/LevelPanel.h"
 #include "game/progression/classes/PersonageClassUpgradeManager.h"
 #include "game/progression/classes/PlayerClassEnergy.h"
+#include "game/progression/classes/PlayerClassInfo.h"
 #include "game/progression/classes/PlayerClassInform.h"
+#include "game/progression/classes/PlayerClassShop.h"
+#include "game/progression/classes/PlayerClassUpgradeWindow.h"
+#include "game/progression/classes/PlayerClassWindow.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/notifications/PlayGlowItemComponent.h"
+#include "game/ui/resources/WindowConfirm.h"
 #include "game/ui/showable/ShowableComponent.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace {
 
@@ -145,6 +158,14 @@ protected:
         game::Health::OnSomeDeath.Raise(health, kVictim);
     }
     static void Buy(int row, int variant) { PersonageClassUpgradeManager::SetLevel(kStart, row, variant, 1); }
+    static engine::Object& Sphere(const std::string& name, engine::Vec3 at, bool trigger) {
+        engine::Object& object = engine::Object::Create(name);
+        object.GetTransform().SetPosition(at);
+        auto& collider = object.Add<engine::SphereCollider>();
+        collider.SetRadius(0.5f);
+        collider.SetTrigger(trigger);
+        return object;
+    }
 };
 
 TEST_F(ClassesTest, ExperienceClimbsTheThresholdsAndStopsAtTheTop) {
@@ -153,18 +174,21 @@ TEST_F(ClassesTest, ExperienceClimbsTheThresholdsAndStopsAtTheTop) {
     int levelUps = 0, gains = 0;
     PlayerClassesManager::OnLevelUp.Add(engine::Unowned([&levelUps] { ++levelUps; }));
     PlayerClassesManager::OnAddExperience.Add(engine::Unowned([&gains](int) { ++gains; }));
-    // (experience added, total after, level after, level-ups so far)
-    const std::vector<std::tuple<int, int, int, int>> steps = {
-        {10, 10, 0, 0},   // equal to the threshold stays below it
-        {1, 11, 1, 1},    // one more passes it
-        {100, 111, 2, 2}, // past every threshold at once: one level-up, to the top
-        {5, 111, 2, 2},   // the top level adds nothing
+    // (experience added, total after, level after, level-ups so far, what the level bar reads, its fill)
+    const std::vector<std::tuple<int, int, int, int, std::string, float>> steps = {
+        {10, 10, 0, 0, "10/10", 1.0f}, // equal to the threshold stays below it
+        {1, 11, 1, 1, "1/20", 0.05f},  // one more passes it
+        {100, 111, 2, 2, "Max", 1.0f}, // past every threshold at once: one level-up, to the top
+        {5, 111, 2, 2, "Max", 1.0f},   // the top level adds nothing
     };
-    for (const auto& [add, total, level, ups] : steps) {
+    for (const auto& [add, total, level, ups, text, fill] : steps) {
         PlayerClassesManager::AddExperience(add);
         EXPECT_EQ(PlayerClassesManager::GetAllExperience(kStart), total) << "after adding " << add;
         EXPECT_EQ(PlayerClassesManager::GetLevel(kStart), level) << "after adding " << add;
         EXPECT_EQ(levelUps, ups) << "after adding " << add;
+        const game::ClassExperienceShown shown = game::ShowClassExperience(kStart);
+        EXPECT_EQ(shown.text, text) << "after adding " << add;
+        EXPECT_FLOAT_EQ(shown.fill, fill) << "after adding " << add;
     }
     EXPECT_EQ(gains, 3) << "nothing is heard of a gain at the top";
     EXPECT_TRUE(PlayerClassesManager::IsMaxLevel(kStart));
@@ -461,15 +485,7 @@ TEST_F(ClassesTest, TheFormButtonPulsesFromTheChargingKillUntilTheFormIsTaken) {
 // The pick-up flies only into what may take it; its burst, left behind, goes on its own clock after the pick-up
 // itself is gone.
 TEST_F(ClassesTest, AnEnergySparkFliesIntoTheHeroAndItsBurstOutlivesIt) {
-    auto sphere = [](const std::string& name, engine::Vec3 at, bool trigger) -> engine::Object& {
-        engine::Object& object = engine::Object::Create(name);
-        object.GetTransform().SetPosition(at);
-        auto& collider = object.Add<engine::SphereCollider>();
-        collider.SetRadius(0.5f);
-        collider.SetTrigger(trigger);
-        return object;
-    };
-    engine::Object& spark = sphere("Spark", {0, 0, 0}, true);
+    engine::Object& spark = Sphere("Spark", {0, 0, 0}, true);
     engine::Object& boom = engine::Object::Create("Boom");
     boom.SetParent(&spark, false);
     boom.SetActive(false);
@@ -477,8 +493,8 @@ TEST_F(ClassesTest, AnEnergySparkFliesIntoTheHeroAndItsBurstOutlivesIt) {
     fly.boom = boom;
     fly.touchTag = "Player";
     engine::Ref<engine::Object> sparkRef(spark), boomRef(boom);
-    engine::Object& zombie = sphere("Zombie", {5, 0, 0}, false);
-    engine::Object& hero = sphere("Hero", {-5, 0, 0}, false);
+    engine::Object& zombie = Sphere("Zombie", {5, 0, 0}, false);
+    engine::Object& hero = Sphere("Hero", {-5, 0, 0}, false);
     hero.SetTag("Player");
     auto step = [](int frames) { test::Frames(frames, engine::Time::FixedDelta()); };
     step(2);
@@ -498,6 +514,163 @@ TEST_F(ClassesTest, AnEnergySparkFliesIntoTheHeroAndItsBurstOutlivesIt) {
     EXPECT_TRUE(boomRef) << "the burst plays on";
     test::Frames(22, 0.05f);
     EXPECT_FALSE(boomRef) << "and goes two seconds after the touch";
+}
+
+// The burst is lit again when the punch ends. The pick-up rides on whatever took it, so when that goes within the
+// punch the pick-up goes with it, and the burst's relighting must not go too.
+TEST_F(ClassesTest, TheBurstIsLitAtThePunchsEndWhenItsTakerGoesFirst) {
+    engine::Object& spark = Sphere("Spark", {0, 0, 0}, true);
+    engine::Object& boom = engine::Object::Create("Boom");
+    boom.SetParent(&spark, false);
+    boom.SetActive(false);
+    spark.Add<game::EnergyFly>().boom = boom;
+    engine::Ref<engine::Object> sparkRef(spark), boomRef(boom);
+    engine::Object& taker = Sphere("Taker", {-5, 0, 0}, false);
+    test::Frames(2, engine::Time::FixedDelta());
+    taker.GetTransform().SetPosition({-0.5f, 0, 0});
+    test::Frames(2, engine::Time::FixedDelta());
+    ASSERT_EQ(spark.Parent(), &taker);
+    boom.SetActive(false); // its first flash spent
+    engine::Object::Destroy(taker);
+    test::Frames(1);
+    EXPECT_FALSE(sparkRef) << "gone with its taker";
+    test::Frames(6, 0.05f);
+    ASSERT_TRUE(boomRef);
+    EXPECT_TRUE(boom.ActiveSelf()) << "lit at the punch's end all the same";
+}
+
+// The upgrade window and the class window as the game lays them out, on a canvas with the confirmation dialog; the
+// shop's offer of tokens is only recorded.
+class ClassWindowsTest : public ClassesTest {
+protected:
+    void SetUp() override {
+        ClassesTest::SetUp();
+        game::WindowManager::Reset();
+        offered.clear();
+        game::PlayerClassShop::offerShopFor = [](int resource, int count) { offered.emplace_back(resource, count); };
+        MakeHero();
+        PlayerClassesManager::Initialization();
+        engine::Object& canvas = engine::Object::Create("Interface");
+        canvas.Add<engine::RectTransform>();
+        canvas.Add<engine::Canvas>();
+        confirm = &engine::Templates::Instantiate("Windows/ConfirmWindow", &canvas);
+        upgrades = engine::Templates::Instantiate("Windows/PlayerClassUpgradeWindow", &canvas)
+                       .Get<game::PlayerClassUpgradeWindow>();
+        classes = engine::Templates::Instantiate("Windows/PlayerClassWindow", &canvas).Get<game::PlayerClassWindow>();
+        ASSERT_TRUE(upgrades && classes);
+        test::Frames(1);
+        upgrades->Initialization(game::WindowType::PlayerClassUpgradeWindow);
+        classes->Initialization(game::WindowType::PlayerClassWindow);
+        game::WindowManager::Register(game::WindowType::PlayerClassUpgradeWindow, *upgrades);
+        game::WindowManager::Register(game::WindowType::PlayerClassWindow, *classes);
+    }
+    void TearDown() override {
+        game::PlayerClassShop::offerShopFor = nullptr;
+        game::WindowManager::Reset();
+        ClassesTest::TearDown();
+    }
+    game::PlayerClassLevelUpgradeItemVariant& Widget(int row, int variant) const {
+        return *upgrades->Row(row)->Variant(variant);
+    }
+    bool Asked() const { return game::WindowConfirm::Instance()->IsShown(); }
+    void Confirm() const { confirm->Find("Panel/Confirm")->Get<engine::Button>()->Click(); }
+    static std::string Shown(engine::Text* text) { return text ? text->text : std::string("(none)"); }
+
+    static inline std::vector<std::pair<int, int>> offered;
+    engine::Object* confirm = nullptr;
+    game::PlayerClassUpgradeWindow* upgrades = nullptr;
+    game::PlayerClassWindow* classes = nullptr;
+};
+
+// Too few tokens leads to the shop first, also on a locked row; a locked row with enough does nothing; otherwise the
+// purchase is asked about and made only on the answer.
+TEST_F(ClassWindowsTest, TheUpgradeButtonLeadsToTheShopTheQuestionOrNothing) {
+    struct Case {
+        const char* what;
+        int experience, common, rare, row;
+        std::vector<std::pair<int, int>> offer;
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {"no tokens for an open row", 0, 0, 0, 0, {{kCommon, 1}}, false},
+        {"no tokens for a locked row", 0, 0, 0, 1, {{kRare, 1}}, false},
+        {"enough for a locked row", 0, 0, 1, 1, {}, false},
+        {"enough for an open row", 0, 1, 0, 0, {}, true},
+        {"enough for a row the class has grown to", 11, 0, 1, 1, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerClassesManager::ResetForTests();
+        PersonageClassUpgradeManager::ResetForTests();
+        game::Stock::ResetForTests();
+        game::Stock::Initialization();
+        PlayerClassesManager::Initialization();
+        PlayerClassesManager::AddExperience(c.experience);
+        game::Stock::Add(kCommon, c.common);
+        game::Stock::Add(kRare, c.rare);
+        offered.clear();
+        upgrades->OpenWindowData(kStart);
+        EXPECT_EQ(upgrades->Row(c.row)->lockImage->ActiveSelf(), PlayerClassesManager::GetLevel(kStart) < c.row);
+        Widget(c.row, 0).upgradeButton->Click();
+        EXPECT_EQ(offered, c.offer);
+        EXPECT_EQ(Asked(), c.asked);
+        EXPECT_FALSE(Widget(c.row, 0).IsBought()) << "nothing is bought before the answer";
+        if (!c.asked) continue;
+        Confirm();
+        EXPECT_TRUE(Widget(c.row, 0).IsBought());
+        EXPECT_EQ(game::Stock::GetCount(kCommon) + game::Stock::GetCount(kRare), 0) << "the price is taken";
+        EXPECT_FALSE(Widget(c.row, 0).upgradeButton->GetObject().ActiveSelf());
+        game::WindowManager::CloseWindow(game::WindowType::PlayerClassUpgradeWindow);
+    }
+}
+
+// A second variant on a row costs the next step, the window redraws itself with it, and other rows keep their price.
+TEST_F(ClassWindowsTest, EachBuyOnARowCostsMoreAndTheWindowRedrawsWithIt) {
+    game::Stock::Add(kCommon, 4);
+    upgrades->OpenWindowData(kStart);
+    EXPECT_EQ(Shown(Widget(0, 1).costCountText.Get()), "1");
+    Widget(0, 0).upgradeButton->Click();
+    Confirm();
+    EXPECT_EQ(game::Stock::GetCount(kCommon), 3);
+    EXPECT_TRUE(Widget(0, 0).boughtMark->ActiveSelf());
+    EXPECT_EQ(Shown(Widget(0, 1).costCountText.Get()), "3") << "the second on the row";
+    EXPECT_EQ(Shown(Widget(1, 0).costCountText.Get()), "1") << "another row keeps its price";
+    Widget(0, 1).upgradeButton->Click();
+    Confirm();
+    EXPECT_EQ(game::Stock::GetCount(kCommon), 0);
+    EXPECT_TRUE(Widget(0, 1).IsBought());
+    Widget(0, 1).upgradeButton->Click();
+    EXPECT_FALSE(Asked()) << "a bought variant is not sold again";
+    EXPECT_TRUE(offered.empty());
+}
+
+// At the top level the header says so: no count against a span of nothing, and a full bar.
+TEST_F(ClassWindowsTest, BothWindowsReadMaxAtTheTopLevel) {
+    PlayerClassesManager::AddExperience(5);
+    upgrades->OpenWindowData(kStart);
+    EXPECT_EQ(Shown(upgrades->expText.Get()), "5/10");
+    PlayerClassesManager::AddExperience(100);
+    upgrades->UpdateWindow(kStart);
+    EXPECT_EQ(Shown(upgrades->expText.Get()), "Max");
+    EXPECT_FLOAT_EQ(upgrades->expBarFillImage->fillAmount, 1.0f);
+    classes->OpenWindowData(kStart);
+    EXPECT_EQ(Shown(classes->classInfo->expText.Get()), "Max");
+}
+
+// Another class is taken only when it is open and the form is off.
+TEST_F(ClassWindowsTest, SelectTakesAnOpenClassButNotWhileTheFormIsOn) {
+    engine::Button& select = *classes->selectButton;
+    classes->OpenWindowData(kOther);
+    select.Click();
+    EXPECT_EQ(PlayerClassesManager::CurrentClassId(), kStart) << "a class not yet open";
+    PlayerClassesManager::OpenClass(kOther);
+    PlayerClassesManager::ActivateForm();
+    ASSERT_TRUE(PlayerClassesManager::IsFormNow());
+    select.Click();
+    EXPECT_EQ(PlayerClassesManager::CurrentClassId(), kStart) << "in the form";
+    PlayerClassesManager::DeactivateForm();
+    select.Click();
+    EXPECT_EQ(PlayerClassesManager::CurrentClassId(), kOther);
 }
 
 std::vector<std::string> ClassContentErrors() {

@@ -49,10 +49,12 @@ void EnergyFly::WhenTriggerEntered(engine::Collider& other) {
     GetObject().SetParent(&other.GetObject(), true);
     engine::tween::Move(self, engine::Vec3(0, 1, 0), kFlySeconds, engine::tween::Space::Local);
     engine::tween::Scale(self, 0.0f, kShrinkSeconds);
-    engine::tween::Punch(self, engine::tween::Wobble::Position, engine::Vec3(0, 2, 0), kShrinkSeconds, 10, 1)
-        .OnComplete({this, [this] {
-                         if (boom) boom->SetActive(true);
-                     }});
+    engine::tween::Punch(self, engine::tween::Wobble::Position, engine::Vec3(0, 2, 0), kShrinkSeconds, 10, 1);
+    // The pick-up rides on what took it and goes with it, maybe before the punch is over; the burst is lit again at
+    // the punch's end by a clock of its own, which lasts as long as the burst does.
+    if (burst)
+        engine::tween::Value(0.0f, 1.0f, kShrinkSeconds, engine::Callback<float>(burst, [](float) {}))
+            .OnComplete({burst, [burst] { burst->SetActive(true); }});
     engine::Object::Destroy(GetObject(), kShrinkSeconds);
 }
 

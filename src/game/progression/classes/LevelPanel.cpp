@@ -11,11 +11,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/progression/classes/ClassExperienceShown.h"
 #include "game/progression/classes/PlayerClassInform.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/panel/QuestPanel.h"
 #include "game/ui/showable/ShowableComponent.h"
-#include "game/ui/text/TextFormater.h"
 
 namespace game {
 namespace {
@@ -117,11 +117,7 @@ void LevelPanel::OnLevelButton() {
         quests->Show();
 }
 
-float LevelPanel::CurrentFill() const {
-    const auto [total, inLevel, span] = PlayerClassesManager::GetExperienceCount(0);
-    (void)total;
-    return span > 0 ? static_cast<float>(inLevel) / static_cast<float>(span) : 1.0f;
-}
+float LevelPanel::CurrentFill() const { return ShowClassExperience(0).fill; }
 
 void LevelPanel::OnAddExperience(int) { Refresh(); }
 
@@ -130,13 +126,11 @@ void LevelPanel::Refresh() {
     const int level = classId ? PlayerClassesManager::GetLevel(classId) : 0;
     currLvl = level;
     if (levelText) levelText->SetText(std::to_string(level + 1));
-    const auto [total, inLevel, span] = PlayerClassesManager::GetExperienceCount(0);
-    (void)total;
-    if (expText)
-        expText->SetText(TextFormater::CountTextToThousand(inLevel) + "/" + TextFormater::CountTextToThousand(span));
+    const ClassExperienceShown experience = ShowClassExperience(0);
+    if (expText) expText->SetText(experience.text);
     if (!barImage) return;
     // At the top level there is nothing left to fill.
-    if (engine::Object* parent = barImage->GetObject().Parent()) parent->SetActive(span > 0 || classId == 0);
+    if (engine::Object* parent = barImage->GetObject().Parent()) parent->SetActive(!experience.atTop || classId == 0);
     engine::tween::Kill(*barImage);
     engine::tween::Field(*barImage, &engine::Image::fillAmount, CurrentFill(), kFillSeconds)
         .Ease(engine::Easing::Linear)

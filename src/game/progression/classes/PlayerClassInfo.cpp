@@ -19,9 +19,9 @@
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/locale/LocalesManager.h"
 #include "game/equipment/widgets/CharacteristicItem.h"
+#include "game/progression/classes/ClassExperienceShown.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/ui/notifications/WindowTip.h"
-#include "game/ui/text/TextFormater.h"
 
 namespace game {
 namespace {
@@ -172,12 +172,9 @@ void PlayerClassInfo::UpdateInfo(int classId) {
     if (ultimateImage && entity) ultimateImage->SetSprite(entity->Sprite);
 
     if (levelText) levelText->SetText(std::to_string(PlayerClassesManager::GetLevel(classId) + 1));
-    const auto [total, inLevel, span] = PlayerClassesManager::GetExperienceCount(classId);
-    (void)total;
-    if (expText)
-        expText->SetText(TextFormater::CountTextToThousand(inLevel) + "/" + TextFormater::CountTextToThousand(span));
-    if (expBarFillImage)
-        expBarFillImage->fillAmount = span > 0 ? static_cast<float>(inLevel) / static_cast<float>(span) : 1.0f;
+    const ClassExperienceShown experience = ShowClassExperience(classId);
+    if (expText) expText->SetText(experience.text);
+    if (expBarFillImage) expBarFillImage->fillAmount = experience.fill;
 
     // Every row past the class's boosts is hidden, so a class with fewer never shows another's.
     const auto* boosts = EntitiesDataManager::FindComponent<CharacteristicBoostList>(classId);

@@ -15,6 +15,7 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/PersonageClassUpgradesDataComponent.h"
 #include "game/core/locale/LocalesManager.h"
+#include "game/progression/classes/ClassExperienceShown.h"
 #include "game/progression/classes/PersonageClassUpgradeManager.h"
 #include "game/progression/classes/PlayerClassInform.h"
 #include "game/progression/classes/PlayerClassShop.h"
@@ -301,12 +302,9 @@ void PlayerClassUpgradeWindow::UpdateWindow(int classId) {
             }
     if (nameText) nameText->SetText(ShortName(classId));
     if (levelText) levelText->SetText(std::to_string(PlayerClassesManager::GetLevel(classId) + 1));
-    const auto [total, inLevel, span] = PlayerClassesManager::GetExperienceCount(classId);
-    (void)total;
-    if (expText)
-        expText->SetText(TextFormater::CountTextToThousand(inLevel) + "/" + TextFormater::CountTextToThousand(span));
-    if (expBarFillImage)
-        expBarFillImage->fillAmount = span > 0 ? static_cast<float>(inLevel) / static_cast<float>(span) : 1.0f;
+    const ClassExperienceShown experience = ShowClassExperience(classId);
+    if (expText) expText->SetText(experience.text);
+    if (expBarFillImage) expBarFillImage->fillAmount = experience.fill;
 }
 
 } // namespace game

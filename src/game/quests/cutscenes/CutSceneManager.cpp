@@ -202,7 +202,7 @@ std::vector<CutSceneComponent*> CutSceneManager::AllCutScenes() {
 void CutSceneManager::PrepareCutScene(CutSceneComponent& caller) {
     State& s = S();
     s.hasGame = true;
-    PersonageDialogueManager::Pause();
+    PersonageDialogueManager::PauseForCutScene();
     if (PlayerBlockControl* block = s.playerBlockControl.Get()) block->Block();
     // A wizard who cannot move or answer is not hurt meanwhile.
     if (Health* health = Health::PlayerHealth(); health && !health->Immortal()) {

@@ -113,6 +113,11 @@ void PersonageDialogueManager::Pause() {
     HideDialoguePanel(false);
 }
 
+void PersonageDialogueManager::PauseForCutScene() {
+    Ready().lastDialogueDuration = 0;
+    Pause();
+}
+
 void PersonageDialogueManager::UnPause() {
     State& s = Ready();
     if (!s.isPauseNow) return;

@@ -57,6 +57,9 @@ public:
     static void ClearDialogueQueue(bool includeCurrent = true);
     /// Hides the bubble at once and shows nothing new until UnPause.
     static void Pause();
+    /// A cut-scene takes the game: the line on screen was of the moment before it and does not come back after it,
+    /// as it does after a window; the waiting lines wait for the cut-scene's end.
+    static void PauseForCutScene();
     static void UnPause();
     static bool IsPaused();
     /// Reading seconds: 0.15 a UTF-16 unit, from 4 to 10; 0 for an empty text.

@@ -208,6 +208,25 @@ TEST_F(DialogueTest, WindowsAndCutScenesEachGiveTheBubbleBackOnlyWhenTheOtherIsD
     game::CutSceneManager::Reset();
 }
 
+// A cut-scene moves the story on: the line it cut short is over, while a line asked during it is said after it.
+TEST_F(DialogueTest, ALineACutSceneCutsShortDoesNotComeBackAfterIt) {
+    engine::Object& scene = engine::Object::Create("Cut-scene");
+    scene.SetActive(false);
+    auto& cutScene = scene.Add<game::CutSceneComponent>();
+    test::Frames(1);
+    PersonageDialogueManager::ShowDialogue("A long line of the moment before the curtain rises");
+    Seconds(1);
+    game::CutSceneManager::PrepareCutScene(cutScene);
+    EXPECT_FALSE(panel->IsShowNow());
+    PersonageDialogueManager::ShowDialogue("Asked in it");
+    Seconds(1);
+    game::CutSceneManager::ResetGame();
+    EXPECT_EQ(Shown(), "Asked in it");
+    Seconds(4.1f);
+    EXPECT_EQ(Shown(), "") << "and nothing of before the cut-scene follows it";
+    game::CutSceneManager::Reset();
+}
+
 TEST_F(DialogueTest, ADelayedLineIsSaidEvenWhenItsObjectIsGone) {
     engine::Object& object = engine::Object::Create("Caller");
     auto& call = object.Add<game::PersonageDialogueCall>();
