@@ -18,6 +18,7 @@
 #include "engine/base/Tracked.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/navigation/NavTileMesh.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -461,6 +462,7 @@ void WorldTravel(benchmark::State& state) {
     constexpr double kSettleSeconds = 2;
     int journey = 0;
     Footprint settled, later;
+    engine::nav::BakeStats bakesSettled;
     for (auto _ : state) {
         const game::WorldName to = game::TravelManager::GetCurrentWorld() == game::WorldName::Level0
                                        ? game::WorldName::Level1
@@ -474,10 +476,16 @@ void WorldTravel(benchmark::State& state) {
         if (journey == kSettled || journey == kJourneys) {
             Step(static_cast<int>(kSettleSeconds / kFrameSeconds));
             (journey == kSettled ? settled : later) = Measure();
+            if (journey == kSettled) bakesSettled = engine::nav::TileMesh::Stats();
         }
         state.ResumeTiming();
     }
     if (journey < kJourneys) return;
+    // The tiles baked and the tiles taken from those baked before, over the last ten journeys.
+    const engine::nav::BakeStats bakes = engine::nav::TileMesh::Stats();
+    state.counters["tiles baked"] = static_cast<double>(bakes.baked - bakesSettled.baked);
+    state.counters["tiles reused"] = static_cast<double>(bakes.reused - bakesSettled.reused);
+    state.counters["tiles kept KB"] = static_cast<double>(bakes.keptBytes) / 1e3;
     state.counters["objects"] = later.objects;
     state.counters["objects growth %"] = (later.objects / settled.objects - 1) * 100;
     state.counters["listeners growth %"] = (later.listeners / settled.listeners - 1) * 100;

@@ -7,7 +7,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <list>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace engine::nav {
 namespace {
@@ -49,7 +52,163 @@ int WalkableClimbCells() { return static_cast<int>(std::floor(BakeSize::kAgentCl
 int WalkableRadiusCells() { return static_cast<int>(std::ceil(BakeSize::kAgentRadius / BakeSize::kCell)); }
 int BorderCells() { return WalkableRadiusCells() + 3; }
 
+// A fingerprint of a tile's inputs: 64 bits mixed word by word over the exact bit patterns, so that any change to a
+// vertex, an area or a carve gives another key.
+class Fingerprint {
+public:
+    void Add(std::uint64_t word) {
+        hash_ ^= word + 0x9e3779b97f4a7c15ull + (hash_ << 6) + (hash_ >> 2);
+        hash_ *= 0xbf58476d1ce4e5b9ull;
+        hash_ ^= hash_ >> 31;
+    }
+    void Add(float value) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        Add(static_cast<std::uint64_t>(bits));
+    }
+    void Add(Vec3 v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+    template <class T>
+    void AddBytes(const std::vector<T>& values) {
+        Add(static_cast<std::uint64_t>(values.size()));
+        const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+        const std::size_t size = values.size() * sizeof(T);
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + at, 8);
+            Add(word);
+        }
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, bytes + at, size - at);
+        Add(tail);
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0x84222325cbf29ce4ull;
+};
+
+// Tiles baked before, shared by every mesh (a tile's data does not depend on the mesh it goes into), the most
+// recently used first.
+class TileStore {
+public:
+    struct Key {
+        std::uint64_t tile;
+        std::uint64_t inputs;
+        bool operator==(const Key&) const = default;
+    };
+
+    const std::vector<unsigned char>* Find(const Key& key) {
+        auto found = index_.find(key);
+        if (found == index_.end()) return nullptr;
+        order_.splice(order_.begin(), order_, found->second);
+        return &found->second->data;
+    }
+
+    void Keep(const Key& key, std::vector<unsigned char> data) {
+        if (Find(key)) return;
+        bytes_ += Cost(data);
+        order_.push_front({key, std::move(data)});
+        index_.emplace(key, order_.begin());
+        Trim();
+    }
+
+    void SetBudget(std::size_t bytes) {
+        budget_ = bytes;
+        Trim();
+    }
+
+    void Clear() {
+        index_.clear();
+        order_.clear();
+        bytes_ = 0;
+    }
+
+    std::size_t Bytes() const { return bytes_; }
+    std::size_t Count() const { return order_.size(); }
+
+private:
+    struct Entry {
+        Key key;
+        std::vector<unsigned char> data;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return static_cast<std::size_t>(key.inputs ^ key.tile); }
+    };
+    // An empty tile still costs its entry.
+    static std::size_t Cost(const std::vector<unsigned char>& data) { return data.capacity() + sizeof(Entry) + 32; }
+
+    void Trim() {
+        while (bytes_ > budget_ && !order_.empty()) {
+            bytes_ -= Cost(order_.back().data);
+            index_.erase(order_.back().key);
+            order_.pop_back();
+        }
+    }
+
+    // Enough for every tile of a couple of the game's worlds and the steps on the way to them.
+    std::size_t budget_ = 8u << 20;
+    std::size_t bytes_ = 0;
+    std::list<Entry> order_;
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+};
+
+TileStore& Store() {
+    static TileStore store;
+    return store;
+}
+
+BakeStats stats;
+
+// The carve's footprint on the ground, in x and z.
+NavBounds FootprintOf(const Carve& carve) {
+    NavBounds footprint{Vec3(1e30f), Vec3(-1e30f)};
+    if (carve.shape == NavShape::Cylinder) {
+        footprint.Include(carve.base - Vec3(carve.radius, 0, carve.radius));
+        footprint.Include(carve.base + Vec3(carve.radius, 0, carve.radius));
+    } else {
+        for (const Vec3& corner : carve.corners) footprint.Include(corner);
+    }
+    return footprint;
+}
+
+bool MeetsInPlan(const NavBounds& a, const NavBounds& b) {
+    return a.max.x >= b.min.x && a.min.x <= b.max.x && a.max.z >= b.min.z && a.min.z <= b.max.z;
+}
+
 } // namespace
+
+/// Each geometry's fingerprint, worked out once a rebuild.
+struct TileMesh::Fingerprints {
+    std::unordered_map<const Geometry*, std::uint64_t> of;
+
+    std::uint64_t Of(const Geometry& piece) {
+        auto [at, added] = of.try_emplace(&piece, 0);
+        if (added) {
+            Fingerprint fingerprint;
+            fingerprint.AddBytes(piece.vertices);
+            fingerprint.AddBytes(piece.triangles);
+            fingerprint.AddBytes(piece.areas);
+            at->second = fingerprint.Value();
+        }
+        return at->second;
+    }
+};
+
+BakeStats TileMesh::Stats() {
+    BakeStats now = stats;
+    now.keptBytes = Store().Bytes();
+    now.keptTiles = Store().Count();
+    return now;
+}
+
+void TileMesh::SetStoreBudget(std::size_t bytes) { Store().SetBudget(bytes); }
+
+void TileMesh::ForgetStoredTiles() { Store().Clear(); }
 
 void Geometry::AddBox(const Mat4& toSpace, const NavBox& box, int area, bool walkable) {
     const Vec3 half = glm::abs(box.size) * 0.5f;
@@ -117,7 +276,8 @@ void TileMesh::Rebuild(std::span<const NavBounds> areas, std::span<const Geometr
         for (int row = firstRow; row <= lastRow; ++row)
             for (int column = firstColumn; column <= lastColumn; ++column) reached[TileKey(column, row)] = true;
     }
-    for (const auto& [key, unused] : reached) BakeTile(ColumnOf(key), RowOf(key), geometry, carves);
+    Fingerprints fingerprints;
+    for (const auto& [key, unused] : reached) BakeTile(ColumnOf(key), RowOf(key), geometry, carves, fingerprints);
     lastBakeSeconds_ = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
 }
 
@@ -127,24 +287,70 @@ void TileMesh::RemoveTile(int column, int row) {
 }
 
 void TileMesh::BakeTile(int column, int row, std::span<const Geometry* const> geometry,
-                        std::span<const Carve* const> carves) {
-    RemoveTile(column, row);
-
-    const int border = BorderCells();
-    const float borderWidth = border * BakeSize::kCell;
+                        std::span<const Carve* const> carves, Fingerprints& fingerprints) {
+    const float borderWidth = BorderCells() * BakeSize::kCell;
     NavBounds box{Vec3(column * BakeSize::kTileWidth - borderWidth, 1e30f, row * BakeSize::kTileWidth - borderWidth),
                   Vec3((column + 1) * BakeSize::kTileWidth + borderWidth, -1e30f,
                        (row + 1) * BakeSize::kTileWidth + borderWidth)};
+    Fingerprint inputs;
     std::vector<const Geometry*> touching;
     for (const Geometry* piece : geometry) {
         const NavBounds& b = piece->bounds;
-        if (piece->Empty() || b.max.x < box.min.x || b.min.x > box.max.x || b.max.z < box.min.z || b.min.z > box.max.z)
-            continue;
+        if (piece->Empty() || !MeetsInPlan(b, box)) continue;
         touching.push_back(piece);
+        inputs.Add(fingerprints.Of(*piece));
         box.min.y = std::min(box.min.y, b.min.y);
         box.max.y = std::max(box.max.y, b.max.y);
     }
-    if (touching.empty()) return;
+    if (touching.empty()) {
+        RemoveTile(column, row);
+        return;
+    }
+    // Carves beyond the tile and its border mark nothing in it.
+    std::vector<const Carve*> reaching;
+    for (const Carve* carve : carves) {
+        if (!MeetsInPlan(FootprintOf(*carve), box)) continue;
+        reaching.push_back(carve);
+        inputs.Add(static_cast<std::uint64_t>(carve->shape));
+        for (const Vec3& corner : carve->corners) inputs.Add(corner);
+        inputs.Add(carve->base);
+        inputs.Add(carve->radius);
+        inputs.Add(carve->minY);
+        inputs.Add(carve->maxY);
+    }
+    const TileStore::Key key{TileKey(column, row), inputs.Value()};
+    if (const std::uint64_t* held = tiles_.Find(key.tile); held && *held == key.inputs) return;
+    RemoveTile(column, row);
+    if (const std::vector<unsigned char>* kept = Store().Find(key)) {
+        ++stats.reused;
+        AddTileData(column, row, *kept);
+    } else {
+        ++stats.baked;
+        std::vector<unsigned char> data = BakeData(column, row, box, touching, reaching);
+        AddTileData(column, row, data);
+        Store().Keep(key, std::move(data));
+    }
+    if (tiles_.Find(key.tile)) tiles_[key.tile] = key.inputs;
+}
+
+void TileMesh::AddTileData(int column, int row, const std::vector<unsigned char>& data) {
+    if (data.empty()) return;
+    // The mesh writes its links into the tile's data, so it gets a copy of its own, which it frees.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+    if (!copy) throw std::runtime_error("out of memory adding a navigation tile");
+    std::memcpy(copy, data.data(), data.size());
+    if (dtStatusFailed(mesh_->addTile(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(copy);
+        throw std::runtime_error("the navigation mesh has no room for another tile");
+    }
+    tiles_[TileKey(column, row)] = 0;
+}
+
+std::vector<unsigned char> TileMesh::BakeData(int column, int row, const NavBounds& tileBox,
+                                              std::span<const Geometry* const> touching,
+                                              std::span<const Carve* const> carves) const {
+    const int border = BorderCells();
+    NavBounds box = tileBox;
     // Every tile shares one vertical lattice, offset by half a cell so that a flat top lands mid-cell and the mesh
     // sits within half a cell of it, whatever float rounding does.
     box.min.y =
@@ -203,11 +409,11 @@ void TileMesh::BakeTile(int column, int row, std::span<const Geometry* const> ge
     Owned<rcContourSet> contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
         throw std::runtime_error("navigation contours could not be built");
-    if (contours->nconts == 0) return;
+    if (contours->nconts == 0) return {};
     Owned<rcPolyMesh> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys))
         throw std::runtime_error("navigation polygons could not be built");
-    if (polys->npolys == 0) return;
+    if (polys->npolys == 0) return {};
     Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
     if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *compact, config.detailSampleDist,
                                           config.detailSampleMaxError, *detail))
@@ -246,11 +452,9 @@ void TileMesh::BakeTile(int column, int row, std::span<const Geometry* const> ge
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) throw std::runtime_error("a navigation tile could not be made");
-    if (dtStatusFailed(mesh_->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data);
-        throw std::runtime_error("the navigation mesh has no room for another tile");
-    }
-    tiles_[TileKey(column, row)] = true;
+    std::vector<unsigned char> tile(data, data + size);
+    dtFree(data);
+    return tile;
 }
 
 } // namespace engine::nav

@@ -1,6 +1,7 @@
 // A navigation mesh cut into square tiles, each baked again on its own when what stands on it changes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -51,7 +52,20 @@ struct Carve {
     NavBounds bounds;
 };
 
+/// How often tiles were baked and how often a tile baked before was reused, over every mesh, and the bytes kept.
+struct BakeStats {
+    std::uint64_t baked = 0;
+    std::uint64_t reused = 0;
+    std::size_t keptBytes = 0;
+    std::size_t keptTiles = 0;
+};
+
 /// Owns a Detour mesh and its query. Tiles are addressed by their column and row from the origin.
+///
+/// A tile is a function of the geometry and carves that reach it, so every mesh shares one store of tiles baked
+/// before, keyed by the tile and a fingerprint of those inputs: a world's ground loaded again, or an obstacle put
+/// back where it stood, takes the tile baked then, and any change to what reaches a tile bakes it anew. A tile whose
+/// inputs are those it already holds is left as it is. The store keeps the most recently used tiles within a budget.
 class TileMesh {
 public:
     /// `maxTiles` bounds how many tiles may ever hold polygons at once.
@@ -71,13 +85,27 @@ public:
     /// Seconds spent in the last Rebuild.
     float LastBakeSeconds() const { return lastBakeSeconds_; }
 
+    static BakeStats Stats();
+    /// Bytes of tiles the shared store may keep; lowering it drops the least recently used at once.
+    static void SetStoreBudget(std::size_t bytes);
+    /// Empties the shared store; the meshes keep the tiles they hold.
+    static void ForgetStoredTiles();
+
 private:
-    void BakeTile(int column, int row, std::span<const Geometry* const> geometry, std::span<const Carve* const> carves);
+    struct Fingerprints;
+    void BakeTile(int column, int row, std::span<const Geometry* const> geometry, std::span<const Carve* const> carves,
+                  Fingerprints& fingerprints);
+    /// Bakes the tile from what reaches it; an empty result when nothing walkable is left.
+    std::vector<unsigned char> BakeData(int column, int row, const NavBounds& box,
+                                        std::span<const Geometry* const> touching,
+                                        std::span<const Carve* const> carves) const;
+    void AddTileData(int column, int row, const std::vector<unsigned char>& data);
     void RemoveTile(int column, int row);
 
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
-    OrderedMap<std::uint64_t, bool> tiles_;
+    /// The fingerprint of what each tile that holds polygons was baked from.
+    OrderedMap<std::uint64_t, std::uint64_t> tiles_;
     float lastBakeSeconds_ = 0;
 };
 

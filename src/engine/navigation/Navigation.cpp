@@ -34,6 +34,9 @@ struct ObstacleEntry {
     Ref<NavObstacle> obstacle;
     nav::Carve carve;
     std::uint64_t version = 0;
+    /// Moved since it was last carved; the frame carves it again once it has stood for a moment.
+    bool moved = false;
+    int stillFrames = 0;
 };
 
 struct State {
@@ -145,13 +148,22 @@ void Sync(bool frame) {
             BakeIntoWorld(*entry);
         }
     }
+    // An obstacle that moves, grows or wobbles would bake its tiles again every frame of it; the frame carves it
+    // where it stands once it has stood still for a moment, and a query at once, so that queries see it where it is.
     for (const auto& entry : s.obstacles) {
         if (!entry->obstacle) continue;
         const NavObstacle& obstacle = *entry->obstacle;
-        if (obstacle.GetTransform().Version() == entry->version) continue;
+        if (obstacle.GetTransform().Version() != entry->version) {
+            entry->version = obstacle.GetTransform().Version();
+            entry->moved = true;
+            entry->stillFrames = 0;
+            if (frame) continue;
+        } else if (!entry->moved || (frame && ++entry->stillFrames < kSettleFrames)) {
+            continue;
+        }
         MarkDirty(entry->carve.bounds);
         entry->carve = CarveOf(obstacle);
-        entry->version = obstacle.GetTransform().Version();
+        entry->moved = false;
         MarkDirty(entry->carve.bounds);
     }
 }

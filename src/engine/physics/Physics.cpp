@@ -56,6 +56,14 @@ PhysicsState& PhysicsData() {
     return *state;
 }
 
+btDefaultCollisionConstructionInfo World::PoolSizes() {
+    constexpr int kPooledContacts = 1024;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+    return info;
+}
+
 World::World() {
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
     dynamics.setGravity(ToBullet(PhysicsData().gravity));

@@ -62,7 +62,7 @@ public:
 /// One world for the whole game; made with the first collider and dropped with the last, so a new start is
 /// simulated exactly like the one before it.
 struct World {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -70,6 +70,10 @@ struct World {
     PairFilter filter;
 
     World();
+
+    /// Room for the contacts the game's solid pairs make at once; pairs beyond it take memory of their own, so
+    /// the pools need not be sized for the worst frame.
+    static btDefaultCollisionConstructionInfo PoolSizes();
 };
 
 /// True when the two colliders may touch: different objects, layers that meet, both enabled.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/RenderContext.h"
@@ -133,6 +134,13 @@ void SyncTextures() {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, pending.x, pending.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
             continue;
+        }
+        // Shared pixels may hold only the rows their owner has filled so far; the rest of the texture is clear.
+        std::vector<std::uint8_t> whole;
+        if (!pixels && pending.shared && !pending.Pixels().empty()) {
+            whole.assign(bytes, 0);
+            std::copy(pending.Pixels().begin(), pending.Pixels().end(), whole.begin());
+            pixels = whole.data();
         }
         GpuTexture& texture = s.textures[pending.id.value];
         if (texture.id) glDeleteTextures(1, &texture.id);

@@ -118,6 +118,8 @@ ModelPart ReadPart(const Value& solids, std::string name, std::uint32_t& seed, i
         const float piece = static_cast<float>(PieceOf(solid, spots, *pieceCount));
         for (std::size_t v = first; v < part.mesh.vertices.size(); ++v) part.mesh.vertices[v].piece = piece;
     }
+    // A model is read once and kept for the whole run: it keeps no room to grow.
+    part.mesh.vertices.shrink_to_fit();
     return part;
 }
 

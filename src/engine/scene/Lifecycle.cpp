@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/base/Guarded.h"
 #include "engine/base/Ref.h"
@@ -140,15 +141,17 @@ void Lifecycle::Index(Component& component) {
     ++s.componentCount;
 }
 
-void Lifecycle::Unindex(Component& component) {
+void Lifecycle::Unindex(std::span<Component* const> retired) {
     State& s = S();
-    auto found = s.bucketOf.find(TypeOf(component));
-    if (found == s.bucketOf.end()) return;
-    auto& items = s.buckets[found->second].items;
-    auto at = std::find(items.begin(), items.end(), &component);
-    if (at == items.end()) return;
-    items.erase(at);
-    --s.componentCount;
+    // Each bucket is swept once for the whole batch: a scene that goes takes thousands of one type with it.
+    std::vector<std::size_t> touched;
+    for (Component* component : retired) {
+        auto found = s.bucketOf.find(TypeOf(*component));
+        if (found != s.bucketOf.end() && std::find(touched.begin(), touched.end(), found->second) == touched.end())
+            touched.push_back(found->second);
+    }
+    for (std::size_t bucket : touched)
+        s.componentCount -= std::erase_if(s.buckets[bucket].items, [](Component* c) { return c->retired_; });
 }
 
 void Lifecycle::ComponentAttached(Component& component) {
@@ -372,11 +375,9 @@ void Lifecycle::FlushDestroyed() {
         for (Component* component : components)
             if (component->created_) Guarded("WhenDestroyed", component, [&] { component->WhenDestroyed(); });
 
-        for (Component* component : components) {
-            Unindex(*component);
-            component->retired_ = true;
-            component->Retire();
-        }
+        for (Component* component : components) component->retired_ = true;
+        Unindex(components);
+        for (Component* component : components) component->Retire();
         for (Object* object : objects) object->Retire();
 
         for (Component* component : lone) {

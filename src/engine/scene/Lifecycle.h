@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <typeindex>
 
 #include "engine/scene/Routine.h"
@@ -62,7 +63,8 @@ private:
     static void Disable(Component& component);
     static void Wake(Component& component);
     static void Index(Component& component);
-    static void Unindex(Component& component);
+    /// Takes the batch's components, each marked retired, out of their buckets.
+    static void Unindex(std::span<Component* const> retired);
 };
 
 } // namespace engine

@@ -15,6 +15,8 @@ std::optional<AtlasSlot> Atlas::Add(int width, int height, const std::vector<std
     const IVec2 corner{shelfX_, shelfY_};
     shelfX_ += width + kGap;
     shelfHeight_ = std::max(shelfHeight_, height);
+    const std::size_t reached = std::size_t(corner.y + height + kGap) * width_ * 4;
+    if (pixels_->size() < reached) pixels_->resize(reached, 0);
     // The atlas is stored bottom row first, so the image's top row goes highest.
     for (int row = 0; row < height; ++row) {
         const int y = corner.y + (height - 1 - row);

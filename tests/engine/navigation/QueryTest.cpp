@@ -1,5 +1,9 @@
 #include "NavFixture.h"
 
+#include <cstdint>
+
+#include "engine/navigation/NavTileMesh.h"
+
 using engine::Navigation;
 using engine::NavPathStatus;
 using engine::Vec3;
@@ -198,6 +202,27 @@ TEST_F(QueryTest, ObstacleMovedByItsObjectCarvesWhereItStands) {
 
     // The next query already sees it moved, without waiting for a frame.
     blocker.GetTransform().SetPosition(Vec3(5, 0, 0));
+    EXPECT_TRUE(Navigation::SamplePosition(Vec3(-5, 0, 0), 0.3f).has_value());
+    EXPECT_FALSE(Navigation::SamplePosition(Vec3(5, 0, 0), 0.3f).has_value());
+}
+
+TEST_F(QueryTest, ObstacleThatKeepsMovingIsCarvedByTheFrameOnceItStands) {
+    Ground(Vec3(0), 20, 20);
+    auto& blocker = Blocker(Vec3(-5, 0, 0), Vec3(2, 2, 2));
+    Navigation::Bake();
+    const std::uint64_t before = engine::nav::TileMesh::Stats().baked + engine::nav::TileMesh::Stats().reused;
+
+    // Sliding and wobbling across the field, frame after frame: no frame bakes for it while it moves.
+    for (int frame = 1; frame <= 30; ++frame) {
+        blocker.GetTransform().SetPosition(Vec3(-5.0f + frame / 3.0f, 0, 0));
+        blocker.GetTransform().SetLocalScale(Vec3(frame % 2 ? 1.1f : 1.0f));
+        test::Frames(1);
+    }
+    EXPECT_EQ(engine::nav::TileMesh::Stats().baked + engine::nav::TileMesh::Stats().reused, before);
+
+    blocker.GetTransform().SetLocalScale(Vec3(1));
+    test::Frames(3);
+    EXPECT_GT(engine::nav::TileMesh::Stats().baked + engine::nav::TileMesh::Stats().reused, before);
     EXPECT_TRUE(Navigation::SamplePosition(Vec3(-5, 0, 0), 0.3f).has_value());
     EXPECT_FALSE(Navigation::SamplePosition(Vec3(5, 0, 0), 0.3f).has_value());
 }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/navigation/NavTileMesh.h"
+
 #include "engine/navigation/OpenField.h"
 
 using engine::Navigation;
@@ -136,6 +138,55 @@ TEST_F(SurfaceTest, SceneMeshComesAndGoesWithItsScene) {
     EXPECT_FALSE(engine::Scenes::IsLoaded("Yard"));
     EXPECT_EQ(Navigation::TileCount(), 0);
     EXPECT_FALSE(Navigation::SamplePosition(Vec3(2, 0, 2), 0.3f).has_value());
+}
+
+// A scene loaded again takes the tiles baked for it before; changed, it bakes them anew and the mesh follows it.
+TEST_F(SurfaceTest, SceneLoadedAgainReusesItsTilesUnlessItChanged) {
+    engine::nav::TileMesh::ForgetStoredTiles();
+    static float yardWidth;
+    yardWidth = 16;
+    engine::Scenes::Register("Yard", [](engine::Scene& scene) {
+        engine::Object::CreateIn(scene, "Yard ground")
+            .Add<engine::NavSurface>()
+            .SetSlab(Vec3(0, -kSlabThickness * 0.5f, 0), Vec3(yardWidth, kSlabThickness, 16));
+        engine::Object& shed = engine::Object::CreateIn(scene, "Shed");
+        shed.GetTransform().SetPosition(Vec3(3, 0, 3));
+        shed.Add<engine::NavObstacle>().SetBox(Vec3(0, 1, 0), Vec3(2, 2, 2));
+    });
+    const auto visit = [](auto check) {
+        engine::Scenes::LoadNow("Yard");
+        check();
+        engine::Scenes::Unload("Yard");
+        test::Frames(3);
+    };
+    const auto walkable = [](Vec3 at) { return Navigation::SamplePosition(at, 0.3f).has_value(); };
+
+    const engine::nav::BakeStats first = engine::nav::TileMesh::Stats();
+    visit([&] {
+        EXPECT_TRUE(walkable(Vec3(-2, 0, -2)));
+        EXPECT_FALSE(walkable(Vec3(3, 0, 3)));
+    });
+    const engine::nav::BakeStats second = engine::nav::TileMesh::Stats();
+    EXPECT_GT(second.baked, first.baked);
+    EXPECT_GT(second.keptTiles, 0u);
+
+    visit([&] {
+        EXPECT_TRUE(walkable(Vec3(-2, 0, -2)));
+        EXPECT_FALSE(walkable(Vec3(3, 0, 3)));
+        EXPECT_FALSE(walkable(Vec3(12, 0, 0)));
+    });
+    const engine::nav::BakeStats third = engine::nav::TileMesh::Stats();
+    EXPECT_EQ(third.baked, second.baked);
+    EXPECT_EQ(third.reused - second.reused, second.baked - first.baked);
+
+    yardWidth = 30;
+    visit([&] { EXPECT_TRUE(walkable(Vec3(12, 0, 0))); });
+    EXPECT_GT(engine::nav::TileMesh::Stats().baked, third.baked);
+
+    // Within a small budget the store keeps only the most recent tiles.
+    engine::nav::TileMesh::SetStoreBudget(1);
+    EXPECT_EQ(engine::nav::TileMesh::Stats().keptTiles, 0u);
+    engine::nav::TileMesh::SetStoreBudget(8u << 20);
 }
 
 TEST_F(SurfaceTest, OpenFieldBakeTime) {
