@@ -12,21 +12,47 @@
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/platform/Platform.h"
+#include "game/base/buildings/BuildingBase.h"
 #include "game/base/costs/Cost.h"
+#include "game/base/crafting/Craft.h"
 #include "game/base/loot/DropContainer.h"
 #include "game/base/loot/DropManager.h"
+#include "game/base/lootboxes/LootboxData.h"
 #include "game/base/nodes/TileResource.h"
+#include "game/base/rewardchest/FastRewardChest.h"
 #include "game/base/stock/Stock.h"
 #include "game/base/tiles/TilesManager.h"
+#include "game/base/warehouse/Warehouse.h"
 #include "game/core/save/EasySerializer.h"
 #include "game/core/save/JsonText.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/equipment/inventory/InventoryEquipmentManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/lab/LabResearchManager.h"
+#include "game/equipment/lab/LabUpgradesManager.h"
+#include "game/equipment/lab/LabWindow.h"
+#include "game/equipment/wheel/FortuneWheelManager.h"
 #include "game/player/checkpoints/PlayerCheckPoint.h"
+#include "game/progression/classes/PersonageClassUpgradeManager.h"
+#include "game/progression/classes/PlayerClassEnergy.h"
+#include "game/progression/classes/PlayerClassesManager.h"
+#include "game/progression/spells/PlayerSpellSaveManager.h"
+#include "game/quests/cutscenes/CutSceneManager.h"
+#include "game/quests/dialogue/PersonageDialogueManager.h"
 #include "game/quests/engine/QuestSave.h"
+#include "game/shop/PopupRewardAdOffer.h"
+#include "game/shop/ShopOfferWindowManager.h"
+#include "game/shop/ShopWindowManager.h"
+#include "game/travel/TravelManager.h"
+#include "game/travel/arena/FastArenaData.h"
+#include "game/travel/dungeons/DungeonManager.h"
+#include "game/travel/dungeons/FastDungeon.h"
+#include "game/travel/events/ActiveEvents.h"
+#include "game/travel/goals/TrainQuestManager.h"
+#include "game/travel/train/TrainBaseManager.h"
 #include "game/ui/settings/GraphicsSettings.h"
 #include "game/ui/sound/SoundSettings.h"
+#include "game/units/enemies/TileEnemy.h"
 
 namespace {
 
@@ -45,6 +71,34 @@ void ReadAsEveryRecord(std::string_view text) {
     EasyDeserializer::TryDeserialize<game::GraphicsSettingSave>(text);
     EasyDeserializer::TryDeserialize<game::CostData>(text);
     EasyDeserializer::TryDeserialize<game::ResourceSave>(text);
+    EasyDeserializer::TryDeserialize<game::BuildingSave>(text);
+    EasyDeserializer::TryDeserialize<game::CraftSave>(text);
+    EasyDeserializer::TryDeserialize<game::WarehouseSave>(text);
+    EasyDeserializer::TryDeserialize<game::RewardChestSave>(text);
+    EasyDeserializer::TryDeserialize<game::LootboxOpenSave>(text);
+    EasyDeserializer::TryDeserialize<game::EnemySave>(text);
+    // The stations' own systems, the journeys and the Far Island's world.
+    EasyDeserializer::TryDeserialize<game::TrainBaseSave>(text);
+    EasyDeserializer::TryDeserialize<game::TrainQuestManagerSave>(text);
+    EasyDeserializer::TryDeserialize<game::TravelSave>(text);
+    EasyDeserializer::TryDeserialize<game::DungeonSave>(text);
+    EasyDeserializer::TryDeserialize<game::FastDungeonSave>(text);
+    EasyDeserializer::TryDeserialize<game::FastArenaSave>(text);
+    EasyDeserializer::TryDeserialize<game::ActiveEventSave>(text);
+    EasyDeserializer::TryDeserialize<game::CutSceneSave>(text);
+    EasyDeserializer::TryDeserialize<game::PersonageDialogueSave>(text);
+    // The class, spells, upgrades, lab, wheel and shop.
+    EasyDeserializer::TryDeserialize<game::PlayerClassesManagerSave>(text);
+    EasyDeserializer::TryDeserialize<game::PersonageClassUpgradeSave>(text);
+    EasyDeserializer::TryDeserialize<game::PlayerClassEnergySave>(text);
+    EasyDeserializer::TryDeserialize<game::PlayerSpellSave>(text);
+    EasyDeserializer::TryDeserialize<game::LabResearchManager::LabResearchManagerSave>(text);
+    EasyDeserializer::TryDeserialize<game::LabUpgradesManager::LabUpgradeManagerSave>(text);
+    EasyDeserializer::TryDeserialize<game::LabWindowSave>(text);
+    EasyDeserializer::TryDeserialize<game::FortuneWheelManager::FortuneWheelSave>(text);
+    EasyDeserializer::TryDeserialize<game::ShopWindowSave>(text);
+    EasyDeserializer::TryDeserialize<game::ShopOfferWindowSave>(text);
+    EasyDeserializer::TryDeserialize<game::PopupRewardAdOfferSave>(text);
     EasyDeserializer::TryDeserialize<std::vector<int>>(text);
     EasyDeserializer::TryDeserialize<std::vector<float>>(text);
     EasyDeserializer::TryDeserialize<int>(text);

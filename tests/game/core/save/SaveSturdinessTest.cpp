@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <poll.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,13 +28,45 @@ bool LongForm() { return std::getenv("DUSKHOLD_LONG_CHECKS") != nullptr; }
 
 constexpr int kFirstSaveTimeoutMs = 20000;
 
-/// The late save of the finished game, as `_late-save.play` keeps it and the save reader's fuzz corpus holds it.
+/// The late save of the finished game, as `_finished-save.play` keeps it and the save reader's fuzz corpus holds it.
 std::filesystem::path LateSaveFile() {
     const fs::path programContent = engine::Files::FontFolder().parent_path() / "content";
     std::error_code error;
     const fs::path source = fs::canonical(programContent, error).parent_path();
-    return source / "tools" / "save-fuzz" / "corpus" / "red-rock-save.json";
+    return source / "tools" / "save-fuzz" / "corpus" / "late-save.json";
 }
+
+// Every kind of record the finished game keeps: the stock, bag, quests and train; the dungeons, the fast arena, the
+// bone gully's event and the chests; the class, spells, lab, wheel and shop; the last tile of each station and of the
+// Far Island, whose chain is played to its end.
+constexpr std::string_view kLateRecordKinds[] = {"StockSave",
+                                                 "Inventory",
+                                                 "InventoryEqupment",
+                                                 "QuestManagerSave",
+                                                 "TrainBaseSave",
+                                                 "TrainQuestManagerSave",
+                                                 "Dungeon",
+                                                 "FastDungeon",
+                                                 "FastArenaSave",
+                                                 "Tile_13042_4",
+                                                 "RewardChestRedRock",
+                                                 "LootboxOpenSave",
+                                                 "PlayerClassesManager",
+                                                 "PersonageClassUpgradeManager",
+                                                 "PlayerSpellSave",
+                                                 "LabResearchManagerSave",
+                                                 "LabUpgradeManagerSave",
+                                                 "FortuneWheel",
+                                                 "ShopWindowSave",
+                                                 "CutScene",
+                                                 "TilesSave0",
+                                                 "TilesSave1",
+                                                 "Tile_13007_0",
+                                                 "Tile_13017_1",
+                                                 "Tile_13027_2",
+                                                 "Tile_13037_3",
+                                                 "Tile_13047_4",
+                                                 "Tile_13937_0"};
 
 /// One record of the late save: its key and its text as the game reads it back.
 struct Record {
@@ -92,14 +125,13 @@ protected:
         folder = core::FreshDataFolder();
         SaveLoadDataManager::Reset();
         records = ReadLateSave();
-        ASSERT_GT(records.size(), 50u) << "the late save was not found at " << LateSaveFile();
+        ASSERT_GT(records.size(), 100u) << "the late save was not found at " << LateSaveFile();
         int objects = 0;
         for (const Record& record : records) objects += record.text.starts_with('{');
-        ASSERT_GT(objects, 40) << "the late save's records did not read back";
-        // The records only the whole road writes: the fast arena's level and the Far Island's tiles.
-        for (const char* late : {"FastArenaSave", "TilesSave1"})
-            ASSERT_TRUE(std::ranges::any_of(records, [&](const Record& record) { return record.key == late; }))
-                << "the late save is not the finished game's: it has no " << late;
+        ASSERT_GT(objects, 90) << "the late save's records did not read back";
+        for (const std::string_view kind : kLateRecordKinds)
+            ASSERT_TRUE(std::ranges::any_of(records, [&](const Record& record) { return record.key == kind; }))
+                << "the late save is not the finished game's: it has no " << kind;
     }
     fs::path folder;
     std::vector<Record> records;
