@@ -75,7 +75,7 @@ std::vector<engine::PixelRect> WithBands(engine::Vec2 screen, std::span<const en
 } // namespace
 
 engine::Vec2 EdgeMarkerPlace(engine::Vec2 screen, engine::Vec2 direction, engine::Vec2 bounds, engine::PixelRect extent,
-                             std::span<const engine::PixelRect> keepOut) {
+                             std::span<const engine::PixelRect> keepOut, std::span<const engine::PixelRect> taken) {
     const float angle = std::atan2(direction.y, direction.x);
     const float m = std::tan(angle);
     float x = direction.x > 0 ? bounds.x : -bounds.x;
@@ -94,6 +94,8 @@ engine::Vec2 EdgeMarkerPlace(engine::Vec2 screen, engine::Vec2 direction, engine
         const engine::PixelRect marker{centre + place + extent.min, centre + place + extent.max};
         for (const engine::PixelRect& area : areas)
             if (Overlaps(marker, area)) return false;
+        for (const engine::PixelRect& other : taken)
+            if (Overlaps(marker, other)) return false;
         return true;
     };
     const float length = glm::length(edge);
@@ -230,7 +232,9 @@ void TargetLocationItem::Place() {
     const engine::PixelRect extent{glm::min(engine::Vec2(-kBadgeHalf), arrowAt - kArrowHalf) * pixels,
                                    glm::max(engine::Vec2(kBadgeHalf), arrowAt + kArrowHalf) * pixels};
     const std::vector<engine::PixelRect> keepOut = engine::LabelKeepOut::LastingAreas();
-    const engine::Vec2 place = EdgeMarkerPlace(screen, v, centre * screenBoundsOffset, extent, keepOut);
+    const engine::Vec2 place =
+        EdgeMarkerPlace(screen, v, centre * screenBoundsOffset, extent, keepOut, TargetLocationManager::TakenPlaces());
+    TargetLocationManager::ClaimPlace({centre + place + extent.min, centre + place + extent.max});
 
     // The marker is scaled about the screen centre, so its place is divided back out.
     if (rect) rect->anchoredPosition = place / pixels;

@@ -27,9 +27,11 @@ class ShowableComponent;
 /// the interface's `keepOut` areas (screen pixels from the bottom left) or between the areas of one of its bands (the
 /// top, the foot, either side), drawn in along the way until it is clear of them, so that it never hides under the
 /// counters, the quest card or a column of buttons; where panels stand on the way all along, it steps a little to
-/// one side of it. `extent` is the marker's own box about its centre. Covered everywhere near, it keeps the edge.
+/// one side of it. `extent` is the marker's own box about its centre. `taken` are the boxes of markers already
+/// placed (screen pixels), kept clear of as the interface is, so that two markers toward one side do not lie on one
+/// another. Covered everywhere near, it keeps the edge.
 engine::Vec2 EdgeMarkerPlace(engine::Vec2 screen, engine::Vec2 direction, engine::Vec2 bounds, engine::PixelRect extent,
-                             std::span<const engine::PixelRect> keepOut);
+                             std::span<const engine::PixelRect> keepOut, std::span<const engine::PixelRect> taken = {});
 
 /// On the marker template, made and recycled by TargetLocationManager. While it is one of the shown markers it
 /// follows its target each frame: hidden while the target is on screen, else on the screen's edge toward it.

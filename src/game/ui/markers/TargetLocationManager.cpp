@@ -1,12 +1,14 @@
 #include "game/ui/markers/TargetLocationManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/prefabs/PrefabComponent.h"
@@ -20,6 +22,9 @@ namespace {
 
 struct State {
     engine::OrderedMap<std::string, engine::Ref<TargetLocationItem>> items;
+    // The markers placed on the frame `takenOn`, in the order they were placed.
+    std::vector<engine::PixelRect> taken;
+    std::int64_t takenOn = -1;
 };
 
 State* state = nullptr;
@@ -27,6 +32,17 @@ State* state = nullptr;
 State& S() {
     if (!state) state = new State;
     return *state;
+}
+
+// The list of places taken, emptied when a new frame has begun.
+std::vector<engine::PixelRect>& Taken() {
+    State& s = S();
+    const std::int64_t frame = engine::Time::FrameCount();
+    if (s.takenOn != frame) {
+        s.taken.clear();
+        s.takenOn = frame;
+    }
+    return s.taken;
 }
 
 // Seen through Ref, so that a marker destroyed with its scene counts as gone.
@@ -115,8 +131,14 @@ void TargetLocationManager::RefreshShownItems() {
         candidates[i].item->SetActiveItem(i < static_cast<std::size_t>(LimitItems));
 }
 
+std::span<const engine::PixelRect> TargetLocationManager::TakenPlaces() { return Taken(); }
+
+void TargetLocationManager::ClaimPlace(const engine::PixelRect& box) { Taken().push_back(box); }
+
 void TargetLocationManager::Reset() {
     State& s = S();
+    s.taken.clear();
+    s.takenOn = -1;
     for (const auto& [id, ref] : s.items)
         if (TargetLocationItem* item = ref.Get()) PrefabsManager::Destroy(&item->GetObject());
     s.items.Clear();

@@ -1,8 +1,11 @@
 // The registry of off-screen markers: what the world wants the player to look at, five at a time at most.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/render/Draw2D.h"
 
 #include "game/ui/markers/TargetLocationDataManager.h"
 
@@ -34,6 +37,10 @@ public:
     static void HidePanel();
     /// Chooses the shown markers again.
     static void RefreshShownItems();
+    /// The boxes (screen pixels) of the markers already placed on this frame, so that the next keeps clear of them;
+    /// `Claim` adds one. A new frame starts the list afresh.
+    static std::span<const engine::PixelRect> TakenPlaces();
+    static void ClaimPlace(const engine::PixelRect& box);
     /// Forgets every marker, handing them back; for a new run and tests.
     static void Reset();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -181,6 +182,7 @@ TEST(EdgeMarkerPlace, AMarkerOverTheInterfaceIsDrawnInAlongItsWayUntilItIsClear)
         engine::Vec2 direction;
         std::vector<engine::PixelRect> keepOut;
         engine::Vec2 place;
+        std::vector<engine::PixelRect> taken = {};
     };
     const Case cases[] = {
         {"nothing in the way: on the edge", {1, 0}, {}, {472.5f, 0}},
@@ -194,14 +196,38 @@ TEST(EdgeMarkerPlace, AMarkerOverTheInterfaceIsDrawnInAlongItsWayUntilItIsClear)
          withOffer,
          {-292.5f, -72}},
         {"a screen covered all the way keeps the edge", {0, 1}, {{{0, 0}, {1080, 1920}}}, {0, 840}},
+        {"right, where another marker took the edge: drawn in till clear of it",
+         {1, 0},
+         {},
+         {340.5f, 0},
+         {{{947.5f, 895}, {1077.5f, 1025}}}},
     };
     for (const Case& c : cases) {
-        const engine::Vec2 place = game::EdgeMarkerPlace(screen, c.direction, bounds, badge, c.keepOut);
+        const engine::Vec2 place = game::EdgeMarkerPlace(screen, c.direction, bounds, badge, c.keepOut, c.taken);
         EXPECT_NEAR(place.x, c.place.x, 4.0f) << c.what;
         EXPECT_NEAR(place.y, c.place.y, 4.0f) << c.what;
         if (std::abs(c.place.x * c.direction.y - c.place.y * c.direction.x) < 1)
             EXPECT_NEAR(place.x * c.direction.y - place.y * c.direction.x, 0.0f, 1.0f) << c.what << ": off its way";
     }
+}
+
+// Two targets the same way: each marker reads, the second kept clear of the first.
+TEST_F(TargetLocationTest, TwoMarkersTowardOneSideDoNotLieOnOneAnother) {
+    engine::Object& near = Target("Near", {40, 0, 10});
+    engine::Object& far = Target("Far", {42, 0, 11});
+    TargetLocationManager::CreateItem("Near", TargetLocationType::Quest, &near);
+    TargetLocationManager::CreateItem("Far", TargetLocationType::Quest, &far);
+    test::Frames(20);
+    const float perUnit = panel->Get<engine::RectTransform>()->GetCanvas()->ScaleFactor();
+    const auto pixels = [&](TargetLocationItem& item) {
+        EXPECT_TRUE(item.IsShown()) << item.Id();
+        return BodyPlace(item) * perUnit * item.GetTransform().LocalScale().x;
+    };
+    const engine::Vec2 a = pixels(*TargetLocationManager::GetItem("Near"));
+    const engine::Vec2 b = pixels(*TargetLocationManager::GetItem("Far"));
+    EXPECT_GT(std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)), 2 * 65 * 0.7f) << "apart by a badge at least";
+    EXPECT_GT(a.x, 0.0f);
+    EXPECT_GT(b.x, 0.0f);
 }
 
 // The HUD's lasting panels draw a marker in; a passing message does not move it.
