@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/reflect/Content.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 
 namespace test {
 
@@ -16,18 +22,42 @@ inline void Frames(int count, float seconds = 1.0f / 60.0f) {
 }
 
 /// Base fixture: a fresh empty scene, and a check for unexpected errors at the end. Every scene the test made or
-/// loaded, and the lasting one, goes with it, so that nothing it built is found by the next test in the process.
+/// loaded, and the lasting one, goes with it, so that nothing it built is found by the next test in the process;
+/// and the clock, the tweens, the content and data folders and the render settings are as a fresh process has them.
 class EngineTest : public testing::Test {
 protected:
     void SetUp() override {
         // An earlier test's own errors were its failure, not this one's.
         engine::Log::ExpectErrors(engine::Log::UnexpectedErrors());
+        errorsBefore_ = engine::Log::ErrorCount();
+        contentFolder_ = engine::Files::ContentFolder();
+        dataFolder_ = engine::Files::DataFolder();
+        quality_ = engine::RenderSettings::GetQuality();
+        ambient_ = engine::RenderSettings::GetAmbient();
+        postProcessing_ = engine::RenderSettings::PostProcessing();
+        // The clock starts at nothing, as in a process of its own.
+        engine::Time::Reset();
         engine::Scenes::CreateEmpty("Test");
     }
     void TearDown() override {
         engine::Scenes::Shutdown();
+        engine::tween::KillAll();
         EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << "last error: " << engine::Log::LastError();
+        if (engine::Files::ContentFolder() != contentFolder_) engine::Content::SetFolder(contentFolder_.string());
+        engine::Files::SetDataFolder(dataFolder_);
+        engine::RenderSettings::SetQuality(quality_);
+        engine::RenderSettings::SetAmbient(ambient_);
+        engine::RenderSettings::SetPostProcessing(postProcessing_);
     }
+    /// Every contained error this test has logged, expected or not.
+    static int ErrorsLogged() { return engine::Log::ErrorCount() - errorsBefore_; }
+
+private:
+    static inline int errorsBefore_ = 0;
+    std::filesystem::path contentFolder_, dataFolder_;
+    engine::Quality quality_;
+    engine::Ambient ambient_;
+    bool postProcessing_ = true;
 };
 
 } // namespace test

@@ -1,8 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -16,6 +18,9 @@ namespace {
 
 struct State {
     OrderedMap<std::string, AudioClip> clips;
+    /// The content folder the clips were listed from, and its reading then.
+    std::string folder;
+    std::uint64_t generation = 0;
 };
 
 State* state = nullptr;
@@ -33,8 +38,17 @@ std::uint16_t Read16(const char* at) {
 }
 
 State& S() {
+    // Content read again from another folder (a tool or test pointing elsewhere) brings its own sounds.
+    if (state && state->generation != Content::Generation()) {
+        if (Content::Folder() == state->folder)
+            state->generation = Content::Generation();
+        else
+            delete std::exchange(state, nullptr);
+    }
     if (state) return *state;
     state = new State();
+    state->folder = Content::Folder();
+    state->generation = Content::Generation();
     AssetKinds::Register("sound", [](std::string_view name) { return AudioClips::Find(name) != nullptr; });
     // The build writes the sounds beside the fonts it copies.
     const std::filesystem::path built = Files::FontFolder().parent_path() / "sounds";

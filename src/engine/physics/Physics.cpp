@@ -48,9 +48,17 @@ void InsertByOrder(std::vector<Collider*>& list, Collider& collider) {
 } // namespace
 
 PhysicsState& PhysicsData() {
-    if (state) return *state;
+    if (state && state->settingsGeneration == Content::Generation()) return *state;
     // Made before the settings are read, as reading them names layers in it.
-    state = new PhysicsState();
+    if (!state) state = new PhysicsState();
+    const std::string folder = Content::Folder();
+    state->settingsGeneration = Content::Generation();
+    if (!state->settingsFolder.empty() && folder == state->settingsFolder) return *state;
+    // Content from another folder (a tool or test pointing elsewhere) names its own layers.
+    state->settingsFolder = folder;
+    state->layerNames = {"Default"};
+    state->matrix.fill(~0u);
+    ++state->matrixVersion;
     if (Content::Exists(kSettingsFile))
         Guarded("physics settings", [] { Physics::Configure(Content::File(kSettingsFile)); });
     return *state;

@@ -116,6 +116,9 @@ struct PhysicsState {
     /// Counts changes to which layers meet; a change makes every body new to the contact tests.
     std::uint64_t matrixVersion = 0;
     std::uint64_t testedMatrixVersion = 0;
+    /// The content folder the layer settings were read from, and its reading then.
+    std::string settingsFolder;
+    std::uint64_t settingsGeneration = 0;
 
     PhysicsState() { matrix.fill(~0u); }
 };

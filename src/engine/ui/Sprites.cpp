@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
@@ -33,6 +34,9 @@ constexpr float kLipDarkening = 0.7f;
 struct State {
     std::unique_ptr<Atlas> atlas;
     OrderedMap<std::string, Sprite> sprites;
+    /// The content folder the recipes came from, and its reading then.
+    std::string folder;
+    std::uint64_t generation = 0;
 };
 
 State* state = nullptr;
@@ -181,8 +185,17 @@ void LoadFile(State& s, const std::string& path) {
 }
 
 State& S() {
+    // Content read again from another folder (a tool or test pointing elsewhere) brings its own recipes.
+    if (state && state->generation != Content::Generation()) {
+        if (Content::Folder() == state->folder)
+            state->generation = Content::Generation();
+        else
+            delete std::exchange(state, nullptr);
+    }
     if (state) return *state;
     state = new State();
+    state->folder = Content::Folder();
+    state->generation = Content::Generation();
     AssetKinds::Register("sprite", [](std::string_view name) { return Sprites::Find(name) != nullptr; });
     // World sprites (icons over buildings, capacity bars) name the same recipes as the interface does.
     SpriteRenderer::SetResolver([](std::string_view name) {

@@ -110,7 +110,7 @@ TEST_F(ClipEventTest, AnEventCallingAnActionNoComponentHasIsReported) {
     Animated("Swing/Wrong");
     engine::Log::ExpectErrors(1);
     test::Frames(1, 0.2f);
-    EXPECT_EQ(engine::Log::ErrorCount(), 1);
+    EXPECT_EQ(ErrorsLogged(), 1);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct Record {
 };
 
 struct Resource final : Record {
-    engine::AssetName<"sound"> pickup;
+    engine::AssetName<"chime"> pickup;
     static void Describe(engine::Type<Resource>& type) {
         type.Base<Record>();
         type.Field("pickup", &Resource::pickup);

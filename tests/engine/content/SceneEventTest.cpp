@@ -50,7 +50,7 @@ TEST_F(SceneEventTest, RaiseCallsAuthoredActionsInOrderThenCodeListenersEachCont
 
     engine::Log::ExpectErrors(2);
     lamp.onLit.Raise(7);
-    EXPECT_EQ(engine::Log::ErrorCount(), 2) << "the snapping wick and the broken listener are each logged";
+    EXPECT_EQ(ErrorsLogged(), 2) << "the snapping wick and the broken listener are each logged";
     EXPECT_EQ(wick.lit, 1);
     EXPECT_FLOAT_EQ(wick.size, 1.5f) << "actions after a failing one still run";
     EXPECT_EQ(lamp.fuel, 15) << "`on` defaults to the holding object";

@@ -5,7 +5,14 @@
 namespace {
 
 using engine::Files;
-using FilesTest = test::PlatformTest;
+/// The content folder as the program finds it by itself, none having been set.
+class FilesTest : public test::PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        engine::Files::SetContentFolder({});
+    }
+};
 
 TEST_F(FilesTest, WriteReplacesWholeAndLeavesNoTemporaryBehind) {
     const auto path = Files::DataFolder() / "save.json";

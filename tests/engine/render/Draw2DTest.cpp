@@ -5,6 +5,8 @@
 namespace {
 
 TEST(Draw2D, UpdatesWithNoRendererKeepOneCopyOfTheTexture) {
+    // Textures an earlier test made and nobody drew wait in the same queue.
+    engine::Draw2D::TakePendingTextures();
     std::vector<std::uint8_t> blank(4 * 4 * 4, 0);
     const engine::TextureId atlas = engine::Draw2D::CreateTexture(4, 4, blank);
     const std::vector<std::uint8_t> red{255, 0, 0, 255, 255, 0, 0, 255};
@@ -25,6 +27,7 @@ TEST(Draw2D, UpdatesWithNoRendererKeepOneCopyOfTheTexture) {
 }
 
 TEST(Draw2D, SharedPixelsAreHeldOnceAndReadAsTheyStandWhenTaken) {
+    engine::Draw2D::TakePendingTextures();
     auto pixels = std::make_shared<std::vector<std::uint8_t>>(4 * 4 * 4, 0);
     const engine::TextureId atlas = engine::Draw2D::CreateSharedTexture(4, 4, pixels);
     (*pixels)[(2 * 4 + 1) * 4] = 255;

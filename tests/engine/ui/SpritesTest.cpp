@@ -95,7 +95,7 @@ TEST_F(SpritesTest, AnImageWithAnUnknownSpriteIsReportedOnceAndDrawnFlat) {
     image.SetSprite("Wodo");
     engine::Log::ExpectErrors(1);
     test::Frames(3);
-    EXPECT_EQ(engine::Log::ErrorCount(), 1);
+    EXPECT_EQ(ErrorsLogged(), 1);
     EXPECT_NE(engine::Log::LastError().find("Wodo"), std::string::npos);
     EXPECT_EQ(&image.Resolved(), Sprites::Find("White"));
 }
@@ -181,7 +181,7 @@ TEST_F(SpriteRecipesTest, ABrokenRecipeIsReportedWithItsLineAndTheRestStillLoad)
             "- {name: Later, emoji: \"🪙\"}\n");
     engine::Log::ExpectErrors(4);
     EXPECT_EQ(Sprites::Names(), (std::vector<std::string>{"White", "Good", "Later"}));
-    EXPECT_EQ(engine::Log::ErrorCount(), 4);
+    EXPECT_EQ(ErrorsLogged(), 4);
     EXPECT_NE(engine::Log::LastError().find("Sprites/Broken.yaml:5"), std::string::npos) << engine::Log::LastError();
     EXPECT_EQ(Sprites::Find("Good")->size, engine::Vec2(16, 16));
 
