@@ -18,10 +18,11 @@ struct State {
 State* state = nullptr;
 
 State& GetState() {
-    if (!state) {
-        state = new State();
+    if (!state) state = new State();
+    // The save list may have been emptied since (the loader starts afresh); the queue is sent with the next save
+    // either way.
+    if (!ApplicationLoader::SaveEvent.Contains(&ResourceAnalytic::OnSave))
         ApplicationLoader::SaveEvent.Add(&ResourceAnalytic::OnSave);
-    }
     return *state;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class CollectableTest : public base::BaseTest {
 protected:
     void SetUp() override {
         BaseTest::SetUp();
+        // The port keeps every record of the run; this test counts its own.
+        sentBefore = engine::AnalyticsPort::Sent().size();
         Define(kWood, game::EntityType::Resource);
         Define(kStone, game::EntityType::Resource);
         promo = &engine::Templates::Instantiate("Windows/WorldPromoWindow");
@@ -61,7 +64,8 @@ protected:
     static std::vector<std::string> Sent(std::string_view prefix) {
         std::vector<std::string> found;
         // Each report goes to two services; the game's own copy is the one counted.
-        for (const auto& record : engine::AnalyticsPort::Sent()) {
+        const auto& sent = engine::AnalyticsPort::Sent();
+        for (const auto& record : std::span(sent).subspan(std::min(sentBefore, sent.size()))) {
             const bool game =
                 std::find(record.parameters.begin(), record.parameters.end(),
                           std::pair<std::string, std::string>{"service", "game"}) != record.parameters.end();
@@ -71,6 +75,7 @@ protected:
     }
 
     engine::Object* promo = nullptr;
+    static inline std::size_t sentBefore = 0;
     game::Tile* tile = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ class RewardChestTest : public base::BaseTest {
 protected:
     void SetUp() override {
         BaseTest::SetUp();
+        // The port keeps every record of the run; this test counts its own.
+        sentBefore = engine::AnalyticsPort::Sent().size();
         engine::Clock::Hold(1'800'000'000);
         for (int id : {StaticIds::Gem, StaticIds::Wood, StaticIds::Gold, StaticIds::Crystal,
                        FastRewardChest::kChestSmall, FastRewardChest::kChestMedium, FastRewardChest::kChestLarge}) {
@@ -46,9 +50,11 @@ protected:
         test::Frames(1);
         station = &Make();
     }
+    static inline std::size_t sentBefore = 0;
     static int Sent(std::string_view name) {
         int found = 0;
-        for (const auto& record : engine::AnalyticsPort::Sent()) {
+        const auto& sent = engine::AnalyticsPort::Sent();
+        for (const auto& record : std::span(sent).subspan(std::min(sentBefore, sent.size()))) {
             const bool game =
                 std::find(record.parameters.begin(), record.parameters.end(),
                           std::pair<std::string, std::string>{"service", "game"}) != record.parameters.end();

@@ -21,6 +21,8 @@ class ApplicationLoaderTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The save and boot-step lists, and what the loader knows of the last start, begin empty.
+        ApplicationLoader::ResetForTests();
         folder = core::FreshDataFolder();
         engine::Clock::Hold(kStart);
         test::journal.clear();
@@ -31,6 +33,7 @@ protected:
         engine::Clock::Release();
         engine::Time::Reset();
         EngineTest::TearDown();
+        ApplicationLoader::ResetForTests();
     }
 
     /// Starts the game as main does and plays until the first world is ready and the loading window is gone.

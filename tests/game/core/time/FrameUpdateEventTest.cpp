@@ -24,6 +24,11 @@ class FrameUpdateEventTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The lists outlive the clock: an earlier test's listeners would be heard here.
+        using F = FrameUpdateEvent;
+        for (engine::Event<>* list : {&F::onUpdate, &F::onLateUpdate, &F::onFixedUpdate, &F::onSecondTick,
+                                      &F::onHalfSecondTick, &F::onMinuteTick})
+            list->Clear();
         counts = {};
         engine::Time::SetMaxDelta(3);
     }

@@ -18,6 +18,11 @@ using game::OptimizationCellManager;
 
 class CullingGridTest : public test::EngineTest {
 protected:
+    // The grid is a service of the whole run: a world an earlier test played may have left it following its hero.
+    void SetUp() override {
+        EngineTest::SetUp();
+        OptimizationCellManager::StopWork();
+    }
     static OptimizationCellComponentBase& Place(engine::Vec3 position) {
         engine::Object& object = engine::Object::Create("Culled");
         object.GetTransform().SetPosition(position);
