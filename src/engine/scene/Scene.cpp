@@ -259,6 +259,10 @@ void Scenes::Shutdown() {
     s.dead.clear();
     s.queue.clear();
     s.active = nullptr;
+    // A game started again after this has a first scene of its own, and installs its hooks for it anew.
+    s.firstSceneSeen = s.firstSceneDone = false;
+    OnBeforeFirstScene.Clear();
+    OnAfterFirstScene.Clear();
 }
 
 } // namespace engine

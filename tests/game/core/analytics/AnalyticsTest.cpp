@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "../CoreFixture.h"
 #include "Support.h"
 #include "engine/platform/Platform.h"
@@ -36,6 +38,8 @@ protected:
         core::FreshDataFolder();
         game::SaveLoadDataManager::Reset();
         AnalyticsCache::Reset();
+        // Resource flows an earlier test queued go out before this test starts counting.
+        game::ResourceAnalytic::OnSave();
         from = engine::AnalyticsPort::Sent().size();
     }
 
@@ -135,7 +139,8 @@ TEST_F(AnalyticsTest, ResourceFlowsMergeBetweenSaves) {
     game::ApplicationLoader::SaveEvent.RaiseGuarded();
 
     std::vector<std::string> reports;
-    for (const auto& record : engine::AnalyticsPort::Sent()) {
+    const auto& sent = engine::AnalyticsPort::Sent();
+    for (const auto& record : std::span(sent).subspan(from)) {
         if (record.name != "resource") continue;
         std::string report;
         for (std::size_t i = 1; i < record.parameters.size(); ++i) report += record.parameters[i].second + " ";

@@ -55,7 +55,9 @@ TEST_F(ApplicationLoaderTest, FirstLaunchRunsTheDocumentedOrderThroughToTheFirst
     ApplicationLoader::OnBootStep.Add([](std::string_view step) { test::journal.push_back(std::string(step)); });
     engine::Scenes::OnLoaded.Add(
         [](engine::Scene& scene, engine::LoadMode) { test::journal.push_back("loaded " + scene.Name()); });
-    game::WorldManager::OnInitialization.Add([] { test::journal.push_back("world initialised"); });
+    engine::Object& listener = engine::Object::Create("Listener");
+    listener.KeepAcrossLoads();
+    game::WorldManager::OnInitialization.Add({&listener, [] { test::journal.push_back("world initialised"); }});
     game::WorldManager::OnAfterLoadingWindowInitialization.Add(
         [] { test::journal.push_back("loading window closed"); });
     Launch();

@@ -47,11 +47,14 @@ TEST_F(WorldInitializationTest, UnitsInitialiseKindByKindAcrossAllTiles) {
 TEST_F(WorldInitializationTest, WorldEventsComeOncePerWorldEvenWhenTheTilesInitialiseAgain) {
     static int initialised = 0, afterAll = 0, afterWindow = 0, before = 0;
     initialised = afterAll = afterWindow = before = 0;
-    WorldManager::OnBeforeInitialization.Add([] { ++before; });
-    WorldManager::OnInitialization.Add([] { ++initialised; });
-    WorldManager::OnInitialization.Add([] { throw std::runtime_error("a listener broke"); });
-    WorldManager::OnAfterAllInitialization.Add([] { ++afterAll; });
-    WorldManager::OnAfterLoadingWindowInitialization.Add([] { ++afterWindow; });
+    // Held by a lasting object of the test's, so that the lists drop them when the test is over.
+    engine::Object& listener = engine::Object::Create("Listener");
+    listener.KeepAcrossLoads();
+    WorldManager::OnBeforeInitialization.Add({&listener, [] { ++before; }});
+    WorldManager::OnInitialization.Add({&listener, [] { ++initialised; }});
+    WorldManager::OnInitialization.Add({&listener, [] { throw std::runtime_error("a listener broke"); }});
+    WorldManager::OnAfterAllInitialization.Add({&listener, [] { ++afterAll; }});
+    WorldManager::OnAfterLoadingWindowInitialization.Add({&listener, [] { ++afterWindow; }});
     WindowManager::OpenWindow(WindowType::LoadingWindow);
     WindowManager::OpenWindow(WindowType::InventoryWindow);
 
