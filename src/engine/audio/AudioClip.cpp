@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -43,7 +42,7 @@ State& S() {
         if (Content::Folder() == state->folder)
             state->generation = Content::Generation();
         else
-            delete std::exchange(state, nullptr);
+            state = nullptr; // the old one is kept: what was found in it stays valid for whoever holds it
     }
     if (state) return *state;
     state = new State();

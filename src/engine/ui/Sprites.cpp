@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/OrderedMap.h"
@@ -190,7 +189,7 @@ State& S() {
         if (Content::Folder() == state->folder)
             state->generation = Content::Generation();
         else
-            delete std::exchange(state, nullptr);
+            state = nullptr; // the old one is kept: what was found in it stays valid for whoever holds it
     }
     if (state) return *state;
     state = new State();
