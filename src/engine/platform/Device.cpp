@@ -86,6 +86,23 @@ bool Launch(const std::string& address) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Everything but the unreserved characters and the separators is escaped, so a folder with spaces still opens.
+std::string FileAddress(const fs::path& file) {
+    std::string address = "file://";
+    for (const char c : file.generic_string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            address += c;
+        } else {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 15];
+        }
+    }
+    return address;
+}
+
 } // namespace
 
 std::string Device::ApplicationVersion() { return DUSKHOLD_VERSION; }
@@ -125,6 +142,24 @@ bool Device::OpenWebPage(std::string_view address) {
         return true;
     }
     return Launch(std::string(address));
+}
+
+bool Device::OpenContentPage(std::string_view name) {
+    const fs::path relative = fs::path(name).lexically_normal();
+    const bool inside = !name.empty() && relative.is_relative() && !relative.has_root_name() &&
+                        (relative.empty() || *relative.begin() != "..");
+    std::error_code error;
+    const fs::path file = fs::absolute(Files::ContentFolder() / relative, error);
+    if (!inside || error || !fs::is_regular_file(file, error)) {
+        Log::Warning("no page {} in the content, not opened", name);
+        return false;
+    }
+    const std::string address = FileAddress(file);
+    if (DeveloperMode()) {
+        Log::Info("would open {}", address);
+        return true;
+    }
+    return Launch(address);
 }
 
 } // namespace engine

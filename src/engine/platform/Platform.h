@@ -92,6 +92,9 @@ public:
     static bool DeveloperMode();
     /// Opens an http or https address in the system browser without a shell; false for any other address.
     static bool OpenWebPage(std::string_view address);
+    /// Opens a page shipped with the game, named relative to the content folder, in the system browser as a file
+    /// address; false when the name leaves the folder or names no file, or when no browser can be started.
+    static bool OpenContentPage(std::string_view name);
 };
 
 enum class HapticKind { Selection, Light, Medium, Heavy, Success, Warning, Failure };

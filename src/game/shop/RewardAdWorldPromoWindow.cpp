@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/base/costs/Cost.h"
 #include "game/base/stock/Stock.h"
@@ -43,9 +44,9 @@ void RewardAdWorldPromoWindow::WhenCreated() {
     Items();
     // With no ad ready a tap says so over the button.
     for (auto* button : {rewardedButton.Get(), rewardedButtonOne.Get()}) {
-        if (button)
-            button->Init({this, &RewardAdWorldPromoWindow::OnRewardedAd}, {},
-                         {button, &WatchRewardedButton::ShowNotReady});
+        if (!button) continue;
+        button->Init({this, &RewardAdWorldPromoWindow::OnRewardedAd}, {}, {button, &WatchRewardedButton::ShowNotReady});
+        button->answers = GetObject().Get<engine::RectTransform>();
     }
     if (freeButton) freeButton->OnClick.Add({this, &RewardAdWorldPromoWindow::OnFreeButtonClick});
     if (purchaseButton) purchaseButton->OnClick.Add({this, &RewardAdWorldPromoWindow::OnPurchaseButtonClick});

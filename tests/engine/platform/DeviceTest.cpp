@@ -43,6 +43,29 @@ TEST_F(DeviceTest, WebPagesOpenOnlyForWebAddresses) {
     for (const Case& c : cases) EXPECT_EQ(Device::OpenWebPage(c.address), c.opens) << c.address;
 }
 
+// Only a file inside the content folder opens, whatever the name tries.
+TEST_F(DeviceTest, ContentPagesOpenOnlyFromTheContentFolder) {
+    const std::filesystem::path content = Files::ContentFolder();
+    Files::SetContentFolder(folder / "content");
+    std::filesystem::create_directories(folder / "content" / "Pages");
+    ASSERT_TRUE(Files::WriteAtomically(folder / "content" / "Pages" / "about us.html", "<p>hello</p>"));
+    struct Case {
+        const char* name;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"Pages/about us.html", true},
+        {"Pages/./about us.html", true},
+        {"Pages/missing.html", false},
+        {"Pages", false},
+        {"../Pages/about us.html", false},
+        {"/etc/passwd", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Device::OpenContentPage(c.name), c.opens) << c.name;
+    Files::SetContentFolder(content);
+}
+
 TEST_F(DeviceTest, FactsHaveSaneValues) {
     EXPECT_FALSE(Device::ApplicationVersion().empty());
     EXPECT_GE(Device::BatteryLevel(), 0.0f);

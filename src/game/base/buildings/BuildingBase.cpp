@@ -222,6 +222,10 @@ void BuildingBase::ShowUpgradeWindow() {
         return;
     }
     if (!isWork || useCustomUpgradeWindow || !Upgrades() || Upgrades()->empty()) return;
+    WindowManager::OpenFromZone(WindowType::BuildingUpgradeWindow, {this, &BuildingBase::OpenUpgradeWindow});
+}
+
+void BuildingBase::OpenUpgradeWindow() {
     WindowManager::OpenWindow(WindowType::BuildingUpgradeWindow);
     UpdateWindow();
     if (WindowsNeedResourcePanel* strip = WindowsNeedResourcePanel::Instance())
@@ -245,7 +249,7 @@ void BuildingBase::HideUpgradeWindow() {
     if (!isWork || useCustomUpgradeWindow) return;
     Stock::OnUpdateStock.Remove({this, &BuildingBase::UpdateWindow});
     windowSubscribed = false;
-    WindowManager::CloseWindow(WindowType::BuildingUpgradeWindow);
+    WindowManager::CloseFromZone(WindowType::BuildingUpgradeWindow);
 }
 
 int BuildingBase::GetEventValue(std::string_view eventName) {

@@ -91,6 +91,8 @@ public:
     /// While unbuilt, starts feeding the site from the backpack instead.
     virtual void ShowUpgradeWindow();
     virtual void HideUpgradeWindow();
+    /// The upgrade window's opening, run at once or when the screen is free again.
+    void OpenUpgradeWindow();
     /// Fills the shared upgrade window with this building again.
     void UpdateWindow();
 

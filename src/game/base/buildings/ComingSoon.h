@@ -19,6 +19,7 @@ public:
 
 private:
     void WhenTriggerEntered(engine::Collider& other) override;
+    void WhenTriggerExited(engine::Collider& other) override;
 };
 
 } // namespace game

@@ -16,17 +16,19 @@ void WindowBuilding::Describe(engine::Type<WindowBuilding>& type) {
 void WindowBuilding::OnPlayerTrigger() {
     BuildingBase::OnPlayerTrigger();
     if (Level() == 0) return;
-    if (windowToOpen != WindowType::None) {
-        WindowManager::OpenWindow(windowToOpen);
-        SoundManager::PlaySound(kOpenSound, false, false, 1, false, kOpenVolume);
-    }
+    if (windowToOpen != WindowType::None)
+        WindowManager::OpenFromZone(windowToOpen, {this, [this] {
+                                                       WindowManager::OpenWindow(windowToOpen);
+                                                       SoundManager::PlaySound(kOpenSound, false, false, 1, false,
+                                                                               kOpenVolume);
+                                                   }});
     if (ShowWorldElements* elements = showable.Get()) elements->Show();
 }
 
 void WindowBuilding::OnPlayerExitTrigger() {
     BuildingBase::OnPlayerExitTrigger();
     if (Level() == 0) return;
-    if (windowToOpen != WindowType::None) WindowManager::CloseWindow(windowToOpen);
+    if (windowToOpen != WindowType::None) WindowManager::CloseFromZone(windowToOpen);
     if (ShowWorldElements* elements = showable.Get()) elements->Hide();
 }
 

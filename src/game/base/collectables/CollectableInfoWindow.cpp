@@ -101,15 +101,19 @@ void CollectableInfoWindow::OnBackTap() { WindowManager::CloseWindow(*this); }
 
 void CollectableInfoComponent::OpenWindow(engine::Callback<> onCollect, const CostData& price,
                                           const CostData& delivered, int id, int count) {
-    auto* window = WindowManager::GetWindow<CollectableInfoWindow>(WindowType::CollectableInfoWindow);
-    if (!window) return;
-    window->SetContent(std::move(onCollect), price, delivered, id, count);
-    WindowManager::OpenWindow(WindowType::CollectableInfoWindow);
+    if (!WindowManager::GetWindow<CollectableInfoWindow>(WindowType::CollectableInfoWindow)) return;
+    // Filled when it really opens, so that a waiting offer does not overwrite the one on screen.
+    WindowManager::OpenFromZone(WindowType::CollectableInfoWindow,
+                                engine::Unowned([onCollect = std::move(onCollect), price, delivered, id, count] {
+                                    auto* window = WindowManager::GetWindow<CollectableInfoWindow>(
+                                        WindowType::CollectableInfoWindow);
+                                    // A pickup taken or gone meanwhile offers nothing.
+                                    if (!window || !onCollect.IsCallable()) return;
+                                    window->SetContent(onCollect, price, delivered, id, count);
+                                    WindowManager::OpenWindow(WindowType::CollectableInfoWindow);
+                                }));
 }
 
-void CollectableInfoComponent::CloseWindow() {
-    if (WindowManager::IsOpen(WindowType::CollectableInfoWindow))
-        WindowManager::CloseWindow(WindowType::CollectableInfoWindow);
-}
+void CollectableInfoComponent::CloseWindow() { WindowManager::CloseFromZone(WindowType::CollectableInfoWindow); }
 
 } // namespace game

@@ -65,15 +65,17 @@ void LabBuilding::StartWork() {
 
 void LabBuilding::OnPlayerTrigger() {
     BuildingBase::OnPlayerTrigger();
-    WindowManager::OpenWindow(WindowType::LabWindow);
-    SoundManager::PlaySound(kOpenSound, false, false, 1, false, kOpenVolume);
+    WindowManager::OpenFromZone(WindowType::LabWindow, {this, [] {
+                                                            WindowManager::OpenWindow(WindowType::LabWindow);
+                                                            SoundManager::PlaySound(kOpenSound, false, false, 1, false,
+                                                                                    kOpenVolume);
+                                                        }});
 }
 
 // Both tabs belong to the zone: walking away closes whichever is open.
 void LabBuilding::OnPlayerExitTrigger() {
     BuildingBase::OnPlayerExitTrigger();
-    for (WindowType tab : {WindowType::LabWindow, WindowType::LabUpgradeWindow})
-        if (WindowManager::IsOpen(tab)) WindowManager::CloseWindow(tab);
+    for (WindowType tab : {WindowType::LabWindow, WindowType::LabUpgradeWindow}) WindowManager::CloseFromZone(tab);
 }
 
 } // namespace game

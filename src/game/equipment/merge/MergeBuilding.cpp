@@ -26,11 +26,14 @@ void MergeBuilding::WhenStarted() {
 }
 
 void MergeBuilding::OnEnter() {
-    WindowManager::OpenWindow(WindowType::MergeWindow);
-    SoundManager::PlaySound(kOpenSound, false, false, 1, false, kOpenVolume);
+    WindowManager::OpenFromZone(WindowType::MergeWindow, {this, [] {
+                                                              WindowManager::OpenWindow(WindowType::MergeWindow);
+                                                              SoundManager::PlaySound(kOpenSound, false, false, 1,
+                                                                                      false, kOpenVolume);
+                                                          }});
 }
 
-void MergeBuilding::OnExit() { WindowManager::CloseWindow(WindowType::MergeWindow); }
+void MergeBuilding::OnExit() { WindowManager::CloseFromZone(WindowType::MergeWindow); }
 
 void CarriageBlueprintPlace::Describe(engine::Type<CarriageBlueprintPlace>& type) {
     type.Field("atLevel", &CarriageBlueprintPlace::atLevel);

@@ -41,10 +41,12 @@ void WindowStand::WhenStarted() {
 }
 
 void WindowStand::OnEnter() {
-    WindowManager::OpenWindow(windowToOpen);
-    SoundManager::PlaySound("WindowOpen", false, false, 1, false, 0.8f);
+    WindowManager::OpenFromZone(windowToOpen, {this, [this] {
+                                                   WindowManager::OpenWindow(windowToOpen);
+                                                   SoundManager::PlaySound("WindowOpen", false, false, 1, false, 0.8f);
+                                               }});
 }
 
-void WindowStand::OnExit() { WindowManager::CloseWindow(windowToOpen); }
+void WindowStand::OnExit() { WindowManager::CloseFromZone(windowToOpen); }
 
 } // namespace game

@@ -93,12 +93,18 @@ void WatchRewardedButton::OnShow() { Analytics::OnShowRewardedAd(adPlacementName
 void WatchRewardedButton::ShowNotReady() {
     const auto* rect = button ? button->GetObject().Get<engine::RectTransform>() : Get<engine::RectTransform>();
     const float screenWidth = static_cast<float>(std::max(engine::Draw2D::ScreenSize().x, 1));
+    const float scale = kCanvasWidth / screenWidth;
+    if (answers) {
+        const engine::PixelRect window = answers->ScreenRect();
+        GameNotifications::ShowClearOf(window.min * scale, window.max * scale, LocalesManager::Locale(kNotReadyText),
+                                       kNotReadySeconds);
+        return;
+    }
     const engine::PixelRect shown = rect ? rect->ScreenRect() : engine::PixelRect{};
     // Named from the button's top edge, so that the bubble stands above its row: the buttons beside it (a
     // window's plain take) stay in sight and can still be tapped.
     const engine::Vec2 top{(shown.min.x + shown.max.x) * 0.5f, shown.max.y};
-    const engine::Vec2 at = top * (kCanvasWidth / screenWidth);
-    GameNotifications::Show(at, LocalesManager::Locale(kNotReadyText), GameNotifications::kDefaultSeconds);
+    GameNotifications::Show(top * scale, LocalesManager::Locale(kNotReadyText), kNotReadySeconds);
 }
 
 } // namespace game

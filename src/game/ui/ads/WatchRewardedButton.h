@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 template <class T>
 class Type;
@@ -43,6 +44,12 @@ public:
     void ShowNotReady();
 
     static constexpr const char* kNotReadyText = "RewardedAd is not ready";
+    /// Long enough to read, short enough not to stand in the way.
+    static constexpr float kNotReadySeconds = 2;
+
+    /// The window the button sits on, when its owner names one: the note stands clear of it rather than over
+    /// the row above the button, so that what the ad is for stays in sight.
+    engine::Ref<engine::RectTransform> answers;
 
 private:
     engine::Ref<engine::Button> button;

@@ -89,6 +89,20 @@ void GameNotificationPanel::Show(engine::Vec2 position, const std::string& text,
     dynamicShowable->Hide(delay);
 }
 
+void GameNotificationPanel::ShowClearOf(engine::Vec2 areaMin, engine::Vec2 areaMax, const std::string& text,
+                                        float delay) {
+    constexpr float kGap = 20;
+    const float lines = std::ceil(float(text.size()) / float(kBubbleCharactersPerLine));
+    const float half = lines * kBubbleLineHeight / 2;
+    const engine::Vec2 screen = CanvasSize();
+    const float above = areaMax.y + kGap + half;
+    const float below = areaMin.y - kGap - half;
+    const float y = above + half <= screen.y || below - half < 0 ? std::min(above, screen.y - half) : below;
+    Show({(areaMin.x + areaMax.x) / 2, y}, text, delay);
+    // Show placed it off a point; this one is placed already, apart from the sides.
+    backImage->anchoredPosition.y = y;
+}
+
 void GameNotificationPanel::Show(const std::string& text, float delay, engine::Callback<> onComplete) {
     showable->HideImmediately();
     staticBackImage->anchoredPosition.x = kBannerOutX;

@@ -41,6 +41,9 @@ public:
     void Show(engine::Vec2 position, const std::string& text, float delay = 2);
     /// The banner for `delay` seconds; `onComplete` once it has slid away.
     void Show(const std::string& text, float delay = 4, engine::Callback<> onComplete = {});
+    /// A bubble that answers a window, kept clear of it (`area`, canvas units): above it when there is room
+    /// under the top of the screen, else below it.
+    void ShowClearOf(engine::Vec2 areaMin, engine::Vec2 areaMax, const std::string& text, float delay);
     /// `position` kept on screen and moved off the point so the bubble does not cover it.
     engine::Vec2 SelectPosition(engine::Vec2 position) const;
     /// Whether something covers the screen that a banner must not lie over.

@@ -34,6 +34,10 @@ void GameNotifications::Show(engine::Vec2 position, const std::string& text, flo
     if (GameNotificationPanel* panel = Panel()) panel->Show(position, text, delay);
 }
 
+void GameNotifications::ShowClearOf(engine::Vec2 areaMin, engine::Vec2 areaMax, const std::string& text, float delay) {
+    if (GameNotificationPanel* panel = Panel()) panel->ShowClearOf(areaMin, areaMax, text, delay);
+}
+
 void GameNotifications::Show(const std::string& text, float delay) {
     State& s = S();
     GameNotificationPanel* panel = Panel();

@@ -16,6 +16,9 @@ public:
 
     /// A bubble at a canvas point.
     static void Show(engine::Vec2 position, const std::string& text, float delay = kDefaultSeconds);
+    /// A bubble that answers a window, clear of the window's canvas rectangle.
+    static void ShowClearOf(engine::Vec2 areaMin, engine::Vec2 areaMax, const std::string& text,
+                            float delay = kDefaultSeconds);
     /// A banner; while another shows, or while a window or the night covers the screen, it waits its turn, and
     /// a text already waiting is not queued twice.
     static void Show(const std::string& text, float delay = kDefaultSeconds);

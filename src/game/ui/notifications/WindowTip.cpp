@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/showable/ShowableComponent.h"
+#include "game/ui/windows/WindowBase.h"
 
 namespace game {
 
@@ -70,7 +71,19 @@ engine::Vec2 WindowTip::KeptOnScreen(engine::Vec2 centre, engine::Vec2 size) con
     return centre;
 }
 
+void WindowTip::WhenEnabled() { WindowManager::OnCloseWindow.Add({this, &WindowTip::OnWindowClosed}); }
+
+void WindowTip::WhenDisabled() { WindowManager::OnCloseWindow.Remove({this, &WindowTip::OnWindowClosed}); }
+
+void WindowTip::OnWindowClosed(WindowType type) {
+    if (type != answers || answers == WindowType::None) return;
+    answers = WindowType::None;
+    showable->HideImmediately();
+}
+
 void WindowTip::ShowTip(const std::string& text, engine::Vec2 position, float delay) {
+    const WindowBase* top = WindowManager::GetCurrentWindow();
+    answers = top ? top->GetWindowType() : WindowType::None;
     showable->HideImmediately();
     back->anchorMin = back->anchorMax = {0, 0};
     tipText->SetText(text);

@@ -6,6 +6,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace engine {
 class RectTransform;
@@ -19,7 +20,8 @@ namespace game {
 class ShowableComponent;
 
 /// `back` sits in the canvas by its bottom-left anchor, so a position is in canvas units from the bottom left.
-/// A new tip replaces the one on screen and restarts its time.
+/// A new tip replaces the one on screen and restarts its time. A tip shown while a window is open answers that
+/// window and goes with it when it closes.
 class WindowTip final : public engine::Component {
 public:
     static void Describe(engine::Type<WindowTip>& type);
@@ -39,7 +41,14 @@ public:
     /// Where a tip of `size` centred near `centre` goes so that it lies whole on the screen, canvas units.
     engine::Vec2 KeptOnScreen(engine::Vec2 centre, engine::Vec2 size) const;
 
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
 private:
+    void OnWindowClosed(WindowType type);
+
+    WindowType answers = WindowType::None;
     engine::Ref<engine::Text> tipText;
     engine::Ref<engine::RectTransform> back;
     engine::Ref<ShowableComponent> showable;

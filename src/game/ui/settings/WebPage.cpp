@@ -10,7 +10,10 @@
 namespace game {
 
 bool OpenWebPageOrTell(const std::string& address, const engine::Button* button) {
-    if (!address.empty() && engine::Device::OpenWebPage(address)) return true;
+    // A web address goes to the browser as it is; anything else names a page shipped in the content.
+    const bool web = address.starts_with("http://") || address.starts_with("https://");
+    if (!address.empty() && (web ? engine::Device::OpenWebPage(address) : engine::Device::OpenContentPage(address)))
+        return true;
     const auto* rect = button ? button->GetObject().Get<engine::RectTransform>() : nullptr;
     // Over the link itself rather than above it, where the window's other rows are.
     const engine::Vec2 at = rect ? rect->CanvasRect().Center() - engine::Vec2(0, WindowTip::kAbove) : engine::Vec2(0);

@@ -58,6 +58,11 @@ constexpr WindowType kFullSizeWindows[] = {WindowType::MapWindow, WindowType::Pl
 struct State {
     engine::OrderedMap<WindowType, engine::Ref<WindowBase>> windows;
     std::vector<engine::Ref<WindowBase>> open;
+    struct Waiting {
+        WindowType type;
+        engine::Callback<> open;
+    };
+    std::vector<Waiting> waiting;
 };
 
 State* state = nullptr;
@@ -72,6 +77,20 @@ WindowBase* Registered(WindowType type) {
     return window && *window ? window->Get() : nullptr;
 }
 
+void Forget(WindowType type) {
+    std::erase_if(S().waiting, [type](const State::Waiting& waiting) { return waiting.type == type; });
+}
+
+// The screen is free: the zone the hero entered last gets its window.
+void OpenWaiting() {
+    State& s = S();
+    if (s.waiting.empty() || WindowManager::IsSomeWindowOpen()) return;
+    State::Waiting next = std::move(s.waiting.back());
+    s.waiting.pop_back();
+    // An opener that is gone from the world opens nothing.
+    next.open();
+}
+
 void DropFromStack(WindowBase& window) {
     auto& open = S().open;
     const auto at = std::find(open.begin(), open.end(), engine::Ref<WindowBase>(window));
@@ -84,6 +103,7 @@ void WindowManager::Initialization() {
     State& s = S();
     s.windows.Clear();
     s.open.clear();
+    s.waiting.clear();
     // The boot runs before the rest of its scene is awake, so inactive objects count.
     const std::vector<WindowBase*> present = engine::FindAll<WindowBase>(true);
     for (const WindowClass& entry : kWindowClasses) {
@@ -139,6 +159,7 @@ void WindowManager::CloseWindow(WindowType type) {
             if (below) below->Show();
     window->CloseWindow();
     OnCloseWindow.Raise(type);
+    OpenWaiting();
 }
 
 void WindowManager::CloseWindow(WindowBase& window) { CloseWindow(window.GetWindowType()); }
@@ -146,6 +167,30 @@ void WindowManager::CloseWindow(WindowBase& window) { CloseWindow(window.GetWind
 void WindowManager::CloseAllWindows() {
     for (const engine::Ref<WindowBase>& window : std::vector(S().open))
         if (window) CloseWindow(*window);
+}
+
+void WindowManager::OpenFromZone(WindowType type, engine::Callback<> open) {
+    if (!Registered(type)) return;
+    Forget(type);
+    if (!open.IsCallable()) open = engine::Unowned([type] { OpenWindow(type); });
+    WindowBase* top = GetCurrentWindow();
+    if (top && top->GetWindowType() != type) {
+        S().waiting.push_back({type, std::move(open)});
+        return;
+    }
+    open();
+}
+
+void WindowManager::CloseFromZone(WindowType type) {
+    if (IsWaiting(type)) {
+        Forget(type);
+        return;
+    }
+    if (IsOpen(type)) CloseWindow(type);
+}
+
+bool WindowManager::IsWaiting(WindowType type) {
+    return std::ranges::any_of(S().waiting, [type](const State::Waiting& waiting) { return waiting.type == type; });
 }
 
 WindowBase* WindowManager::GetCurrentWindow() {

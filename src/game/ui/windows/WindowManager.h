@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/reflect/Type.h"
 
@@ -47,6 +48,14 @@ public:
     static void CloseWindow(WindowBase& window);
     /// Oldest first.
     static void CloseAllWindows();
+    /// A window that the hero's walk opens (a building's zone, a stand, a pickup's price). One window at a time:
+    /// while another is open it waits and opens once the last open window has closed; the latest zone entered
+    /// wins. `open` does the whole opening (filling the window and OpenWindow); empty means OpenWindow alone.
+    static void OpenFromZone(WindowType type, engine::Callback<> open = {});
+    /// The hero walked out: a waiting window is forgotten, an open one closes.
+    static void CloseFromZone(WindowType type);
+    /// Whether a walk-opened window is waiting for the screen to be free.
+    static bool IsWaiting(WindowType type);
     /// The top of the stack, or null.
     static WindowBase* GetCurrentWindow();
     static bool IsSomeWindowOpen();

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/ui/notifications/WindowTip.h"
 #include "game/ui/settings/WebPage.h"
+#include "game/ui/windows/WindowBase.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace {
 
@@ -65,8 +67,9 @@ TEST(WindowTipShowTest, ABubbleStandsAboveItsPointAndANewOneRestartsTheTime) {
     EXPECT_EQ(engine::Log::UnexpectedErrors(), 0);
 }
 
-// The settings' page buttons and the coming-soon survey: a page with no address, or one that is not a web page,
-// is never handed to the system, and the tap says so over the button instead of doing nothing.
+// The settings' page buttons and the coming-soon survey: a page with no address, or one that is neither a web page
+// nor a page shipped in the content, is never handed to the system, and the tap says so over the button instead of
+// doing nothing.
 TEST(WindowTipShowTest, APageThatCannotOpenSaysSoOverItsButton) {
     engine::Scenes::CreateEmpty("Test");
     engine::Object& canvas = engine::Object::Create("Interface");
@@ -94,6 +97,45 @@ TEST(WindowTipShowTest, APageThatCannotOpenSaysSoOverItsButton) {
     const engine::UiRect link = rect.CanvasRect();
     EXPECT_GE(note.Center().y, link.min.y);
     EXPECT_LE(note.Center().y, link.max.y);
+}
+
+class PlainWindow final : public game::WindowBase {
+public:
+    void OpenWindow() override { Show(); }
+    void CloseWindow() override { Hide(); }
+};
+
+// A note answers the window it was shown over and goes with it; one shown over no window keeps its time.
+TEST(WindowTipShowTest, ANoteGoesWithTheWindowItAnswers) {
+    engine::Scenes::CreateEmpty("Test");
+    game::WindowManager::Reset();
+    engine::Object& canvas = engine::Object::Create("Interface");
+    canvas.Add<engine::RectTransform>();
+    canvas.Add<engine::Canvas>().referenceResolution = {1080, 1920};
+    engine::Object& tip = engine::Templates::Instantiate("Ui/WindowTip", &canvas);
+    engine::Object& settings = engine::Object::Create("Settings", &canvas);
+    settings.Add<engine::CanvasGroup>().alpha = 0;
+    game::WindowManager::Register(game::WindowType::SettingsWindow, settings.Add<PlainWindow>());
+    engine::Object& lab = engine::Object::Create("Lab", &canvas);
+    lab.Add<engine::CanvasGroup>().alpha = 0;
+    game::WindowManager::Register(game::WindowType::LabWindow, lab.Add<PlainWindow>());
+    test::Frames(1);
+    const auto& group = *tip.Find("Back")->Get<engine::CanvasGroup>();
+
+    game::WindowManager::OpenWindow(game::WindowType::SettingsWindow);
+    WindowTip::Instance()->ShowTip(game::kNoPageText, {500, 800});
+    test::Frames(5, 0.05f);
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+    game::WindowManager::CloseWindow(game::WindowType::SettingsWindow);
+    test::Frames(1);
+    EXPECT_FLOAT_EQ(group.alpha, 0) << "closed with its window";
+
+    WindowTip::Instance()->ShowTip("Gold", {500, 800});
+    game::WindowManager::OpenWindow(game::WindowType::LabWindow);
+    game::WindowManager::CloseWindow(game::WindowType::LabWindow);
+    test::Frames(5, 0.05f);
+    EXPECT_FLOAT_EQ(group.alpha, 1) << "a tip over the HUD answers no window";
+    game::WindowManager::Reset();
 }
 
 } // namespace

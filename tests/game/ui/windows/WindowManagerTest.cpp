@@ -159,4 +159,60 @@ TEST_F(WindowManagerTest, StartUpFindsInactiveWindowsByClassOpensTheLoadingWindo
     EXPECT_EQ(journal, (std::vector<std::string>{"locales 15", "locales 22"}));
 }
 
+// One window at a time: a window that a walk opens waits behind whatever is on screen, opens once the screen is
+// free, and goes (waiting or open) when the hero walks out; the zone entered last wins.
+TEST_F(WindowManagerTest, AWindowThatAWalkOpensWaitsForTheScreenAndGoesWhenHeWalksOut) {
+    const WindowType zoneWindows[] = {WindowType::BuildingUpgradeWindow, WindowType::CollectableInfoWindow,
+                                      WindowType::MergeWindow,           WindowType::LabWindow,
+                                      WindowType::KitchenWindow,         WindowType::WeaponsWindow,
+                                      WindowType::ComingSoonWindow};
+    Add(WindowType::SettingsWindow);
+    Add(WindowType::InventoryWindow);
+    for (WindowType type : zoneWindows) Add(type);
+    using Types = std::vector<WindowType>;
+    for (WindowType type : zoneWindows) {
+        const std::string what = std::to_string(int(type));
+        WindowManager::OpenFromZone(type);
+        EXPECT_EQ(WindowManager::OpenTypes(), Types{type}) << what << ": a free screen opens it at once";
+        WindowManager::CloseFromZone(type);
+        EXPECT_FALSE(WindowManager::IsSomeWindowOpen()) << what;
+
+        WindowManager::OpenWindow(WindowType::SettingsWindow);
+        WindowManager::OpenFromZone(type);
+        EXPECT_EQ(WindowManager::OpenTypes(), Types{WindowType::SettingsWindow}) << what << ": not over settings";
+        EXPECT_TRUE(WindowManager::IsWaiting(type)) << what;
+        WindowManager::CloseWindow(WindowType::SettingsWindow);
+        EXPECT_EQ(WindowManager::OpenTypes(), Types{type}) << what << ": opens once settings close";
+        WindowManager::CloseFromZone(type);
+
+        WindowManager::OpenWindow(WindowType::SettingsWindow);
+        WindowManager::OpenFromZone(type);
+        WindowManager::CloseFromZone(type);
+        WindowManager::CloseWindow(WindowType::SettingsWindow);
+        EXPECT_FALSE(WindowManager::IsSomeWindowOpen()) << what << ": he walked out before the screen was free";
+        EXPECT_FALSE(WindowManager::IsWaiting(type)) << what;
+    }
+
+    // Two zones behind the inventory: the later one opens first, the earlier one after it.
+    WindowManager::OpenWindow(WindowType::InventoryWindow);
+    WindowManager::OpenFromZone(WindowType::MergeWindow);
+    WindowManager::OpenFromZone(WindowType::LabWindow);
+    WindowManager::CloseWindow(WindowType::InventoryWindow);
+    EXPECT_EQ(WindowManager::OpenTypes(), Types{WindowType::LabWindow});
+    WindowManager::CloseWindow(WindowType::LabWindow);
+    EXPECT_EQ(WindowManager::OpenTypes(), Types{WindowType::MergeWindow});
+    WindowManager::CloseFromZone(WindowType::MergeWindow);
+
+    // An opener that left the world meanwhile opens nothing.
+    WindowManager::OpenWindow(WindowType::InventoryWindow);
+    {
+        engine::Object& opener = engine::Object::Create("Opener");
+        auto& owner = opener.Add<engine::CanvasGroup>();
+        WindowManager::OpenFromZone(WindowType::MergeWindow,
+                                    {&owner, [] { WindowManager::OpenWindow(WindowType::MergeWindow); }});
+        engine::Object::DestroyImmediate(opener);
+    }
+    WindowManager::CloseWindow(WindowType::InventoryWindow);
+    EXPECT_FALSE(WindowManager::IsSomeWindowOpen());
+}
 } // namespace
