@@ -65,10 +65,12 @@ engine::Ref<engine::Transform>* hero = nullptr;
 
 engine::Transform* Hero() { return hero ? hero->Get() : nullptr; }
 
-engine::Vec3 RandomInts(engine::Vec3 min, engine::Vec3 top) {
+// Whole numbers from lowest to highest, both included, on each axis: the push and spin ranges are written as the
+// numbers they may come out as.
+engine::Vec3 RandomInts(engine::Vec3 lowest, engine::Vec3 highest) {
     engine::Random& random = engine::Random::Global();
-    return {float(random.Range(int(min.x), int(top.x))), float(random.Range(int(min.y), int(top.y))),
-            float(random.Range(int(min.z), int(top.z)))};
+    auto pick = [&random](float low, float high) { return float(random.Range(int(low), int(high) + 1)); };
+    return {pick(lowest.x, highest.x), pick(lowest.y, highest.y), pick(lowest.z, highest.z)};
 }
 
 engine::Vec3 RandomEuler() {
@@ -132,6 +134,14 @@ void DropObject::Spawned(int id, int pieceCount, std::optional<DropObjectData> d
     OnTakeAction.Clear();
 }
 
+void DropObject::Init(int id, int dropCount, int countPack, std::optional<DropObjectData> data,
+                      engine::Object* parent) {
+    Spawned(id, countPack > 0 ? countPack : dropCount, std::move(data));
+    if (parent) GetObject().SetParent(parent);
+}
+
+void DropObject::SetParticleColor(RarityType) {}
+
 void DropObject::After(float seconds, void (DropObject::*step)()) {
     const int at = life;
     DelayCallManager::DelayCall(engine::Callback<>(this,
@@ -141,12 +151,12 @@ void DropObject::After(float seconds, void (DropObject::*step)()) {
                                 seconds);
 }
 
-void DropObject::Burst(engine::Vec3 impulseMin, engine::Vec3 impulseTop) {
+void DropObject::Burst(engine::Vec3 impulseLowest, engine::Vec3 impulseHighest) {
     engine::Rigidbody* body = rb.Get();
     if (!body) return;
     body->SetKinematic(false);
     body->SetMaxAngularVelocity(kMaxSpin);
-    body->AddImpulse(RandomInts(impulseMin, impulseTop));
+    body->AddImpulse(RandomInts(impulseLowest, impulseHighest));
 }
 
 void DropObject::Freeze() {
@@ -160,7 +170,7 @@ void DropObject::Freeze() {
 void DropObject::FallOut() {
     engine::Transform& transform = GetTransform();
     engine::tween::Kill(transform);
-    Burst({-1, 5, -1}, {1, 7, 1});
+    Burst({-1, 5, -1}, {0, 6, 0});
     engine::tween::Scale(transform, 1.0f, kPopSeconds)
         .Ease(engine::Easing::Linear)
         .OnComplete({this, [this] {
@@ -304,7 +314,7 @@ void DropObject::DropAndTakeClearAnimation() {
     engine::Transform& transform = GetTransform();
     engine::tween::Kill(transform);
     StopAllRoutines();
-    Burst({-2, 5, -2}, {1, 7, 1});
+    Burst({-2, 5, -2}, {1, 6, 1});
     engine::tween::Scale(transform, 1.0f, kPopSeconds)
         .Ease(engine::Easing::Linear)
         .OnComplete({this, &DropObject::PlayTakeAnimation});

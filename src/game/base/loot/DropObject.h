@@ -49,6 +49,11 @@ public:
     /// Makes a fresh or reused piece ready: collider on, not taken, no listeners, no name, and data only when
     /// given, so a piece reused from a granting drop never grants again.
     void Spawned(int unitId, int count, std::optional<DropObjectData> data);
+    /// As Spawned, for a piece that carries countPack of the drop (the whole count when countPack is 0), then
+    /// parented to parent when one is given.
+    void Init(int unitId, int count, int countPack, std::optional<DropObjectData> data, engine::Object* parent);
+    /// The glint keeps its own colour whatever the rarity; the rim (SetOutline) is what shows rarity.
+    void SetParticleColor(RarityType rarity);
 
     /// Falls out where it stands; then waits to be taken (autoTake) or lies for lifetime seconds.
     void PlayDropAnimation(float lifetime, bool autoTake);
@@ -98,10 +103,10 @@ protected:
 
 private:
     void FallOut();
-    void Burst(engine::Vec3 impulseMin, engine::Vec3 impulseTop);
+    /// Makes the body dynamic and pushes it by whole numbers picked from lowest to highest, both included.
+    void Burst(engine::Vec3 impulseLowest, engine::Vec3 impulseHighest);
     void Freeze();
     void FlyToHero(float shrinkSeconds, engine::Callback<> arrived);
-    void OnArrivedAtHero();
     void OnBurstArrived();
     engine::Routine WaitAndTake();
     engine::Routine LifetimeWait(float lifetime);

@@ -142,9 +142,8 @@ int DropObjectManager::SpawnDropObject(int id, int count, engine::Vec3 pos, cons
             break;
         }
         piece->GetObject().SetActive(true);
-        piece->Spawned(id, counts[made], data);
         Place(*piece, pos + kSpawnLift, data.AutoTake);
-        if (parent) piece->GetObject().SetParent(parent);
+        piece->Init(id, count, counts[made], data, parent);
         // A piece that flies straight into the hero is never seen lying, so it goes without the rim.
         if (data.DropAndTake) {
             piece->PlayDropAndTakeAnimation(float(made), made + 1 == counts.size());

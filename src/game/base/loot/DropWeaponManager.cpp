@@ -1,5 +1,6 @@
 #include "game/base/loot/DropWeaponManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/loot/DropObjectManager.h"
@@ -29,6 +30,11 @@ DropWeaponManager::DropWeapon DropWeaponManager::GetDropWeaponId() {
     const DropWeapon blueprints{StaticIds::WeaponBlueprint, BluePrintCount, 0};
     for (int id : WeaponList) {
         if (id == 0) return blueprints;
+        // A listed id that is no weapon would put a count of nothing in the stock; it is passed over, loudly.
+        if (!EntitiesDataManager::FindComponent<WeaponTypeDataComponent>(id)) {
+            engine::Log::Error("the weapon case offers {}, which no weapon definition has", id);
+            continue;
+        }
         if (Owned(id)) continue;
         const auto* rarity = EntitiesDataManager::FindComponent<RarityTypeComponent>(id);
         return {id, 1, EquipmentRarityDataManager::GetMaxLevel(rarity ? rarity->RarityType : RarityType::Common)};

@@ -30,7 +30,8 @@ public:
         bool operator==(const DropWeapon&) const = default;
     };
 
-    /// Skips a listed weapon that is owned, or whose family is. Never fails: with all skipped, the blueprints.
+    /// Skips a listed weapon that is owned, or whose family is, and (with an error) an id that is no weapon. Never
+    /// fails: with all skipped, the blueprints.
     static DropWeapon GetDropWeaponId();
 
     /// The case's model of that family, under parent and turned to face out of the case; null when the family

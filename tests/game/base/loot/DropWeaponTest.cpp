@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../BaseFixture.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "game/base/loot/DropObjectManager.h"
@@ -80,6 +81,14 @@ TEST_F(DropWeaponTest, TheCaseOffersTheFirstWeaponOfAFamilyThePlayerLacks) {
         for (int id : c.owned) InventoryManager::Add(id, 0);
         EXPECT_EQ(DropWeaponManager::GetDropWeaponId(), c.expected);
     }
+}
+
+// A listed id that lost its weapon definition is passed over with an error, never handed to the stock as a count.
+TEST_F(DropWeaponTest, AListedIdThatIsNoWeaponIsPassedOver) {
+    Define(kFirst, game::EntityType::Resource);
+    EXPECT_EQ(DropWeaponManager::GetDropWeaponId(), (DropWeapon{kSecond, 1, 2}));
+    EXPECT_EQ(engine::Log::UnexpectedErrors(), 1);
+    engine::Log::ExpectErrors(1);
 }
 
 // A watching case opens at the first look that finds the hero within reach; taking it grants and hides it.
