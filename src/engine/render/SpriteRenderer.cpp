@@ -64,7 +64,7 @@ bool InLabel(const Object& sprite) {
 
 } // namespace
 
-float SpriteRenderer::ShownThrough(const Camera& camera) const {
+float SpriteRenderer::ShownThrough(const Camera& camera, Vec3* moved) const {
     // A sprite beside a world text (a price's icon, a plate behind a count) is part of that label and fades with
     // it, whether or not it keeps out of the interface by itself.
     const Object& object = GetObject();
@@ -78,7 +78,18 @@ float SpriteRenderer::ShownThrough(const Camera& camera) const {
                                  std::tan(camera.VerticalFieldOfView() * kDegToRad * 0.5f) / at.z;
     const Vec3 scale = transform.LossyScale();
     const Vec2 half = size * Vec2(scale.x, scale.y) * 0.5f * pixelsPerMetre;
-    return LabelKeepOut::Together({self, parent}, LabelKeepOut::Alpha({Vec2(at) - half, Vec2(at) + half}));
+    Vec2 centre(at);
+    // A label's icon moves with its text, off the hero: by the way its text made on the frame before.
+    if (tint.a > 0 && InLabel(object)) {
+        LabelKeepOut::Report(object, {centre - half, centre + half});
+        const Vec2 way = LabelKeepOut::WayMade(object);
+        centre += way;
+        if (moved && pixelsPerMetre > 0) {
+            const Transform& eye = camera.GetTransform();
+            *moved = (eye.Right() * way.x + eye.Up() * way.y) / pixelsPerMetre;
+        }
+    }
+    return LabelKeepOut::Together({self, parent}, LabelKeepOut::Alpha({centre - half, centre + half}));
 }
 
 } // namespace engine

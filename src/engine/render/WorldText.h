@@ -29,6 +29,9 @@ public:
     /// Metres above the object's origin.
     float lift = 0;
     int sortingOrder = 0;
+    /// Whether it moves off the figures the screen keeps clear (the hero), its icons with it. A mark that belongs
+    /// over its own thing (a health bar, a hit's number) stays.
+    bool makesWay = true;
 
 protected:
     void WhenEnabled() override;
