@@ -114,16 +114,24 @@ engine::Vec2 EdgeMarkerPlace(engine::Vec2 screen, engine::Vec2 direction, engine
     };
     const float length = glm::length(edge);
     if (length <= 0) return edge;
-    // Along the way first; where panels stand on it all the way in, a little to one side of it.
+    // On the edge, or a little to one side there (beside another marker on it): drawn in, a badge would stand
+    // over whatever is in view there and read as its mark. Else along the way in; where panels stand on it all
+    // the way in, a little to one side of it.
     const engine::Vec2 along = edge / length;
     const engine::Vec2 side(-along.y, along.x);
     const engine::Vec2 within = bounds + engine::Vec2(kBoundsSlack);
     const float widest = std::max(screen.x, screen.y) * kWidestSideStep;
+    const auto fits = [&](engine::Vec2 place) {
+        return std::abs(place.x) <= within.x && std::abs(place.y) <= within.y && clear(place);
+    };
+    for (float aside = 0; aside <= widest; aside += kSideStep)
+        for (const float sign : {1.0f, -1.0f})
+            if (const engine::Vec2 place = edge + side * (aside * sign); fits(place)) return place;
     for (float aside = 0; aside <= widest; aside += kSideStep)
         for (float reach = length; reach >= length * kInnermostShare; reach -= kDrawInStep)
             for (const float sign : {1.0f, -1.0f}) {
                 const engine::Vec2 place = along * reach + side * (aside * sign);
-                if (std::abs(place.x) <= within.x && std::abs(place.y) <= within.y && clear(place)) return place;
+                if (fits(place)) return place;
                 if (aside == 0) break;
             }
     return edge;
@@ -258,8 +266,13 @@ void TargetLocationItem::Place() {
     taken.insert(taken.end(), spoken.begin(), spoken.end());
     const engine::Vec2 place = EdgeMarkerPlace(screen, v, centre * screenBoundsOffset, extent, keepOut, taken);
     const engine::PixelRect box{centre + place + extent.min, centre + place + extent.max};
-    // With no room beside the line it steps aside for it: it shows again once the line is read.
-    if (std::any_of(spoken.begin(), spoken.end(), [&](const engine::PixelRect& line) { return Overlaps(box, line); })) {
+    // With no room beside a line being said it steps aside for it, and shows again once the line is read; with
+    // none anywhere clear of the HUD it waits out of sight rather than half under a button.
+    const auto over = [&box](const std::vector<engine::PixelRect>& areas) {
+        return std::any_of(areas.begin(), areas.end(),
+                           [&](const engine::PixelRect& area) { return Overlaps(box, area); });
+    };
+    if (over(spoken) || over(keepOut)) {
         HideMarker();
         return;
     }

@@ -200,10 +200,10 @@ TEST(EdgeMarkerPlace, AMarkerOverTheInterfaceIsDrawnInAlongItsWayUntilItIsClear)
          {1, 0},
          {{{900, 1500}, {1080, 1700}}, {{900, 250}, {1080, 450}}},
          {472.5f, 0}},
-        {"right, where another marker took the edge: drawn in till clear of it",
+        {"right, where another marker took the edge: beside it on the edge",
          {1, 0},
          {},
-         {340.5f, 0},
+         {472.5f, 136},
          {{{947.5f, 895}, {1077.5f, 1025}}}},
     };
     for (const Case& c : cases) {
@@ -234,7 +234,7 @@ TEST_F(TargetLocationTest, TwoMarkersTowardOneSideDoNotLieOnOneAnother) {
     EXPECT_GT(b.x, 0.0f);
 }
 
-// The HUD's lasting panels draw a marker in; a passing message does not move it.
+// The HUD's lasting panels draw a marker in, or with no room anywhere hide it; a passing message does not move it.
 TEST_F(TargetLocationTest, TheHudsPanelsDrawTheMarkerInAndAPassingMessageDoesNot) {
     engine::Object& target = Target("Chest", {40, 0, 10});
     TargetLocationManager::CreateItem("Chest", TargetLocationType::Quest, &target);
@@ -250,7 +250,12 @@ TEST_F(TargetLocationTest, TheHudsPanelsDrawTheMarkerInAndAPassingMessageDoesNot
     EXPECT_NEAR(edgeX(), free, 1.0f) << "a message passes over it";
     engine::LabelKeepOut::Set(1, column);
     EXPECT_LT(edgeX() + 540 + 65, 900.0f + 1) << "clear of the column of buttons";
+    engine::LabelKeepOut::Set(1, {{{0, 0}, {1080, 1920}}});
+    test::Frames(20);
+    EXPECT_FALSE(item.IsShown()) << "no room anywhere: out of sight, not under a panel";
     engine::LabelKeepOut::Clear(1);
+    test::Frames(20);
+    EXPECT_TRUE(item.IsShown());
 }
 
 // A line being said moves a marker off it, as another marker would; with no room beside the line the marker steps
