@@ -38,7 +38,7 @@ constexpr float kArrowHalf = 28;
 // Pixels a marker is drawn in by at a time while it lies over the interface.
 constexpr float kDrawInStep = 4;
 // It is drawn in no nearer the centre than this share of the way to the edge: nearer, it would stand on the hero.
-constexpr float kInnermostShare = 0.55f;
+constexpr float kInnermostShare = 0.3f;
 // Pixels at a time, and at most this share of the screen's length, that it steps aside from its way.
 constexpr float kSideStep = 8;
 constexpr float kWidestSideStep = 0.1f;
