@@ -14,12 +14,15 @@ class LabelKeepOut {
 public:
     /// Replaces the areas (screen pixels, bottom left) that `owner` keeps labels out of. A passing owner's areas
     /// (a short message) fade labels but are left out of `LastingAreas`: a window does not move away for them.
-    static void Set(std::uintptr_t owner, std::vector<PixelRect> areas, bool passing = false);
+    /// An owner drawn in the world's canvases (a speech bubble) marks its areas `inWorldCanvas`: the labels that
+    /// stand over those canvases are drawn over it and do not fade there.
+    static void Set(std::uintptr_t owner, std::vector<PixelRect> areas, bool passing = false,
+                    bool inWorldCanvas = false);
     static void Clear(std::uintptr_t owner);
     /// How much of a label over `label` stays visible, from 0 to 1: it fades with the largest share of it that lies
     /// inside one area, gone once a fifth of it is, and with the share of it off the screen, gone once a twentieth
     /// is, so a label sliding under a panel or off the edge fades out instead of showing a stray piece of itself.
-    static float Alpha(const PixelRect& label);
+    static float Alpha(const PixelRect& label, bool overWorldCanvases = false);
     /// Every owner's areas together, in the order the owners first set them; all but `except`'s when given.
     static std::vector<PixelRect> Areas(std::uintptr_t except = 0);
     /// The areas of the owners that are not passing.

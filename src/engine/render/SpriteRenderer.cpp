@@ -51,15 +51,16 @@ namespace engine {
 
 namespace {
 
-// On the text's own object, under it, or beside it.
-bool InLabel(const Object& sprite) {
-    if (sprite.Get<WorldText>()) return true;
+// The text the sprite is part of: on its own object, its parent, or beside it.
+const WorldText* LabelOf(const Object& sprite) {
+    if (const WorldText* own = sprite.Get<WorldText>()) return own;
     const Object* parent = sprite.Parent();
-    if (!parent) return false;
-    if (parent->Get<WorldText>()) return true;
+    if (!parent) return nullptr;
+    if (const WorldText* text = parent->Get<WorldText>()) return text;
     for (const Object* sibling : parent->Children())
-        if (sibling != &sprite && sibling->ActiveSelf() && sibling->Get<WorldText>()) return true;
-    return false;
+        if (sibling != &sprite && sibling->ActiveSelf())
+            if (const WorldText* text = sibling->Get<WorldText>()) return text;
+    return nullptr;
 }
 
 } // namespace
@@ -70,7 +71,8 @@ float SpriteRenderer::ShownThrough(const Camera& camera) const {
     const Object& object = GetObject();
     const auto self = reinterpret_cast<std::uintptr_t>(&object);
     const auto parent = reinterpret_cast<std::uintptr_t>(object.Parent());
-    if (!keepOutOfInterface && !InLabel(object)) return 1;
+    const WorldText* label = LabelOf(object);
+    if (!keepOutOfInterface && !label) return 1;
     const Transform& transform = GetTransform();
     const Vec3 at = camera.WorldToScreenPoint(transform.Position());
     if (at.z <= 0) return 1;
@@ -78,7 +80,8 @@ float SpriteRenderer::ShownThrough(const Camera& camera) const {
                                  std::tan(camera.VerticalFieldOfView() * kDegToRad * 0.5f) / at.z;
     const Vec3 scale = transform.LossyScale();
     const Vec2 half = size * Vec2(scale.x, scale.y) * 0.5f * pixelsPerMetre;
-    return LabelKeepOut::Together({self, parent}, LabelKeepOut::Alpha({Vec2(at) - half, Vec2(at) + half}));
+    return LabelKeepOut::Together(
+        {self, parent}, LabelKeepOut::Alpha({Vec2(at) - half, Vec2(at) + half}, label && label->overWorldCanvases));
 }
 
 } // namespace engine
