@@ -16,6 +16,7 @@ struct Owner {
     std::uintptr_t id = 0;
     std::vector<PixelRect> areas;
     KeepOutStay stay = KeepOutStay::Lasting;
+    bool inWorldCanvas = false;
 };
 
 // How much of a label's pieces showed: the least of this frame so far, and of the frame before.
@@ -67,15 +68,16 @@ float Area(const PixelRect& rect) {
 
 } // namespace
 
-void LabelKeepOut::Set(std::uintptr_t owner, std::vector<PixelRect> areas, KeepOutStay stay) {
+void LabelKeepOut::Set(std::uintptr_t owner, std::vector<PixelRect> areas, KeepOutStay stay, bool inWorldCanvas) {
     auto& owners = S().owners;
     const auto found =
         std::find_if(owners.begin(), owners.end(), [owner](const Owner& entry) { return entry.id == owner; });
     if (found != owners.end()) {
         found->areas = std::move(areas);
         found->stay = stay;
+        found->inWorldCanvas = inWorldCanvas;
     } else {
-        owners.push_back({owner, std::move(areas), stay});
+        owners.push_back({owner, std::move(areas), stay, inWorldCanvas});
     }
 }
 
@@ -83,7 +85,7 @@ void LabelKeepOut::Clear(std::uintptr_t owner) {
     std::erase_if(S().owners, [owner](const Owner& entry) { return entry.id == owner; });
 }
 
-float LabelKeepOut::Alpha(const PixelRect& label) {
+float LabelKeepOut::Alpha(const PixelRect& label, bool overWorldCanvases) {
     const float whole = Area(label);
     if (whole <= 0) return 1;
     // A label cut off by the screen's edge reads as a stray number ("15" for "Wood 0/15"): it is gone long before.
@@ -91,6 +93,7 @@ float LabelKeepOut::Alpha(const PixelRect& label) {
     const PixelRect inside{glm::max(label.min, screen.min), glm::min(label.max, screen.max)};
     float covered = std::min(1.0f, (1 - Area(inside) / whole) * kGoneAt / kGoneOffScreenAt);
     for (const Owner& owner : S().owners) {
+        if (overWorldCanvases && owner.inWorldCanvas) continue;
         for (const PixelRect& area : owner.areas) {
             const PixelRect overlap{glm::max(label.min, area.min), glm::min(label.max, area.max)};
             covered = std::max(covered, Area(overlap) / whole);

@@ -25,13 +25,16 @@ enum class KeepOutStay : std::uint8_t {
 /// The areas are set by whoever lays them out, each owner its own list; the label drawer reads them.
 class LabelKeepOut {
 public:
-    /// Replaces the areas (screen pixels, bottom left) that `owner` keeps labels out of.
-    static void Set(std::uintptr_t owner, std::vector<PixelRect> areas, KeepOutStay stay = KeepOutStay::Lasting);
+    /// Replaces the areas (screen pixels, bottom left) that `owner` keeps labels out of. An owner drawn in the
+    /// world's canvases (a speech bubble) marks its areas `inWorldCanvas`: the labels that stand over those canvases
+    /// are drawn over it and do not fade there.
+    static void Set(std::uintptr_t owner, std::vector<PixelRect> areas, KeepOutStay stay = KeepOutStay::Lasting,
+                    bool inWorldCanvas = false);
     static void Clear(std::uintptr_t owner);
     /// How much of a label over `label` stays visible, from 0 to 1: it fades with the largest share of it that lies
     /// inside one area, gone once a fifth of it is, and with the share of it off the screen, gone once a twentieth
     /// is, so a label sliding under a panel or off the edge fades out instead of showing a stray piece of itself.
-    static float Alpha(const PixelRect& label);
+    static float Alpha(const PixelRect& label, bool overWorldCanvases = false);
     /// Every owner's areas together, in the order the owners first set them; all but `except`'s when given.
     static std::vector<PixelRect> Areas(std::uintptr_t except = 0);
     /// The areas of the lasting owners.

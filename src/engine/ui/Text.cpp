@@ -257,7 +257,7 @@ void Text::DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight
     }
     const float shown = LabelKeepOut::Together(
         {reinterpret_cast<std::uintptr_t>(&object), reinterpret_cast<std::uintptr_t>(object.Parent())},
-        LabelKeepOut::Alpha({screen - half, screen + half}));
+        LabelKeepOut::Alpha({screen - half, screen + half}, label.overWorldCanvases));
     if (shown <= 0) return;
     QuadBatch batch;
     for (int pass = outlineQuarters > 0 ? 0 : 1; pass < 2; ++pass) {

@@ -139,4 +139,18 @@ TEST_F(LabelWay, AnIconMovesWithItsCountAndTheFiguresOwnLabelsStay) {
     engine::LabelKeepOut::ResetGroups();
 }
 
+// A count that stands over the world's canvases is drawn over a speech bubble, so the bubble does not fade it; the
+// interface's own panels still do, and ordinary labels fade under both.
+TEST(LabelKeepOut, ACountOverTheWorldsCanvasesFadesOnlyUnderTheScreensPanels) {
+    engine::Draw2D::SetScreenSize({540, 960});
+    const engine::PixelRect label{{100, 100}, {200, 140}};
+    engine::LabelKeepOut::Set(1, {engine::PixelRect{{190, 0}, {400, 400}}}, engine::KeepOutStay::Spoken, true);
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 0.5f) << "an ordinary label under the bubble";
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label, true), 1) << "the count over it";
+    engine::LabelKeepOut::Set(2, {engine::PixelRect{{0, 0}, {110, 400}}}, engine::KeepOutStay::Passing);
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label, true), 0.5f) << "a message on the screen";
+    engine::LabelKeepOut::Clear(1);
+    engine::LabelKeepOut::Clear(2);
+}
+
 } // namespace
