@@ -509,7 +509,11 @@ std::vector<std::string> ClassContentErrors() {
     return lines;
 }
 
-TEST(ClassesAuthored, TheGamesClassesPassTheirChecks) { EXPECT_EQ(ClassContentErrors(), std::vector<std::string>{}); }
+TEST(ClassesAuthored, TheGamesClassesPassTheirChecks) {
+    game::EntitiesDataManager::Reset();
+    EXPECT_EQ(ClassContentErrors(), std::vector<std::string>{});
+    game::EntitiesDataManager::Reset();
+}
 
 class ClassesContent : public test::EngineTest {
 protected:
