@@ -10,6 +10,7 @@
 #include "../core/CoreFixture.h"
 #include "../quests/QuestFixture.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/reflect/Content.h"
 #include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -519,8 +520,15 @@ class ClassesContent : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        shipped = engine::Content::Folder();
         core::FreshContentFolder();
     }
+    void TearDown() override {
+        engine::Content::SetFolder(shipped);
+        engine::Content::Forget();
+        EngineTest::TearDown();
+    }
+    std::string shipped;
 };
 
 // The first class's row 5 has no token; the second class has a row too few, and its two variants name a spell
