@@ -15,11 +15,17 @@ inline void Frames(int count, float seconds = 1.0f / 60.0f) {
     for (int i = 0; i < count; ++i) engine::Loop::Frame(seconds);
 }
 
-/// Base fixture: a fresh empty scene, and a check for unexpected errors at the end.
+/// Base fixture: a fresh empty scene, and a check for unexpected errors at the end. Every scene the test made or
+/// loaded, and the lasting one, goes with it, so that nothing it built is found by the next test in the process.
 class EngineTest : public testing::Test {
 protected:
-    void SetUp() override { engine::Scenes::CreateEmpty("Test"); }
+    void SetUp() override {
+        // An earlier test's own errors were its failure, not this one's.
+        engine::Log::ExpectErrors(engine::Log::UnexpectedErrors());
+        engine::Scenes::CreateEmpty("Test");
+    }
     void TearDown() override {
+        engine::Scenes::Shutdown();
         EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << "last error: " << engine::Log::LastError();
     }
 };

@@ -11,6 +11,7 @@
 #include "../core/CoreFixture.h"
 #include "../quests/QuestFixture.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/reflect/Content.h"
 #include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
@@ -682,14 +683,25 @@ std::vector<std::string> ClassContentErrors() {
     return lines;
 }
 
-TEST(ClassesAuthored, TheGamesClassesPassTheirChecks) { EXPECT_EQ(ClassContentErrors(), std::vector<std::string>{}); }
+TEST(ClassesAuthored, TheGamesClassesPassTheirChecks) {
+    game::EntitiesDataManager::Reset();
+    EXPECT_EQ(ClassContentErrors(), std::vector<std::string>{});
+    game::EntitiesDataManager::Reset();
+}
 
 class ClassesContent : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        shipped = engine::Content::Folder();
         core::FreshContentFolder();
     }
+    void TearDown() override {
+        engine::Content::SetFolder(shipped);
+        engine::Content::Forget();
+        EngineTest::TearDown();
+    }
+    std::string shipped;
 };
 
 // The first class's row 5 has no token; the second class has a row too few, and its two variants name a spell
