@@ -37,6 +37,7 @@
 #include "game/progression/classes/PlayerClassEnergy.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/progression/spells/PlayerSpellSaveManager.h"
+#include "game/progression/upgrades/UpgradesManager.h"
 #include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/dialogue/PersonageDialogueManager.h"
 #include "game/quests/engine/QuestSave.h"
@@ -92,6 +93,7 @@ void ReadAsEveryRecord(std::string_view text) {
     EasyDeserializer::TryDeserialize<game::PersonageClassUpgradeSave>(text);
     EasyDeserializer::TryDeserialize<game::PlayerClassEnergySave>(text);
     EasyDeserializer::TryDeserialize<game::PlayerSpellSave>(text);
+    EasyDeserializer::TryDeserialize<game::UpgradesManager::UpgradeSave>(text);
     EasyDeserializer::TryDeserialize<game::LabResearchManager::LabResearchManagerSave>(text);
     EasyDeserializer::TryDeserialize<game::LabUpgradesManager::LabUpgradeManagerSave>(text);
     EasyDeserializer::TryDeserialize<game::LabWindowSave>(text);

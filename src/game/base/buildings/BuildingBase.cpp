@@ -151,7 +151,7 @@ bool BuildingBase::IsAvailableUpgrade(int upgradeIndex) const {
     return upgrades && upgradeIndex >= 0 && upgradeIndex < static_cast<int>(upgrades->size());
 }
 
-UpgradeValues BuildingBase::GetUpgradeValuesByLevel(int upgradeIndex, int upgradeLevel) const {
+BuildingBase::UpgradeValues BuildingBase::GetUpgradeValuesByLevel(int upgradeIndex, int upgradeLevel) const {
     if (!IsAvailableUpgrade(upgradeIndex)) return {};
     const BuildingUpgrade& upgrade = Upgrades()->at(static_cast<std::size_t>(upgradeIndex));
     const int level = std::clamp(upgradeLevel, 0, static_cast<int>(upgrade.Levels.size()));

@@ -37,12 +37,6 @@ struct BuildingSave {
     static void Describe(engine::Type<BuildingSave>& type);
 };
 
-/// A level's two values: what the line gives (workers, capacity, seconds) and its second figure.
-struct UpgradeValues {
-    int value = 0;
-    int additionalValue = 0;
-};
-
 /// The saved level of a line and what that level gives.
 struct UpgradeLevelAndValue {
     int level = 0;
@@ -55,6 +49,13 @@ struct UpgradeLevelAndValue {
 class BuildingBase : public engine::Component, public ITileUnit, public IQuestTarget {
 public:
     static void Describe(engine::Type<BuildingBase>& type);
+
+    /// A level's two values: what the line gives (workers, capacity, seconds) and its second figure. Kept inside
+    /// the building, apart from the hero's upgrade rules of the same name.
+    struct UpgradeValues {
+        int value = 0;
+        int additionalValue = 0;
+    };
 
     /// Raised on the frame after the building went to work.
     engine::Event<> OnAfterStartWork;
