@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Probes.h"
 #include "Runner.h"
 #include "game/devtools/TestManager.h"
 
@@ -44,6 +45,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         options.windowSize = {width, height};
+    }
+    if (resumeOption->count() == 0) {
+        // A script begins on a player's machine whatever shell started it: the developer switch, the test data set
+        // and the skipped intro come from its own set-ups alone. A restart inherits what they chose.
+        ::unsetenv("DUSKHOLD_DEVELOPER");
+        ::unsetenv(game::TestManager::kDataSetVariable);
+        ::unsetenv(playtest::Probes::kSkipIntroVariable);
     }
     if (!testStart.empty()) {
         // The game reads both when it starts; a restart inherits them.
