@@ -52,8 +52,6 @@ bool HasReward(const engine::Value& level) {
     return reward && reward->IsList() && reward->Size() > 0;
 }
 
-// A dungeon that lists no level cannot be entered, an override past the last level is never played, and a level
-// without a reward gives its chest nothing to pay: each is a mistake where it was written.
 // What each level pays of every resource it lists, as the chest counts it: an override as written, any other
 // level grown from LevelData. Random pieces (Id 0) keep their count at every level and are left out.
 std::vector<std::map<long long, long long>> LevelPay(const engine::Value& data, int levels) {
@@ -102,6 +100,8 @@ void CheckGrowingPay(const engine::Value& data, int levels, std::vector<engine::
     }
 }
 
+// A dungeon that lists no level cannot be entered, an override past the last level is never played, and a level
+// without a reward gives its chest nothing to pay: each is a mistake where it was written.
 void CheckDungeon(const engine::Value& data, std::vector<engine::ContentError>& errors) {
     const engine::Value* count = data.Find("LevelCount");
     int levels = 0;
