@@ -310,8 +310,6 @@ TEST_F(CutSceneTest, RebindingThePanelReplacesItsSkipPartAction) {
     EXPECT_EQ(second, 1);
 }
 
-// Every personage the loader knows comes as a drawn figure at its place's origin, and goes again at the reset;
-// the types without a figure leave their place empty.
 // The camera's place is the cut-scene's plus its offset, or, with cameraOnHero, the hero's once the curtain is
 // down: a hero who walked on through the zone meanwhile is still in the shot.
 TEST_F(CutSceneTest, TheCameraIsPlacedFromTheSceneOrFromWhereTheHeroStandsUnderTheCurtain) {
@@ -335,6 +333,8 @@ TEST_F(CutSceneTest, TheCameraIsPlacedFromTheSceneOrFromWhereTheHeroStandsUnderT
     }
 }
 
+// Every personage the loader knows comes as a drawn figure at its place's origin, and goes again at the reset;
+// the types without a figure leave their place empty.
 TEST_F(CutSceneTest, EachPersonageSpawnsItsFigureAndTheResetTakesItAway) {
     auto& loader = engine::Object::Create("Loader").Add<game::CutScenePrefabLoader>();
     using Type = game::CutSceneViewPrefabType;
