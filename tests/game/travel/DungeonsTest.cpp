@@ -340,6 +340,58 @@ TEST(DungeonContentTest, ADungeonWithoutLevelsAnOverridePastTheLastOrALevelWitho
     EXPECT_EQ(found[3].first, 18);
 }
 
+TEST(DungeonContentTest, AnOverrideThatMakesADeeperLevelPayLessIsReported) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dungeon-pay-check";
+    std::filesystem::create_directories(folder / "Data/Entities/Dungeon");
+    // Growth 0.2 on 10 stone: 10, 12, 14, 16, 18. Mine 18920's level 4 is written above level 5's grown pay; mine
+    // 18921's level 3 below level 2's; mine 18922's payday sits between its neighbours, and a random piece is
+    // never compared.
+    std::ofstream(folder / "Data/Entities/Dungeon/Pay.yaml") << R"(- Id: 18920
+  Type: Dungeon
+  Components:
+    - type: DungeonDataComponent
+      LevelCount: 5
+      DungeonRewardMulti: 0.2
+      LevelData: {Reward: [{Id: 8000, Count: 10}, {Id: 25, Count: 30}]}
+      DungeonLevelOverrideData:
+        3: {Reward: [{Id: 8000, Count: 25}, {Id: 25, Count: 54}]}
+- Id: 18921
+  Type: Dungeon
+  Components:
+    - type: DungeonDataComponent
+      LevelCount: 3
+      DungeonRewardMulti: 0.2
+      LevelData: {Reward: [{Id: 8000, Count: 10}]}
+      DungeonLevelOverrideData:
+        2: {Reward: [{Id: 8000, Count: 11}]}
+- Id: 18922
+  Type: Dungeon
+  Components:
+    - type: DungeonDataComponent
+      LevelCount: 5
+      DungeonRewardMulti: 0.2
+      LevelData: {Reward: [{Id: 8000, Count: 10}, {Id: 0, Count: 1, RandomEquipment: {RarityType: Common}}]}
+      DungeonLevelOverrideData:
+        3: {Reward: [{Id: 8000, Count: 17}]}
+)";
+    const std::string before = engine::Content::Folder();
+    engine::Content::SetFolder(folder.string());
+    std::vector<engine::ContentError> errors;
+    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
+        if (std::string_view(entry->name) == "Dungeons" && entry->check) entry->check(errors);
+    engine::Content::SetFolder(before);
+    std::filesystem::remove_all(folder);
+    std::vector<std::pair<int, std::string>> found;
+    for (const engine::ContentError& error : errors) found.emplace_back(error.Spot().line, error.what());
+    ASSERT_EQ(found.size(), 2u) << "gold 54 at level 4 equals level 5's, which is no fault";
+    EXPECT_EQ(found[0].first, 9) << "the override that pays too much";
+    EXPECT_NE(found[0].second.find("level 5 to pay at least the 25 of resource 8000"), std::string::npos)
+        << found[0].second;
+    EXPECT_NE(found[0].second.find("found 18"), std::string::npos) << found[0].second;
+    EXPECT_EQ(found[1].first, 18) << "the override that pays too little";
+    EXPECT_NE(found[1].second.find("found 11"), std::string::npos) << found[1].second;
+}
+
 TEST(DungeonContentTest, ARandomPieceTheWheelCannotGiveIsReported) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dungeon-piece-check";
     std::filesystem::create_directories(folder / "Data/Entities/Dungeon");

@@ -51,6 +51,7 @@ void CutSceneComponent::Describe(engine::Type<CutSceneComponent>& type) {
     type.Field("showSkipButton", &CutSceneComponent::showSkipButton);
     type.Field("cameraPosOffset", &CutSceneComponent::cameraPosOffset);
     type.Field("cameraRot", &CutSceneComponent::cameraRot);
+    type.Field("cameraOnHero", &CutSceneComponent::cameraOnHero);
     type.Field("afterPlayerSpawn", &CutSceneComponent::afterPlayerSpawn);
     type.Field("updatePlayerLastCheckPoint", &CutSceneComponent::updatePlayerLastCheckPoint);
     type.Field("nextCutScene", &CutSceneComponent::nextCutScene);
@@ -104,6 +105,11 @@ engine::Routine CutSceneComponent::Run() {
         co_await engine::Seconds(kCurtainCovers);
         takenOver = true;
         Contained(*this, "taking the game over", [this] { CutSceneManager::PrepareCutScene(*this); });
+        if (cameraOnHero)
+            if (const PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack()) {
+                const engine::Vec3 at = hero->GetTransform().Position();
+                cameraPos = engine::Vec3(at.x + cameraPosOffset.x, cameraPos.y, at.z + cameraPosOffset.z);
+            }
         if ((panel = CutSceneManager::GetCutScenePanel())) panel->SetSkipPartActive(true);
         Contained(*this, "loading its figures", [this] { LoadCutScene(); });
         if (CutSceneCamera* camera = CutSceneManager::GetCutSceneCamera()) {

@@ -77,6 +77,10 @@ public:
     engine::Vec3 cameraPos{0};
     /// Euler degrees; zero leaves the camera's turn alone.
     engine::Vec3 cameraRot{0};
+    /// The offset is taken from where the hero stands once the opening curtain covers the screen, not from the
+    /// cut-scene's own place: for a scene started by a zone he may still be walking through, so that the shot
+    /// always holds him.
+    bool cameraOnHero = false;
     /// Where the hero stands when it ends; zero leaves him.
     engine::Vec3 afterPlayerSpawn{0};
     int updatePlayerLastCheckPoint = 0;

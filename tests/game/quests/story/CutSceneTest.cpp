@@ -15,7 +15,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/player/backpack/PlayerBackPack.h"
 #include "game/player/tools/LocalizedLabel.h"
+#include "game/quests/cutscenes/CutSceneCamera.h"
 #include "game/quests/cutscenes/CutSceneComponent.h"
 #include "game/quests/cutscenes/CutSceneManager.h"
 #include "game/quests/cutscenes/CutScenePanel.h"
@@ -306,6 +308,29 @@ TEST_F(CutSceneTest, RebindingThePanelReplacesItsSkipPartAction) {
     panel.skipPartButton->Click();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+// The camera's place is the cut-scene's plus its offset, or, with cameraOnHero, the hero's once the curtain is
+// down: a hero who walked on through the zone meanwhile is still in the shot.
+TEST_F(CutSceneTest, TheCameraIsPlacedFromTheSceneOrFromWhereTheHeroStandsUnderTheCurtain) {
+    auto& rig = engine::Object::Create("Cut-scene camera").Add<game::CutSceneCamera>();
+    engine::Object& hero = engine::Object::Create("Hero");
+    hero.Add<game::PlayerBackPack>();
+    for (const bool onHero : {false, true}) {
+        hero.GetTransform().SetPosition({5, 0, -2});
+        CutSceneComponent& view = Scene(onHero ? "Hero view" : "Scene view", 1, true);
+        view.GetTransform().SetPosition({1.6f, 0, -3.2f});
+        view.cameraPosOffset = {0, -1, 8.5f};
+        view.cameraOnHero = onHero;
+        Bind();
+        CutSceneManager::StartCutScene(view);
+        hero.GetTransform().SetPosition({7, 0, -2});
+        Seconds(CutSceneComponent::kCurtainCovers + 0.2f);
+        const engine::Vec3 expected = onHero ? engine::Vec3(7, -1, 6.5f) : engine::Vec3(1.6f, -1, 5.3f);
+        EXPECT_NEAR(glm::distance(rig.DefaultPosition(), expected), 0, 1e-4f) << onHero;
+        Seconds(4);
+        ASSERT_EQ(CutSceneManager::GetCurrCutScene(), nullptr);
+    }
 }
 
 // Every personage the loader knows comes as a drawn figure at its place's origin, and goes again at the reset;
