@@ -316,8 +316,16 @@ std::optional<engine::Vec2> Runner::PointOf(const Line& line, std::size_t first,
     return point;
 }
 
+// "tap A or B": the first of the places on screen is touched, as a player touches whichever of two buttons a
+// card shows in the same spot; the line fails only when none of them is there.
 void Runner::Tap(const Line& line) {
-    const engine::Vec2 point = *PointOf(line, 1);
+    std::size_t first = 1;
+    while (line.Word(first) != "at" && line.Word(first + 1) == "or") {
+        std::string why;
+        if (Probes::TapPoint(line.Word(first), why)) break;
+        first += 2;
+    }
+    const engine::Vec2 point = *PointOf(line, first);
     engine::Input::PressFinger(0, point);
     Frame();
     engine::Input::ReleaseFinger(0, point);

@@ -17,6 +17,9 @@ namespace {
 constexpr int kMaxAgents = 1024;
 constexpr float kMaxAgentRadius = 2.0f;
 constexpr float kSeparationWeight = 2.0f;
+// The push apart stays below this share of the agent's own speed: stronger, it outweighs the pull of the path, and a
+// slow walker behind a crowd that stands at its goal is held off for ever.
+constexpr float kSeparationShare = 0.9f;
 constexpr int kMiddlePriority = 50;
 constexpr float kCollisionRangeRadii = 12.0f;
 constexpr float kOptimizeRangeRadii = 30.0f;
@@ -79,8 +82,9 @@ dtCrowdAgentParams ParamsOf(const NavAgent& agent) {
     params.collisionQueryRange = agent.Radius() * kCollisionRangeRadii;
     params.pathOptimizationRange = agent.Radius() * kOptimizeRangeRadii;
     // The less important an agent, the harder it keeps clear of the others, so the important one walks straighter.
-    const float yielding = 0.25f + static_cast<float>(std::clamp(agent.AvoidancePriority(), 0, 99)) / kMiddlePriority;
-    params.separationWeight = kSeparationWeight * yielding;
+    const float priority = static_cast<float>(std::clamp(agent.AvoidancePriority(), 0, 99));
+    const float yielding = 0.25f + priority / kMiddlePriority;
+    params.separationWeight = std::min(kSeparationWeight * yielding, kSeparationShare * agent.Speed());
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                          DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     params.obstacleAvoidanceType = 0;

@@ -93,6 +93,14 @@ void Codec<Color>::Read(const Value& v, Color& out, ReadContext& context) {
         return context.Fail(v, Name());
     }
     float f[4] = {1, 1, 1, 1};
+    if (v.IsMap()) {
+        // By channel, {r: 0.1, g: 0.08, b: 0.12, a: 0.75}; a channel left out is full.
+        static constexpr const char* kChannels[] = {"r", "g", "b", "a"};
+        for (std::size_t i = 0; i < 4; ++i)
+            if (const Value* item = v.Find(kChannels[i])) f[i] = item->AsFloat();
+        out = {f[0], f[1], f[2], f[3]};
+        return;
+    }
     if (ReadFloats(v, f, 3, context, Name())) out = {f[0], f[1], f[2], f[3]};
 }
 Value Codec<Color>::Write(const Color& in, WriteContext&) { return FloatList({in.r, in.g, in.b, in.a}); }

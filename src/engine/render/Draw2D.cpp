@@ -19,6 +19,7 @@ struct State {
     IVec2 window{540, 960};
     bool whiteMade = false;
     void (*interfaceSource)() = nullptr;
+    std::uint32_t worldCanvasesEnd = 0;
 };
 
 State* state = nullptr;
@@ -147,8 +148,13 @@ void Draw2D::QueueInterface() {
     if (auto* source = S().interfaceSource) source();
 }
 
+void Draw2D::MarkWorldCanvasesEnd() { S().worldCanvasesEnd = static_cast<std::uint32_t>(S().indices.size()); }
+
+std::uint32_t Draw2D::WorldCanvasesEnd() { return S().worldCanvasesEnd; }
+
 void Draw2D::Clear() {
     State& s = S();
+    s.worldCanvasesEnd = 0;
     s.vertices.clear();
     s.indices.clear();
     s.batches.clear();

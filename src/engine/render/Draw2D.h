@@ -86,6 +86,11 @@ public:
     static std::span<const Vertex> QueuedVertices();
     static std::span<const std::uint32_t> QueuedIndices();
     static std::span<const Batch> QueuedBatches();
+    /// Notes that what has been queued so far ends with the interface's last world-space canvas: the labels that
+    /// stand over those canvases are drawn there.
+    static void MarkWorldCanvasesEnd();
+    /// The queued index count at the mark; 0 when nothing was marked this frame.
+    static std::uint32_t WorldCanvasesEnd();
     static void Clear();
 
     /// Pixel data of a texture as last given, for the renderer to upload; empty once uploaded or for unknown ids.

@@ -127,7 +127,14 @@ void BuildTrails(const View& view, State& s) {
 void BuildSprites(const View& view, State& s) {
     for (SpriteRenderer* sprite : Registry<SpriteRenderer>::All()) {
         const Transform& transform = sprite->GetTransform();
-        const Vec3 centre = transform.Position();
+        Vec3 centre = transform.Position();
+        Vec4 tint = sprite->tint.ToVec4();
+        if (view.camera) {
+            Vec3 moved(0);
+            tint.a *= sprite->ShownThrough(*view.camera, &moved);
+            centre += moved;
+        }
+        if (tint.a <= 0) continue;
         const Vec3 scale = transform.LossyScale();
         const Vec2 half = sprite->size * Vec2(scale.x, scale.y) * 0.5f;
         const Vec3 r = (sprite->billboard ? view.right : transform.Right()) * half.x;
@@ -137,9 +144,6 @@ void BuildSprites(const View& view, State& s) {
         const Kind kind = image.texture == Draw2D::White() ? Kind::Dot : Kind::Picture;
         Piece piece{sprite->sortingOrder, DepthOf(view, centre), image.texture, s.built.size(), 6};
         const Vec3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
-        Vec4 tint = sprite->tint.ToVec4();
-        if (view.camera) tint.a *= sprite->ShownThrough(*view.camera);
-        if (tint.a <= 0) continue;
         AddQuad(s.built, corners, image.uvMin, image.uvMax, tint,
                 {sprite->glow, Clamp01(sprite->arc), static_cast<float>(kind), 0});
         s.pieces.push_back(piece);

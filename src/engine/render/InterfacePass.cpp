@@ -31,10 +31,12 @@ struct Label {
     Vec3 screen;
 };
 
-// Labels are queued into Draw2D after the interface has queued its own, then drawn before it.
-void QueueLabels(const View& view) {
+// Labels are queued into Draw2D after the interface has queued its own, then drawn before it: those that stand
+// over the world-space canvases after the rest, so that they can be drawn once those canvases are. Answers where
+// in the queued indices those begin.
+std::size_t QueueLabels(const View& view) {
     const WorldTextDrawer drawer = WorldText::Drawer();
-    if (!drawer || !view.camera) return;
+    if (!drawer || !view.camera) return Draw2D::QueuedIndices().size();
     std::vector<Label> labels;
     for (const WorldText* text : Registry<WorldText>::All()) {
         if (text->text.empty()) continue;
@@ -44,13 +46,22 @@ void QueueLabels(const View& view) {
         labels.push_back({text, screen});
     }
     std::stable_sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
+        if (a.text->overWorldCanvases != b.text->overWorldCanvases) return b.text->overWorldCanvases;
         return a.text->sortingOrder != b.text->sortingOrder ? a.text->sortingOrder < b.text->sortingOrder
                                                             : a.screen.z > b.screen.z;
     });
     const float pixelsPerMetre = static_cast<float>(view.camera->PixelSize().y) * 0.5f /
                                  std::tan(view.camera->VerticalFieldOfView() * kDegToRad * 0.5f);
-    for (const Label& label : labels)
+    std::size_t overCanvases = 0;
+    bool marked = false;
+    for (const Label& label : labels) {
+        if (label.text->overWorldCanvases && !marked) {
+            overCanvases = Draw2D::QueuedIndices().size();
+            marked = true;
+        }
         drawer(*label.text, Vec2(label.screen), label.text->size * pixelsPerMetre / label.screen.z);
+    }
+    return marked ? overCanvases : Draw2D::QueuedIndices().size();
 }
 
 // Only the part of each batch inside [from, to) of the index list: labels may have joined the last batch.
@@ -113,7 +124,8 @@ void ReleaseInterfacePass() {
 void DrawInterface(IVec2 screen, const View* view) {
     State& s = S();
     const std::size_t interfaceEnd = Draw2D::QueuedIndices().size();
-    if (view) QueueLabels(*view);
+    const std::size_t worldCanvasesEnd = std::min<std::size_t>(Draw2D::WorldCanvasesEnd(), interfaceEnd);
+    const std::size_t labelsOver = view ? QueueLabels(*view) : interfaceEnd;
     SyncTextures();
     const auto vertices = Draw2D::QueuedVertices();
     const auto indices = Draw2D::QueuedIndices();
@@ -135,8 +147,10 @@ void DrawInterface(IVec2 screen, const View* view) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_STREAM_DRAW);
-    DrawRange(batches, interfaceEnd, indices.size(), screen);
-    DrawRange(batches, 0, interfaceEnd, screen);
+    DrawRange(batches, interfaceEnd, labelsOver, screen);
+    DrawRange(batches, 0, worldCanvasesEnd, screen);
+    DrawRange(batches, labelsOver, indices.size(), screen);
+    DrawRange(batches, worldCanvasesEnd, interfaceEnd, screen);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }

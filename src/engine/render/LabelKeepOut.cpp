@@ -1,9 +1,12 @@
 #include "engine/render/LabelKeepOut.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -12,20 +15,33 @@ namespace {
 struct Owner {
     std::uintptr_t id = 0;
     std::vector<PixelRect> areas;
-    bool passing = false;
+    KeepOutStay stay = KeepOutStay::Lasting;
+    bool inWorldCanvas = false;
 };
 
 // How much of a label's pieces showed: the least of this frame so far, and of the frame before.
+// Where the label's pieces would stand this frame, and how far it moved this frame and on the one before.
 struct Group {
     std::int64_t frame = -1;
     float now = 1;
     float before = 1;
+    std::optional<PixelRect> box;
+    Vec2 way{0};
+    Vec2 wayBefore{0};
+    int side = -1;
+};
+
+struct Figures {
+    std::uintptr_t id = 0;
+    std::vector<PixelRect> areas;
+    const Object* own = nullptr;
 };
 
 struct State {
     std::vector<Owner> owners;
     std::unordered_map<std::uintptr_t, Group> groups;
     std::int64_t prunedAt = -1;
+    std::vector<Figures> figures;
 };
 
 // Groups of pieces gone from the screen are dropped now and then; a group seen again starts afresh.
@@ -52,15 +68,16 @@ float Area(const PixelRect& rect) {
 
 } // namespace
 
-void LabelKeepOut::Set(std::uintptr_t owner, std::vector<PixelRect> areas, bool passing) {
+void LabelKeepOut::Set(std::uintptr_t owner, std::vector<PixelRect> areas, KeepOutStay stay, bool inWorldCanvas) {
     auto& owners = S().owners;
     const auto found =
         std::find_if(owners.begin(), owners.end(), [owner](const Owner& entry) { return entry.id == owner; });
     if (found != owners.end()) {
         found->areas = std::move(areas);
-        found->passing = passing;
+        found->stay = stay;
+        found->inWorldCanvas = inWorldCanvas;
     } else {
-        owners.push_back({owner, std::move(areas), passing});
+        owners.push_back({owner, std::move(areas), stay, inWorldCanvas});
     }
 }
 
@@ -68,7 +85,7 @@ void LabelKeepOut::Clear(std::uintptr_t owner) {
     std::erase_if(S().owners, [owner](const Owner& entry) { return entry.id == owner; });
 }
 
-float LabelKeepOut::Alpha(const PixelRect& label) {
+float LabelKeepOut::Alpha(const PixelRect& label, bool overWorldCanvases) {
     const float whole = Area(label);
     if (whole <= 0) return 1;
     // A label cut off by the screen's edge reads as a stray number ("15" for "Wood 0/15"): it is gone long before.
@@ -76,6 +93,7 @@ float LabelKeepOut::Alpha(const PixelRect& label) {
     const PixelRect inside{glm::max(label.min, screen.min), glm::min(label.max, screen.max)};
     float covered = std::min(1.0f, (1 - Area(inside) / whole) * kGoneAt / kGoneOffScreenAt);
     for (const Owner& owner : S().owners) {
+        if (overWorldCanvases && owner.inWorldCanvas) continue;
         for (const PixelRect& area : owner.areas) {
             const PixelRect overlap{glm::max(label.min, area.min), glm::min(label.max, area.max)};
             covered = std::max(covered, Area(overlap) / whole);
@@ -86,17 +104,18 @@ float LabelKeepOut::Alpha(const PixelRect& label) {
 
 namespace {
 
-std::vector<PixelRect> Gather(bool withPassing, std::uintptr_t except = 0) {
+// Every owner's areas, or only those of owners that stand as `only` does.
+std::vector<PixelRect> Gather(std::optional<KeepOutStay> only, std::uintptr_t except = 0) {
     std::vector<PixelRect> all;
     for (const Owner& owner : S().owners)
-        if ((withPassing || !owner.passing) && (except == 0 || owner.id != except))
+        if ((!only || owner.stay == *only) && (except == 0 || owner.id != except))
             all.insert(all.end(), owner.areas.begin(), owner.areas.end());
     return all;
 }
 
 } // namespace
 
-std::vector<PixelRect> LabelKeepOut::Areas(std::uintptr_t except) { return Gather(true, except); }
+std::vector<PixelRect> LabelKeepOut::Areas(std::uintptr_t except) { return Gather(std::nullopt, except); }
 
 namespace {
 
@@ -107,6 +126,9 @@ Group& GroupAt(std::uintptr_t key, std::int64_t frame) {
         const bool last = group.frame == frame - 1;
         group.before = last ? group.now : 1;
         group.now = 1;
+        group.wayBefore = last ? group.way : Vec2(0);
+        group.way = Vec2(0);
+        group.box.reset();
         group.frame = frame;
     }
     return group;
@@ -139,6 +161,118 @@ void LabelKeepOut::ResetGroups() {
     S().prunedAt = -1;
 }
 
-std::vector<PixelRect> LabelKeepOut::LastingAreas() { return Gather(false); }
+void LabelKeepOut::SetFigures(std::uintptr_t owner, std::vector<PixelRect> figures, const Object* own) {
+    auto& all = S().figures;
+    const auto found =
+        std::find_if(all.begin(), all.end(), [owner](const Figures& entry) { return entry.id == owner; });
+    if (found != all.end())
+        *found = {owner, std::move(figures), own};
+    else
+        all.push_back({owner, std::move(figures), own});
+}
+
+void LabelKeepOut::ClearFigures(std::uintptr_t owner) {
+    std::erase_if(S().figures, [owner](const Figures& entry) { return entry.id == owner; });
+}
+
+namespace {
+
+std::uintptr_t Key(const Object* object) { return reinterpret_cast<std::uintptr_t>(object); }
+
+// A label's piece stands in the groups of its object and of its parent.
+std::array<const Object*, 2> Keys(const Object& piece) { return {&piece, piece.Parent()}; }
+
+PixelRect Joined(const PixelRect& a, const PixelRect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+// A figure's own labels (the hero's health, his pickups) go with him.
+bool OnFigure(const Object& object) {
+    for (const Figures& figures : S().figures)
+        if (figures.own)
+            for (const Object* at = &object; at; at = at->Parent())
+                if (at == figures.own) return true;
+    return false;
+}
+
+// Pixels a label keeps from a figure it moves off.
+constexpr float kFigureGap = 6;
+// A label keeps to the side it took while that way is no more than this many times the shortest.
+constexpr float kKeepSideWithin = 1.5f;
+
+} // namespace
+
+std::vector<PixelRect> LabelKeepOut::FigureAreas() {
+    std::vector<PixelRect> all;
+    for (const Figures& figures : S().figures) all.insert(all.end(), figures.areas.begin(), figures.areas.end());
+    return all;
+}
+
+void LabelKeepOut::Report(const Object& piece, const PixelRect& box) {
+    if (S().figures.empty()) return;
+    const std::int64_t frame = Time::FrameCount();
+    Prune(frame);
+    for (const Object* key : Keys(piece)) {
+        if (!key) continue;
+        Group& group = GroupAt(Key(key), frame);
+        group.box = group.box ? Joined(*group.box, box) : box;
+    }
+}
+
+Vec2 LabelKeepOut::MakeWay(const Object& text, const PixelRect& box) {
+    if (S().figures.empty() || OnFigure(text)) return Vec2(0);
+    const std::int64_t frame = Time::FrameCount();
+    Prune(frame);
+    PixelRect whole = box;
+    Group* sides = nullptr;
+    for (const Object* key : Keys(text)) {
+        if (!key) continue;
+        Group& group = GroupAt(Key(key), frame);
+        if (group.box) whole = Joined(whole, *group.box);
+        sides = &group;
+    }
+    int side = sides ? sides->side : -1;
+    const Vec2 way = WayClear(whole, LabelKeepOut::FigureAreas(), side);
+    for (const Object* key : Keys(text)) {
+        if (!key) continue;
+        Group& group = GroupAt(Key(key), frame);
+        group.way = way;
+        group.side = side;
+    }
+    return way;
+}
+
+Vec2 LabelKeepOut::WayMade(const Object& piece) {
+    if (S().figures.empty()) return Vec2(0);
+    const std::int64_t frame = Time::FrameCount();
+    for (const Object* key : Keys(piece)) {
+        if (!key) continue;
+        const Group& group = GroupAt(Key(key), frame);
+        if (group.way != Vec2(0)) return group.way;
+        if (group.wayBefore != Vec2(0)) return group.wayBefore;
+    }
+    return Vec2(0);
+}
+
+Vec2 LabelKeepOut::WayClear(const PixelRect& label, const std::vector<PixelRect>& figures, int& side) {
+    Vec2 way(0);
+    for (const PixelRect& figure : figures) {
+        const PixelRect at{label.min + way, label.max + way};
+        if (!(at.min.x < figure.max.x && figure.min.x < at.max.x && at.min.y < figure.max.y && figure.min.y < at.max.y))
+            continue;
+        const Vec2 moves[4] = {{0, figure.max.y - at.min.y + kFigureGap},
+                               {0, figure.min.y - at.max.y - kFigureGap},
+                               {figure.min.x - at.max.x - kFigureGap, 0},
+                               {figure.max.x - at.min.x + kFigureGap, 0}};
+        int best = 0;
+        for (int i = 1; i < 4; ++i)
+            if (glm::length(moves[i]) < glm::length(moves[best])) best = i;
+        if (side < 0 || side > 3 || glm::length(moves[side]) > kKeepSideWithin * glm::length(moves[best])) side = best;
+        way += moves[side];
+    }
+    return way;
+}
+
+std::vector<PixelRect> LabelKeepOut::LastingAreas() { return Gather(KeepOutStay::Lasting); }
+
+std::vector<PixelRect> LabelKeepOut::SpokenAreas() { return Gather(KeepOutStay::Spoken); }
 
 } // namespace engine

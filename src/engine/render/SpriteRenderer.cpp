@@ -51,26 +51,28 @@ namespace engine {
 
 namespace {
 
-// On the text's own object, under it, or beside it.
-bool InLabel(const Object& sprite) {
-    if (sprite.Get<WorldText>()) return true;
+// The text the sprite is part of: on its own object, its parent, or beside it.
+const WorldText* LabelOf(const Object& sprite) {
+    if (const WorldText* own = sprite.Get<WorldText>()) return own;
     const Object* parent = sprite.Parent();
-    if (!parent) return false;
-    if (parent->Get<WorldText>()) return true;
+    if (!parent) return nullptr;
+    if (const WorldText* text = parent->Get<WorldText>()) return text;
     for (const Object* sibling : parent->Children())
-        if (sibling != &sprite && sibling->ActiveSelf() && sibling->Get<WorldText>()) return true;
-    return false;
+        if (sibling != &sprite && sibling->ActiveSelf())
+            if (const WorldText* text = sibling->Get<WorldText>()) return text;
+    return nullptr;
 }
 
 } // namespace
 
-float SpriteRenderer::ShownThrough(const Camera& camera) const {
+float SpriteRenderer::ShownThrough(const Camera& camera, Vec3* moved) const {
     // A sprite beside a world text (a price's icon, a plate behind a count) is part of that label and fades with
     // it, whether or not it keeps out of the interface by itself.
     const Object& object = GetObject();
     const auto self = reinterpret_cast<std::uintptr_t>(&object);
     const auto parent = reinterpret_cast<std::uintptr_t>(object.Parent());
-    if (!keepOutOfInterface && !InLabel(object)) return 1;
+    const WorldText* label = LabelOf(object);
+    if (!keepOutOfInterface && !label) return 1;
     const Transform& transform = GetTransform();
     const Vec3 at = camera.WorldToScreenPoint(transform.Position());
     if (at.z <= 0) return 1;
@@ -78,7 +80,19 @@ float SpriteRenderer::ShownThrough(const Camera& camera) const {
                                  std::tan(camera.VerticalFieldOfView() * kDegToRad * 0.5f) / at.z;
     const Vec3 scale = transform.LossyScale();
     const Vec2 half = size * Vec2(scale.x, scale.y) * 0.5f * pixelsPerMetre;
-    return LabelKeepOut::Together({self, parent}, LabelKeepOut::Alpha({Vec2(at) - half, Vec2(at) + half}));
+    Vec2 centre(at);
+    // A label's icon moves with its text, off the hero: by the way its text made on the frame before.
+    if (tint.a > 0 && label) {
+        LabelKeepOut::Report(object, {centre - half, centre + half});
+        const Vec2 way = LabelKeepOut::WayMade(object);
+        centre += way;
+        if (moved && pixelsPerMetre > 0) {
+            const Transform& eye = camera.GetTransform();
+            *moved = (eye.Right() * way.x + eye.Up() * way.y) / pixelsPerMetre;
+        }
+    }
+    return LabelKeepOut::Together(
+        {self, parent}, LabelKeepOut::Alpha({centre - half, centre + half}, label && label->overWorldCanvases));
 }
 
 } // namespace engine

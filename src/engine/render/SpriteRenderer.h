@@ -48,8 +48,9 @@ public:
     /// The image to draw: `image` when set, else the named sprite, else plain white.
     SpriteImage Resolved() const;
     /// How much of it shows through `camera`, 0 to 1: less as it slides under a panel the labels keep out of; 1
-    /// unless it keeps out of the interface.
-    float ShownThrough(const Camera& camera) const;
+    /// unless it keeps out of the interface. A label's icon moves off the hero with its text: `moved` gets how far
+    /// in the world.
+    float ShownThrough(const Camera& camera, Vec3* moved = nullptr) const;
 
 protected:
     void WhenEnabled() override;

@@ -18,6 +18,8 @@ void WorldText::Describe(Type<WorldText>& type) {
     type.Field("color", &WorldText::color);
     type.Field("lift", &WorldText::lift);
     type.Field("sortingOrder", &WorldText::sortingOrder);
+    type.Field("makesWay", &WorldText::makesWay);
+    type.Field("overWorldCanvases", &WorldText::overWorldCanvases);
 }
 
 void WorldText::SetDrawer(WorldTextDrawer value) { drawer = value; }

@@ -15,7 +15,9 @@ class WorldText;
 /// The interface's text module sets it; without one labels are not drawn.
 using WorldTextDrawer = void (*)(const WorldText& label, Vec2 screen, float pixelHeight);
 
-/// Drawn under the interface and over the world, far to near; it shrinks with distance as the world does.
+/// Drawn under the interface and over the world, far to near; it shrinks with distance as the world does. A label
+/// that must be read the moment it shows (a count over a pickup) may stand over the world-space canvases as well,
+/// the speech bubbles and the panels that float in the world, though still under the screen's own.
 class WorldText final : public Component {
 public:
     static void Describe(Type<WorldText>& type);
@@ -29,6 +31,11 @@ public:
     /// Metres above the object's origin.
     float lift = 0;
     int sortingOrder = 0;
+    /// Whether it moves off the figures the screen keeps clear (the hero), its icons with it. A mark that belongs
+    /// over its own thing (a health bar, a hit's number) stays.
+    bool makesWay = true;
+    /// Drawn after the world-space canvases (speech bubbles among them), and not faded under a bubble.
+    bool overWorldCanvases = false;
 
 protected:
     void WhenEnabled() override;

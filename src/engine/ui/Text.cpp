@@ -247,12 +247,17 @@ void Text::DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight
     const TextBlock block = LayOutText(label.text, static_cast<float>(pixels), 0, true, look.lineSpacing);
     const int outlineQuarters = RoundToInt(look.outline * static_cast<float>(pixels) * 4);
     // Centred on the point, line by line, as a name over a head reads.
-    const float top = screen.y + block.size.y * 0.5f;
+    float top = screen.y + block.size.y * 0.5f;
     const Vec2 half = block.size * 0.5f;
     const Object& object = label.GetObject();
+    if (label.makesWay) {
+        const Vec2 way = LabelKeepOut::MakeWay(object, {screen - half, screen + half});
+        screen += way;
+        top += way.y;
+    }
     const float shown = LabelKeepOut::Together(
         {reinterpret_cast<std::uintptr_t>(&object), reinterpret_cast<std::uintptr_t>(object.Parent())},
-        LabelKeepOut::Alpha({screen - half, screen + half}));
+        LabelKeepOut::Alpha({screen - half, screen + half}, label.overWorldCanvases));
     if (shown <= 0) return;
     QuadBatch batch;
     for (int pass = outlineQuarters > 0 ? 0 : 1; pass < 2; ++pass) {

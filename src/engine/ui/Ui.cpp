@@ -4,6 +4,7 @@
 
 #include "engine/base/Guarded.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Draw2D.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Object.h"
@@ -206,14 +207,21 @@ std::vector<Ui::VisibleText> Ui::VisibleTexts() {
 }
 
 void Ui::Draw() {
-    for (const UiElement& element : Collect()) {
-        if (element.alpha <= 0 || element.screen.max.x <= element.screen.min.x ||
-            element.screen.max.y <= element.screen.min.y)
-            continue;
-        // Every graphic of the element, in the order they were added: a panel's image, then its label.
-        for (const auto& component : element.object->Components())
-            if (Graphic* graphic = AsGraphic(*component); graphic && graphic->Enabled())
-                Guarded("drawing", graphic, [&] { graphic->Draw(element); });
+    const std::vector<UiElement> elements = Collect();
+    // Canvases come in their drawing order, each one's elements together: the last world-space element ends them.
+    std::size_t worldEnd = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        if (elements[i].canvas->space == CanvasSpace::World) worldEnd = i + 1;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const UiElement& element = elements[i];
+        if (element.alpha > 0 && element.screen.max.x > element.screen.min.x &&
+            element.screen.max.y > element.screen.min.y) {
+            // Every graphic of the element, in the order they were added: a panel's image, then its label.
+            for (const auto& component : element.object->Components())
+                if (Graphic* graphic = AsGraphic(*component); graphic && graphic->Enabled())
+                    Guarded("drawing", graphic, [&] { graphic->Draw(element); });
+        }
+        if (i + 1 == worldEnd) Draw2D::MarkWorldCanvasesEnd();
     }
 }
 

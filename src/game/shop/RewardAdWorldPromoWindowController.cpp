@@ -9,10 +9,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/base/costs/Cost.h"
 #include "game/shop/RewardAdWorldPromoWindow.h"
 #include "game/ui/showable/ShowableComponent.h"
+#include "game/ui/widgets/CanvasMarkers.h"
 #include "game/ui/windows/WindowManager.h"
 
 namespace game {
@@ -128,7 +130,19 @@ void RewardAdWorldPromoWindowController::CloseWindow() {
 }
 
 void RewardAdWorldPromoWindowController::Show() {
+    DrawAboveInterface();
     if (showable) showable->Show();
+}
+
+// The HUD's counters, offers, edge markers and the quest card and story bubble all lie on canvases drawn after the
+// world's; a window the hero must read and tap goes over them, and takes the taps where they overlap. The
+// interface's own windows are no trouble: the window waits hidden while one of them is up.
+void RewardAdWorldPromoWindowController::DrawAboveInterface() {
+    auto* canvas = GetObject().Get<engine::Canvas>();
+    const MainCanvas* main = engine::FindAny<MainCanvas>();
+    const auto* interface = main ? main->GetObject().Get<engine::Canvas>() : nullptr;
+    if (!canvas || !interface) return;
+    canvas->sortingOrder = std::max(canvas->sortingOrder, interface->sortingOrder + 1);
 }
 
 void RewardAdWorldPromoWindowController::Hide() {

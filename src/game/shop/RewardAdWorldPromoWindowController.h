@@ -24,7 +24,8 @@ class ShowableComponent;
 struct Cost;
 
 /// Openers fill it (content, then buttons), then OpenWindowData at their own position, and close it when the hero
-/// leaves. The window knows nothing of its openers; each button runs the opener's action and closes it. It is
+/// leaves. The window knows nothing of its openers; each button runs the opener's action and closes it. Shown, it
+/// is drawn over the HUD and everything else in the world or on the interface's canvas. It is
 /// one window at a time with the interface's windows: opened while one of those is up, or when one comes up over
 /// it, it waits hidden and comes back once the last of them has closed, unless its opener closed it meanwhile.
 class RewardAdWorldPromoWindowController final : public engine::Component {
@@ -83,6 +84,8 @@ private:
     void WhenDestroyed() override;
     void AfterFrame() override;
     void FaceCamera();
+    /// Puts the window's canvas just after the interface's, so that it is drawn over the HUD and tapped first.
+    void DrawAboveInterface();
     /// Shrinks the window to the room between the button columns where it is wider, then slides it across the
     /// view, from where it was opened, into that room and out from under the interface's panels.
     void KeepInView();

@@ -1,5 +1,7 @@
 #include "NavFixture.h"
 
+#include <cmath>
+
 #include "engine/navigation/OpenField.h"
 
 using engine::NavAgent;
@@ -189,6 +191,31 @@ TEST_F(AgentTest, TheMoreImportantAgentGivesWayLess) {
     EXPECT_LT(importantSwerve, minorSwerve);
     EXPECT_LT(glm::distance(PositionOf(important), Vec3(8, 0, 0.1f)), 0.5f);
     EXPECT_LT(glm::distance(PositionOf(minor), Vec3(-8, 0, -0.1f)), 0.5f);
+}
+
+// Walkers that reached their prey stand round it; a slow, wide one coming later must still get to its side. The
+// crowd's push apart may steer it round the others but never hold it off.
+TEST_F(AgentTest, ASlowLatecomerGetsThroughToAGoalThatOthersStandRound) {
+    Ground(Vec3(0), 30, 30);
+    const Vec3 goal(0);
+    for (int i = 0; i < 4; ++i) {
+        const float angle = glm::radians(90.0f * static_cast<float>(i));
+        Agent(Vec3(std::cos(angle), 0, std::sin(angle)) * 1.3f, "Standing");
+    }
+    NavAgent& late = Agent(Vec3(-6, 0, -6), "Late");
+    late.SetRadius(0.65f);
+    late.SetSpeed(1.2f);
+
+    float closest = 100;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        // As a chaser does, it re-aims at its prey twice a second.
+        if (frame % 30 == 0) ASSERT_TRUE(late.SetDestination(goal));
+        test::Frames(1);
+        closest = std::min(closest, glm::distance(PositionOf(late), goal));
+    }
+    // A brute of this width strikes a wizard with its centre 2 m from his.
+    EXPECT_LT(closest, 1.9f) << "held off behind the ones that came first";
+    EXPECT_LT(glm::distance(PositionOf(late), goal), 2.0f) << "it must stay beside the goal, not drift away";
 }
 
 TEST_F(AgentTest, TwoRunsWithOneSeedEndAlike) {

@@ -104,6 +104,41 @@ TEST(TypeTest, ReadsNestedListsMapsEnumsAndMixedRecords) {
     EXPECT_EQ(again.discounts.At(3), 0.25f);
 }
 
+// A colour reads the same written as hex, as a list or by channel; a channel left out is full.
+TEST(TypeTest, AColourReadsAlikeAsHexAListOrByChannel) {
+    engine::Value list;
+    for (const char* channel : {"0.2", "0.4", "0.6", "0.8"}) list.Append(Text(channel));
+    engine::Value channels;
+    channels["r"] = Text("0.2");
+    channels["g"] = Text("0.4");
+    channels["b"] = Text("0.6");
+    channels["a"] = Text("0.8");
+    engine::Value opaque;
+    opaque["r"] = Text("0.2");
+    opaque["g"] = Text("0.4");
+    opaque["b"] = Text("0.6");
+    const struct {
+        const char* form;
+        engine::Value value;
+        float alpha;
+    } cases[] = {{"hex", Text("#336699CC"), 0.8f},
+                 {"list", list, 0.8f},
+                 {"channels", channels, 0.8f},
+                 {"channels without alpha", opaque, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        engine::Value gem;
+        gem["glow"] = c.value;
+        demo::GemReward reward;
+        engine::ReadContext context;
+        engine::Types::Read(engine::Types::Of<demo::GemReward>(), &reward, gem, context);
+        EXPECT_NEAR(reward.glow.r, 0.2f, 0.003f);
+        EXPECT_NEAR(reward.glow.g, 0.4f, 0.003f);
+        EXPECT_NEAR(reward.glow.b, 0.6f, 0.003f);
+        EXPECT_NEAR(reward.glow.a, c.alpha, 0.003f);
+    }
+}
+
 TEST(TypeTest, ErrorsNameTheSpotAndWhatWasExpected) {
     const auto file = std::make_shared<const std::string>("Data/Shop.yaml");
     struct Case {

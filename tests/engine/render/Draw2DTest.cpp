@@ -1,6 +1,10 @@
 #include "engine/render/Draw2D.h"
+
+#include <vector>
+
 #include "Support.h"
 #include "engine/render/LabelKeepOut.h"
+#include "engine/scene/Object.h"
 
 namespace {
 
@@ -81,6 +85,72 @@ TEST(LabelKeepOut, ALabelFadesWithTheShareOfItUnderAPanelOrOffTheScreen) {
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{-10, 100}, {90, 140}}), 0) << "a tenth of it off the left";
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{465, 100}, {565, 140}}), 0) << "a quarter of it off the right";
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{10, 10}, {10, 20}}), 1) << "an empty label is not hidden";
+}
+
+// The hero stands at 400..600 across and 300..700 up. A label on him moves by the shortest way off him, and keeps
+// the side it took while that stays about as short.
+TEST(LabelKeepOut, ALabelOnAFigureMovesTheShortestWayOffIt) {
+    const std::vector<engine::PixelRect> hero = {{{400, 300}, {600, 700}}};
+    struct Case {
+        const char* what;
+        engine::PixelRect label;
+        int side;
+        engine::Vec2 way;
+        int sideAfter;
+    };
+    const Case cases[] = {
+        {"clear of him: stays", {{620, 480}, {700, 520}}, -1, {0, 0}, -1},
+        {"on his hat: over it", {{450, 650}, {550, 690}}, -1, {0, 56}, 0},
+        {"at his right side: to the right", {{580, 480}, {680, 520}}, 0, {26, 0}, 3},
+        {"across his middle, having gone right: right again", {{450, 480}, {550, 520}}, 3, {156, 0}, 3},
+        {"across his middle, having gone left: left again", {{450, 480}, {550, 520}}, 2, {-156, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        int side = c.side;
+        const engine::Vec2 way = engine::LabelKeepOut::WayClear(c.label, hero, side);
+        EXPECT_NEAR(way.x, c.way.x, 0.01f) << c.what;
+        EXPECT_NEAR(way.y, c.way.y, 0.01f) << c.what;
+        EXPECT_EQ(side, c.sideAfter) << c.what;
+    }
+}
+
+// A price's icon and count move off the hero as one, by the way the whole label needs; his own labels stay.
+class LabelWay : public test::EngineTest {};
+
+TEST_F(LabelWay, AnIconMovesWithItsCountAndTheFiguresOwnLabelsStay) {
+    engine::Object& price = engine::Object::Create("Price");
+    engine::Object& icon = engine::Object::Create("Icon", &price);
+    engine::Object& count = engine::Object::Create("Count", &price);
+    engine::Object& hero = engine::Object::Create("Hero");
+    engine::Object& health = engine::Object::Create("Health", &hero);
+    engine::LabelKeepOut::SetFigures(7, {{{400, 300}, {600, 700}}}, &hero);
+    // The icon on his shoulder, its count beside him: the whole label goes right, past the icon's edge.
+    for (int frame = 0; frame < 2; ++frame) {
+        engine::LabelKeepOut::Report(icon, {{560, 600}, {600, 640}});
+        const engine::Vec2 way = engine::LabelKeepOut::MakeWay(count, {{600, 600}, {660, 640}});
+        EXPECT_NEAR(way.x, 46, 0.01f);
+        EXPECT_NEAR(way.y, 0, 0.01f);
+        test::Frames(1);
+    }
+    EXPECT_NEAR(engine::LabelKeepOut::WayMade(icon).x, 46, 0.01f) << "the icon goes where its count went";
+    EXPECT_EQ(engine::LabelKeepOut::MakeWay(health, {{450, 650}, {550, 690}}), engine::Vec2(0)) << "his own";
+    engine::LabelKeepOut::ClearFigures(7);
+    EXPECT_EQ(engine::LabelKeepOut::MakeWay(count, {{600, 600}, {660, 640}}), engine::Vec2(0)) << "nobody there";
+    engine::LabelKeepOut::ResetGroups();
+}
+
+// A count that stands over the world's canvases is drawn over a speech bubble, so the bubble does not fade it; the
+// interface's own panels still do, and ordinary labels fade under both.
+TEST(LabelKeepOut, ACountOverTheWorldsCanvasesFadesOnlyUnderTheScreensPanels) {
+    engine::Draw2D::SetScreenSize({540, 960});
+    const engine::PixelRect label{{100, 100}, {200, 140}};
+    engine::LabelKeepOut::Set(1, {engine::PixelRect{{190, 0}, {400, 400}}}, engine::KeepOutStay::Spoken, true);
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label), 0.5f) << "an ordinary label under the bubble";
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label, true), 1) << "the count over it";
+    engine::LabelKeepOut::Set(2, {engine::PixelRect{{0, 0}, {110, 400}}}, engine::KeepOutStay::Passing);
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha(label, true), 0.5f) << "a message on the screen";
+    engine::LabelKeepOut::Clear(1);
+    engine::LabelKeepOut::Clear(2);
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "UiFixture.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
@@ -260,6 +263,54 @@ TEST_F(PictureTest, AHudFitsScreensFrom9By16To9By21WithoutOverlaps) {
     }
     const auto path = std::filesystem::temp_directory_path() / "duskhold-hud.png";
     EXPECT_TRUE(engine::Renderer::Capture(path));
+}
+
+// A count over a pickup is drawn over the speech bubbles and panels that float in the world, though still under the
+// screen's own panels; any other label stays under the world's canvases.
+TEST_F(PictureTest, ACountStandsOverTheWorldsCanvasesButUnderTheScreens) {
+    engine::Ui::BindWorldLabels();
+    engine::Object& eye = engine::Object::Create("Camera");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    auto& camera = eye.Add<engine::Camera>();
+    camera.clearColor = engine::Color::FromHex(0x000000);
+    // A dark plate four metres wide floating across the middle of the view.
+    engine::Object& bubble = engine::Object::Create("Bubble");
+    bubble.Add<engine::RectTransform>();
+    auto& world = bubble.Add<engine::Canvas>();
+    world.space = engine::CanvasSpace::World;
+    world.worldSize = {400, 200};
+    world.metresPerUnit = 0.01f;
+    world.sortingOrder = 6;
+    Element(bubble, "Plate", {0.5f, 0.5f}, {0, 0}, {400, 200}).GetObject().Get<engine::Image>()->color =
+        engine::Color::FromHex(0x303030);
+    auto label = [&](const char* name, float x, bool over) -> engine::Vec2 {
+        engine::Object& object = engine::Object::Create(name);
+        object.GetTransform().SetPosition({x, 0, 0});
+        auto& text = object.Add<engine::WorldText>();
+        text.text = "+1";
+        text.size = 0.6f;
+        text.color = engine::Color::FromHex(0xffffff);
+        text.overWorldCanvases = over;
+        return Vec2(camera.WorldToScreenPoint(object.GetTransform().Position()));
+    };
+    const Vec2 plain = label("Plain", -1, false);
+    const Vec2 count = label("Count", 1, true);
+    const auto white = [](const Picture& picture, Vec2 at) {
+        return picture.Count({at - Vec2(30), at + Vec2(30)}, Rgb(0xffffff));
+    };
+    test::Frames(1);
+    Picture picture = Take();
+    ASSERT_EQ(picture.width, kScreen.x);
+    EXPECT_EQ(white(picture, plain), 0) << "an ordinary label is under the plate";
+    EXPECT_GT(white(picture, count), 20) << "the count is over it";
+
+    // The interface is laid out at twice the picture's size.
+    engine::Object& hud = MakeCanvas("Interface", 20);
+    Element(hud, "Card", {0, 0}, count * 2.0f, {240, 240}).GetObject().Get<engine::Image>()->color =
+        engine::Color::FromHex(0x303030);
+    test::Frames(1);
+    picture = Take();
+    EXPECT_EQ(white(picture, count), 0) << "the screen's panel is over the count";
 }
 
 } // namespace

@@ -75,6 +75,21 @@ TEST_F(ProgressBarTest, AHeldCountdownStartsOverFromTheFullTime) {
     EXPECT_EQ(station->completed, 1);
 }
 
+// A station switched off and on again while the hero waits in it (its carriage hidden for a moment, say) loses its
+// countdown with the object's routines; it must start over, not stand forever short of the end.
+TEST_F(ProgressBarTest, ACountdownCutShortBySwitchingTheStationOffStartsOverWhenItComesBack) {
+    engine::Object& object = action->GetObject();
+    test::Frames(20, 0.1f);
+    object.SetActive(false);
+    test::Frames(3, 0.1f);
+    EXPECT_EQ(action->View(), nullptr) << "the switched-off station's ring goes back";
+    object.SetActive(true);
+    test::Frames(20, 0.1f);
+    EXPECT_EQ(station->completed, 0) << "the time before the cut does not count";
+    test::Frames(20, 0.1f);
+    EXPECT_EQ(station->completed, 1);
+}
+
 } // namespace
 
 namespace {

@@ -197,6 +197,22 @@ TEST_F(ClassesTest, ExperienceClimbsTheThresholdsAndStopsAtTheTop) {
     EXPECT_EQ(PlayerClassesManager::GetLevel(kOther), 0) << "experience goes to the current class only";
 }
 
+// Every real death is priced by the dead's two worth characteristics; one without characteristics is worth nothing
+// and is still heard of as a gain of 0.
+TEST_F(ClassesTest, EveryDeathIsPricedAndHeardOf) {
+    MakeHero();
+    PlayerClassesManager::Initialization();
+    std::vector<int> amounts;
+    PlayerClassesManager::OnAddExperience.Add(engine::Unowned([&amounts](int amount) { amounts.push_back(amount); }));
+    Kill();
+    engine::Object& crate = engine::Object::Create("Crate");
+    game::Health& crateHealth = crate.Add<game::Health>();
+    test::Frames(1);
+    game::Health::OnSomeDeath.Raise(crateHealth, 0);
+    EXPECT_EQ(amounts, (std::vector<int>{6, 0}));
+    EXPECT_EQ(PlayerClassesManager::GetAllExperience(kStart), 6);
+}
+
 TEST_F(ClassesTest, BoughtVariantsChangeTheHeroOnlyWhileTheirClassIsCurrent) {
     engine::Object& hero = MakeHero();
     ASSERT_EQ(game::PlayerBackPack::GetPlayerBackPack(), hero.Get<game::PlayerBackPack>());

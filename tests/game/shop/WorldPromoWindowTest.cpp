@@ -4,18 +4,24 @@
 #include <vector>
 
 #include "../base/BaseFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw2D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "game/equipment/items/EquipmentData.h"
 #include "game/shop/RewardAdWorldPromoItem.h"
 #include "game/shop/RewardAdWorldPromoWindow.h"
 #include "game/shop/RewardAdWorldPromoWindowController.h"
 #include "game/ui/showable/ShowableComponent.h"
+#include "game/ui/widgets/CanvasMarkers.h"
 #include "game/ui/windows/WindowBase.h"
 #include "game/ui/windows/WindowManager.h"
 
@@ -183,6 +189,41 @@ TEST_F(WorldPromoWindowTest, ItWaitsBehindAnInterfaceWindowAndComesBackWhenThatC
     test::Frames(30);
     EXPECT_FALSE(controller->IsWindowOpen()) << "the hero walked out of the zone meanwhile";
     EXPECT_FALSE(controller->IsWaiting());
+}
+
+// The HUD lies on the interface's canvas, drawn after the world's; an open window is drawn over it and takes the
+// taps where the two overlap, so that a timer or a marker never stands over its buttons.
+TEST_F(WorldPromoWindowTest, TheOpenWindowIsDrawnAndTappedOverTheHud) {
+    engine::Draw2D::SetScreenSize({1080, 1920});
+    engine::Object& eye = engine::Object::Create("Camera");
+    eye.GetTransform().SetPosition({0, 0, -9});
+    eye.Add<engine::Camera>();
+    engine::Object& interface = engine::Object::Create("Interface");
+    interface.Add<engine::RectTransform>();
+    interface.Add<engine::Canvas>().sortingOrder = 20;
+    interface.Add<game::MainCanvas>();
+    engine::Object& hud = engine::Object::Create("Offers", &interface);
+    auto& cover = hud.Add<engine::RectTransform>();
+    cover.anchorMin = {0, 0};
+    cover.anchorMax = {1, 1};
+    cover.sizeDelta = {0, 0};
+    hud.Add<engine::Image>();
+
+    controller->UpdateContent("Purse", "Coins", "", 40);
+    controller->UpdateFreeButton(Note("free"), "CLAIM");
+    controller->OpenWindowData(-controller->offset);
+    test::Frames(30);
+    ASSERT_TRUE(controller->IsWindowOpen());
+    const std::vector<engine::Canvas*> canvases = engine::Ui::Canvases();
+    ASSERT_FALSE(canvases.empty());
+    EXPECT_EQ(canvases.back(), root->Get<engine::Canvas>()) << "drawn last";
+
+    engine::Object* claim = root->Find("Panel/Buttons/Free");
+    const engine::PixelRect at = claim->Get<engine::RectTransform>()->ScreenRect();
+    ASSERT_LT(at.min.x, at.max.x);
+    engine::Object* hit = engine::Ui::HitTest((at.min + at.max) * 0.5f);
+    while (hit && hit != claim) hit = hit->Parent();
+    EXPECT_EQ(hit, claim) << "the tap on CLAIM reaches it through the HUD";
 }
 
 // The open window keeps to the play field above the thumb and out from under the interface's panels, by the

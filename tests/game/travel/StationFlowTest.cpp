@@ -43,20 +43,22 @@ TEST_F(StationFlowTest, AResourceGoalIsPaidOnceAndOnlyWhileItIsOpenAndTheTrainSt
     EXPECT_FALSE(display->ActiveSelf()) << "the station left behind does not put its post up again";
 }
 
-// The post counts what the hero holds toward the goal, never past it, as the stock moves.
-TEST_F(StationFlowTest, TheDeliveryPostCountsTheStockTowardTheGoal) {
+// The post counts what it has been given: nothing, whatever the hero carries, since the amount is handed over whole.
+TEST_F(StationFlowTest, TheDeliveryPostStandsAtNothingUntilTheAmountIsHandedOver) {
     TrainBaseManager::UpgradeLevel(1);
     Station(LevelGolType::Resource, kWood, 1500);
     Train();
     auto& count = engine::Object::Create("Count", display).Add<engine::WorldText>();
     quest->resourceCount = engine::Ref<engine::WorldText>(&count);
-    for (auto [add, shown] : {std::pair{0, "0/1.5K"}, {40, "40/1.5K"}, {1460, "1.5K/1.5K"}, {900, "1.5K/1.5K"}}) {
+    for (int add : {0, 40, 1460, 900}) {
         Stock::Add(kWood, add);
         quest->CheckLevelGoal();
-        EXPECT_EQ(count.text, shown) << "after adding " << add;
+        EXPECT_EQ(count.text, "0/1.5K") << "after adding " << add;
     }
-    Stock::Take(kWood, 2000, game::GameAnalResType::PlayerActivity);
-    EXPECT_EQ(count.text, "400/1.5K") << "follows a spend without being asked";
+    EXPECT_TRUE(quest->CanDroopResource());
+    quest->OnResourceAction();
+    EXPECT_EQ(Stock::GetCount(kWood), 900) << "the amount goes in one piece";
+    EXPECT_FALSE(display->ActiveSelf()) << "and the post with it";
 }
 
 TEST_F(StationFlowTest, TheGoalNeedsATrainLevelAndAnActionGoalIsNeverBoughtWithResourceZero) {

@@ -94,8 +94,10 @@ TEST_F(SearchTargetTest, ChoosesTheNearestQualifyingCandidateBeforeTheMainTarget
 }
 
 TEST_F(SearchTargetTest, ALostTargetIsReportedAsNoneAtOnce) {
-    enum class Loss { Dies, TurnsUntargetable, MainTargetTimesOut };
-    for (Loss loss : {Loss::Dies, Loss::TurnsUntargetable, Loss::MainTargetTimesOut}) {
+    // A hero who is both in reach and the main target (a called pack's) is lost at his fall too, and is not
+    // chased again once he is up.
+    enum class Loss { Dies, DiesAsMainTarget, TurnsUntargetable, MainTargetTimesOut };
+    for (Loss loss : {Loss::Dies, Loss::DiesAsMainTarget, Loss::TurnsUntargetable, Loss::MainTargetTimesOut}) {
         test::Fighter unit = At(kUnitEntity, HealthType::Enemy, Vec3(0));
         test::Fighter hero = At(kHeroEntity, HealthType::Ally, Vec3(2, 0, 0), "Hero");
         test::Fighter main = At(kHeroEntity, HealthType::Ally, Vec3(50, 0, 0), "Main");
@@ -108,6 +110,15 @@ TEST_F(SearchTargetTest, ALostTargetIsReportedAsNoneAtOnce) {
         ASSERT_EQ(reports->back(), hero.health);
 
         if (loss == Loss::Dies) hero.health->Death();
+        if (loss == Loss::DiesAsMainTarget) {
+            search.SetMainTarget(*hero.health, 10, true);
+            hero.health->Death();
+            ASSERT_EQ(reports->back(), nullptr);
+            // Up again well within the main target's time, and out of reach.
+            SearchTarget::RemoveTargetFromAvailable(*hero.health);
+            hero.health->SetDeathState(false);
+            test::Frames(60);
+        }
         if (loss == Loss::TurnsUntargetable) hero.health->SetNonTarget(true);
         if (loss == Loss::MainTargetTimesOut) {
             SearchTarget::RemoveTargetFromAvailable(*hero.health);

@@ -39,13 +39,14 @@ engine::Routine ResorceCapacityShowTrigger::Check() {
             return true;
         });
         for (engine::Collider* collider : found) {
-            const bool known = std::any_of(resourcesInRadius.begin(), resourcesInRadius.end(),
-                                           [collider](const auto& tracked) { return tracked.SameAs(collider); });
-            if (known) continue;
             Resource* node = NodeOf(collider);
             if (!node) continue;
+            // Asked again on every look: a node met before its tile had started, or one grown back while the hero
+            // stood by, shows its bar then (showing a shown bar changes nothing).
             node->ShowResourceCapacity();
-            resourcesInRadius.emplace_back(collider);
+            const bool known = std::any_of(resourcesInRadius.begin(), resourcesInRadius.end(),
+                                           [collider](const auto& tracked) { return tracked.SameAs(collider); });
+            if (!known) resourcesInRadius.emplace_back(collider);
         }
     }
 }

@@ -23,8 +23,10 @@ constexpr float kFadeDelay = 0.2f;
 // Short, so that counts popped while the hero keeps chopping do not pile up round him, and a count is gone within
 // a second of its chop, before a story that the chop brings on has lifted its curtain.
 constexpr float kFadeSeconds = 0.8f;
-constexpr float kMinHeight = 2.5f;
-constexpr float kMaxHeight = 3.5f;
+// Just over the hero's hat, where the eye already is; a metre higher the count would rise into the quest card at
+// the top of the view and fade out under it before anyone had read it.
+constexpr float kMinHeight = 2.0f;
+constexpr float kMaxHeight = 2.5f;
 constexpr float kSideStep = 0.5f;
 
 int* sideSlot = nullptr;

@@ -61,7 +61,12 @@ void ActiveZonePlayerTrigger::Deactivate() {
     SetTriggered(false);
 }
 
-void ActiveZonePlayerTrigger::WhenDisabled() { SetListed(false); }
+// Switching the object off ends the poll, and with it the station's countdown: a hero counted inside must hear his
+// exit now, or the poll that resumes later finds him still in and never raises the enter that starts it again.
+void ActiveZonePlayerTrigger::WhenDisabled() {
+    SetListed(false);
+    SetTriggered(false);
+}
 
 void ActiveZonePlayerTrigger::WhenDestroyed() {
     SetListed(false);

@@ -44,7 +44,7 @@ public:
     void Initialization(engine::Callback<> onEnter, engine::Callback<> onExit);
     /// Shows the ground marker and starts polling; a second call does nothing.
     void Activate() override;
-    /// Stops polling; a hero counted inside hears the exit at once.
+    /// Stops polling; a hero counted inside hears the exit at once, as he does when the object is switched off.
     void Deactivate() override;
     /// Initialization by another name, for the features that see the zone as a player zone.
     void SetActions(engine::Callback<> onEnter, engine::Callback<> onExit) override { Initialization(onEnter, onExit); }

@@ -181,11 +181,12 @@ void PlayerClassesManager::OpenClass(int classId) {
 
 void PlayerClassesManager::OnSomeOneDeath(Health& health, int) {
     if (health.IsTechnicDeath()) return;
+    // A dead thing without characteristics is worth nothing, but its death is still counted as a gain of 0.
     Characteristics* stats = health.GetObject().Get<Characteristics>();
-    if (!stats) return;
     // Float on purpose, and cut toward zero, so the same kill is worth the same on every device.
-    const float worth = stats->GetCharacteristic(UNIT_NET_WORTH_ID) * stats->GetCharacteristic(ZONE_NET_WORTH_ID) *
-                        S().settings.ExperienceScale;
+    const float worth = stats ? stats->GetCharacteristic(UNIT_NET_WORTH_ID) *
+                                    stats->GetCharacteristic(ZONE_NET_WORTH_ID) * S().settings.ExperienceScale
+                              : 0.0f;
     AddExperience(static_cast<int>(worth), 0);
 }
 

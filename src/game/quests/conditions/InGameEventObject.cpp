@@ -14,6 +14,7 @@ void InGameEventObject::Describe(engine::Type<InGameEventObject>& type) {
     type.Field("description", &InGameEventObject::description);
     type.Field("prefab", &InGameEventObject::prefab);
     type.Field("onActivate", &InGameEventObject::onActivate);
+    type.Field("onActivateInPlay", &InGameEventObject::onActivateInPlay);
     type.Field("onDeactivate", &InGameEventObject::onDeactivate);
     type.Field("activationDelay", &InGameEventObject::activationDelay);
 }
@@ -40,11 +41,20 @@ void InGameEventObject::OnConditionStatus(bool value, bool fromInitialization) {
         Deactivate(false);
         return;
     }
-    if (fromInitialization || activationDelay <= 0) {
+    if (fromInitialization) {
         Activate();
         return;
     }
-    activationDelayData = DelayCallManager::DelayCall({this, &InGameEventObject::Activate}, activationDelay);
+    if (activationDelay <= 0) {
+        ActivateInPlay();
+        return;
+    }
+    activationDelayData = DelayCallManager::DelayCall({this, &InGameEventObject::ActivateInPlay}, activationDelay);
+}
+
+void InGameEventObject::ActivateInPlay() {
+    Activate();
+    onActivateInPlay.Raise();
 }
 
 void InGameEventObject::Activate() {

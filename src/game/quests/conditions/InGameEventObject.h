@@ -31,6 +31,9 @@ public:
     /// Spawned in the object's place at each activation.
     engine::TemplateRef prefab;
     engine::SceneEvent<> onActivate;
+    /// Raised after onActivate only when the condition came true in play, not at a load that finds it true: for
+    /// what remarks on the change, which a player who loads into it long after never saw happen.
+    engine::SceneEvent<> onActivateInPlay;
     engine::SceneEvent<> onDeactivate;
     /// Seconds of game time between a change to true and the activation; the first set-up never waits.
     float activationDelay = 0;
@@ -46,6 +49,7 @@ private:
     void WhenDestroyed() override;
     void OnReport(bool value);
     void Activate();
+    void ActivateInPlay();
     void Deactivate(bool fromInitialization);
 
     engine::Ref<engine::Object> spawnedObject;

@@ -272,11 +272,12 @@ void PersonageDialoguePanel::KeepInView(const engine::Camera& camera) {
 
     const auto self = reinterpret_cast<std::uintptr_t>(this);
     const engine::Vec2 shift = ClearShift(rect, speaker, engine::LabelKeepOut::Areas(self), screen);
-    // The world's labels fade under the bubble rather than show a piece of themselves round its edges. It passes,
-    // as a short message does: the world promo window does not move for it.
+    // The world's labels fade under the bubble rather than show a piece of themselves round its edges (those that
+    // stand over the world's canvases are drawn over it instead), and the edge markers move off it while it is read;
+    // the world promo window does not move for a line.
     const engine::CanvasGroup* group = Group();
     if (group && group->alpha > kKeepsLabelsOutAbove)
-        engine::LabelKeepOut::Set(self, {Moved(rect, shift)}, true);
+        engine::LabelKeepOut::Set(self, {Moved(rect, shift)}, engine::KeepOutStay::Spoken, true);
     else
         engine::LabelKeepOut::Clear(self);
     own.SetPosition(own.Position() + right * (shift.x / perMetreX) + up * (shift.y / perMetreY));

@@ -1,7 +1,5 @@
 #include "game/travel/goals/TrainQuestManager.h"
 
-#include <algorithm>
-
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
@@ -62,15 +60,11 @@ void TrainQuestManager::Initialization() {
                                                     {this, &TrainQuestManager::CanDo}, 0,
                                                     {this, &TrainQuestManager::OnEnterZone});
     UpdateQuestState();
-    Stock::OnAddResource.Add({this, &TrainQuestManager::OnStock});
-    Stock::OnTakeResource.Add({this, &TrainQuestManager::OnStock});
     DelayCallManager::DelayCall({this, [] { TrainManager::ShowLevelGoalNotification(); }}, kFirstBannerDelay);
 }
 
 void TrainQuestManager::WhenDestroyed() {
     ApplicationLoader::SaveEvent.Remove({this, &TrainQuestManager::Save});
-    Stock::OnAddResource.Remove({this, &TrainQuestManager::OnStock});
-    Stock::OnTakeResource.Remove({this, &TrainQuestManager::OnStock});
     if (LevelGoal* goal = LevelGoal::Instance())
         if (TriggerWithSave* trigger = goal->ActionTrigger())
             trigger->OnTriggerAction.Remove({this, &TrainQuestManager::OnAction});
@@ -118,10 +112,9 @@ void TrainQuestManager::CheckLevelGoal() {
     if (resourceIcon)
         if (const EntityData* entity = EntitiesDataManager::GetEntity(goal->ResourceId()))
             resourceIcon->sprite = entity->Sprite;
-    // How far the stock has come, so that the post tells at a glance whether it is worth the walk.
-    const int held = std::min(Stock::GetCount(goal->ResourceId()), goal->ResourceCount());
-    if (resourceCount)
-        resourceCount->text = CountTextToThousand(std::max(held, 0)) + "/" + CountTextToThousand(goal->ResourceCount());
+    // The post counts what it has been given, and the whole amount is handed over in one go: it stands at nothing
+    // until the goal is met and the post goes.
+    if (resourceCount) resourceCount->text = "0/" + CountTextToThousand(goal->ResourceCount());
     if (zone) zone->ShowView();
     if (actionProgressbarController)
         TargetLocationManager::CreateItem(kMarkerId, TargetLocationType::Quest,
@@ -141,11 +134,6 @@ bool TrainQuestManager::CanDroopResource() const {
     // left behind: paying it again would hand the next station its goal for free.
     if (TrainRolling()) return false;
     return Stock::IsEnough(goal->ResourceId(), goal->ResourceCount());
-}
-
-void TrainQuestManager::OnStock(int resource, int) {
-    if (const LevelGoal* goal = LevelGoal::Instance())
-        if (goal->ResourceId() == resource) CheckLevelGoal();
 }
 
 void TrainQuestManager::OnEnterZone() {

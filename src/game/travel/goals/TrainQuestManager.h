@@ -69,7 +69,6 @@ private:
     void CanDo(bool& can) { can = can && CanDroopResource(); }
     void OnEnterZone();
     void HookTrigger();
-    void OnStock(int resource, int);
 
     TrainQuestManagerSave save;
     bool isInitialized = false;

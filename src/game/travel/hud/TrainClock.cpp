@@ -39,7 +39,11 @@ void TrainClock::OnEnter() {
     UpdateTime();
 }
 
-void TrainClock::OnExit() { FrameUpdateEvent::OnSecondTick.Remove({this, &TrainClock::UpdateTime}); }
+// Off the train it shows nothing: a clock that no longer ticks would read as a stray count over the locomotive.
+void TrainClock::OnExit() {
+    FrameUpdateEvent::OnSecondTick.Remove({this, &TrainClock::UpdateTime});
+    if (timerText) timerText->text.clear();
+}
 
 void TrainClock::UpdateTime() {
     if (timerText) timerText->text = ClockText(UnixTime::TimeSeconds());

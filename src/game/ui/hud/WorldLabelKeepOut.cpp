@@ -60,7 +60,8 @@ void WorldLabelKeepOut::AfterFrame() {
         rect.max += engine::Vec2(margin * scale);
         shown.push_back(rect);
     }
-    engine::LabelKeepOut::Set(reinterpret_cast<std::uintptr_t>(this), std::move(shown), passing);
+    engine::LabelKeepOut::Set(reinterpret_cast<std::uintptr_t>(this), std::move(shown),
+                              passing ? engine::KeepOutStay::Passing : engine::KeepOutStay::Lasting);
 }
 
 void WorldLabelKeepOut::WhenDisabled() { engine::LabelKeepOut::Clear(reinterpret_cast<std::uintptr_t>(this)); }

@@ -42,6 +42,11 @@ constexpr float kInnermostShare = 0.3f;
 // Pixels at a time, and at most this share of the screen's length, that it steps aside from its way.
 constexpr float kSideStep = 8;
 constexpr float kWidestSideStep = 0.1f;
+// Metres over a marked thing at which its own mark hangs.
+constexpr float kOwnMarkHeight = 2.2f;
+// A gap between two panels of a band narrower than this share of the screen's length along it is no place for a
+// marker.
+constexpr float kNarrowGapShare = 0.3f;
 // Pixels a place may stray past the bounds by, for the rounding of the way's steps.
 constexpr float kBoundsSlack = 0.5f;
 
@@ -50,26 +55,35 @@ bool Overlaps(const engine::PixelRect& a, const engine::PixelRect& b) {
 }
 
 // The interface's areas, and over each of its bands (the top, the foot and the two sides, each a quarter of the
-// screen deep) one box round all of that band's areas, so that a marker does not settle in a gap between two
-// buttons of a column.
+// screen deep) a box round each run of that band's areas that stand closer together along it than a share of the
+// screen, so that a marker does not settle in a narrow gap between two buttons of a column; a wide one (the long
+// free stretch down the side of a tall phone) keeps room for it on the edge.
 std::vector<engine::PixelRect> WithBands(engine::Vec2 screen, std::span<const engine::PixelRect> areas) {
     std::vector<engine::PixelRect> all(areas.begin(), areas.end());
     const engine::Vec2 quarter = screen * 0.25f;
-    const auto band = [&](auto inBand) {
-        std::optional<engine::PixelRect> hull;
-        for (const engine::PixelRect& area : areas) {
-            if (!inBand(area)) continue;
-            if (!hull)
-                hull = area;
-            else
-                *hull = {glm::min(hull->min, area.min), glm::max(hull->max, area.max)};
+    // `axis` is the band's length: 0 across for the top and the foot, 1 up for the sides.
+    const auto band = [&](auto inBand, int axis) {
+        std::vector<engine::PixelRect> in;
+        for (const engine::PixelRect& area : areas)
+            if (inBand(area)) in.push_back(area);
+        std::sort(in.begin(), in.end(),
+                  [axis](const engine::PixelRect& a, const engine::PixelRect& b) { return a.min[axis] < b.min[axis]; });
+        const float narrow = screen[axis] * kNarrowGapShare;
+        std::optional<engine::PixelRect> run;
+        for (const engine::PixelRect& area : in) {
+            if (run && area.min[axis] - run->max[axis] < narrow) {
+                *run = {glm::min(run->min, area.min), glm::max(run->max, area.max)};
+                continue;
+            }
+            if (run) all.push_back(*run);
+            run = area;
         }
-        if (hull) all.push_back(*hull);
+        if (run) all.push_back(*run);
     };
-    band([&](const engine::PixelRect& a) { return a.min.y >= screen.y - quarter.y; });
-    band([&](const engine::PixelRect& a) { return a.max.y <= quarter.y; });
-    band([&](const engine::PixelRect& a) { return a.max.x <= quarter.x; });
-    band([&](const engine::PixelRect& a) { return a.min.x >= screen.x - quarter.x; });
+    band([&](const engine::PixelRect& a) { return a.min.y >= screen.y - quarter.y; }, 0);
+    band([&](const engine::PixelRect& a) { return a.max.y <= quarter.y; }, 0);
+    band([&](const engine::PixelRect& a) { return a.max.x <= quarter.x; }, 1);
+    band([&](const engine::PixelRect& a) { return a.min.x >= screen.x - quarter.x; }, 1);
     return all;
 }
 } // namespace
@@ -100,16 +114,24 @@ engine::Vec2 EdgeMarkerPlace(engine::Vec2 screen, engine::Vec2 direction, engine
     };
     const float length = glm::length(edge);
     if (length <= 0) return edge;
-    // Along the way first; where panels stand on it all the way in, a little to one side of it.
+    // On the edge, or a little to one side there (beside another marker on it): drawn in, a badge would stand
+    // over whatever is in view there and read as its mark. Else along the way in; where panels stand on it all
+    // the way in, a little to one side of it.
     const engine::Vec2 along = edge / length;
     const engine::Vec2 side(-along.y, along.x);
     const engine::Vec2 within = bounds + engine::Vec2(kBoundsSlack);
     const float widest = std::max(screen.x, screen.y) * kWidestSideStep;
+    const auto fits = [&](engine::Vec2 place) {
+        return std::abs(place.x) <= within.x && std::abs(place.y) <= within.y && clear(place);
+    };
+    for (float aside = 0; aside <= widest; aside += kSideStep)
+        for (const float sign : {1.0f, -1.0f})
+            if (const engine::Vec2 place = edge + side * (aside * sign); fits(place)) return place;
     for (float aside = 0; aside <= widest; aside += kSideStep)
         for (float reach = length; reach >= length * kInnermostShare; reach -= kDrawInStep)
             for (const float sign : {1.0f, -1.0f}) {
                 const engine::Vec2 place = along * reach + side * (aside * sign);
-                if (std::abs(place.x) <= within.x && std::abs(place.y) <= within.y && clear(place)) return place;
+                if (fits(place)) return place;
                 if (aside == 0) break;
             }
     return edge;
@@ -207,8 +229,13 @@ void TargetLocationItem::Place() {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
     const engine::Vec3 world = targetGameObject->GetTransform().Position();
-    const engine::Vec3 viewport = camera->WorldToViewportPoint(world);
-    if (viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1 && viewport.z > 0) {
+    // A thing at the screen's foot is in view while its own mark over it shows: a badge beside that mark would
+    // read as a second mark on it, or on whatever stands next to it.
+    const auto inView = [camera](engine::Vec3 point) {
+        const engine::Vec3 viewport = camera->WorldToViewportPoint(point);
+        return viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1 && viewport.z > 0;
+    };
+    if (inView(world) || inView(world + engine::Vec3(0, kOwnMarkHeight, 0))) {
         HideMarker();
         return;
     }
@@ -232,9 +259,24 @@ void TargetLocationItem::Place() {
     const engine::PixelRect extent{glm::min(engine::Vec2(-kBadgeHalf), arrowAt - kArrowHalf) * pixels,
                                    glm::max(engine::Vec2(kBadgeHalf), arrowAt + kArrowHalf) * pixels};
     const std::vector<engine::PixelRect> keepOut = engine::LabelKeepOut::LastingAreas();
-    const engine::Vec2 place =
-        EdgeMarkerPlace(screen, v, centre * screenBoundsOffset, extent, keepOut, TargetLocationManager::TakenPlaces());
-    TargetLocationManager::ClaimPlace({centre + place + extent.min, centre + place + extent.max});
+    // A line being said is kept clear of as the other markers are, not as a panel of a band.
+    const std::vector<engine::PixelRect> spoken = engine::LabelKeepOut::SpokenAreas();
+    std::vector<engine::PixelRect> taken(TargetLocationManager::TakenPlaces().begin(),
+                                         TargetLocationManager::TakenPlaces().end());
+    taken.insert(taken.end(), spoken.begin(), spoken.end());
+    const engine::Vec2 place = EdgeMarkerPlace(screen, v, centre * screenBoundsOffset, extent, keepOut, taken);
+    const engine::PixelRect box{centre + place + extent.min, centre + place + extent.max};
+    // With no room beside a line being said it steps aside for it, and shows again once the line is read; with
+    // none anywhere clear of the HUD it waits out of sight rather than half under a button.
+    const auto over = [&box](const std::vector<engine::PixelRect>& areas) {
+        return std::any_of(areas.begin(), areas.end(),
+                           [&](const engine::PixelRect& area) { return Overlaps(box, area); });
+    };
+    if (over(spoken) || over(keepOut)) {
+        HideMarker();
+        return;
+    }
+    TargetLocationManager::ClaimPlace(box);
 
     // The marker is scaled about the screen centre, so its place is divided back out.
     if (rect) rect->anchoredPosition = place / pixels;

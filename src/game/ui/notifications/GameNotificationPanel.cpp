@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/reflect/Type.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -27,7 +30,36 @@ engine::tween::Tween& SlideX(engine::RectTransform& rect, float x, float seconds
         .Ease(engine::Easing::Linear);
 }
 
+float Covered(const engine::PixelRect& note, std::span<const engine::PixelRect> panels) {
+    float covered = 0;
+    for (const engine::PixelRect& panel : panels) {
+        const engine::Vec2 size = glm::max(glm::min(note.max, panel.max) - glm::max(note.min, panel.min), 0.0f);
+        covered += size.x * size.y;
+    }
+    return covered;
+}
+
 } // namespace
+
+float NoteHeightClearOf(engine::PixelRect area, engine::Vec2 half, engine::Vec2 screen,
+                        std::span<const engine::PixelRect> panels) {
+    constexpr float kGap = 20;
+    const float middle = std::clamp((area.min.x + area.max.x) / 2, half.x, std::max(half.x, screen.x - half.x));
+    const float above = area.max.y + kGap + half.y;
+    const float below = area.min.y - kGap - half.y;
+    std::optional<float> best;
+    float least = 0;
+    for (const float y : {above, below}) {
+        if (y + half.y > screen.y || y - half.y < 0) continue;
+        const float covered = Covered({{middle - half.x, y - half.y}, {middle + half.x, y + half.y}}, panels);
+        if (!best || covered < least) {
+            best = y;
+            least = covered;
+        }
+        if (covered <= 0) break;
+    }
+    return best ? *best : std::min(above, screen.y - half.y);
+}
 
 ENGINE_REGISTER(GameNotificationPanel);
 
@@ -91,13 +123,15 @@ void GameNotificationPanel::Show(engine::Vec2 position, const std::string& text,
 
 void GameNotificationPanel::ShowClearOf(engine::Vec2 areaMin, engine::Vec2 areaMax, const std::string& text,
                                         float delay) {
-    constexpr float kGap = 20;
     const float lines = std::ceil(float(text.size()) / float(kBubbleCharactersPerLine));
-    const float half = lines * kBubbleLineHeight / 2;
-    const engine::Vec2 screen = CanvasSize();
-    const float above = areaMax.y + kGap + half;
-    const float below = areaMin.y - kGap - half;
-    const float y = above + half <= screen.y || below - half < 0 ? std::min(above, screen.y - half) : below;
+    const engine::Vec2 half(kBubbleWidth / 2, lines * kBubbleLineHeight / 2);
+    // The HUD's panels, from screen pixels into the canvas's units.
+    const auto* rect = Get<engine::RectTransform>();
+    const engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    const float perUnit = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    std::vector<engine::PixelRect> panels = engine::LabelKeepOut::LastingAreas();
+    for (engine::PixelRect& panel : panels) panel = {panel.min / perUnit, panel.max / perUnit};
+    const float y = NoteHeightClearOf({areaMin, areaMax}, half, CanvasSize(), panels);
     Show({(areaMin.x + areaMax.x) / 2, y}, text, delay);
     // Show placed it off a point; this one is placed already, apart from the sides.
     backImage->anchoredPosition.y = y;

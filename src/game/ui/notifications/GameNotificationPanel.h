@@ -1,11 +1,13 @@
 // Where the interface's short messages appear: a bubble beside a point, and a banner that slides in from the side.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Draw2D.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -19,6 +21,13 @@ class Type;
 namespace game {
 
 class ShowableComponent;
+
+/// The height (canvas units) of the middle of a note of half size `half` that answers a window (`area`): above the
+/// window, else below it, whichever stands on the screen clear of the interface's `panels` (the quest card, the
+/// counters); with neither clear, the one that covers the least of them. With room on neither side, as high as it
+/// goes over the window.
+float NoteHeightClearOf(engine::PixelRect area, engine::Vec2 half, engine::Vec2 screen,
+                        std::span<const engine::PixelRect> panels);
 
 /// One in the interface. Bubble and banner share the panel's outer fade, which goes `delay` seconds after the
 /// latest request of either kind. Positions are canvas units from the bottom left. While a window is open or the
@@ -41,8 +50,8 @@ public:
     void Show(engine::Vec2 position, const std::string& text, float delay = 2);
     /// The banner for `delay` seconds; `onComplete` once it has slid away.
     void Show(const std::string& text, float delay = 4, engine::Callback<> onComplete = {});
-    /// A bubble that answers a window, kept clear of it (`area`, canvas units): above it when there is room
-    /// under the top of the screen, else below it.
+    /// A bubble that answers a window, kept clear of it (`area`, canvas units) and of the HUD's panels, as
+    /// NoteHeightClearOf places it.
     void ShowClearOf(engine::Vec2 areaMin, engine::Vec2 areaMax, const std::string& text, float delay);
     /// `position` kept on screen and moved off the point so the bubble does not cover it.
     engine::Vec2 SelectPosition(engine::Vec2 position) const;

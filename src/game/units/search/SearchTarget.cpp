@@ -158,6 +158,14 @@ void SearchTarget::EveryFrame() {
 
 void SearchTarget::SelectClosesTarget() {
     if (currentState == SearchTargetState::None) return;
+    // A fallen main target is no one to chase, least of all once he is up again somewhere else.
+    if (mainTarget && mainTarget->IsDeath()) {
+        ClearMainTarget();
+        if (!GetClosesTarget()) {
+            Report(nullptr);
+            return;
+        }
+    }
     Health* target = nullptr;
     if (mainTarget) {
         if (currentState == SearchTargetState::Search) SetState(SearchTargetState::ActiveSearch);
@@ -255,7 +263,10 @@ void SearchTarget::Unsubscribe(Health& health) {
     health.OnStartNonTarget.Remove({this, &SearchTarget::OnTargetStartNonTarget});
 }
 
-void SearchTarget::OnCandidateDeath(Health& health) { RemoveFromList(health); }
+void SearchTarget::OnCandidateDeath(Health& health) {
+    if (mainTarget == engine::Ref<Health>(health)) ClearMainTarget();
+    RemoveFromList(health);
+}
 
 // By identity: the health may be gone, and then only its place in the set is left to clear.
 void SearchTarget::RemoveFromList(engine::Ref<Health> health) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "../../quests/QuestFixture.h"
 #include "../BaseFixture.h"
 #include "engine/platform/Platform.h"
 #include "game/base/crafting/Craft.h"
@@ -93,8 +96,8 @@ TEST_F(OneItemCraftBuildingTest, TheButtonStartsALoadThenOffersTheSpeedUpThenWai
     EXPECT_EQ(mill.Buttons()[0].Type, game::ButtonInteractionType::Free);
 }
 
-// A random craft draws among the items the player has owned, and a tutorial quest fixes the item and the time.
-TEST_F(OneItemCraftBuildingTest, ARandomCraftPrefersKnownItemsAndATutorialQuestFixesIt) {
+// A random craft draws among the items the player has owned, or among all while he has owned none.
+TEST_F(OneItemCraftBuildingTest, ARandomCraftPrefersKnownItems) {
     game::OneItemCraftBuildingDataComponent data;
     data.IsRandomCraft = true;
     data.OnlyKnownCrafts = true;
@@ -102,6 +105,9 @@ TEST_F(OneItemCraftBuildingTest, ARandomCraftPrefersKnownItemsAndATutorialQuestF
     data.CraftTimeInSeconds = 0;
     Define(kMill + 1, game::EntityType::Building, data);
     OneItemCraftBuilding& mill = Mill(kMill + 1);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 60; ++draw) drawn.insert(mill.GetCraftId());
+    EXPECT_EQ(drawn, (std::set<int>{kBoard, kBoard + 1, kBoard + 2})) << "nothing known yet: any of them";
     game::Stock::Add(kBoard + 2, 1);
     for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(mill.GetCraftId(), kBoard + 2);
     ASSERT_TRUE(mill.TryStartCraft());
@@ -109,6 +115,58 @@ TEST_F(OneItemCraftBuildingTest, ARandomCraftPrefersKnownItemsAndATutorialQuestF
     engine::Clock::Hold(kNoon + 1);
     test::Frames(2, 1);
     EXPECT_EQ(mill.GetWarehouse()->GetCount(kBoard + 2), 1) << "a time of 0 counts as 1 s";
+}
+
+// While a quest of the tutorial map is current a craft takes the tutorial's 3 s and a random one makes the mapped
+// item; a fixed one still makes its own. The next quest brings back the draw and the building's own time.
+TEST_F(OneItemCraftBuildingTest, ATutorialQuestMakesTheFirstCraftQuickAndTheNextQuestEndsIt) {
+    constexpr int kLesson = 500;
+    struct Case {
+        bool random;
+        int tutorialItem;
+    };
+    for (const Case& c : {Case{true, kBoard}, Case{false, kBoard + 5}}) {
+        SCOPED_TRACE(c.random ? "random" : "fixed");
+        quests::ForgetAll();
+        const double start = engine::Clock::UtcSeconds();
+        game::OneItemCraftBuildingDataComponent data;
+        data.IsRandomCraft = c.random;
+        data.CraftId = kBoard;
+        data.Crafts = {kBoard + 1, kBoard + 2};
+        data.CraftTimeInSeconds = 60;
+        data.Cost = Price({{kWood, 1}});
+        data.TutorialCraft.InsertOrAssign(kLesson, c.tutorialItem);
+        Define(kMill + 2, game::EntityType::Building, data);
+        quests::Author({quests::Quest(kLesson), quests::Quest(kLesson + 1)});
+        game::Stock::Add(kWood, 2);
+        OneItemCraftBuilding& mill = Mill(kMill + 2);
+
+        ASSERT_TRUE(mill.TryStartCraft());
+        EXPECT_EQ(mill.GetCraft()->Record().CraftedObjectId, kBoard);
+        engine::Clock::Hold(start + 2);
+        test::Frames(2, 1);
+        EXPECT_EQ(mill.GetWarehouse()->GetCount(kBoard), 0);
+        engine::Clock::Hold(start + 3);
+        test::Frames(2, 1);
+        EXPECT_EQ(mill.GetWarehouse()->GetCount(kBoard), 1) << "the tutorial craft takes 3 s";
+        mill.GetWarehouse()->TakeAll();
+
+        game::QuestManager::MoveToNextQuest();
+        ASSERT_TRUE(mill.TryStartCraft());
+        const int item = mill.GetCraft()->Record().CraftedObjectId;
+        EXPECT_EQ(item == kBoard + 1 || item == kBoard + 2, c.random) << item;
+        engine::Clock::Hold(start + 3 + 30);
+        test::Frames(2, 1);
+        EXPECT_EQ(mill.GetWarehouse()->GetCount(item), 0) << "past the quest the craft takes its own time";
+        engine::Clock::Hold(start + 3 + 60);
+        test::Frames(2, 1);
+        EXPECT_EQ(mill.GetWarehouse()->GetCount(item), 1);
+
+        engine::Object::DestroyImmediate(mill.GetObject());
+        quests::ForgetAll();
+        game::Stock::ResetForTests();
+        game::Stock::Initialization();
+    }
 }
 
 } // namespace

@@ -176,11 +176,8 @@ TEST_F(PiecesTest, TheHeroNearANodeSeesItsBarUntilItLeavesOrTheNodeIsEmptied) {
     test::Frames(70);
     EXPECT_TRUE(bars().empty()) << "a node that has not started shows no bar";
     node.Initialize();
-    hero->GetTransform().SetPosition({10, 0, 0});
     test::Frames(70);
-    hero->GetTransform().SetPosition({2, 0, 0});
-    test::Frames(70);
-    ASSERT_EQ(bars().size(), 1u);
+    ASSERT_EQ(bars().size(), 1u) << "once started, its bar shows to the hero who stood by all along";
     EXPECT_EQ(bars().front()->resourceCountText->text, "6");
     node.OnHit(1, nullptr, nullptr);
     EXPECT_EQ(bars().front()->resourceCountText->text, "4");

@@ -93,6 +93,27 @@ TEST_F(EventObjectTest, AnEventObjectFollowsItsConditionQuietlyAtFirstAndLateAft
     EXPECT_EQ(journal, (std::vector<std::string>{"on", "off"}));
 }
 
+// A remark on the change is made only when the change is seen: not at a load that finds the condition already true,
+// and after the delay when it comes true in play.
+TEST_F(EventObjectTest, OnlyAChangeInPlayIsRemarkedOn) {
+    InGameEventObject& found = Object(Condition(1, ConditionTimeType::During));
+    InGameEventObject& seen = Object(Condition(2, ConditionTimeType::During), 1.0f);
+    for (InGameEventObject* event : {&found, &seen})
+        event->onActivateInPlay.Add(
+            {event, [this, event] { journal.push_back("remark " + event->GetObject().Name()); }});
+    found.GetObject().SetName("Found");
+    seen.GetObject().SetName("Seen");
+    game::WorldManager::OnAfterAllInitialization.Raise();
+    EXPECT_TRUE(found.GetObject().ActiveSelf());
+    EXPECT_EQ(journal, (std::vector<std::string>{"on"})) << "found on at the load, without a remark";
+
+    Move();
+    test::Frames(30);
+    EXPECT_EQ(journal, (std::vector<std::string>{"on", "off"})) << "nothing before the delay";
+    test::Frames(35);
+    EXPECT_EQ(journal, (std::vector<std::string>{"on", "off", "on", "remark Seen"}));
+}
+
 // A station reached by the bed raises no world event: an object made after the world woke sets up at the next
 // initialisation of the tiles, once.
 TEST_F(EventObjectTest, AnObjectMadeAfterTheWorldWokeSetsUpAtTheNextTileInitialisation) {

@@ -196,10 +196,14 @@ TEST(EdgeMarkerPlace, AMarkerOverTheInterfaceIsDrawnInAlongItsWayUntilItIsClear)
          withOffer,
          {-292.5f, -72}},
         {"a screen covered all the way keeps the edge", {0, 1}, {{{0, 0}, {1080, 1920}}}, {0, 840}},
-        {"right, where another marker took the edge: drawn in till clear of it",
+        {"right, in a long free stretch down the side: on the edge",
+         {1, 0},
+         {{{900, 1500}, {1080, 1700}}, {{900, 250}, {1080, 450}}},
+         {472.5f, 0}},
+        {"right, where another marker took the edge: beside it on the edge",
          {1, 0},
          {},
-         {340.5f, 0},
+         {472.5f, 136},
          {{{947.5f, 895}, {1077.5f, 1025}}}},
     };
     for (const Case& c : cases) {
@@ -230,7 +234,7 @@ TEST_F(TargetLocationTest, TwoMarkersTowardOneSideDoNotLieOnOneAnother) {
     EXPECT_GT(b.x, 0.0f);
 }
 
-// The HUD's lasting panels draw a marker in; a passing message does not move it.
+// The HUD's lasting panels draw a marker in, or with no room anywhere hide it; a passing message does not move it.
 TEST_F(TargetLocationTest, TheHudsPanelsDrawTheMarkerInAndAPassingMessageDoesNot) {
     engine::Object& target = Target("Chest", {40, 0, 10});
     TargetLocationManager::CreateItem("Chest", TargetLocationType::Quest, &target);
@@ -242,11 +246,71 @@ TEST_F(TargetLocationTest, TheHudsPanelsDrawTheMarkerInAndAPassingMessageDoesNot
     };
     const float free = edgeX();
     const std::vector<engine::PixelRect> column = {{{900, 0}, {1080, 1920}}};
-    engine::LabelKeepOut::Set(1, column, true);
+    engine::LabelKeepOut::Set(1, column, engine::KeepOutStay::Passing);
     EXPECT_NEAR(edgeX(), free, 1.0f) << "a message passes over it";
     engine::LabelKeepOut::Set(1, column);
     EXPECT_LT(edgeX() + 540 + 65, 900.0f + 1) << "clear of the column of buttons";
+    engine::LabelKeepOut::Set(1, {{{0, 0}, {1080, 1920}}});
+    test::Frames(20);
+    EXPECT_FALSE(item.IsShown()) << "no room anywhere: out of sight, not under a panel";
     engine::LabelKeepOut::Clear(1);
+    test::Frames(20);
+    EXPECT_TRUE(item.IsShown());
+}
+
+// A line being said moves a marker off it, as another marker would; with no room beside the line the marker steps
+// aside until it is read.
+TEST_F(TargetLocationTest, AMarkerKeepsOffALineBeingSaid) {
+    engine::Object& target = Target("Chest", {40, 0, 10});
+    TargetLocationManager::CreateItem("Chest", TargetLocationType::Quest, &target);
+    TargetLocationItem& item = *TargetLocationManager::GetItem("Chest");
+    const float perUnit = panel->Get<engine::RectTransform>()->GetCanvas()->ScaleFactor();
+    struct Case {
+        const char* what;
+        engine::PixelRect line;
+        engine::KeepOutStay stay;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a line over its place on the edge: beside the line",
+         {{700, 900}, {1080, 1020}},
+         engine::KeepOutStay::Spoken,
+         true},
+        {"a line down the whole side: it steps aside", {{600, 0}, {1080, 1920}}, engine::KeepOutStay::Spoken, false},
+        {"a short message over it: it stays", {{600, 0}, {1080, 1920}}, engine::KeepOutStay::Passing, true},
+    };
+    for (const Case& c : cases) {
+        engine::LabelKeepOut::Set(1, {c.line}, c.stay);
+        test::Frames(20);
+        EXPECT_EQ(item.IsShown(), c.shown) << c.what;
+        if (c.shown && c.stay == engine::KeepOutStay::Spoken) {
+            const float pixels = perUnit * item.GetTransform().LocalScale().x;
+            const engine::Vec2 at = engine::Vec2(kScreen) * 0.5f + BodyPlace(item) * pixels;
+            const engine::Vec2 half(65 * pixels);
+            const bool apart = at.x + half.x <= c.line.min.x || at.x - half.x >= c.line.max.x ||
+                               at.y + half.y <= c.line.min.y || at.y - half.y >= c.line.max.y;
+            EXPECT_TRUE(apart) << c.what << ": the badge lies on the line";
+        }
+        engine::LabelKeepOut::Clear(1);
+        test::Frames(20);
+        EXPECT_TRUE(item.IsShown()) << c.what << ": back once the line is read";
+    }
+}
+
+// A thing just past the screen's foot shows its own mark over it: no badge doubles that mark.
+TEST_F(TargetLocationTest, AThingWhoseOwnMarkShowsGetsNoBadge) {
+    engine::Camera& camera = *engine::Camera::Main();
+    // The highest point ahead that is just out of view under the foot.
+    float foot = 0;
+    while (camera.WorldToViewportPoint({0, foot, 10}).y > 0) foot -= 0.05f;
+    engine::Object& target = Target("Chest", {0, foot - 0.2f, 10});
+    TargetLocationManager::CreateItem("Chest", TargetLocationType::Activity, &target);
+    TargetLocationItem& item = *TargetLocationManager::GetItem("Chest");
+    test::Frames(20);
+    EXPECT_FALSE(item.IsShown()) << "its mark shows at the foot";
+    target.GetTransform().SetPosition({0, foot - 6, 10});
+    test::Frames(20);
+    EXPECT_TRUE(item.IsShown()) << "wholly out of view";
 }
 
 } // namespace

@@ -167,4 +167,29 @@ TEST_F(GameNotificationsTest, BannersWaitOutOfSightWhileAWindowIsOpen) {
     EXPECT_EQ(Watch(4), (std::vector<std::string>{"Bring wood", "Bring wood", "", ""}));
 }
 
+// A window's note goes above it or below it, wherever it covers none of the HUD's panels.
+TEST(NoteHeightClearOf, AWindowsNoteStandsClearOfTheWindowAndTheHudsPanels) {
+    const engine::Vec2 screen(1080, 1920);
+    const engine::Vec2 half(200, 120);
+    const engine::PixelRect window{{140, 700}, {940, 1300}};
+    const engine::PixelRect card{{0, 1450}, {620, 1780}};
+    const engine::PixelRect spells{{330, 0}, {750, 260}};
+    const engine::PixelRect lowCard{{0, 1340}, {620, 1500}};
+    struct Case {
+        const char* what;
+        engine::PixelRect window;
+        std::vector<engine::PixelRect> panels;
+        float y;
+    };
+    const Case cases[] = {
+        {"nothing above: over the window", window, {}, 1440},
+        {"the quest card above: under the window", window, {card}, 560},
+        {"panels on both sides: where it covers less", window, {lowCard, {{0, 300}, {1080, 680}}}, 1440},
+        {"a window up to the top: under it", {{140, 900}, {940, 1900}}, {}, 760},
+        {"no room on either side: as high as it goes", {{140, 100}, {940, 1800}}, {spells}, 1800},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(game::NoteHeightClearOf(c.window, half, screen, c.panels), c.y) << c.what;
+}
+
 } // namespace
