@@ -8,6 +8,7 @@
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/health/Health.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/camera/PlayerCamera.h"
 #include "game/travel/hud/TrainClock.h"
 #include "game/travel/hud/TrainLevelNotification.h"
 #include "game/travel/train/Carriage.h"
@@ -102,6 +103,29 @@ TEST_F(TrainPartsTest, TheTrainReachesItsTopSpeedAndLeapfrogsItsBackgrounds) {
     EXPECT_EQ(root.GetTransform().Position(), engine::Vec3(0));
     EXPECT_FLOAT_EQ(first.GetTransform().Position().x, 5);
     EXPECT_FALSE(move.IsMoving());
+}
+
+TEST_F(TrainPartsTest, TheRideLooksOutLowerAndArrivalBringsTheStationViewBack) {
+    game::TrainMoveManager& move = engine::Object::Create("Train").Add<game::TrainMoveManager>();
+    game::PlayerCamera& view = engine::Object::Create("Main Camera").Add<game::PlayerCamera>();
+    view.SetCloseCameraRotation({48, 0, 0});
+    view.SetCloseCameraOffset({0, -4.6f, 3.2f});
+    view.SetCloseCameraNow(true);
+    move.camera = engine::Ref<game::PlayerCamera>(&view);
+    move.rideCameraRotation = {22, 0, 0};
+    move.rideCameraOffset = {0, -7.3f, 0.9f};
+    move.Initialization();
+    move.MoveToNextStation();
+    EXPECT_EQ(view.closeCameraRotation, engine::Vec3(22, 0, 0));
+    EXPECT_EQ(view.closeCameraOffset, engine::Vec3(0, -7.3f, 0.9f));
+    move.OnArrival();
+    EXPECT_EQ(view.closeCameraRotation, engine::Vec3(48, 0, 0));
+    EXPECT_EQ(view.closeCameraOffset, engine::Vec3(0, -4.6f, 3.2f));
+    EXPECT_TRUE(view.CloseCameraNow()) << "he wakes aboard, still in the close view";
+
+    move.rideCameraRotation = engine::Vec3(0);
+    move.MoveToNextStation();
+    EXPECT_EQ(view.closeCameraRotation, engine::Vec3(48, 0, 0)) << "no ride view given: the station's stays";
 }
 
 TEST_F(TrainPartsTest, TheBedSleepsOncePerRideAndOnlyWhileTheTrainRolls) {

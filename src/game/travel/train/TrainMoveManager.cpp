@@ -22,6 +22,8 @@ void TrainMoveManager::Describe(engine::Type<TrainMoveManager>& type) {
     type.Field("backGrounds", &TrainMoveManager::backGrounds);
     type.Field("actionProgressbarController", &TrainMoveManager::actionProgressbarController);
     type.Field("camera", &TrainMoveManager::camera);
+    type.Field("rideCameraRotation", &TrainMoveManager::rideCameraRotation);
+    type.Field("rideCameraOffset", &TrainMoveManager::rideCameraOffset);
     type.Field("startMoveSound", &TrainMoveManager::startMoveSound);
     type.Field("leverAnimator", &TrainMoveManager::leverAnimator);
     type.Action("MoveToNextStation", &TrainMoveManager::MoveToNextStation);
@@ -67,6 +69,7 @@ void TrainMoveManager::MoveToNextStation() {
     if (PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack()) hero->GetObject().SetParent(&GetObject());
     if (!startMoveSound.empty()) SoundManager::PlaySound(startMoveSound);
     if (leverAnimator) leverAnimator->SetBool("Start", true);
+    UseRideCamera(true);
     OnStartMove.Raise();
 }
 
@@ -96,6 +99,21 @@ void TrainMoveManager::OnArrival() {
         if (hero->GetObject().IsChildOf(GetObject())) hero->GetObject().SetParent(nullptr);
     ResetBackgrounds();
     if (leverAnimator) leverAnimator->SetBool("Start", false);
+    UseRideCamera(false);
+}
+
+void TrainMoveManager::UseRideCamera(bool ride) {
+    PlayerCamera* view = camera.Get();
+    if (!view || ride == rideCameraOn || (ride && rideCameraRotation == engine::Vec3(0))) return;
+    if (ride) {
+        stationCameraRotation = view->closeCameraRotation;
+        stationCameraOffset = view->closeCameraOffset;
+    }
+    view->SetCloseCameraRotation(ride ? rideCameraRotation : stationCameraRotation);
+    view->SetCloseCameraOffset(ride ? rideCameraOffset : stationCameraOffset);
+    // He is in the close view already at the lever: the new aim takes effect at once, the offset eases.
+    view->SetCloseCameraNow(view->CloseCameraNow());
+    rideCameraOn = ride;
 }
 
 void TrainMoveManager::ResetBackgrounds() {

@@ -44,6 +44,11 @@ public:
     std::string startMoveSound;
     /// May be absent; its "Start" flag follows the lever.
     engine::Ref<engine::Animator> leverAnimator;
+    /// The close view while the train rolls: lower than the one aboard at a station, so that the country beyond the
+    /// far wall shows up to the skyline. The station's own close view comes back on arrival; a zero rotation keeps
+    /// it all the way.
+    engine::Vec3 rideCameraRotation{0};
+    engine::Vec3 rideCameraOffset{0};
 
     /// Once; later calls do nothing.
     void Initialization();
@@ -62,11 +67,15 @@ private:
     void AfterFrame() override;
     void ResetBackgrounds();
     void CanMove(bool& can) { can = can && canMoveToNextStation; }
+    void UseRideCamera(bool ride);
 
     bool canMoveToNextStation = false;
     bool isMoving = false;
     float currentSpeed = 0;
     bool isInitialized = false;
+    bool rideCameraOn = false;
+    engine::Vec3 stationCameraRotation{0};
+    engine::Vec3 stationCameraOffset{0};
 };
 
 } // namespace game
