@@ -91,31 +91,38 @@ float LabelKeepOut::Alpha(const PixelRect& label, bool overWorldCanvases) {
     // A label cut off by the screen's edge reads as a stray number ("15" for "Wood 0/15"): it is gone long before.
     const PixelRect screen{Vec2(0), Vec2(Draw2D::ScreenSize())};
     const PixelRect inside{glm::max(label.min, screen.min), glm::min(label.max, screen.max)};
-    float covered = std::min(1.0f, (1 - Area(inside) / whole) * kGoneAt / kGoneOffScreenAt);
+    const float cut = (1 - Area(inside) / whole) * kGoneAt / kGoneOffScreenAt;
+    float under = 0;
     for (const Owner& owner : S().owners) {
         if (overWorldCanvases && owner.inWorldCanvas) continue;
         for (const PixelRect& area : owner.areas) {
             const PixelRect overlap{glm::max(label.min, area.min), glm::min(label.max, area.max)};
-            covered = std::max(covered, Area(overlap) / whole);
+            under = std::max(under, Area(overlap) / whole);
         }
     }
-    return std::clamp(1 - kFadeSpeed * covered, 0.0f, 1.0f);
+    // A label a little under a window and a little off the edge beside it shows only the sliver between them.
+    return std::clamp(1 - kFadeSpeed * (cut + under), 0.0f, 1.0f);
 }
 
 namespace {
 
-// Every owner's areas, or only those of owners that stand as `only` does.
-std::vector<PixelRect> Gather(std::optional<KeepOutStay> only, std::uintptr_t except = 0) {
+// The areas of the owners that stand as `only` does.
+std::vector<PixelRect> Gather(KeepOutStay only) {
     std::vector<PixelRect> all;
     for (const Owner& owner : S().owners)
-        if ((!only || owner.stay == *only) && (except == 0 || owner.id != except))
-            all.insert(all.end(), owner.areas.begin(), owner.areas.end());
+        if (owner.stay == only) all.insert(all.end(), owner.areas.begin(), owner.areas.end());
     return all;
 }
 
 } // namespace
 
-std::vector<PixelRect> LabelKeepOut::Areas(std::uintptr_t except) { return Gather(std::nullopt, except); }
+std::vector<PixelRect> LabelKeepOut::Areas(std::uintptr_t except) {
+    std::vector<PixelRect> all;
+    for (const Owner& owner : S().owners)
+        if (owner.stay != KeepOutStay::Marker && (except == 0 || owner.id != except))
+            all.insert(all.end(), owner.areas.begin(), owner.areas.end());
+    return all;
+}
 
 namespace {
 
@@ -206,8 +213,19 @@ std::vector<PixelRect> LabelKeepOut::FigureAreas() {
     return all;
 }
 
+namespace {
+
+// Whether any label has anything to move off: a figure, or a line being said.
+bool NothingToClear() {
+    if (!S().figures.empty()) return false;
+    return std::none_of(S().owners.begin(), S().owners.end(),
+                        [](const Owner& owner) { return owner.stay == KeepOutStay::Spoken && !owner.areas.empty(); });
+}
+
+} // namespace
+
 void LabelKeepOut::Report(const Object& piece, const PixelRect& box) {
-    if (S().figures.empty()) return;
+    if (NothingToClear()) return;
     const std::int64_t frame = Time::FrameCount();
     Prune(frame);
     for (const Object* key : Keys(piece)) {
@@ -217,8 +235,15 @@ void LabelKeepOut::Report(const Object& piece, const PixelRect& box) {
     }
 }
 
-Vec2 LabelKeepOut::MakeWay(const Object& text, const PixelRect& box) {
-    if (S().figures.empty() || OnFigure(text)) return Vec2(0);
+Vec2 LabelKeepOut::MakeWay(const Object& text, const PixelRect& box, bool clearOfLines) {
+    if (NothingToClear()) return Vec2(0);
+    std::vector<PixelRect> clearOf;
+    if (!OnFigure(text)) clearOf = LabelKeepOut::FigureAreas();
+    if (clearOfLines) {
+        const std::vector<PixelRect> lines = Gather(KeepOutStay::Spoken);
+        clearOf.insert(clearOf.end(), lines.begin(), lines.end());
+    }
+    if (clearOf.empty()) return Vec2(0);
     const std::int64_t frame = Time::FrameCount();
     Prune(frame);
     PixelRect whole = box;
@@ -230,7 +255,7 @@ Vec2 LabelKeepOut::MakeWay(const Object& text, const PixelRect& box) {
         sides = &group;
     }
     int side = sides ? sides->side : -1;
-    const Vec2 way = WayClear(whole, LabelKeepOut::FigureAreas(), side);
+    const Vec2 way = WayClear(whole, clearOf, side);
     for (const Object* key : Keys(text)) {
         if (!key) continue;
         Group& group = GroupAt(Key(key), frame);
@@ -241,7 +266,7 @@ Vec2 LabelKeepOut::MakeWay(const Object& text, const PixelRect& box) {
 }
 
 Vec2 LabelKeepOut::WayMade(const Object& piece) {
-    if (S().figures.empty()) return Vec2(0);
+    if (NothingToClear()) return Vec2(0);
     const std::int64_t frame = Time::FrameCount();
     for (const Object* key : Keys(piece)) {
         if (!key) continue;

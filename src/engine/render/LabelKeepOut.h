@@ -20,6 +20,8 @@ enum class KeepOutStay : std::uint8_t {
     /// A line someone says: labels fade under it and edge markers move off it while it is read, but a window
     /// stays where it is.
     Spoken,
+    /// The edge markers: labels fade under them; they move for everything else, so nothing moves for them.
+    Marker,
 };
 
 /// The areas are set by whoever lays them out, each owner its own list; the label drawer reads them.
@@ -35,7 +37,8 @@ public:
     /// inside one area, gone once a fifth of it is, and with the share of it off the screen, gone once a twentieth
     /// is, so a label sliding under a panel or off the edge fades out instead of showing a stray piece of itself.
     static float Alpha(const PixelRect& label, bool overWorldCanvases = false);
-    /// Every owner's areas together, in the order the owners first set them; all but `except`'s when given.
+    /// Every owner's areas together but the edge markers', in the order the owners first set them; all but
+    /// `except`'s when given.
     static std::vector<PixelRect> Areas(std::uintptr_t except = 0);
     /// The areas of the lasting owners.
     static std::vector<PixelRect> LastingAreas();
@@ -62,8 +65,9 @@ public:
     /// are drawn before texts), under the groups of `Together`: the piece's object and its parent.
     static void Report(const Object& piece, const PixelRect& box);
     /// A label's text: how far (pixels) the label moves to stand clear of the figures, the icons reported this frame
-    /// with it.
-    static Vec2 MakeWay(const Object& text, const PixelRect& box);
+    /// with it; with `clearOfLines` (a label drawn over the world's canvases, which no bubble hides) clear of the
+    /// lines being said too.
+    static Vec2 MakeWay(const Object& text, const PixelRect& box, bool clearOfLines = false);
     /// How far the label that `piece` belongs to moved on the frame before (for its icons).
     static Vec2 WayMade(const Object& piece);
     /// The way clear of `figures` for `label` (pixels), by the shortest move up, down, left or right. `side` (0 up,

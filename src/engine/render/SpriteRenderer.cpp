@@ -29,6 +29,7 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     type.Field("billboard", &SpriteRenderer::billboard);
     type.Field("glow", &SpriteRenderer::glow);
     type.Field("keepOutOfInterface", &SpriteRenderer::keepOutOfInterface);
+    type.Field("backsLabel", &SpriteRenderer::backsLabel);
 }
 
 void SpriteRenderer::SetResolver(SpriteResolver value) { resolver = value; }
@@ -91,6 +92,7 @@ float SpriteRenderer::ShownThrough(const Camera& camera, Vec3* moved) const {
             *moved = (eye.Right() * way.x + eye.Up() * way.y) / pixelsPerMetre;
         }
     }
+    if (backsLabel && label) return LabelKeepOut::Together({self, parent}, 1);
     return LabelKeepOut::Together(
         {self, parent}, LabelKeepOut::Alpha({centre - half, centre + half}, label && label->overWorldCanvases));
 }

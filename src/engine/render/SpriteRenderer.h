@@ -44,6 +44,9 @@ public:
     /// Fades under the interface's panels as the world's labels do: for a sign that floats over a thing, not for
     /// what lies on the ground.
     bool keepOutOfInterface = false;
+    /// A plate or a ring behind a label: it fades as the label does, but its own rim reaching under a panel (which is
+    /// drawn over it) does not fade the label with it.
+    bool backsLabel = false;
 
     /// The image to draw: `image` when set, else the named sprite, else plain white.
     SpriteImage Resolved() const;

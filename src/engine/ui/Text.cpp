@@ -251,7 +251,7 @@ void Text::DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight
     const Vec2 half = block.size * 0.5f;
     const Object& object = label.GetObject();
     if (label.makesWay) {
-        const Vec2 way = LabelKeepOut::MakeWay(object, {screen - half, screen + half});
+        const Vec2 way = LabelKeepOut::MakeWay(object, {screen - half, screen + half}, label.overWorldCanvases);
         screen += way;
         top += way.y;
     }

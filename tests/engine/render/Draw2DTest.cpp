@@ -85,6 +85,21 @@ TEST(LabelKeepOut, ALabelFadesWithTheShareOfItUnderAPanelOrOffTheScreen) {
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{-10, 100}, {90, 140}}), 0) << "a tenth of it off the left";
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{465, 100}, {565, 140}}), 0) << "a quarter of it off the right";
     EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{10, 10}, {10, 20}}), 1) << "an empty label is not hidden";
+    // Beside a window at the edge: a little of it under the window and a little off the screen add up.
+    engine::LabelKeepOut::Set(3, {engine::PixelRect{{0, 0}, {445, 960}}});
+    EXPECT_NEAR(engine::LabelKeepOut::Alpha({{440, 100}, {541.25f, 140}}), 0.5f, 0.01f)
+        << "a twentieth under the window, an eightieth off the right";
+    engine::LabelKeepOut::Clear(3);
+}
+
+// The edge markers fade the labels under them, but nothing moves for them: they move for everything else.
+TEST(LabelKeepOut, TheMarkersFadeLabelsAndMoveNothing) {
+    engine::Draw2D::SetScreenSize({540, 960});
+    engine::LabelKeepOut::Set(4, {engine::PixelRect{{190, 0}, {400, 400}}}, engine::KeepOutStay::Marker);
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({{100, 100}, {200, 140}}), 0.5f);
+    EXPECT_TRUE(engine::LabelKeepOut::Areas().empty());
+    EXPECT_TRUE(engine::LabelKeepOut::LastingAreas().empty());
+    engine::LabelKeepOut::Clear(4);
 }
 
 // The hero stands at 400..600 across and 300..700 up. A label on him moves by the shortest way off him, and keeps
@@ -136,6 +151,13 @@ TEST_F(LabelWay, AnIconMovesWithItsCountAndTheFiguresOwnLabelsStay) {
     EXPECT_EQ(engine::LabelKeepOut::MakeWay(health, {{450, 650}, {550, 690}}), engine::Vec2(0)) << "his own";
     engine::LabelKeepOut::ClearFigures(7);
     EXPECT_EQ(engine::LabelKeepOut::MakeWay(count, {{600, 600}, {660, 640}}), engine::Vec2(0)) << "nobody there";
+    // A "+2" drawn over the world's canvases would lie on a line being said: it moves off the bubble, as off him;
+    // an ordinary label fades under the bubble instead.
+    engine::Object& gain = engine::Object::Create("Gain");
+    engine::LabelKeepOut::Set(8, {{{300, 500}, {700, 620}}}, engine::KeepOutStay::Spoken, true);
+    EXPECT_NEAR(engine::LabelKeepOut::MakeWay(gain, {{480, 590}, {540, 630}}, true).y, 36, 0.01f);
+    EXPECT_EQ(engine::LabelKeepOut::MakeWay(count, {{480, 590}, {540, 630}}), engine::Vec2(0));
+    engine::LabelKeepOut::Clear(8);
     engine::LabelKeepOut::ResetGroups();
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/hud/WorldLabelKeepOut.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/reflect/Type.h"
 #include "engine/render/LabelKeepOut.h"
@@ -27,14 +28,23 @@ bool Seen(const engine::Object& object) {
     return alpha > kUnseenAlpha;
 }
 
-// A panel whose parts are all switched off (the train's level off the train, the offers' row with no offer in it)
-// draws nothing, and keeps nothing out either.
-bool DrawsSomething(const engine::Object& object) {
+// The box round what a panel draws: a panel whose parts are all switched off (the train's level off the train, the
+// offers' row with no offer in it) keeps nothing out, and one laid out wider than what it shows (the spell buttons'
+// row with a slot still to come, the offers' row with one offer) keeps out only round what shows.
+std::optional<engine::PixelRect> DrawnBox(const engine::Object& object) {
+    std::optional<engine::PixelRect> box;
     if (const auto* graphic = object.Get<engine::Graphic>(); graphic && graphic->Enabled() && graphic->color.a > 0)
-        return true;
-    for (const engine::Object* child : object.Children())
-        if (child->ActiveSelf() && DrawsSomething(*child)) return true;
-    return false;
+        if (const auto* rect = object.Get<engine::RectTransform>()) box = rect->ScreenRect();
+    for (const engine::Object* child : object.Children()) {
+        if (!child->ActiveSelf()) continue;
+        // A part faded out by its own group (the weapons' strip while it is shut) shows nothing.
+        if (const auto* group = child->Get<engine::CanvasGroup>();
+            group && group->Enabled() && group->alpha <= kUnseenAlpha)
+            continue;
+        if (const std::optional<engine::PixelRect> inner = DrawnBox(*child))
+            box = box ? engine::PixelRect{glm::min(box->min, inner->min), glm::max(box->max, inner->max)} : *inner;
+    }
+    return box;
 }
 
 } // namespace
@@ -50,10 +60,10 @@ void WorldLabelKeepOut::Describe(engine::Type<WorldLabelKeepOut>& type) {
 void WorldLabelKeepOut::AfterFrame() {
     std::vector<engine::PixelRect> shown;
     for (const engine::Ref<engine::RectTransform>& area : areas) {
-        if (!area || !area->GetObject().ActiveInHierarchy() || !Seen(area->GetObject()) ||
-            !DrawsSomething(area->GetObject()))
-            continue;
-        engine::PixelRect rect = area->ScreenRect();
+        if (!area || !area->GetObject().ActiveInHierarchy() || !Seen(area->GetObject())) continue;
+        const std::optional<engine::PixelRect> drawn = DrawnBox(area->GetObject());
+        if (!drawn) continue;
+        engine::PixelRect rect = *drawn;
         const engine::Canvas* canvas = area->GetCanvas();
         const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
         rect.min -= engine::Vec2(margin * scale);

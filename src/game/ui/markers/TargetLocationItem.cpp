@@ -37,11 +37,18 @@ constexpr float kBadgeHalf = 65;
 constexpr float kArrowHalf = 28;
 // Pixels a marker is drawn in by at a time while it lies over the interface.
 constexpr float kDrawInStep = 4;
-// It is drawn in no nearer the centre than this share of the way to the edge: nearer, it would stand on the hero.
+// It is drawn in no nearer the centre than this share of the way across from the edge: nearer, it would stand on
+// the hero.
 constexpr float kInnermostShare = 0.3f;
-// Pixels at a time, and at most this share of the screen's length, that it steps aside from its way.
+// Pixels at a time that it steps along the edge; at most this share of the edge's length while it keeps on the
+// edge (of the screen's longer side), and this share of the edge's own length while it stands in beside the
+// panels on it.
 constexpr float kSideStep = 8;
-constexpr float kWidestSideStep = 0.1f;
+constexpr float kEdgeSlideShare = 0.1f;
+constexpr float kWidestSlideShare = 0.35f;
+// A pixel in from the edge counts for this many along it: a second marker beside a column stands below the first,
+// not further in toward the hero.
+constexpr float kDepthCost = 1.5f;
 // Metres over a marked thing at which its own mark hangs.
 constexpr float kOwnMarkHeight = 2.2f;
 // A gap between two panels of a band narrower than this share of the screen's length along it is no place for a
@@ -94,14 +101,19 @@ engine::Vec2 EdgeMarkerPlace(engine::Vec2 screen, engine::Vec2 direction, engine
     const float m = std::tan(angle);
     float x = direction.x > 0 ? bounds.x : -bounds.x;
     float y = m * x;
+    // Which edge the way leaves by: `axis` is across it (0 a side, 1 the top or the foot).
+    int axis = 0;
     if (y > bounds.y) {
         y = bounds.y;
         x = bounds.y / m;
+        axis = 1;
     } else if (y < -bounds.y) {
         y = -bounds.y;
         x = -bounds.y / m;
+        axis = 1;
     }
     const engine::Vec2 edge(x, y);
+    if (glm::length(edge) <= 0) return edge;
     const engine::Vec2 centre = screen * 0.5f;
     const std::vector<engine::PixelRect> areas = WithBands(screen, keepOut);
     const auto clear = [&](engine::Vec2 place) {
@@ -112,29 +124,43 @@ engine::Vec2 EdgeMarkerPlace(engine::Vec2 screen, engine::Vec2 direction, engine
             if (Overlaps(marker, other)) return false;
         return true;
     };
-    const float length = glm::length(edge);
-    if (length <= 0) return edge;
-    // On the edge, or a little to one side there (beside another marker on it): drawn in, a badge would stand
-    // over whatever is in view there and read as its mark. Else along the way in; where panels stand on it all
-    // the way in, a little to one side of it.
-    const engine::Vec2 along = edge / length;
-    const engine::Vec2 side(-along.y, along.x);
     const engine::Vec2 within = bounds + engine::Vec2(kBoundsSlack);
-    const float widest = std::max(screen.x, screen.y) * kWidestSideStep;
     const auto fits = [&](engine::Vec2 place) {
         return std::abs(place.x) <= within.x && std::abs(place.y) <= within.y && clear(place);
     };
-    for (float aside = 0; aside <= widest; aside += kSideStep)
+    // Along the edge, and in from it across, toward the centre.
+    engine::Vec2 along(0), in(0);
+    along[1 - axis] = 1;
+    in[axis] = edge[axis] > 0 ? -1.0f : 1.0f;
+    const float length = screen[1 - axis];
+    // On the edge, or a little along it (beside another marker there): drawn in, a badge would stand over whatever
+    // is in view there and read as its mark.
+    const float slide = std::max(screen.x, screen.y) * kEdgeSlideShare;
+    for (float aside = 0; aside <= slide; aside += kSideStep)
         for (const float sign : {1.0f, -1.0f})
-            if (const engine::Vec2 place = edge + side * (aside * sign); fits(place)) return place;
-    for (float aside = 0; aside <= widest; aside += kSideStep)
-        for (float reach = length; reach >= length * kInnermostShare; reach -= kDrawInStep)
-            for (const float sign : {1.0f, -1.0f}) {
-                const engine::Vec2 place = along * reach + side * (aside * sign);
-                if (fits(place)) return place;
-                if (aside == 0) break;
+            if (const engine::Vec2 place = edge + along * (aside * sign); fits(place)) return place;
+    // Else beside the panels that stand on the edge there (a column of buttons, the top band): in from the edge
+    // straight across, only as far as it must, or further along the edge where that is the shorter way (a step in
+    // counting for more than one along). Never nearer the centre than a share of the way across, where it would
+    // stand on the hero.
+    const float deepest = std::abs(edge[axis]) * (1 - kInnermostShare);
+    std::optional<engine::Vec2> best;
+    float bestCost = 0;
+    for (float aside = 0; aside <= length * kWidestSlideShare; aside += kSideStep) {
+        if (best && aside >= bestCost) break;
+        for (const float sign : {1.0f, -1.0f}) {
+            for (float depth = 0; depth <= deepest && (!best || aside + kDepthCost * depth < bestCost);
+                 depth += kDrawInStep) {
+                const engine::Vec2 place = edge + along * (aside * sign) + in * depth;
+                if (!fits(place)) continue;
+                best = place;
+                bestCost = aside + kDepthCost * depth;
+                break;
             }
-    return edge;
+            if (aside == 0) break;
+        }
+    }
+    return best.value_or(edge);
 }
 
 void TargetLocationItem::Describe(engine::Type<TargetLocationItem>& type) {
@@ -259,20 +285,22 @@ void TargetLocationItem::Place() {
     const engine::PixelRect extent{glm::min(engine::Vec2(-kBadgeHalf), arrowAt - kArrowHalf) * pixels,
                                    glm::max(engine::Vec2(kBadgeHalf), arrowAt + kArrowHalf) * pixels};
     const std::vector<engine::PixelRect> keepOut = engine::LabelKeepOut::LastingAreas();
-    // A line being said is kept clear of as the other markers are, not as a panel of a band.
-    const std::vector<engine::PixelRect> spoken = engine::LabelKeepOut::SpokenAreas();
+    // A line being said and the hero himself are kept clear of as the other markers are, not as panels of a band.
     std::vector<engine::PixelRect> taken(TargetLocationManager::TakenPlaces().begin(),
                                          TargetLocationManager::TakenPlaces().end());
+    const std::vector<engine::PixelRect> spoken = engine::LabelKeepOut::SpokenAreas();
+    const std::vector<engine::PixelRect> figures = engine::LabelKeepOut::FigureAreas();
     taken.insert(taken.end(), spoken.begin(), spoken.end());
+    taken.insert(taken.end(), figures.begin(), figures.end());
     const engine::Vec2 place = EdgeMarkerPlace(screen, v, centre * screenBoundsOffset, extent, keepOut, taken);
     const engine::PixelRect box{centre + place + extent.min, centre + place + extent.max};
-    // With no room beside a line being said it steps aside for it, and shows again once the line is read; with
-    // none anywhere clear of the HUD it waits out of sight rather than half under a button.
+    // With no room beside a line being said, the hero or another marker it steps aside for them, and shows again
+    // once there is; with none anywhere clear of the HUD it waits out of sight rather than half under a button.
     const auto over = [&box](const std::vector<engine::PixelRect>& areas) {
         return std::any_of(areas.begin(), areas.end(),
                            [&](const engine::PixelRect& area) { return Overlaps(box, area); });
     };
-    if (over(spoken) || over(keepOut)) {
+    if (over(taken) || over(keepOut)) {
         HideMarker();
         return;
     }

@@ -23,14 +23,14 @@ namespace game {
 class ShowableComponent;
 
 /// Where an off-screen marker stands, in pixels from the screen's centre, on the way from the centre along
-/// `direction`: where that way leaves the box of half size `bounds`, or a little to one side of there, or, when the
-/// marker there would lie over one of the interface's `keepOut` areas (screen pixels from the bottom left) or in a
-/// narrow gap between the areas of one of its bands (the top, the foot, either side), drawn in along the way (at
-/// most seven tenths of it) until it is clear of them, so that it never hides under the counters, the quest card or a
-/// column of buttons; where panels stand on the way all along, it steps a little to one side of it. `extent` is the
-/// marker's own box about its centre. `taken` are the boxes of markers already placed and of lines being said
-/// (screen pixels), kept clear of as the interface is, so that two markers toward one side stand side by side on the
-/// edge. Covered everywhere near, it keeps the edge.
+/// `direction`: where that way leaves the box of half size `bounds`, or a little along that edge. When the marker
+/// there would lie over one of the interface's `keepOut` areas (screen pixels from the bottom left) or in a narrow
+/// gap between the areas of one of its bands (the top, the foot, either side), it stands beside them instead: in
+/// from the edge straight across (at most seven tenths of the way to the centre) or further along the edge,
+/// whichever is the shorter move, so that it never hides under the counters, the quest card or a column of buttons
+/// and never drifts in toward the middle of the screen. `extent` is the marker's own box about its centre. `taken`
+/// are boxes already spoken for (other markers, lines being said, the hero), kept clear of as the interface is, so
+/// that markers toward one side stand one beside another. Covered everywhere near, it keeps the edge.
 engine::Vec2 EdgeMarkerPlace(engine::Vec2 screen, engine::Vec2 direction, engine::Vec2 bounds, engine::PixelRect extent,
                              std::span<const engine::PixelRect> keepOut, std::span<const engine::PixelRect> taken = {});
 

@@ -1,6 +1,11 @@
 #include "game/ui/markers/TargetLocationPanel.h"
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/reflect/Type.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +22,8 @@ namespace {
 
 constexpr float kShowSeconds = 0.5f;
 constexpr float kHideSeconds = 0.25f;
+// A layer faded out this far keeps nothing out.
+constexpr float kUnseenAlpha = 0.01f;
 
 struct State {
     engine::Ref<TargetLocationPanel> instance;
@@ -47,6 +54,7 @@ void TargetLocationPanel::WhenCreated() {
 }
 
 void TargetLocationPanel::WhenDestroyed() {
+    engine::LabelKeepOut::Clear(reinterpret_cast<std::uintptr_t>(this));
     QuestGuidance::OnMarker.Remove({this, &TargetLocationPanel::OnQuestMarker});
     NeedResources::OnShowMarker.Remove({this, &TargetLocationPanel::OnSiteMarker});
     NeedResources::OnHideMarker.Remove({this, &TargetLocationPanel::OnSiteMarkerGone});
@@ -71,6 +79,19 @@ void TargetLocationPanel::OnSiteMarkerGone(const std::string& id) { TargetLocati
 void TargetLocationPanel::OnPunchQuestMarker(int loops) {
     if (TargetLocationItem* item = TargetLocationManager::GetItem(kQuestMarkerId)) item->PunchItem(loops);
 }
+
+void TargetLocationPanel::AfterFrame() {
+    const auto self = reinterpret_cast<std::uintptr_t>(this);
+    const std::span<const engine::PixelRect> placed = TargetLocationManager::TakenPlaces();
+    if (Group().alpha <= kUnseenAlpha || placed.empty()) {
+        engine::LabelKeepOut::Clear(self);
+        return;
+    }
+    engine::LabelKeepOut::Set(self, std::vector<engine::PixelRect>(placed.begin(), placed.end()),
+                              engine::KeepOutStay::Marker);
+}
+
+void TargetLocationPanel::WhenDisabled() { engine::LabelKeepOut::Clear(reinterpret_cast<std::uintptr_t>(this)); }
 
 engine::CanvasGroup& TargetLocationPanel::Group() {
     if (!canvasGroup) canvasGroup = &GetObject().GetOrAdd<engine::CanvasGroup>();

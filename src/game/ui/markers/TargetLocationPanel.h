@@ -37,6 +37,9 @@ public:
 protected:
     void WhenCreated() override;
     void WhenDestroyed() override;
+    /// The world's labels fade under the markers placed this frame, as under the HUD's other panels.
+    void AfterFrame() override;
+    void WhenDisabled() override;
 
 private:
     void OnQuestMarker(engine::Object* target);

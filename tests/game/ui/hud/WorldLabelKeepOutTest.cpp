@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "Support.h"
 #include "engine/render/Draw2D.h"
@@ -54,6 +55,39 @@ TEST_F(WorldLabelKeepOutTest, APanelFadedOutToNothingKeepsNothingOut) {
         test::Frames(1);
         EXPECT_EQ(engine::LabelKeepOut::Areas().size(), c.keepsOut ? 1u : 0u) << c.what;
     }
+}
+
+// A row laid out wider than what it shows (the spell buttons with a slot still to come) keeps out only round the
+// parts that show, so an edge marker or a label beside its empty end is not pushed away by nothing.
+TEST_F(WorldLabelKeepOutTest, ARowKeepsOutOnlyRoundWhatItShows) {
+    engine::Draw2D::SetScreenSize({1080, 1920});
+    engine::Object& root = engine::Object::Create("Row root");
+    root.SetActive(false);
+    root.Add<engine::RectTransform>();
+    root.Add<engine::Canvas>();
+    engine::Object& row = engine::Object::Create("Row", &root);
+    auto& rect = row.Add<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.pivot = {0, 0};
+    rect.sizeDelta = {600, 200};
+    engine::Object& slot = engine::Object::Create("Slot", &row);
+    auto& slotRect = slot.Add<engine::RectTransform>();
+    slotRect.anchorMin = slotRect.anchorMax = {0, 0};
+    slotRect.pivot = {0, 0};
+    slotRect.anchoredPosition = {100, 20};
+    slotRect.sizeDelta = {150, 150};
+    slot.Add<engine::Image>();
+    auto& keepOut = root.Add<game::WorldLabelKeepOut>();
+    keepOut.areas = {rect};
+    keepOut.margin = 0;
+    root.SetActive(true);
+    test::Frames(1);
+    const std::vector<engine::PixelRect> areas = engine::LabelKeepOut::Areas();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_NEAR(areas[0].min.x, 100, 0.5f);
+    EXPECT_NEAR(areas[0].max.x, 250, 0.5f);
+    EXPECT_NEAR(areas[0].min.y, 20, 0.5f);
+    EXPECT_NEAR(areas[0].max.y, 170, 0.5f);
 }
 
 // A short message's bubble fades the labels under it, but the world promo window does not slide away from it: a

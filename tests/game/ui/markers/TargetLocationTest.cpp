@@ -170,7 +170,16 @@ const std::vector<engine::PixelRect> kHud = {
     {{0, 1780}, {1080, 1920}},   {{0, 1630}, {620, 1780}},  {{0, 1200}, {180, 1500}}, {{0, 600}, {180, 800}},
     {{900, 1200}, {1080, 1500}}, {{900, 600}, {1080, 800}}, {{330, 0}, {750, 260}}};
 
-TEST(EdgeMarkerPlace, AMarkerOverTheInterfaceIsDrawnInAlongItsWayUntilItIsClear) {
+// Aboard: a column of buttons down most of the left side, the spell buttons and bars right of the foot's middle,
+// and the hero in the middle of the screen.
+const std::vector<engine::PixelRect> kAboard = {{{0, 1780}, {1080, 1920}},
+                                                {{0, 1630}, {620, 1780}},
+                                                {{0, 560}, {180, 1560}},
+                                                {{900, 1200}, {1080, 1500}},
+                                                {{490, 0}, {900, 390}}};
+const engine::PixelRect kHero{{300, 700}, {700, 1300}};
+
+TEST(EdgeMarkerPlace, AMarkerOverTheInterfaceStandsBesideItOnTheShorterWay) {
     const engine::Vec2 screen(kScreen);
     const engine::Vec2 bounds = screen * 0.5f * 0.875f;
     const engine::PixelRect badge{{-65, -65}, {65, 65}};
@@ -188,8 +197,11 @@ TEST(EdgeMarkerPlace, AMarkerOverTheInterfaceIsDrawnInAlongItsWayUntilItIsClear)
         {"nothing in the way: on the edge", {1, 0}, {}, {472.5f, 0}},
         {"left, in the gap in the column of buttons: just right of the column", {-1, 0}, kHud, {-295, 0}},
         {"up, under the quest card: just below it", {0, 1}, kHud, {0, 605}},
-        {"up and right, between the counters and the settings: below the top band", {0.3f, 1}, kHud, {181.5f, 605}},
-        {"down, over the spell buttons: just above them", {0, -1}, kHud, {0, -635}},
+        {"up and right, between the counters and the settings: straight down from the edge, below the top band",
+         {0.3f, 1},
+         kHud,
+         {252, 605}},
+        {"down, over the spell buttons: along the foot past them, on the edge", {0, -1}, kHud, {280, -840}},
         {"toward a corner the interface leaves free: on the edge", {1, -1.5f}, kHud, {472.5f, -708.75f}},
         {"left, with a panel beside the column over the way in: past the column and under the panel",
          {-1, 0},
@@ -200,6 +212,15 @@ TEST(EdgeMarkerPlace, AMarkerOverTheInterfaceIsDrawnInAlongItsWayUntilItIsClear)
          {1, 0},
          {{{900, 1500}, {1080, 1700}}, {{900, 250}, {1080, 450}}},
          {472.5f, 0}},
+        {"down and right, over the foot's buttons aboard: along the foot past them, not up over the world",
+         {0.1f, -1},
+         kAboard,
+         {-116, -840}},
+        {"left, the hero beside the column aboard: on the edge below the column, never over him",
+         {-1, 0},
+         kAboard,
+         {-472.5f, -472},
+         {kHero}},
         {"right, where another marker took the edge: beside it on the edge",
          {1, 0},
          {},
@@ -212,6 +233,26 @@ TEST(EdgeMarkerPlace, AMarkerOverTheInterfaceIsDrawnInAlongItsWayUntilItIsClear)
         EXPECT_NEAR(place.y, c.place.y, 4.0f) << c.what;
         if (std::abs(c.place.x * c.direction.y - c.place.y * c.direction.x) < 1)
             EXPECT_NEAR(place.x * c.direction.y - place.y * c.direction.x, 0.0f, 1.0f) << c.what << ": off its way";
+    }
+}
+
+// Three targets off to the left aboard: each badge stands on the edge or just beside the column, one beside
+// another, and none drifts in toward the hero.
+TEST(EdgeMarkerPlace, MarkersTowardACoveredSideStandBesideItsColumnOneByOne) {
+    const engine::Vec2 screen(kScreen);
+    const engine::Vec2 centre = screen * 0.5f;
+    const engine::Vec2 bounds = centre * 0.875f;
+    const engine::PixelRect badge{{-65, -65}, {65, 65}};
+    std::vector<engine::PixelRect> taken = {kHero};
+    for (const engine::Vec2 direction : {engine::Vec2(-1, 0.1f), engine::Vec2(-1, 0.15f), engine::Vec2(-1, -0.05f)}) {
+        const engine::Vec2 place = game::EdgeMarkerPlace(screen, direction, bounds, badge, kAboard, taken);
+        const engine::PixelRect box{centre + place + badge.min, centre + place + badge.max};
+        for (const engine::PixelRect& other : taken)
+            EXPECT_FALSE(box.min.x < other.max.x && other.min.x < box.max.x && box.min.y < other.max.y &&
+                         other.min.y < box.max.y)
+                << "marker " << taken.size() << " lies over another or the hero";
+        EXPECT_LE(place.x, -290.0f) << "marker " << taken.size() << " drifted in past the column";
+        taken.push_back(box);
     }
 }
 
