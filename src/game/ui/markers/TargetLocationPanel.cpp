@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/Type.h"
 #include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/delivery/NeedResources.h"
 #include "game/quests/guidance/QuestGuidance.h"
 #include "game/ui/markers/TargetLocationItem.h"
@@ -24,6 +27,8 @@ constexpr float kShowSeconds = 0.5f;
 constexpr float kHideSeconds = 0.25f;
 // A layer faded out this far keeps nothing out.
 constexpr float kUnseenAlpha = 0.01f;
+// Canvas units round a badge that the world's labels keep clear of.
+constexpr float kLabelMargin = 12;
 
 struct State {
     engine::Ref<TargetLocationPanel> instance;
@@ -87,8 +92,14 @@ void TargetLocationPanel::AfterFrame() {
         engine::LabelKeepOut::Clear(self);
         return;
     }
-    engine::LabelKeepOut::Set(self, std::vector<engine::PixelRect>(placed.begin(), placed.end()),
-                              engine::KeepOutStay::Marker);
+    // With a margin round each, as round the HUD's panels, so that a price fades before it touches a badge.
+    const auto* rect = GetObject().Get<engine::RectTransform>();
+    const engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    const engine::Vec2 margin(kLabelMargin * (canvas ? canvas->ScaleFactor() : 1.0f));
+    std::vector<engine::PixelRect> boxes;
+    boxes.reserve(placed.size());
+    for (const engine::PixelRect& box : placed) boxes.push_back({box.min - margin, box.max + margin});
+    engine::LabelKeepOut::Set(self, std::move(boxes), engine::KeepOutStay::Marker);
 }
 
 void TargetLocationPanel::WhenDisabled() { engine::LabelKeepOut::Clear(reinterpret_cast<std::uintptr_t>(this)); }

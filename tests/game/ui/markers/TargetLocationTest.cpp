@@ -299,6 +299,38 @@ TEST_F(TargetLocationTest, TheHudsPanelsDrawTheMarkerInAndAPassingMessageDoesNot
     EXPECT_TRUE(item.IsShown());
 }
 
+// A shown marker fades the world's labels under it (and a little round it), but the HUD's moving parts do not
+// make way for it; the hero's figure moves the marker off him.
+TEST_F(TargetLocationTest, AMarkerFadesTheLabelsUnderItAndKeepsOffTheHero) {
+    engine::Object& target = Target("Chest", {40, 0, 10});
+    TargetLocationManager::CreateItem("Chest", TargetLocationType::Quest, &target);
+    TargetLocationItem& item = *TargetLocationManager::GetItem("Chest");
+    const float perUnit = panel->Get<engine::RectTransform>()->GetCanvas()->ScaleFactor();
+    const auto centre = [&] {
+        return engine::Vec2(kScreen) * 0.5f + BodyPlace(item) * perUnit * item.GetTransform().LocalScale().x;
+    };
+    test::Frames(20);
+    ASSERT_TRUE(item.IsShown());
+    const engine::Vec2 at = centre();
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({at - engine::Vec2(20), at + engine::Vec2(20)}), 0) << "under it";
+    const engine::Vec2 beside = at - engine::Vec2(65 * perUnit + 30, 0);
+    EXPECT_LT(engine::LabelKeepOut::Alpha({beside - engine::Vec2(40, 10), beside + engine::Vec2(40, 10)}), 1)
+        << "touching its edge";
+    EXPECT_TRUE(engine::LabelKeepOut::Areas().empty()) << "a bubble does not move for it";
+
+    engine::Object& hero = engine::Object::Create("Hero");
+    engine::LabelKeepOut::SetFigures(3, {{at - engine::Vec2(100), at + engine::Vec2(100)}}, &hero);
+    test::Frames(20);
+    const engine::Vec2 moved = centre();
+    EXPECT_TRUE(!item.IsShown() || std::abs(moved.y - at.y) > 100 || std::abs(moved.x - at.x) > 100) << "off the hero";
+    engine::LabelKeepOut::ClearFigures(3);
+
+    game::TargetLocationPanel::Instance()->Hide();
+    test::Frames(40);
+    EXPECT_FLOAT_EQ(engine::LabelKeepOut::Alpha({at - engine::Vec2(20), at + engine::Vec2(20)}), 1)
+        << "the layer hidden";
+}
+
 // A line being said moves a marker off it, as another marker would; with no room beside the line the marker steps
 // aside until it is read.
 TEST_F(TargetLocationTest, AMarkerKeepsOffALineBeingSaid) {
