@@ -48,7 +48,7 @@ constexpr float kEdgeSlideShare = 0.1f;
 constexpr float kWidestSlideShare = 0.35f;
 // A pixel in from the edge counts for this many along it: a second marker beside a column stands below the first,
 // not further in toward the hero.
-constexpr float kDepthCost = 1.5f;
+constexpr float kDepthCost = 2.1f;
 // Metres over a marked thing at which its own mark hangs.
 constexpr float kOwnMarkHeight = 2.2f;
 // A gap between two panels of a band narrower than this share of the screen's length along it is no place for a
