@@ -8,7 +8,8 @@
 
 namespace engine {
 class Object;
-}
+class Transform;
+} // namespace engine
 
 namespace game {
 
@@ -36,6 +37,9 @@ public:
     static inline engine::Event<> OnUseBed;
 
     engine::Ref<PlayerActionWithProgressBarController> actionProgressbarController;
+    /// Where he lies through the night: on the mattress, his feet at this place and his head toward its back. Without
+    /// one he lies where he stood.
+    engine::Ref<engine::Transform> sleepPlace;
 
     /// Once: wires the zone, and completes the bed quest of a run that was left while the train rolled.
     void Initialization();
@@ -54,6 +58,9 @@ private:
     void Wake();
     void WhenDestroyed() override;
     void OnNewQuest(const QuestData&, int) { CheckBedQuest(); }
+    /// The hero's looks onto the bed (or back onto him) and the state played on whichever is shown.
+    void LieDown();
+    void GetUp();
 
     bool isCanUse = false;
     bool sleeping = false;
