@@ -85,10 +85,14 @@ void TrainBed::LieDown() {
     if (engine::Animator* hero = HeroAnimator()) hero->Play(kLieDownState);
 }
 
-// He gets up beside the bed, where he walked in.
+// He gets to his feet on the bed and then steps off it, to stand where he walked in.
 void TrainBed::GetUp() {
-    if (PlayerView* view = HeroView()) view->LayLooksAt(nullptr);
     if (engine::Animator* hero = HeroAnimator()) hero->Play(kGetUpState);
+    DelayCallManager::DelayCall({this, &TrainBed::StepOffBed}, kGetUpSeconds);
+}
+
+void TrainBed::StepOffBed() {
+    if (PlayerView* view = HeroView()) view->LayLooksAt(nullptr);
 }
 
 void TrainBed::UseBed() {

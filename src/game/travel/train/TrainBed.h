@@ -26,6 +26,8 @@ public:
     static constexpr const char* kGetUpState = "StandingUp";
     /// Seconds from the night's lifting to his getting up: he is seen lying first.
     static constexpr float kGetUpDelay = 0.6f;
+    /// Seconds of his getting up, on the bed, before he steps off it.
+    static constexpr float kGetUpSeconds = 1.6f;
     static constexpr const char* kWakeSound = "Dawn";
     static constexpr float kWakeVolume = 0.6f;
     /// The quest that asks the player to sleep until the next station.
@@ -61,6 +63,7 @@ private:
     /// The hero's looks onto the bed (or back onto him) and the state played on whichever is shown.
     void LieDown();
     void GetUp();
+    void StepOffBed();
 
     bool isCanUse = false;
     bool sleeping = false;
