@@ -253,6 +253,26 @@ TEST_F(ClassesTest, BoughtVariantsChangeTheHeroOnlyWhileTheirClassIsCurrent) {
     EXPECT_EQ(Stat(hero, kHealthId), 4);
 }
 
+// A later row may raise what an earlier one did (a heart, then two more): both count, for good and in the form.
+TEST_F(ClassesTest, BoughtBoostsOfOneCharacteristicAddUp) {
+    constexpr int kThird = 20743;
+    game::PersonageClassUpgradesDataComponent rows;
+    rows.Upgrades.InsertOrAssign(0, std::vector{Variant(UpgradeType::PersonageCharacteristic, kHealthId, 1),
+                                                Variant(UpgradeType::FormCharacteristic, kSpeedId, 1)});
+    rows.Upgrades.InsertOrAssign(1, std::vector{Variant(UpgradeType::PersonageCharacteristic, kHealthId, 2),
+                                                Variant(UpgradeType::FormCharacteristic, kSpeedId, 2)});
+    Define(kThird, game::EntityType::PersonageClass, game::PersonageClassData{}, std::move(rows));
+    engine::Object& hero = MakeHero();
+    PlayerClassesManager::Initialization();
+    PlayerClassesManager::OpenClass(kThird);
+    PlayerClassesManager::SetClass(kThird);
+    for (int row : {0, 1})
+        for (int variant : {0, 1}) PersonageClassUpgradeManager::SetLevel(kThird, row, variant, 1);
+    EXPECT_EQ(Stat(hero, kHealthId), 6);
+    PlayerClassesManager::ActivateForm();
+    EXPECT_EQ(Stat(hero, kSpeedId), 4);
+}
+
 // World travel makes a new hero: the class applies to him, the old hero's form ends without touching him, and
 // nothing is subscribed twice.
 TEST_F(ClassesTest, ANewHeroTakesTheClassAndEndsTheOldForm) {
