@@ -187,6 +187,7 @@ TEST_F(TrainPartsTest, TheStationAheadComesUpOutOfSightAndItsHazeTurnsAsTheRideG
     test::Frames(20, 0.5f);
     EXPECT_FLOAT_EQ(colours.Nearness(), 1);
     EXPECT_EQ(engine::RenderSettings::GetAmbient().fogColor, ironvale);
+    EXPECT_EQ(engine::RenderSettings::GetAmbient().equator, ironvale) << "the light from the horizon turns with it";
 
     // Arrived, the station's own lighting takes over: the fog is not written again, and the landmarks go.
     move.OnArrival();

@@ -49,7 +49,7 @@ void LineCountryColours::AfterFrame() {
 
     TrainMoveManager* mover = train.Get();
     const bool moving = mover && mover->IsMoving();
-    if (moving && !rolling) leftFog = engine::RenderSettings::GetAmbient().fogColor;
+    if (moving && !rolling) left = engine::RenderSettings::GetAmbient();
     if (!moving && rolling) {
         // Arrived: the next station's ground and lighting take over.
         for (engine::Object* look : aheadLooks) look->SetActive(false);
@@ -104,7 +104,8 @@ void LineCountryColours::Near(float share, const engine::Transform& trainAt) {
     const engine::Color haze = Pick(hazes, shown, engine::Color{0, 0, 0, 0});
     if (haze.a <= 0) return;
     engine::Ambient ambient = engine::RenderSettings::GetAmbient();
-    ambient.fogColor = engine::Lerp(leftFog, haze.WithAlpha(1), share);
+    ambient.fogColor = engine::Lerp(left.fogColor, haze.WithAlpha(1), share);
+    ambient.equator = engine::Lerp(left.equator, haze.WithAlpha(1), share);
     engine::RenderSettings::SetAmbient(ambient);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -26,10 +27,10 @@ class TrainMoveManager;
 /// number past the lists keeps the last entry.
 ///
 /// `looks` names, per station, the pieces' children that carry its landmarks (empty: none). Over the first
-/// `nearing` metres of a ride the fog turns from the station left to the station ahead's `hazes` entry (alpha 0:
-/// the fog is left alone); from half way on, that station's landmarks come up on every stretch still out of sight
-/// ahead (its centre more than `sightAhead` metres before the train), in their own colours, so that none pops up
-/// in view. At rest, and toward other stations, they are hidden.
+/// `nearing` metres of a ride the fog and the light from the horizon turn from the station left's to the station
+/// ahead's `hazes` entry (alpha 0: they are left alone); from half way on, that station's landmarks come up on every
+/// stretch still out of sight ahead (its centre more than `sightAhead` metres before the train), in their own colours,
+/// so that none pops up in view. At rest, and toward other stations, they are hidden.
 class LineCountryColours final : public engine::Component {
 public:
     static void Describe(engine::Type<LineCountryColours>& type);
@@ -58,7 +59,7 @@ private:
     int shown = -1;
     float nearness = -1;
     bool rolling = false;
-    engine::Color leftFog;
+    engine::Ambient left;
     std::vector<engine::Object*> aheadLooks;
 };
 
