@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -40,6 +42,9 @@ protected:
         engine::Scenes::CreateEmpty("Test");
     }
     void TearDown() override {
+        // Before anything else is torn down: the test's locals that these listeners write to are gone already.
+        if (engine::Object* owner = listeners_.Get()) engine::Object::DestroyImmediate(*owner);
+        listeners_.Reset();
         engine::Scenes::Shutdown();
         engine::tween::KillAll();
         EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << "last error: " << engine::Log::LastError();
@@ -49,11 +54,22 @@ protected:
         engine::RenderSettings::SetAmbient(ambient_);
         engine::RenderSettings::SetPostProcessing(postProcessing_);
     }
+    /// The owner of listeners that a test adds to a static event and that capture its own locals, as in
+    /// `Stock::OnAddResource.Add({Listeners(), [&](int, int) {...}})`: they leave with the test, so that no later
+    /// test in the same process calls into one that has finished.
+    static engine::Object* Listeners() {
+        if (!listeners_) {
+            listeners_ = &engine::Object::Create("Test listeners");
+            listeners_->KeepAcrossLoads();
+        }
+        return listeners_.Get();
+    }
     /// Every contained error this test has logged, expected or not.
     static int ErrorsLogged() { return engine::Log::ErrorCount() - errorsBefore_; }
 
 private:
     static inline int errorsBefore_ = 0;
+    static inline engine::Ref<engine::Object> listeners_;
     std::filesystem::path contentFolder_, dataFolder_;
     engine::Quality quality_;
     engine::Ambient ambient_;

@@ -141,7 +141,7 @@ TEST_F(QuestEngine, TheChainMovesOnlyWhenToldAndStopsOnItsLastQuest) {
     int completions = 0;
     QuestManager::OnStartNewQuest.Add(engine::Unowned(
         [&started](const game::QuestData& quest, int index) { started.push_back(quest.QuestId * 10 + index); }));
-    QuestManager::OnCompleteQuest.Add(engine::Unowned([&completions](const game::QuestData&, int) { ++completions; }));
+    QuestManager::OnCompleteQuest.Add({Listeners(), [&completions](const game::QuestData&, int) { ++completions; }});
     game::Stock::Add(7, 9);
     EXPECT_EQ(QuestManager::GetCurrentQuestId(), 86) << "completion does not move the chain";
     QuestManager::CompleteQuest();
@@ -192,8 +192,8 @@ TEST_F(QuestEngine, OnlyAFreshGameHearsOfItsFirstQuest) {
 TEST_F(QuestEngine, WorldObjectsReportThroughTheSeamAndHearWhereTheChainStands) {
     quests::Author({quests::Quest(86, {"Tile", "0", "", "Open"}, 1), quests::Quest(87)});
     std::vector<int> heard;
-    game::QuestEvent::OnRewardTaken.Add(engine::Unowned([&heard](int id) { heard.push_back(-id); }));
-    game::QuestEvent::OnNewQuest.Add(engine::Unowned([&heard](int id) { heard.push_back(id); }));
+    game::QuestEvent::OnRewardTaken.Add({Listeners(), [&heard](int id) { heard.push_back(-id); }});
+    game::QuestEvent::OnNewQuest.Add({Listeners(), [&heard](int id) { heard.push_back(id); }});
     EXPECT_TRUE(game::QuestEvent::Current(86));
     game::QuestEvent::Report("Tile", "Tile_3001_0", "Open", 1, nullptr);
     EXPECT_TRUE(game::QuestEvent::Complete(86));

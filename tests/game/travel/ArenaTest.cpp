@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ContentCheck.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -211,7 +213,7 @@ protected:
 TEST_F(FastArenaTest, PacksWaitForRoomKillsPayDustAndTheLastKillWins) {
     Settings({Wave({Pack(kGrunt, 2), Pack(kGrunt, 2)}, 3)});
     std::vector<bool> ends;
-    FastArenaManager::OnArenaEndEvent.Add(engine::Unowned([&ends](bool won) { ends.push_back(won); }));
+    FastArenaManager::OnArenaEndEvent.Add({Listeners(), [&ends](bool won) { ends.push_back(won); }});
     FastArenaManager::StartArena();
     ASSERT_TRUE(FastArenaManager::IsArenaNow());
     const int seed = FastArenaManager::RandomSeed();
@@ -244,7 +246,7 @@ TEST_F(FastArenaTest, ALossKeepsLevelAndSeedAndTheRetryPlaysTheSameWaves) {
     Settings(waves);
     SaveLevel(2, 0);
     int ends = 0;
-    FastArenaManager::OnArenaEndEvent.Add(engine::Unowned([&ends](bool) { ++ends; }));
+    FastArenaManager::OnArenaEndEvent.Add({Listeners(), [&ends](bool) { ++ends; }});
     FastArenaManager::StartArena();
     const int seed = FastArenaManager::RandomSeed();
     std::vector<int> first;
@@ -308,15 +310,7 @@ TEST(FastArenaContentTest, EmptyOversizedOrUnknownPacksAndLevelsWithoutWavesAreR
       - {MaxUnitsCount: 4, Units: [{UnitId: 6000, UnitsCount: 5}]}
       - {MaxUnitsCount: 4, Units: [{UnitsIds: [6000, 6999]}]}
 )";
-    const std::string before = engine::Content::Folder();
-    engine::Content::SetFolder(folder.string());
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (std::string_view(entry->name) == "FastArena" && entry->check) entry->check(errors);
-    engine::Content::SetFolder(before);
-    std::filesystem::remove_all(folder);
-    std::vector<std::pair<int, std::string>> found;
-    for (const engine::ContentError& error : errors) found.emplace_back(error.Spot().line, error.what());
+    const auto found = test::ByLine(test::RunContentCheckIn(folder, "FastArena"));
     ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0].first, 4);
     EXPECT_NE(found[0].second.find("empty pack"), std::string::npos);
