@@ -51,6 +51,7 @@
 #include "game/shop/ShopOfferWindowManager.h"
 #include "game/shop/ShopPurchaseAnimation.h"
 #include "game/shop/ShopWindowManager.h"
+#include "game/travel/TravelManager.h"
 #include "game/travel/arena/FastArenaManager.h"
 #include "game/travel/bosses/BossFightManager.h"
 #include "game/travel/dungeons/DungeonManager.h"
@@ -135,6 +136,7 @@ class FreshRegistries final : public testing::EmptyTestEventListener {
         game::LevelsManager::ResetForTests();
         game::GameManager::ResetForTests();
         game::LevelLoader::ResetForTests();
+        game::TravelManager::ResetForTests();
     }
 };
 

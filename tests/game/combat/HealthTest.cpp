@@ -120,8 +120,9 @@ TEST_F(HealthTest, ADeathListenerThatHandsTheUnitBackLeavesTheRestOfTheDeathWork
     unit.health->OnDeath.Add(engine::Unowned([&heard](game::Health&) { heard.push_back("second"); }));
     game::Health::OnSomeDeath.Add(
         {Listeners(), [&heard](game::Health&, int id) { heard.push_back("some " + std::to_string(id)); }});
-    game::QuestEvent::OnEvent.Add(engine::Unowned(
-        [&heard](const game::QuestEventData& e) { heard.push_back(e.EventName + " " + std::to_string(e.Count)); }));
+    game::QuestEvent::OnEvent.Add({Listeners(), [&heard](const game::QuestEventData& e) {
+                                       heard.push_back(e.EventName + " " + std::to_string(e.Count));
+                                   }});
 
     const auto [applied, dead] = unit.health->ChangeHealth(-500, nullptr);
     EXPECT_EQ(applied, -100);

@@ -130,8 +130,9 @@ TEST_F(MapTest, WorldPositionsLandOnThePictureAndTheNewBaseAtItsOneSpot) {
 
 TEST_F(MapTest, TheRegistryKeepsTheLastRecordOfAKeyAndTellsOfEveryChange) {
     std::vector<std::string> heard;
-    MapLocationManager::OnAddMapLocation.Add(engine::Unowned(
-        [&heard](const std::string& key, const game::MapLocationRecord&) { heard.push_back("+" + key); }));
+    MapLocationManager::OnAddMapLocation.Add(
+        {Listeners(),
+         [&heard](const std::string& key, const game::MapLocationRecord&) { heard.push_back("+" + key); }});
     MapLocationManager::OnRemoveMapLocation.Add(
         {Listeners(), [&heard](const std::string& key) { heard.push_back("-" + key); }});
 
