@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ContentCheck.h"
-
 #include <algorithm>
 #include <set>
 #include <string>
@@ -9,8 +7,8 @@
 
 #include "../base/BaseFixture.h"
 #include "../core/CoreFixture.h"
+#include "ContentCheck.h"
 #include "engine/base/Random.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ContentCheck.h"
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -12,9 +10,9 @@
 #include "../base/BaseFixture.h"
 #include "../core/CoreFixture.h"
 #include "../quests/QuestFixture.h"
+#include "ContentCheck.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/Content.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"

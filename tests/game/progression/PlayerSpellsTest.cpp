@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ContentCheck.h"
-
 #include <cmath>
 
 #include <memory>
@@ -10,8 +8,8 @@
 
 #include "../base/BaseFixture.h"
 #include "../core/CoreFixture.h"
+#include "ContentCheck.h"
 #include "engine/platform/Platform.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ContentCheck.h"
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../base/BaseFixture.h"
 #include "../core/CoreFixture.h"
-#include "engine/reflect/ContentChecks.h"
+#include "ContentCheck.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/progression/upgrades/UpgradesManager.h"

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "ContentCheck.h"
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "../base/BaseFixture.h"
+#include "ContentCheck.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ContentCheck.h"
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,8 +8,8 @@
 
 #include "../core/CoreFixture.h"
 #include "../units/UnitsFixture.h"
+#include "ContentCheck.h"
 #include "engine/reflect/Content.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -20,6 +18,7 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
+#include "game/core/locale/LocalesManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/travel/arena/FastArenaBooster.h"
 #include "game/travel/arena/FastArenaManager.h"
@@ -106,7 +105,9 @@ TEST(FastArenaLevelTest, ADamagedRecordStartsAtTheFirstLevelAndKeepsTheRestOfThe
 
 // The board names the next level and its prize four seconds after it appears, and again after it was hidden and
 // shown, as the arena's gate is until its quest is done.
-TEST(FastArenaBoardTest, TheBoardShowsTheNextLevelAlsoAfterItWasHidden) {
+using FastArenaBoardTest = test::EngineTest;
+
+TEST_F(FastArenaBoardTest, TheBoardShowsTheNextLevelAlsoAfterItWasHidden) {
     game::EntitiesDataManager::Reset(true);
     game::SaveLoadDataManager::Reset();
     FastArenaManager::Reset();
@@ -125,7 +126,8 @@ TEST(FastArenaBoardTest, TheBoardShowsTheNextLevelAlsoAfterItWasHidden) {
     test::Frames(30, 0.1f);
     EXPECT_EQ(level.text, "") << "nothing before four seconds";
     test::Frames(15, 0.1f);
-    EXPECT_EQ(level.text, "Arena:2");
+    // The word as the language table has it, when one is loaded.
+    EXPECT_EQ(level.text, game::LocalesManager::Locale("Arena:") + "2");
     EXPECT_EQ(reward.text, "x22");
     engine::Object::Destroy(board);
     test::Frames(1);

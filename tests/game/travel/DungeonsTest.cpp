@@ -9,7 +9,6 @@
 #include "Support.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
