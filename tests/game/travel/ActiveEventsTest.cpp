@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         UnitsTest::SetUp();
         engine::Clock::Hold(kNow);
-        game::SaveLoadDataManager::Reset();
+        core::FreshDataFolder(); // no earlier test's event record
         game::ActiveEventsDropManager::Init();
         game::DropSearcherManager::BlockDrop = false;
         ActiveEvents::OnStartEvent.Add({Listeners(), [this] { ++starts; }});
