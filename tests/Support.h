@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
@@ -25,7 +26,8 @@ inline void Frames(int count, float seconds = 1.0f / 60.0f) {
 
 /// Base fixture: a fresh empty scene, and a check for unexpected errors at the end. Every scene the test made or
 /// loaded, and the lasting one, goes with it, so that nothing it built is found by the next test in the process;
-/// and the clock, the tweens, the content and data folders and the render settings are as a fresh process has them.
+/// and the clock, the random numbers, the tweens, the content and data folders and the render settings are as a fresh
+/// process has them.
 class EngineTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -37,8 +39,9 @@ protected:
         quality_ = engine::RenderSettings::GetQuality();
         ambient_ = engine::RenderSettings::GetAmbient();
         postProcessing_ = engine::RenderSettings::PostProcessing();
-        // The clock starts at nothing, as in a process of its own.
+        // The clock starts at nothing and the shared random numbers at their first, as in a process of its own.
         engine::Time::Reset();
+        engine::Random::Global() = engine::Random();
         engine::Scenes::CreateEmpty("Test");
     }
     void TearDown() override {
