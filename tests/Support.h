@@ -6,10 +6,13 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -23,7 +26,8 @@ inline void Frames(int count, float seconds = 1.0f / 60.0f) {
 
 /// Base fixture: a fresh empty scene, and a check for unexpected errors at the end. Every scene the test made or
 /// loaded, and the lasting one, goes with it, so that nothing it built is found by the next test in the process;
-/// and the clock, the tweens, the content and data folders and the render settings are as a fresh process has them.
+/// and the clock, the random numbers, the tweens, the content and data folders and the render settings are as a fresh
+/// process has them.
 class EngineTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -35,11 +39,15 @@ protected:
         quality_ = engine::RenderSettings::GetQuality();
         ambient_ = engine::RenderSettings::GetAmbient();
         postProcessing_ = engine::RenderSettings::PostProcessing();
-        // The clock starts at nothing, as in a process of its own.
+        // The clock starts at nothing and the shared random numbers at their first, as in a process of its own.
         engine::Time::Reset();
+        engine::Random::Global() = engine::Random();
         engine::Scenes::CreateEmpty("Test");
     }
     void TearDown() override {
+        // Before anything else is torn down: the test's locals that these listeners write to are gone already.
+        if (engine::Object* owner = listeners_.Get()) engine::Object::DestroyImmediate(*owner);
+        listeners_.Reset();
         engine::Scenes::Shutdown();
         engine::tween::KillAll();
         EXPECT_EQ(engine::Log::UnexpectedErrors(), 0) << "last error: " << engine::Log::LastError();
@@ -49,11 +57,22 @@ protected:
         engine::RenderSettings::SetAmbient(ambient_);
         engine::RenderSettings::SetPostProcessing(postProcessing_);
     }
+    /// The owner of listeners that a test adds to a static event and that capture its own locals, as in
+    /// `Stock::OnAddResource.Add({Listeners(), [&](int, int) {...}})`: they leave with the test, so that no later
+    /// test in the same process calls into one that has finished.
+    static engine::Object* Listeners() {
+        if (!listeners_) {
+            listeners_ = &engine::Object::Create("Test listeners");
+            listeners_->KeepAcrossLoads();
+        }
+        return listeners_.Get();
+    }
     /// Every contained error this test has logged, expected or not.
     static int ErrorsLogged() { return engine::Log::ErrorCount() - errorsBefore_; }
 
 private:
     static inline int errorsBefore_ = 0;
+    static inline engine::Ref<engine::Object> listeners_;
     std::filesystem::path contentFolder_, dataFolder_;
     engine::Quality quality_;
     engine::Ambient ambient_;

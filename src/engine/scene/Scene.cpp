@@ -259,7 +259,10 @@ void Scenes::Shutdown() {
     s.dead.clear();
     s.queue.clear();
     s.active = nullptr;
-    // A game started again after this has a first scene of its own, and installs its hooks for it anew.
+    // A game started again after this has a first scene of its own, and installs its hooks, its scenes built by
+    // code and its routes for it anew: the next one loads its scenes from the source unless it registers its own.
+    s.registered.Clear();
+    s.singleRoutes.Clear();
     s.firstSceneSeen = s.firstSceneDone = false;
     OnBeforeFirstScene.Clear();
     OnAfterFirstScene.Clear();

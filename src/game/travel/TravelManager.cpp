@@ -88,6 +88,12 @@ void TravelManager::LoadSave() {
 
 void TravelManager::Save() { SaveLoadDataManager::SaveValue(TravelSave::SaveKey, S().save); }
 
+void TravelManager::ResetForTests() {
+    ApplicationLoader::SaveEvent.Remove(&TravelManager::Save);
+    delete state;
+    state = nullptr;
+}
+
 const std::vector<WorldName>& TravelManager::WorldNames() { return S().worldNames; }
 
 int TravelManager::GetCurrentSceneId() { return GetSceneId(S().currentWorldName); }

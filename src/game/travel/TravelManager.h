@@ -44,6 +44,8 @@ public:
     /// Reads "ResourcePanel"; a missing or damaged record becomes world 0 and is written back at once.
     static void LoadSave();
     static void Save();
+    /// Forgets the record and the listed worlds; the next use reads them again. For tests.
+    static void ResetForTests();
 
     /// The travellable worlds in order.
     static const std::vector<WorldName>& WorldNames();

@@ -88,6 +88,17 @@ protected:
         list.Cost = game::CostData(std::move(costs));
         return list;
     }
+    /// An upgrade line paid in `resource` with one level above its default, costing `softCost`.
+    static game::BuildingUpgrade OneLevelLine(int resource, int defaultValue, int nextValue, int softCost) {
+        game::BuildingUpgrade line;
+        line.MainCostResourceId = resource;
+        line.DefaultValue = defaultValue;
+        game::WorkerBuildingUpgradeLevelData level;
+        level.SoftCost = softCost;
+        level.Value = nextValue;
+        line.Levels.push_back(level);
+        return line;
+    }
     static game::TileDataComponent TileData(int condition, float capacity = 1) {
         game::TileDataComponent data;
         data.OpenTilesCondition = condition;

@@ -269,8 +269,8 @@ TEST_F(EffectsTest, ADeathInsideATickMayDestroyTheUnitAndCastAgainAtOnce) {
 TEST_F(EffectsTest, SummonsNeedAnAuthorAndAreDismissedWithTheirEffect) {
     int summoned = 0;
     int dismissed = 0;
-    game::SummonEffect::OnSummon.Add(engine::Unowned([&summoned](game::Effect&) { ++summoned; }));
-    game::SummonEffect::OnDismiss.Add(engine::Unowned([&dismissed](game::Effect&) { ++dismissed; }));
+    game::SummonEffect::OnSummon.Add({Listeners(), [&summoned](game::Effect&) { ++summoned; }});
+    game::SummonEffect::OnDismiss.Add({Listeners(), [&dismissed](game::Effect&) { ++dismissed; }});
     const EffectData call = Data(EffectType::Summon, 2, 4);
     caster.receiver->AddEffects({call}, game::SourceData("lost", nullptr), false);
     caster.receiver->AddEffects({call}, Source("call"), false);

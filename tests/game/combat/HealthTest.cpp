@@ -66,7 +66,7 @@ TEST_F(HealthTest, ChangesPassResistanceThePlayerRuleTheShieldAndTheClamp) {
         f.health->OnChangeHealth.Add(
             engine::Unowned([&reported](float change, engine::Object&, engine::Object*) { reported = change; }));
         game::Health::OnSomeDamaged.Add(
-            engine::Unowned([&damaged](game::Health&, int, float, engine::Object*) { ++damaged; }));
+            {Listeners(), [&damaged](game::Health&, int, float, engine::Object*) { ++damaged; }});
         const auto [applied, dead] = f.health->ChangeHealth(c.count, nullptr, c.type);
         EXPECT_FLOAT_EQ(applied, c.applied) << c.what;
         EXPECT_FLOAT_EQ(reported, c.reported) << c.what;
@@ -119,9 +119,10 @@ TEST_F(HealthTest, ADeathListenerThatHandsTheUnitBackLeavesTheRestOfTheDeathWork
     }));
     unit.health->OnDeath.Add(engine::Unowned([&heard](game::Health&) { heard.push_back("second"); }));
     game::Health::OnSomeDeath.Add(
-        engine::Unowned([&heard](game::Health&, int id) { heard.push_back("some " + std::to_string(id)); }));
-    game::QuestEvent::OnEvent.Add(engine::Unowned(
-        [&heard](const game::QuestEventData& e) { heard.push_back(e.EventName + " " + std::to_string(e.Count)); }));
+        {Listeners(), [&heard](game::Health&, int id) { heard.push_back("some " + std::to_string(id)); }});
+    game::QuestEvent::OnEvent.Add({Listeners(), [&heard](const game::QuestEventData& e) {
+                                       heard.push_back(e.EventName + " " + std::to_string(e.Count));
+                                   }});
 
     const auto [applied, dead] = unit.health->ChangeHealth(-500, nullptr);
     EXPECT_EQ(applied, -100);
@@ -140,7 +141,7 @@ TEST_F(HealthTest, TechnicalDeathRaisesOnlyTheOwnDeath) {
     int own = 0;
     int some = 0;
     unit.health->OnDeath.Add(engine::Unowned([&own](game::Health&) { ++own; }));
-    game::Health::OnSomeDeath.Add(engine::Unowned([&some](game::Health&, int) { ++some; }));
+    game::Health::OnSomeDeath.Add({Listeners(), [&some](game::Health&, int) { ++some; }});
     unit.health->TechnicDeath();
     unit.health->TechnicDeath();
     unit.health->Death();

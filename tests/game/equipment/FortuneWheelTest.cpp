@@ -164,10 +164,10 @@ TEST_F(FortuneWheelTest, TheWheelNeverGivesAWeaponTheInventoryWouldRefuse) {
     FortuneWheelManager::SetSkipAnimation(true);
     game::Stock::Add(StaticIds::Ticket, 100000);
     std::vector<int> given;
-    FortuneWheelManager::OnCraft.Add(engine::Unowned([&given](const game::FortuneWheelCraftData& roll) {
-        given.push_back(game::InventoryManager::GetInventoryItemId(roll.UniqueId));
-        if (roll.OnEndAnim) roll.OnEndAnim(roll);
-    }));
+    FortuneWheelManager::OnCraft.Add({Listeners(), [&given](const game::FortuneWheelCraftData& roll) {
+                                          given.push_back(game::InventoryManager::GetInventoryItemId(roll.UniqueId));
+                                          if (roll.OnEndAnim) roll.OnEndAnim(roll);
+                                      }});
     for (int i = 0; i < 12; ++i) FortuneWheelManager::Craft(StaticIds::Ticket, RarityType::Common);
     ASSERT_EQ(given.size(), 12u);
     for (int id : given) EXPECT_TRUE(id == kOtherFamilyWeapon || id == kHat) << id;

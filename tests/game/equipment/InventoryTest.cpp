@@ -82,7 +82,7 @@ protected:
         InventoryManager::OnUpdateItem.Add(engine::Unowned(note("level")));
         InventoryEquipmentManager::OnEquipedItem.Add(engine::Unowned(note("equip")));
         InventoryEquipmentManager::OnDequipedItem.Add(engine::Unowned(note("dequip")));
-        InventoryEquipmentManager::OnEquipUpdate.Add(engine::Unowned([this] { log.push_back("update"); }));
+        InventoryEquipmentManager::OnEquipUpdate.Add({Listeners(), [this] { log.push_back("update"); }});
     }
     void Restart() {
         SaveAndRestart();

@@ -7,8 +7,8 @@
 
 #include "../base/BaseFixture.h"
 #include "../core/CoreFixture.h"
+#include "ContentCheck.h"
 #include "engine/base/Random.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -180,7 +180,7 @@ TEST_F(LabTest, SamplesGoInOneByOneAndAResearchRunsOnTicksToItsReward) {
     ASSERT_TRUE(Slot(0).IsResearchReadyToStart());
     Slot(0).StartResearch();
     int completed = 0;
-    LabResearchManager::OnCompleteResearch.Add(engine::Unowned([&completed](LabResearchSlot&) { ++completed; }));
+    LabResearchManager::OnCompleteResearch.Add({Listeners(), [&completed](LabResearchSlot&) { ++completed; }});
     Seconds(295);
     EXPECT_TRUE(Slot(0).IsResearchNow());
     EXPECT_LE(Slot(0).ResearchTime(), 6);
@@ -279,7 +279,7 @@ TEST_F(LabTest, NotificationsWaitForTheEndOfABurstAndHeedTheLabsLevel) {
     game::LabNotifications::Initialization();
     Seconds(2);
     int evaluations = 0;
-    game::LabNotifications::OnChanged.Add(engine::Unowned([&evaluations] { ++evaluations; }));
+    game::LabNotifications::OnChanged.Add({Listeners(), [&evaluations] { ++evaluations; }});
     EXPECT_FALSE(game::LabNotifications::CanResearch());
     for (int i = 0; i < 10; ++i) {
         Stock::Add(kGreen, 1);
@@ -340,14 +340,7 @@ TEST_F(LabTest, ARunningResearchKeepsItsSecondsAcrossARestartAndADamagedRecordIs
 
 namespace {
 
-std::vector<std::string> LabContentErrors() {
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (entry->check && std::string_view(entry->name) == "Lab") entry->check(errors);
-    std::vector<std::string> lines;
-    for (const engine::ContentError& error : errors) lines.push_back(error.what());
-    return lines;
-}
+std::vector<std::string> LabContentErrors() { return test::Texts(test::RunContentCheck("Lab")); }
 
 bool Names(const std::vector<std::string>& errors, std::string_view where, std::string_view what) {
     return std::any_of(errors.begin(), errors.end(), [&](const std::string& error) {

@@ -114,7 +114,7 @@ TEST_F(MergeTest, TheSecondAndThirdItemsRefundTheGoldOfTheirOwnLevels) {
         Choose(Own(kBrakemanHat, c.levels));
         int made = 0;
         MergeManager::OnMergedOneItemData.Add(
-            engine::Unowned([&made](const game::MergedData& merged) { made = merged.NewUniqueId; }));
+            {Listeners(), [&made](const game::MergedData& merged) { made = merged.NewUniqueId; }});
         MergeManager::MergeOneItem();
         EXPECT_EQ(game::Stock::GetCount(game::StaticIds::Gold), c.refund) << c.levels[0] << c.levels[1];
         EXPECT_EQ(InventoryManager::GetInventoryItemId(made), kRareHat);
@@ -144,9 +144,10 @@ TEST_F(MergeTest, AMergeThatConsumesTheWornItemLeavesTheResultWorn) {
     const std::vector<int> hats = Own(kWoollenHat, {0, 0, 0});
     ASSERT_TRUE(InventoryEquipmentManager::IsEquipedItem(hats[0])) << "the first hat went to the empty slot";
     bool consumedStillOwned = false;
-    MergeManager::OnMergedOneItemData.Add(engine::Unowned([&](const game::MergedData& merged) {
-        consumedStillOwned = InventoryManager::GetInventoryItemId(merged.MergedUniqueId.front()) == kWoollenHat;
-    }));
+    MergeManager::OnMergedOneItemData.Add({Listeners(), [&](const game::MergedData& merged) {
+                                               consumedStillOwned = InventoryManager::GetInventoryItemId(
+                                                                        merged.MergedUniqueId.front()) == kWoollenHat;
+                                           }});
     Choose({hats[2], hats[1], hats[0]});
     MergeManager::MergeOneItem();
     EXPECT_TRUE(consumedStillOwned);
@@ -169,7 +170,7 @@ TEST_F(MergeTest, MergeAllMakesEveryTripleAndLeavesTheRest) {
 TEST_F(MergeTest, TheChoiceHoldsThreeAndEmptiesWithTheWindow) {
     const std::vector<int> hats = Own(kBrakemanHat, {0, 0, 0, 0});
     int resets = 0;
-    MergeManager::OnResetMerge.Add(engine::Unowned([&resets] { ++resets; }));
+    MergeManager::OnResetMerge.Add({Listeners(), [&resets] { ++resets; }});
     Choose(hats);
     EXPECT_EQ(MergeManager::CurrentChoice().size(), 3u);
     EXPECT_TRUE(MergeManager::CanMerge());

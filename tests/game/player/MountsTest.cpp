@@ -128,7 +128,7 @@ TEST_F(MountsTest, AChosenKindWithoutAnAnimalRidesTheFirstOne) {
 
 TEST_F(MountsTest, DeathAndALevelLoadPutTheHeroOnFoot) {
     int dismounts = 0;
-    PlayerMount::OnDisMount.Add(engine::Unowned([&dismounts] { ++dismounts; }));
+    PlayerMount::OnDisMount.Add({Listeners(), [&dismounts] { ++dismounts; }});
     game::Health& health = *hero->Get<game::Health>();
     mount->Mount(MountType::Wolf);
     health.Death();

@@ -176,7 +176,7 @@ TEST_F(PetsTest, TheCurrentPetFollowsAndJumpsBackWhenLeftFarBehind) {
     game::PlayerPet& owner = hero->GetObject().Add<game::PlayerPet>();
     owner.pets[PetType::Chicken] = engine::TemplateRef{"Pets/Chicken"};
     int jumps = 0;
-    game::PlayerPet::OnPetTeleportToMaster.Add(engine::Unowned([&jumps](game::Pet&) { ++jumps; }));
+    game::PlayerPet::OnPetTeleportToMaster.Add({Listeners(), [&jumps](game::Pet&) { ++jumps; }});
     test::Frames(3, 0.2f);
     game::Pet* pet = owner.CurrentPet();
     ASSERT_NE(pet, nullptr) << "the saved pet comes out as soon as the hero starts";

@@ -135,9 +135,9 @@ TEST_F(SummonsTest, DeadSummonIsHandedBackAndStillReadableWhateverItsMaster) {
             EXPECT_EQ(s.unit->CurrentUnitState(), BattleUnitState::Idle) << "it goes on without its master";
         }
         int read = 0;
-        game::Health::OnSomeDeath.Add(engine::Unowned([&read, unit](game::Health& dead, int) {
-            if (unit && dead.Get<game::SummonedUnit>() == unit.Get()) ++read;
-        }));
+        game::Health::OnSomeDeath.Add({Listeners(), [&read, unit](game::Health& dead, int) {
+                                           if (unit && dead.Get<game::SummonedUnit>() == unit.Get()) ++read;
+                                       }});
         s.fighter.health->Death();
         EXPECT_EQ(read, 1);
         test::Frames(1);

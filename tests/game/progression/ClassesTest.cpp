@@ -10,9 +10,9 @@
 #include "../base/BaseFixture.h"
 #include "../core/CoreFixture.h"
 #include "../quests/QuestFixture.h"
+#include "ContentCheck.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/Content.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -174,8 +174,8 @@ TEST_F(ClassesTest, ExperienceClimbsTheThresholdsAndStopsAtTheTop) {
     MakeHero();
     PlayerClassesManager::Initialization();
     int levelUps = 0, gains = 0;
-    PlayerClassesManager::OnLevelUp.Add(engine::Unowned([&levelUps] { ++levelUps; }));
-    PlayerClassesManager::OnAddExperience.Add(engine::Unowned([&gains](int) { ++gains; }));
+    PlayerClassesManager::OnLevelUp.Add({Listeners(), [&levelUps] { ++levelUps; }});
+    PlayerClassesManager::OnAddExperience.Add({Listeners(), [&gains](int) { ++gains; }});
     // (experience added, total after, level after, level-ups so far, what the level bar reads, its fill)
     const std::vector<std::tuple<int, int, int, int, std::string, float>> steps = {
         {10, 10, 0, 0, "10/10", 1.0f}, // equal to the threshold stays below it
@@ -204,7 +204,7 @@ TEST_F(ClassesTest, EveryDeathIsPricedAndHeardOf) {
     MakeHero();
     PlayerClassesManager::Initialization();
     std::vector<int> amounts;
-    PlayerClassesManager::OnAddExperience.Add(engine::Unowned([&amounts](int amount) { amounts.push_back(amount); }));
+    PlayerClassesManager::OnAddExperience.Add({Listeners(), [&amounts](int amount) { amounts.push_back(amount); }});
     Kill();
     engine::Object& crate = engine::Object::Create("Crate");
     game::Health& crateHealth = crate.Add<game::Health>();
@@ -284,7 +284,7 @@ TEST_F(ClassesTest, ANewHeroTakesTheClassAndEndsTheOldForm) {
     test::Frames(1);
 
     std::vector<bool> statuses;
-    PlayerClassesManager::OnFormActivateStatus.Add(engine::Unowned([&statuses](bool on) { statuses.push_back(on); }));
+    PlayerClassesManager::OnFormActivateStatus.Add({Listeners(), [&statuses](bool on) { statuses.push_back(on); }});
     engine::Object& second = MakeHero();
     PlayerClassesManager::Initialization();
     EXPECT_FALSE(PlayerClassesManager::IsFormNow());
@@ -293,7 +293,7 @@ TEST_F(ClassesTest, ANewHeroTakesTheClassAndEndsTheOldForm) {
     EXPECT_EQ(Stat(second, kPowerId), 1) << "no form boost is left on him";
 
     int gains = 0;
-    PlayerClassesManager::OnAddExperience.Add(engine::Unowned([&gains](int) { ++gains; }));
+    PlayerClassesManager::OnAddExperience.Add({Listeners(), [&gains](int) { ++gains; }});
     Kill();
     EXPECT_EQ(gains, 1);
     EXPECT_EQ(PlayerClassesManager::GetAllExperience(kStart), 6);
@@ -314,7 +314,7 @@ TEST_F(ClassesTest, ADamagedRecordStartsTheDefaultClassAndTheRestIsKept) {
     EXPECT_EQ(game::SaveLoadDataManager::Load("Keep"), "kept");
 
     int opened = 0;
-    PlayerClassesManager::OnOpenNewClass.Add(engine::Unowned([&opened](int) { ++opened; }));
+    PlayerClassesManager::OnOpenNewClass.Add({Listeners(), [&opened](int) { ++opened; }});
     PlayerClassesManager::OpenClass(kOther);
     PlayerClassesManager::OpenClass(kOther);
     EXPECT_EQ(opened, 1);
@@ -737,14 +737,7 @@ TEST_F(ClassWindowsTest, SelectTakesAnOpenClassButNotWhileTheFormIsOn) {
     EXPECT_EQ(PlayerClassesManager::CurrentClassId(), kOther);
 }
 
-std::vector<std::string> ClassContentErrors() {
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (entry->check && std::string_view(entry->name) == "Classes") entry->check(errors);
-    std::vector<std::string> lines;
-    for (const engine::ContentError& error : errors) lines.push_back(error.what());
-    return lines;
-}
+std::vector<std::string> ClassContentErrors() { return test::Texts(test::RunContentCheck("Classes")); }
 
 TEST(ClassesAuthored, TheGamesClassesPassTheirChecks) {
     game::EntitiesDataManager::Reset();

@@ -8,8 +8,8 @@
 
 #include "../base/BaseFixture.h"
 #include "../core/CoreFixture.h"
+#include "ContentCheck.h"
 #include "engine/platform/Platform.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -182,7 +182,7 @@ TEST_F(PlayerSpellsTest, ASpellMovesToAnEmptySlotOrSwapsWithTheSpellThere) {
     Learn({kFrost, kFrost});
     std::vector<std::pair<int, int>> changes;
     PlayerSpellManager::OnSpellChange.Add(
-        engine::Unowned([&changes](int slot, int spell) { changes.emplace_back(slot, spell); }));
+        {Listeners(), [&changes](int slot, int spell) { changes.emplace_back(slot, spell); }});
     PlayerSpellManager::ChangeSpell(0, kBolt);
     PlayerSpellManager::ChangeSpell(2, kLance);
     PlayerSpellManager::ChangeSpell(1, kBolt);
@@ -396,14 +396,7 @@ TEST_F(PlayerSpellsTest, TheCraftedSpellStaysOnTheOrbPastItsPanelUntilTheNextRun
     EXPECT_FLOAT_EQ(orb.CanvasGroup().alpha, 0);
 }
 
-std::vector<std::string> SpellContentErrors() {
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (entry->check && std::string_view(entry->name) == "SpellRunes") entry->check(errors);
-    std::vector<std::string> lines;
-    for (const engine::ContentError& error : errors) lines.push_back(error.what());
-    return lines;
-}
+std::vector<std::string> SpellContentErrors() { return test::Texts(test::RunContentCheck("SpellRunes")); }
 
 class SpellRunesContent : public test::EngineTest {
 protected:

@@ -6,7 +6,7 @@
 
 #include "../base/BaseFixture.h"
 #include "../core/CoreFixture.h"
-#include "engine/reflect/ContentChecks.h"
+#include "ContentCheck.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/progression/upgrades/UpgradesManager.h"
@@ -98,7 +98,7 @@ TEST_F(UpgradesTest, ValuesAddUpOverSegmentsWhilePricesAreThoseOfTheLevelAlone) 
 
 TEST_F(UpgradesTest, LevelsGrowByOneToTheLimitAndEachRaiseIsAnnounced) {
     std::vector<int> raised;
-    UpgradesManager::OnUpgrade.Add(engine::Unowned([&raised](int id) { raised.push_back(id); }));
+    UpgradesManager::OnUpgrade.Add({Listeners(), [&raised](int id) { raised.push_back(id); }});
     EXPECT_EQ(UpgradesManager::GetLevel(kHealth), 0);
     EXPECT_EQ(UpgradesManager::GetCost(kHealth), game::CostData({{kGold, 40}})) << "the price of level 1";
     for (int k = 0; k < 7; ++k) UpgradesManager::UpgradeToNextLevel(kHealth);
@@ -147,14 +147,7 @@ TEST_F(UpgradesTest, ADamagedRecordLoadsAsLevelZeroAndTheRestOfTheSaveStays) {
     EXPECT_EQ(game::SaveLoadDataManager::Load("Unrelated"), "kept");
 }
 
-std::vector<std::string> UpgradeContentErrors() {
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (entry->check && std::string_view(entry->name) == "PlayerUpgrades") entry->check(errors);
-    std::vector<std::string> lines;
-    for (const engine::ContentError& error : errors) lines.push_back(error.what());
-    return lines;
-}
+std::vector<std::string> UpgradeContentErrors() { return test::Texts(test::RunContentCheck("PlayerUpgrades")); }
 
 TEST(PlayerUpgradesAuthored, TheGamesUpgradesPassTheirChecks) {
     EXPECT_EQ(UpgradeContentErrors(), std::vector<std::string>{});

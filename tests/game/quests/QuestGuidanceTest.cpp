@@ -38,15 +38,15 @@ protected:
                                                                    "\"\ncomponents:\n  PrefabComponent: {UniqueId: \"" +
                                                                    std::string(TutorialArrowManager::PrefabId) +
                                                                    "\", CanPool: true}\n");
-        QuestGuidance::OnMarker.Add(engine::Unowned([this](engine::Object* at) {
-            pointers.marker = at;
-            if (at) ++pointers.markersShown;
-        }));
-        QuestGuidance::OnPathGuide.Add(engine::Unowned([this](engine::Object* at) { pointers.guide = at; }));
-        QuestGuidance::OnMapMarker.Add(engine::Unowned([this](Vec3 at, bool inBase) {
-            pointers.map = at;
-            pointers.mapInBase = inBase;
-        }));
+        QuestGuidance::OnMarker.Add({Listeners(), [this](engine::Object* at) {
+                                         pointers.marker = at;
+                                         if (at) ++pointers.markersShown;
+                                     }});
+        QuestGuidance::OnPathGuide.Add({Listeners(), [this](engine::Object* at) { pointers.guide = at; }});
+        QuestGuidance::OnMapMarker.Add({Listeners(), [this](Vec3 at, bool inBase) {
+                                            pointers.map = at;
+                                            pointers.mapInBase = inBase;
+                                        }});
     }
     void TearDown() override {
         TutorialArrowManager::Reset();

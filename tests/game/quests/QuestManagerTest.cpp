@@ -71,8 +71,9 @@ TEST_F(QuestEngine, AnObjectWithATargetReportsUnderTheTargetsNames) {
 TEST_F(QuestEngine, ACountOfZeroOnlyChecksAndUpdatesAreToldOnlyForCountedEvents) {
     quests::Author({quests::Quest(86, {"Resource", "7", "", "Collect"}, 10)});
     std::vector<int> told;
-    QuestManager::OnUpdateQuest.Add(engine::Unowned(
-        [&told](const game::QuestData&, const game::QuestSaveData& save) { told.push_back(save.Count); }));
+    QuestManager::OnUpdateQuest.Add({Listeners(), [&told](const game::QuestData&, const game::QuestSaveData& save) {
+                                         told.push_back(save.Count);
+                                     }});
     QuestManager::Event("Resource", "7", "Collect", 0);
     QuestManager::Event("Resource", "7", "Collect", 4);
     QuestManager::Event("Resource", "7", "Collect", -1);
@@ -139,9 +140,10 @@ TEST_F(QuestEngine, TheChainMovesOnlyWhenToldAndStopsOnItsLastQuest) {
     quests::Author({quests::Quest(86), quests::Quest(87)});
     std::vector<int> started;
     int completions = 0;
-    QuestManager::OnStartNewQuest.Add(engine::Unowned(
-        [&started](const game::QuestData& quest, int index) { started.push_back(quest.QuestId * 10 + index); }));
-    QuestManager::OnCompleteQuest.Add(engine::Unowned([&completions](const game::QuestData&, int) { ++completions; }));
+    QuestManager::OnStartNewQuest.Add({Listeners(), [&started](const game::QuestData& quest, int index) {
+                                           started.push_back(quest.QuestId * 10 + index);
+                                       }});
+    QuestManager::OnCompleteQuest.Add({Listeners(), [&completions](const game::QuestData&, int) { ++completions; }});
     game::Stock::Add(7, 9);
     EXPECT_EQ(QuestManager::GetCurrentQuestId(), 86) << "completion does not move the chain";
     QuestManager::CompleteQuest();
@@ -180,8 +182,9 @@ TEST_F(QuestEngine, OnlyAFreshGameHearsOfItsFirstQuest) {
         quests::Author({quests::Quest(86), quests::Quest(87)});
         std::vector<int> started;
         QuestManager::OnStartNewQuest.Clear();
-        QuestManager::OnStartNewQuest.Add(engine::Unowned(
-            [&started](const game::QuestData& quest, int index) { started.push_back(quest.QuestId * 10 + index); }));
+        QuestManager::OnStartNewQuest.Add({Listeners(), [&started](const game::QuestData& quest, int index) {
+                                               started.push_back(quest.QuestId * 10 + index);
+                                           }});
         QuestManager::Initialization();
         test::Frames(3, 0.5f);
         EXPECT_EQ(started, saved ? std::vector<int>{} : std::vector<int>{860}) << saved;
@@ -192,8 +195,8 @@ TEST_F(QuestEngine, OnlyAFreshGameHearsOfItsFirstQuest) {
 TEST_F(QuestEngine, WorldObjectsReportThroughTheSeamAndHearWhereTheChainStands) {
     quests::Author({quests::Quest(86, {"Tile", "0", "", "Open"}, 1), quests::Quest(87)});
     std::vector<int> heard;
-    game::QuestEvent::OnRewardTaken.Add(engine::Unowned([&heard](int id) { heard.push_back(-id); }));
-    game::QuestEvent::OnNewQuest.Add(engine::Unowned([&heard](int id) { heard.push_back(id); }));
+    game::QuestEvent::OnRewardTaken.Add({Listeners(), [&heard](int id) { heard.push_back(-id); }});
+    game::QuestEvent::OnNewQuest.Add({Listeners(), [&heard](int id) { heard.push_back(id); }});
     EXPECT_TRUE(game::QuestEvent::Current(86));
     game::QuestEvent::Report("Tile", "Tile_3001_0", "Open", 1, nullptr);
     EXPECT_TRUE(game::QuestEvent::Complete(86));

@@ -36,9 +36,9 @@ protected:
 TEST_F(QuestPanelTest, ACompletedQuestIsPaidOnceAndReplacedWithinTheSameEvent) {
     quests::Author({Paid(86, 5, {{kGold, 20}, {kGem, 1}}), Paid(87, 20, {})});
     std::vector<int> paid;
-    Stock::OnAddResource.Add(engine::Unowned([&paid](int id, int count) {
-        if (id != kWood) paid.push_back(id * 1000 + count);
-    }));
+    Stock::OnAddResource.Add({Listeners(), [&paid](int id, int count) {
+                                  if (id != kWood) paid.push_back(id * 1000 + count);
+                              }});
     QuestPanel& panel = Panel();
     EXPECT_TRUE(panel.IsShow());
     EXPECT_EQ(panel.View().title, "Quest 86");
@@ -108,7 +108,7 @@ TEST_F(QuestPanelTest, TheHintComesWithItsQuestAndTheGlowCalmsDownAfterTheFirstQ
     EXPECT_EQ(panel.View().glow, game::QuestGlow::Pulse);
     bool skippedSeen = false;
     QuestManager::OnCompleteQuest.Add(
-        engine::Unowned([&skippedSeen](const game::QuestData&, int) { skippedSeen = QuestPanel::LastQuestSkipped; }));
+        {Listeners(), [&skippedSeen](const game::QuestData&, int) { skippedSeen = QuestPanel::LastQuestSkipped; }});
     while (QuestManager::GetCurrentQuestId() != QuestPanel::CLICK_TUTORIAL_START_QUEST_ID) panel.SkipQuest();
     EXPECT_TRUE(skippedSeen);
     EXPECT_FALSE(QuestPanel::LastQuestSkipped);

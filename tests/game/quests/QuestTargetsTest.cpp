@@ -93,7 +93,7 @@ TEST_F(QuestTargetsTest, ATargetNeedsAValueSourceTakesItsIdAndLeavesWithItsObjec
     wolf.Add<quests::Goal>();
     wolf.Add<QuestTarget>().FirstName = "Enemy";
     int updates = 0;
-    QuestManager::OnUpdateTargets.Add(engine::Unowned([&updates] { ++updates; }));
+    QuestManager::OnUpdateTargets.Add({Listeners(), [&updates] { ++updates; }});
     wolf.SetActive(true);
     const game::QuestData quest = quests::Quest(86, {"Enemy", "0", "", "Kill"});
     EXPECT_EQ(Found(quest), std::vector<std::string>{"4:"});

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../base/BaseFixture.h"
+#include "ContentCheck.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -141,7 +141,7 @@ TEST_F(ShopTest, APackScalesAllButGemsAndRaisesGearToWholeItems) {
 TEST_F(ShopTest, AResourcePriceIsTakenOnlyWhenCoveredAndTheSectionsBonusDoublesOnce) {
     Catalogue({});
     int updates = 0;
-    ShopWindowManager::OnPurchaseUpdate.Add(engine::Unowned([&updates] { ++updates; }));
+    ShopWindowManager::OnPurchaseUpdate.Add({Listeners(), [&updates] { ++updates; }});
     ShopWindowManager::PurchaseCost(ShopWindowTabType::Resources, "", StaticIds::Gold, 38, StaticIds::Gem, 20, true);
     EXPECT_EQ(game::Stock::GetCount(StaticIds::Gold), 0);
     EXPECT_EQ(updates, 0);
@@ -307,7 +307,7 @@ TEST_F(ShopCardsTest, ARealMoneyPackIsGrantedOnceEvenWhenTheShopClosedBeforeTheP
     pack.OnlyOnePurchase = true;
     Build({{"Starter", ShopWindowTabType::StartPackSmall, {pack}}});
     std::vector<std::string> paid;
-    ShopWindowManager::OnPurchaseSuccess.Add(engine::Unowned([&paid](const std::string& id) { paid.push_back(id); }));
+    ShopWindowManager::OnPurchaseSuccess.Add({Listeners(), [&paid](const std::string& id) { paid.push_back(id); }});
     game::WindowManager::OpenWindow(game::WindowType::ShopWindow);
     auto* card = CardOf<game::ShopWindowItemBigPrice>("starterpack_small");
     ASSERT_NE(card, nullptr);
@@ -682,13 +682,7 @@ TEST(ShopContentTest, AWeaponInAPackExtrasOnAFreeCardAndAnOfferOfNoSectionAreRep
       pack: {ShowTime: 10}
       lost: {ShowTime: 10}
 )";
-    const std::string before = engine::Content::Folder();
-    engine::Content::SetFolder(folder.string());
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (std::string_view(entry->name) == "Shop" && entry->check) entry->check(errors);
-    engine::Content::SetFolder(before);
-    std::filesystem::remove_all(folder);
+    const std::vector<engine::ContentError> errors = test::RunContentCheckIn(folder, "Shop");
     std::vector<int> lines;
     for (const engine::ContentError& error : errors) lines.push_back(error.Spot().line);
     EXPECT_EQ(lines, (std::vector<int>{13, 14, 18}));

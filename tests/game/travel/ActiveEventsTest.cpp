@@ -47,12 +47,12 @@ protected:
     void SetUp() override {
         UnitsTest::SetUp();
         engine::Clock::Hold(kNow);
-        game::SaveLoadDataManager::Reset();
+        core::FreshDataFolder(); // no earlier test's event record
         game::ActiveEventsDropManager::Init();
         game::DropSearcherManager::BlockDrop = false;
-        ActiveEvents::OnStartEvent.Add(engine::Unowned([this] { ++starts; }));
-        ActiveEvents::OnFinishEvent.Add(engine::Unowned([this] { ++finishes; }));
-        ActiveEvents::OnFailedEvent.Add(engine::Unowned([this] { ++failures; }));
+        ActiveEvents::OnStartEvent.Add({Listeners(), [this] { ++starts; }});
+        ActiveEvents::OnFinishEvent.Add({Listeners(), [this] { ++finishes; }});
+        ActiveEvents::OnFailedEvent.Add({Listeners(), [this] { ++failures; }});
     }
     void TearDown() override {
         engine::Clock::Release();
@@ -299,7 +299,7 @@ protected:
         stats.Boosts = {{1, 10, 0}};
         Define(kHatCarrier, game::EntityType::Enemy, stats, slots);
         game::DropManager::Initialization();
-        game::DropManager::OnDropRelease.Add(engine::Unowned([this](const game::DropReleaseData&) { ++released; }));
+        game::DropManager::OnDropRelease.Add({Listeners(), [this](const game::DropReleaseData&) { ++released; }});
     }
     void TearDown() override {
         game::DropManager::ResetForTests();

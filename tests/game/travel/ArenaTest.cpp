@@ -8,8 +8,8 @@
 
 #include "../core/CoreFixture.h"
 #include "../units/UnitsFixture.h"
+#include "ContentCheck.h"
 #include "engine/reflect/Content.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -18,6 +18,7 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
+#include "game/core/locale/LocalesManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/travel/arena/FastArenaBooster.h"
 #include "game/travel/arena/FastArenaManager.h"
@@ -104,7 +105,9 @@ TEST(FastArenaLevelTest, ADamagedRecordStartsAtTheFirstLevelAndKeepsTheRestOfThe
 
 // The board names the next level and its prize four seconds after it appears, and again after it was hidden and
 // shown, as the arena's gate is until its quest is done.
-TEST(FastArenaBoardTest, TheBoardShowsTheNextLevelAlsoAfterItWasHidden) {
+using FastArenaBoardTest = test::EngineTest;
+
+TEST_F(FastArenaBoardTest, TheBoardShowsTheNextLevelAlsoAfterItWasHidden) {
     game::EntitiesDataManager::Reset(true);
     game::SaveLoadDataManager::Reset();
     FastArenaManager::Reset();
@@ -123,7 +126,8 @@ TEST(FastArenaBoardTest, TheBoardShowsTheNextLevelAlsoAfterItWasHidden) {
     test::Frames(30, 0.1f);
     EXPECT_EQ(level.text, "") << "nothing before four seconds";
     test::Frames(15, 0.1f);
-    EXPECT_EQ(level.text, "Arena:2");
+    // The word as the language table has it, when one is loaded.
+    EXPECT_EQ(level.text, game::LocalesManager::Locale("Arena:") + "2");
     EXPECT_EQ(reward.text, "x22");
     engine::Object::Destroy(board);
     test::Frames(1);
@@ -211,7 +215,7 @@ protected:
 TEST_F(FastArenaTest, PacksWaitForRoomKillsPayDustAndTheLastKillWins) {
     Settings({Wave({Pack(kGrunt, 2), Pack(kGrunt, 2)}, 3)});
     std::vector<bool> ends;
-    FastArenaManager::OnArenaEndEvent.Add(engine::Unowned([&ends](bool won) { ends.push_back(won); }));
+    FastArenaManager::OnArenaEndEvent.Add({Listeners(), [&ends](bool won) { ends.push_back(won); }});
     FastArenaManager::StartArena();
     ASSERT_TRUE(FastArenaManager::IsArenaNow());
     const int seed = FastArenaManager::RandomSeed();
@@ -244,7 +248,7 @@ TEST_F(FastArenaTest, ALossKeepsLevelAndSeedAndTheRetryPlaysTheSameWaves) {
     Settings(waves);
     SaveLevel(2, 0);
     int ends = 0;
-    FastArenaManager::OnArenaEndEvent.Add(engine::Unowned([&ends](bool) { ++ends; }));
+    FastArenaManager::OnArenaEndEvent.Add({Listeners(), [&ends](bool) { ++ends; }});
     FastArenaManager::StartArena();
     const int seed = FastArenaManager::RandomSeed();
     std::vector<int> first;
@@ -308,15 +312,7 @@ TEST(FastArenaContentTest, EmptyOversizedOrUnknownPacksAndLevelsWithoutWavesAreR
       - {MaxUnitsCount: 4, Units: [{UnitId: 6000, UnitsCount: 5}]}
       - {MaxUnitsCount: 4, Units: [{UnitsIds: [6000, 6999]}]}
 )";
-    const std::string before = engine::Content::Folder();
-    engine::Content::SetFolder(folder.string());
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (std::string_view(entry->name) == "FastArena" && entry->check) entry->check(errors);
-    engine::Content::SetFolder(before);
-    std::filesystem::remove_all(folder);
-    std::vector<std::pair<int, std::string>> found;
-    for (const engine::ContentError& error : errors) found.emplace_back(error.Spot().line, error.what());
+    const auto found = test::ByLine(test::RunContentCheckIn(folder, "FastArena"));
     ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0].first, 4);
     EXPECT_NE(found[0].second.find("empty pack"), std::string::npos);

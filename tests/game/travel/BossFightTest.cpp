@@ -45,7 +45,7 @@ protected:
         entity.Components.emplace_back(std::move(list));
         game::EntitiesDataManager::AddEntity(std::move(entity));
         BossFightManager::OnEndBossFight.Add(
-            engine::Unowned([this](game::BossFightComponent&, bool killed) { ends.push_back(killed); }));
+            {Listeners(), [this](game::BossFightComponent&, bool killed) { ends.push_back(killed); }});
     }
 
     void TearDown() override {
@@ -136,7 +136,7 @@ TEST_F(BossFightTest, AnEngagedBossShutsHisDoorsShowsThePanelAndFallingOpensThem
     game::BossFightPanel& panel = MakePanel();
     game::BossFightComponent& fight = MakeBoss({&west, &south});
     int starts = 0;
-    BossFightManager::OnStartBossFight.Add(engine::Unowned([&starts](game::BossFightComponent&) { ++starts; }));
+    BossFightManager::OnStartBossFight.Add({Listeners(), [&starts](game::BossFightComponent&) { ++starts; }});
 
     unit->SetState(BattleUnitState::Idle);
     EXPECT_FALSE(BossFightManager::IsBossFightNow()) << "only battle starts a fight";

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "../core/CoreFixture.h"
+#include "ContentCheck.h"
 #include "Support.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
-#include "engine/reflect/ContentChecks.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -322,15 +322,7 @@ TEST(DungeonContentTest, ADungeonWithoutLevelsAnOverridePastTheLastOrALevelWitho
   Components:
     - {type: DungeonDataComponent, LevelCount: 3, LevelData: {Reward: []}}
 )";
-    const std::string before = engine::Content::Folder();
-    engine::Content::SetFolder(folder.string());
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (std::string_view(entry->name) == "Dungeons" && entry->check) entry->check(errors);
-    engine::Content::SetFolder(before);
-    std::filesystem::remove_all(folder);
-    std::vector<std::pair<int, std::string>> found;
-    for (const engine::ContentError& error : errors) found.emplace_back(error.Spot().line, error.what());
+    const auto found = test::ByLine(test::RunContentCheckIn(folder, "Dungeons"));
     ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0].first, 5);
     EXPECT_NE(found[0].second.find("LevelCount of at least 1"), std::string::npos);
@@ -374,15 +366,7 @@ TEST(DungeonContentTest, AnOverrideThatMakesADeeperLevelPayLessIsReported) {
       DungeonLevelOverrideData:
         3: {Reward: [{Id: 8000, Count: 17}]}
 )";
-    const std::string before = engine::Content::Folder();
-    engine::Content::SetFolder(folder.string());
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (std::string_view(entry->name) == "Dungeons" && entry->check) entry->check(errors);
-    engine::Content::SetFolder(before);
-    std::filesystem::remove_all(folder);
-    std::vector<std::pair<int, std::string>> found;
-    for (const engine::ContentError& error : errors) found.emplace_back(error.Spot().line, error.what());
+    const auto found = test::ByLine(test::RunContentCheckIn(folder, "Dungeons"));
     ASSERT_EQ(found.size(), 2u) << "gold 54 at level 4 equals level 5's, which is no fault";
     EXPECT_EQ(found[0].first, 9) << "the override that pays too much";
     EXPECT_NE(found[0].second.find("level 5 to pay at least the 25 of resource 8000"), std::string::npos)
@@ -416,13 +400,7 @@ TEST(DungeonContentTest, ARandomPieceTheWheelCannotGiveIsReported) {
       DungeonLevelOverrideData:
         1: {Reward: [{Id: 0, Count: 1, RandomEquipment: {EquipmentType: Head, RarityType: Epic}}]}
 )";
-    const std::string before = engine::Content::Folder();
-    engine::Content::SetFolder(folder.string());
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (std::string_view(entry->name) == "Gear" && entry->check) entry->check(errors);
-    engine::Content::SetFolder(before);
-    std::filesystem::remove_all(folder);
+    const std::vector<engine::ContentError> errors = test::RunContentCheckIn(folder, "Gear");
     std::vector<std::string> found;
     for (const engine::ContentError& error : errors)
         if (std::string(error.what()).find("random reward piece") != std::string::npos) {
@@ -454,15 +432,7 @@ TEST(DungeonContentTest, AnEntranceWhoseSceneHandsItNoLoaderIsReported) {
     - {name: Stranger, components: {IDComponent: {ID: 18912}, DungeonDefault: {SceneName: Pit}}}
     - {name: Nowhere, components: {IDComponent: {ID: 18910}, DungeonDefault: {SceneName: Cellar}}}
 )";
-    const std::string before = engine::Content::Folder();
-    engine::Content::SetFolder(folder.string());
-    std::vector<engine::ContentError> errors;
-    for (const engine::ContentCheckEntry* entry : engine::ContentChecks::All())
-        if (std::string_view(entry->name) == "Dungeon scenes" && entry->check) entry->check(errors);
-    engine::Content::SetFolder(before);
-    std::filesystem::remove_all(folder);
-    std::vector<std::pair<int, std::string>> found;
-    for (const engine::ContentError& error : errors) found.emplace_back(error.Spot().line, error.what());
+    const auto found = test::ByLine(test::RunContentCheckIn(folder, "Dungeon scenes"));
     ASSERT_EQ(found.size(), 3u) << "the pit's own entrance is fine";
     EXPECT_EQ(found[0].first, 4) << "the half-built sync names no loader";
     EXPECT_NE(found[0].second.find("for dungeon 18911"), std::string::npos);

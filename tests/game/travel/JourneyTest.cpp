@@ -46,7 +46,7 @@ protected:
         engine::Scenes::Register("Level1", &BuildStation<2>);
         engine::Scenes::Register("Level2", &BuildStation<3>);
         // The main scene replaces the test's own objects, so the count has no owner.
-        game::TrainManager::OnStartLevel.Add(engine::Unowned([this] { ++started; }));
+        game::TrainManager::OnStartLevel.Add({Listeners(), [this] { ++started; }});
     }
     void TearDown() override {
         game::TrainManager::OnStartLevel.Clear();

@@ -130,10 +130,11 @@ TEST_F(MapTest, WorldPositionsLandOnThePictureAndTheNewBaseAtItsOneSpot) {
 
 TEST_F(MapTest, TheRegistryKeepsTheLastRecordOfAKeyAndTellsOfEveryChange) {
     std::vector<std::string> heard;
-    MapLocationManager::OnAddMapLocation.Add(engine::Unowned(
-        [&heard](const std::string& key, const game::MapLocationRecord&) { heard.push_back("+" + key); }));
+    MapLocationManager::OnAddMapLocation.Add(
+        {Listeners(),
+         [&heard](const std::string& key, const game::MapLocationRecord&) { heard.push_back("+" + key); }});
     MapLocationManager::OnRemoveMapLocation.Add(
-        engine::Unowned([&heard](const std::string& key) { heard.push_back("-" + key); }));
+        {Listeners(), [&heard](const std::string& key) { heard.push_back("-" + key); }});
 
     const auto first = Record(MapLocationType::Boss, Vec3(1, 0, 1));
     const auto second = Record(MapLocationType::Boss, Vec3(2, 0, 2));
@@ -154,9 +155,9 @@ TEST_F(MapTest, TheRegistryKeepsTheLastRecordOfAKeyAndTellsOfEveryChange) {
 TEST_F(MapTest, TheMapItsPartsAndTheStoneEachRaiseTheirOwnNews) {
     MapUse::EnsureStarted();
     std::string heard;
-    MapUse::OnMapFound.Add(engine::Unowned([&heard] { heard += "map "; }));
-    MapUse::OnTeleportStoneFound.Add(engine::Unowned([&heard] { heard += "stone "; }));
-    MapUse::OnSomeNewOnMapFound.Add(engine::Unowned([&heard] { heard += "new "; }));
+    MapUse::OnMapFound.Add({Listeners(), [&heard] { heard += "map "; }});
+    MapUse::OnTeleportStoneFound.Add({Listeners(), [&heard] { heard += "stone "; }});
+    MapUse::OnSomeNewOnMapFound.Add({Listeners(), [&heard] { heard += "new "; }});
     struct Case {
         int id;
         const char* expected;

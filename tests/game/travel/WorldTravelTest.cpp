@@ -31,17 +31,21 @@ class WorldTravelTest : public test::SceneFlowTest {
 protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
-        TravelManager::OnTravelStart.Add([] { test::journal.push_back("travel start"); });
-        TravelManager::OnTravelEnd.Add([] { test::journal.push_back("travel end"); });
+        TravelManager::OnTravelStart.Add({Listeners(), [] { test::journal.push_back("travel start"); }});
+        TravelManager::OnTravelEnd.Add({Listeners(), [] { test::journal.push_back("travel end"); }});
+        sentBefore = engine::AnalyticsPort::Sent().size();
     }
 
-    /// The "travel" events sent so far, as their ids.
-    static std::vector<std::string> TravelEvents() {
+    /// The "travel" events this test has sent so far, as their ids.
+    std::vector<std::string> TravelEvents() const {
         std::vector<std::string> ids;
-        for (const auto& sent : engine::AnalyticsPort::Sent())
-            if (sent.name.starts_with("travel:") && sent.parameters.at(0).second == "game") ids.push_back(sent.name);
+        const auto& all = engine::AnalyticsPort::Sent();
+        for (std::size_t i = sentBefore; i < all.size(); ++i)
+            if (all[i].name.starts_with("travel:") && all[i].parameters.at(0).second == "game")
+                ids.push_back(all[i].name);
         return ids;
     }
+    std::size_t sentBefore = 0;
     /// The rail country as a start-up leaves it: its main scene with the first station over it.
     static void StartInTheRailCountry() {
         engine::Scenes::LoadNow("DuskholdTest2", engine::LoadMode::Single);

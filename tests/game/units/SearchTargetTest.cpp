@@ -152,7 +152,7 @@ TEST_F(SearchTargetTest, TheScanDiscardsADestroyedHeroWithoutAnEvent) {
 
     int withdrawn = 0;
     SearchTarget::OnRemoveTargetFromAvailable.Add(
-        engine::Unowned([&withdrawn](engine::Ref<game::Health>) { ++withdrawn; }));
+        {Listeners(), [&withdrawn](engine::Ref<game::Health>) { ++withdrawn; }});
     engine::Object::DestroyImmediate(*hero.object);
     test::Frames(150);
     EXPECT_TRUE(SearchTarget::AvailableTargets().empty());

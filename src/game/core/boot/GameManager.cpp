@@ -146,4 +146,13 @@ void GameManager::LoadSave() {
     if (LevelsManager::CurrentLevel() == stored->Level + 1) s.levelResult = stored;
 }
 
+void GameManager::ResetForTests() {
+    engine::Scenes::OnLoaded.Remove(&GameManager::OnSceneLoaded);
+    ApplicationLoader::SaveEvent.Remove(&GameManager::Save);
+    delete state;
+    state = nullptr;
+    WorldId = 0;
+    BonusLevelType = BonusLevelType::None;
+}
+
 } // namespace game

@@ -42,6 +42,8 @@ public:
     static const std::optional<LevelResult>& GetLevelResult();
     static void Save();
     static void LoadSave();
+    /// Forgets the level result and the load in progress, and leaves the scene and save events; for tests.
+    static void ResetForTests();
 
 private:
     static void OnSceneLoaded(engine::Scene& scene, engine::LoadMode mode);

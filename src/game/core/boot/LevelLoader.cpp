@@ -65,4 +65,10 @@ void LevelLoader::OnSceneLoaded(engine::Scene&, engine::LoadMode) {
     if (TilesManager* tiles = TilesManager::Instance()) tiles->Initialize();
 }
 
+void LevelLoader::ResetForTests() {
+    engine::Scenes::OnUnloaded.Remove(&LevelLoader::OnSceneUnloaded);
+    engine::Scenes::OnLoaded.Remove(&LevelLoader::OnSceneLoaded);
+    Unloading().clear();
+}
+
 } // namespace game

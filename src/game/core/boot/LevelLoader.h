@@ -14,6 +14,8 @@ public:
 
     /// Saves, unloads every additive scene by name and, once all have gone, adds the next station.
     static void LoadLevel();
+    /// Forgets a change of level in progress; for tests.
+    static void ResetForTests();
 
 private:
     static void LoadScene();

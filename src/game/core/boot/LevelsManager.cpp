@@ -114,4 +114,11 @@ void LevelsManager::Load() {
     s.currentZone = SaveLoadDataManager::LoadValue<int>(CurrentZoneKey);
 }
 
+void LevelsManager::ResetForTests() {
+    ApplicationLoader::SaveEvent.Remove(&LevelsManager::OnSave);
+    GameManager::OnLevelResultReady.Remove(&LevelsManager::OnLevelResultReady);
+    delete state;
+    state = nullptr;
+}
+
 } // namespace game

@@ -39,6 +39,8 @@ public:
     static void OnLevelResultReady(const LevelResult& result);
     static void OnSave();
     static void Load();
+    /// Forgets the counters and the subscriptions; the next use reads the store again. For tests.
+    static void ResetForTests();
 };
 
 } // namespace game

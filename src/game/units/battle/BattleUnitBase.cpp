@@ -3,13 +3,18 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/characteristics/SourceIdManager.h"
 #include "game/combat/health/Health.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/registry/IDComponent.h"
+#include "game/travel/areas/CanEnterDungeonsObject.h"
+#include "game/travel/areas/DungeonTeleport.h"
 #include "game/units/afterbattle/AfterBattleBehaviourGoToStartPosition.h"
 #include "game/units/movement/HeightMoveMechanic.h"
+#include "game/units/movement/MoveBase.h"
 #include "game/units/search/SearchTarget.h"
 #include "game/units/visuals/AnimationEventsHandler.h"
 #include "game/units/visuals/AnimatorHolder.h"
@@ -19,6 +24,8 @@ namespace game {
 namespace {
 
 constexpr float kPercent = 100;
+// Closer than this the unit stands on its target: no way to face.
+constexpr float kMinFacingDistance = 1e-4f;
 
 } // namespace
 
@@ -232,6 +239,31 @@ void BattleUnitBase::OnStopActionAnimation() {
             ArmDistanceCheck(true);
     }
     OnActionAnimationState.Raise(false);
+}
+
+void BattleUnitBase::ChaseTarget(MoveBase* move, CanEnterDungeonsObject* areas) {
+    if (!currentTargetHealth) return;
+    const auto* theirs = currentTargetHealth->GetObject().Get<CanEnterDungeonsObject>();
+    if (areas && !areas->BlockTeleportation && theirs && theirs->CurrentDungeon() != areas->CurrentDungeon()) {
+        areas->CanUseDungeons = true;
+        if (!move || move->IsMoveNow()) return;
+        if (const DungeonTeleport* port = areas->GetNeedTeleportPosition(theirs->CurrentDungeon()))
+            move->MoveTo(port->GetPortPosition());
+        return;
+    }
+    if (areas) areas->CanUseDungeons = false;
+    if (!move || move->IsMoveNow()) return;
+    move->MoveTo(currentTargetHealth->GetTransform(), true);
+}
+
+void BattleUnitBase::TurnToTarget(float rate) {
+    if (!currentTargetHealth) return;
+    engine::Transform& own = GetTransform();
+    const engine::Vec3 to = currentTargetHealth->GetTransform().Position() - own.Position();
+    const engine::Vec3 flat(to.x, 0, to.z);
+    if (glm::length(flat) < kMinFacingDistance) return;
+    const engine::Quat turned = engine::Slerp(own.Rotation(), engine::LookRotation(flat), engine::Time::Delta() * rate);
+    own.SetEulerAngles(engine::Vec3(0, engine::EulerAngles(turned).y, 0));
 }
 
 } // namespace game

@@ -17,8 +17,10 @@ namespace game {
 
 class AfterBattleBehaviourBase;
 class AnimatorHolder;
+class CanEnterDungeonsObject;
 class Characteristics;
 class HeightMoveMechanic;
+class MoveBase;
 class Health;
 class SearchTarget;
 
@@ -66,6 +68,12 @@ public:
 
 protected:
     void WhenDestroyed() override;
+
+    /// Walks after the target with `move`; a target in another area is reached through the teleport that leads
+    /// there, when the unit goes between areas at all (`areas`).
+    void ChaseTarget(MoveBase* move, CanEnterDungeonsObject* areas);
+    /// Turns about the vertical towards the target, `rate` of the way a second.
+    void TurnToTarget(float rate);
 
     /// A named event of the unit's clips, while no action animation runs.
     virtual void OnAnimationEvent(const std::string& eventName) = 0;

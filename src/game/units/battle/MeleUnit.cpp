@@ -29,7 +29,6 @@ namespace {
 
 constexpr std::string_view kAttack = "Attack";
 constexpr std::string_view kIdle = "Idle";
-constexpr float kMinFacingDistance = 1e-4f;
 constexpr float kSoundVolume = 0.8f;
 constexpr float kPitchLow = 0.9f;
 constexpr float kPitchHigh = 1.1f;
@@ -148,31 +147,10 @@ void MeleUnit::Chase() {
         if (heightMoveMechanic->IsWorkNow()) return;
         if (heightMoveMechanic->NeedUseHeightMechanic(currentTargetHealth->GetTransform().Position())) return;
     }
-    // A target in another area is reached through the teleport that leads there.
-    const auto* theirs = currentTargetHealth->GetObject().Get<CanEnterDungeonsObject>();
-    CanEnterDungeonsObject* mine = myDungeonObject.Get();
-    if (mine && !mine->BlockTeleportation && theirs && theirs->CurrentDungeon() != mine->CurrentDungeon()) {
-        mine->CanUseDungeons = true;
-        if (!move || move->IsMoveNow()) return;
-        if (const DungeonTeleport* port = mine->GetNeedTeleportPosition(theirs->CurrentDungeon()))
-            move->MoveTo(port->GetPortPosition());
-        return;
-    }
-    if (mine) mine->CanUseDungeons = false;
-    if (!move || move->IsMoveNow()) return;
-    move->MoveTo(currentTargetHealth->GetTransform(), true);
+    ChaseTarget(move.Get(), myDungeonObject.Get());
 }
 
-void MeleUnit::FaceTarget() {
-    if (!currentTargetHealth) return;
-    engine::Transform& own = GetTransform();
-    const engine::Vec3 to = currentTargetHealth->GetTransform().Position() - own.Position();
-    const engine::Vec3 flat(to.x, 0, to.z);
-    if (glm::length(flat) < kMinFacingDistance) return;
-    const engine::Quat turned =
-        engine::Slerp(own.Rotation(), engine::LookRotation(flat), engine::Time::Delta() * FACE_RATE);
-    own.SetEulerAngles(engine::Vec3(0, engine::EulerAngles(turned).y, 0));
-}
+void MeleUnit::FaceTarget() { TurnToTarget(FACE_RATE); }
 
 void MeleUnit::OnAnimationEvent(const std::string& eventName) {
     if (currentState != MeleUnitState::Attack) return;

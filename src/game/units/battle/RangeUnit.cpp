@@ -30,7 +30,6 @@ namespace {
 
 constexpr std::string_view kShooting = "Shooting";
 constexpr std::string_view kIdle = "Idle";
-constexpr float kMinFacingDistance = 1e-4f;
 constexpr float kBowPrepVolume = 0.2f;
 constexpr float kBowPrepDelay = 0.2f;
 constexpr float kBowFireVolume = 0.3f;
@@ -150,33 +149,9 @@ void RangeUnit::EveryFrame() {
     FaceTarget();
 }
 
-// A target in another area is reached through the teleport that leads there.
-void RangeUnit::Chase() {
-    if (!currentTargetHealth) return;
-    const auto* theirs = currentTargetHealth->GetObject().Get<CanEnterDungeonsObject>();
-    CanEnterDungeonsObject* mine = Get<CanEnterDungeonsObject>();
-    if (mine && !mine->BlockTeleportation && theirs && theirs->CurrentDungeon() != mine->CurrentDungeon()) {
-        mine->CanUseDungeons = true;
-        if (!move || move->IsMoveNow()) return;
-        if (const DungeonTeleport* port = mine->GetNeedTeleportPosition(theirs->CurrentDungeon()))
-            move->MoveTo(port->GetPortPosition());
-        return;
-    }
-    if (mine) mine->CanUseDungeons = false;
-    if (!move || move->IsMoveNow()) return;
-    move->MoveTo(currentTargetHealth->GetTransform(), true);
-}
+void RangeUnit::Chase() { ChaseTarget(move.Get(), Get<CanEnterDungeonsObject>()); }
 
-void RangeUnit::FaceTarget() {
-    if (!currentTargetHealth) return;
-    engine::Transform& own = GetTransform();
-    const engine::Vec3 to = currentTargetHealth->GetTransform().Position() - own.Position();
-    const engine::Vec3 flat(to.x, 0, to.z);
-    if (glm::length(flat) < kMinFacingDistance) return;
-    const engine::Quat turned =
-        engine::Slerp(own.Rotation(), engine::LookRotation(flat), engine::Time::Delta() * FACE_RATE);
-    own.SetEulerAngles(engine::Vec3(0, engine::EulerAngles(turned).y, 0));
-}
+void RangeUnit::FaceTarget() { TurnToTarget(FACE_RATE); }
 
 void RangeUnit::OnAnimationEvent(const std::string& eventName) {
     if (eventName == "TakeArrow") {

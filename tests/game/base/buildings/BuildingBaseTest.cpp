@@ -171,8 +171,9 @@ TEST_F(BuildingBaseTest, AMissingLineAnswersAsNothing) {
 
 TEST_F(BuildingBaseTest, AnUpgradePaysBothPricesOnceAndAShortStockPaysNothing) {
     std::vector<std::string> quest;
-    game::QuestEvent::OnEvent.Add(engine::Unowned(
-        [&quest](const game::QuestEventData& e) { quest.push_back(e.EventName + ":" + std::to_string(e.Count)); }));
+    game::QuestEvent::OnEvent.Add({Listeners(), [&quest](const game::QuestEventData& e) {
+                                       quest.push_back(e.EventName + ":" + std::to_string(e.Count));
+                                   }});
     Recording& building = Make(false);
     building.Initialize();
     quest.clear();

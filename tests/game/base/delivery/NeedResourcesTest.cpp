@@ -161,9 +161,9 @@ TEST_F(NeedResourcesTest, ASiteWaitingForAnotherStartsWhenTheOtherOpens) {
 TEST_F(NeedResourcesTest, TheHeroAtTheSiteIsAnnouncedToTheBackpackAndTheCounter) {
     std::vector<std::string> heard;
     NeedResources& site = Site(CostData({{kStone, 3}, {kWood, 1}}));
-    NeedResources::OnPlayerReached.Add(engine::Unowned([&](NeedResources*) { heard.push_back("reached"); }));
-    NeedResources::OnPlayerLeft.Add(engine::Unowned([&](NeedResources*) { heard.push_back("left"); }));
-    NeedResources::OnCheckResource.Add(engine::Unowned([&](int id) { heard.push_back(std::to_string(id)); }));
+    NeedResources::OnPlayerReached.Add({Listeners(), [&](NeedResources*) { heard.push_back("reached"); }});
+    NeedResources::OnPlayerLeft.Add({Listeners(), [&](NeedResources*) { heard.push_back("left"); }});
+    NeedResources::OnCheckResource.Add({Listeners(), [&](int id) { heard.push_back(std::to_string(id)); }});
     Start(site);
     site.StartCheckPlayerBackPack();
     site.StartCheckPlayerBackPack();

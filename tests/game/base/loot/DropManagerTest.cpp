@@ -46,11 +46,11 @@ protected:
     }
     void Listen() {
         DropManager::OnDropRelease.Add(
-            engine::Unowned([this](const game::DropReleaseData& data) { releases.push_back(data.Loot); }));
+            {Listeners(), [this](const game::DropReleaseData& data) { releases.push_back(data.Loot); }});
         game::DropObjectManager::OnSpawned.Add(
-            engine::Unowned([this](int id, const std::vector<int>& counts) { spawned.emplace_back(id, counts); }));
+            {Listeners(), [this](int id, const std::vector<int>& counts) { spawned.emplace_back(id, counts); }});
         game::DropManagerEquipments::OnGrant.Add(
-            engine::Unowned([this](int id, int count) { granted.emplace_back(id, count); }));
+            {Listeners(), [this](int id, int count) { granted.emplace_back(id, count); }});
     }
     static void DefineDrop(int id, DropSlotType slot, game::DropDataComponent data) {
         game::DropLootSlotTypeComponent type;

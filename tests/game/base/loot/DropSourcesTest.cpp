@@ -70,9 +70,9 @@ protected:
         game::DropManagerPrecalculateUpgradeResources::ResetForTests();
         game::DropManagerPrecalculateUpgradeResources::SetAvailableDrop({kSample});
         game::DropManager::Initialization();
-        game::DropManager::OnDropRelease.Add(engine::Unowned([this](const game::DropReleaseData& release) {
-            released.push_back(release.DropSourceData.DropLootData.DropId);
-        }));
+        game::DropManager::OnDropRelease.Add({Listeners(), [this](const game::DropReleaseData& release) {
+                                                  released.push_back(release.DropSourceData.DropLootData.DropId);
+                                              }});
     }
     void TearDown() override {
         game::DropManager::ResetForTests();

@@ -21,9 +21,9 @@ protected:
         BaseTest::SetUp();
         engine::Clock::Hold(kNoon);
         quests.clear();
-        game::QuestEvent::OnEvent.Add(engine::Unowned([this](const game::QuestEventData& event) {
-            quests.push_back(event.EventName + " " + std::to_string(event.Count));
-        }));
+        game::QuestEvent::OnEvent.Add({Listeners(), [this](const game::QuestEventData& event) {
+                                           quests.push_back(event.EventName + " " + std::to_string(event.Count));
+                                       }});
     }
     void TearDown() override {
         game::QuestEvent::OnEvent.Clear();

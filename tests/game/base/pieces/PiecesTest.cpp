@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../BaseFixture.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -219,10 +221,13 @@ TEST_F(PiecesTest, TheResourcesPoolHandsBackWhatWasParkedBeforeMakingCopies) {
     EXPECT_EQ(game::ResourcesPool::GetObject(kStone), nullptr);
 }
 
+// The turn goes on for the whole run, so an earlier test in the process may have taken slots already.
 TEST_F(PiecesTest, CountsNearbyTakeTheSidewaysSlotsInTurn) {
-    std::vector<int> slots;
-    for (int i = 0; i < 4; ++i) slots.push_back(game::ResourceView::NextSideSlot());
-    EXPECT_EQ(slots, (std::vector<int>{1, -1, 0, 1}));
+    const std::vector<int> turn = {1, -1, 0};
+    const auto at = std::find(turn.begin(), turn.end(), game::ResourceView::NextSideSlot());
+    ASSERT_NE(at, turn.end());
+    for (std::size_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(game::ResourceView::NextSideSlot(), turn[(std::size_t(at - turn.begin()) + i) % turn.size()]) << i;
 }
 
 } // namespace

@@ -20,17 +20,6 @@ constexpr int kOre = 8000;
 constexpr int kGold = 25;
 constexpr int kParts = 2084;
 
-game::BuildingUpgrade Line(int defaultValue, int nextValue) {
-    game::BuildingUpgrade line;
-    line.MainCostResourceId = kGold;
-    line.DefaultValue = defaultValue;
-    game::WorkerBuildingUpgradeLevelData level;
-    level.SoftCost = 10;
-    level.Value = nextValue;
-    line.Levels.push_back(level);
-    return line;
-}
-
 // 10 wood and 5 ore make 3 parts in 30 s, five loads to a queue; both lines have one upgrade.
 class RecycleTest : public base::BaseTest {
 protected:
@@ -42,7 +31,7 @@ protected:
         data.ProducedResourceType = kParts;
         data.ProducedResourceCount = 3;
         game::BuildingUpgradeComponent upgrades;
-        upgrades.Upgrades = {Line(30, 20), Line(5, 10)};
+        upgrades.Upgrades = {OneLevelLine(kGold, 30, 20, 10), OneLevelLine(kGold, 5, 10, 10)};
         Define(kMill, game::EntityType::Building, data, upgrades);
     }
     RecycleBuilding& Mill() {

@@ -27,9 +27,9 @@ protected:
         Stock::ResetForTests();
         Stock::Initialization();
         log.clear();
-        Stock::OnAddResource.Add(engine::Unowned([this](int id, int count) { Note('+', id, count); }));
-        Stock::OnTakeResource.Add(engine::Unowned([this](int id, int count) { Note('-', id, count); }));
-        Stock::OnUpdateStock.Add(engine::Unowned([this] { log.push_back("update"); }));
+        Stock::OnAddResource.Add({Listeners(), [this](int id, int count) { Note('+', id, count); }});
+        Stock::OnTakeResource.Add({Listeners(), [this](int id, int count) { Note('-', id, count); }});
+        Stock::OnUpdateStock.Add({Listeners(), [this] { log.push_back("update"); }});
     }
     void TearDown() override {
         Stock::OnAddResource.Clear();

@@ -36,11 +36,12 @@ protected:
         tree.RecoveryTime = 30;
         Define(kTree, game::EntityType::ResourceObject, tree);
         quests.clear();
-        game::QuestEvent::OnEvent.Add(engine::Unowned([this](const game::QuestEventData& event) {
-            quests.push_back(event.FirstName + "/" + event.SecondName + "/" + event.EventName);
-        }));
+        game::QuestEvent::OnEvent.Add({Listeners(), [this](const game::QuestEventData& event) {
+                                           quests.push_back(event.FirstName + "/" + event.SecondName + "/" +
+                                                            event.EventName);
+                                       }});
         opened.clear();
-        TilesManager::OnOpenNewTile.Add(engine::Unowned([this](const std::string& key) { opened.push_back(key); }));
+        TilesManager::OnOpenNewTile.Add({Listeners(), [this](const std::string& key) { opened.push_back(key); }});
     }
     void TearDown() override {
         game::QuestEvent::OnEvent.Clear();
@@ -275,7 +276,7 @@ TEST_F(TilesTest, TheTimeBetweenOpeningsCountsOnlyOffTheTrainAndIsReportedWithEa
     Tile& second = AddTile(511, 10);
     std::vector<float> timers;
     TilesManager::OnOpenNewTile.Add(
-        engine::Unowned([&timers](const std::string&) { timers.push_back(game::TilesTimerAnalytics::Timer()); }));
+        {Listeners(), [&timers](const std::string&) { timers.push_back(game::TilesTimerAnalytics::Timer()); }});
     root->Add<game::TilesTimerAnalytics>();
     game::FrameUpdateEvent::CheckInstance();
     StartWorld();

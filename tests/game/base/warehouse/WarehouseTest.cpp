@@ -133,8 +133,9 @@ TEST_F(WarehouseTest, AStoreOfGearFillsTheInventoryAndShowsOnePieceFlying) {
     Define(kHelmet, game::EntityType::Equipment, head);
     store.Add(kHelmet, 3);
     std::vector<int> pieces;
-    game::DropObjectManager::OnSpawned.Add(engine::Unowned(
-        [&pieces](int id, const std::vector<int>& counts) { pieces.insert(pieces.end(), counts.size(), id); }));
+    game::DropObjectManager::OnSpawned.Add({Listeners(), [&pieces](int id, const std::vector<int>& counts) {
+                                                pieces.insert(pieces.end(), counts.size(), id);
+                                            }});
     store.CheckPlayer();
     game::WarehouseCollector::Collect();
     int items = 0;

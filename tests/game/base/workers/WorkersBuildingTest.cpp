@@ -20,17 +20,6 @@ constexpr int kNode = 9600;
 constexpr int kWood = 7;
 constexpr int kGold = 25;
 
-game::BuildingUpgrade Line(int defaultValue, int next) {
-    game::BuildingUpgrade line;
-    line.MainCostResourceId = kGold;
-    line.DefaultValue = defaultValue;
-    game::WorkerBuildingUpgradeLevelData level;
-    level.SoftCost = 1;
-    level.Value = next;
-    line.Levels.push_back(level);
-    return line;
-}
-
 class WorkersBuildingTest : public base::BaseTest {
 protected:
     void SetUp() override {
@@ -39,7 +28,7 @@ protected:
         data.CollectResourceId = kWood;
         data.WorkerMinePower = 5;
         game::BuildingUpgradeComponent upgrades;
-        upgrades.Upgrades = {Line(1, 2), Line(20, 30)};
+        upgrades.Upgrades = {OneLevelLine(kGold, 1, 2, 1), OneLevelLine(kGold, 20, 30, 1)};
         Define(kCamp, game::EntityType::Building, data, upgrades);
         game::ResourceObjectData node;
         node.CollectResourceID = kWood;

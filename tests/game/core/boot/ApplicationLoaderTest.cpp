@@ -53,13 +53,14 @@ protected:
 
 TEST_F(ApplicationLoaderTest, FirstLaunchRunsTheDocumentedOrderThroughToTheFirstWorld) {
     ApplicationLoader::OnBootStep.Add([](std::string_view step) { test::journal.push_back(std::string(step)); });
-    engine::Scenes::OnLoaded.Add(
-        [](engine::Scene& scene, engine::LoadMode) { test::journal.push_back("loaded " + scene.Name()); });
+    // Listeners of the engine's and the world's events go with this object, so that no later test writes here.
     engine::Object& listener = engine::Object::Create("Listener");
     listener.KeepAcrossLoads();
+    engine::Scenes::OnLoaded.Add(
+        {&listener, [](engine::Scene& scene, engine::LoadMode) { test::journal.push_back("loaded " + scene.Name()); }});
     game::WorldManager::OnInitialization.Add({&listener, [] { test::journal.push_back("world initialised"); }});
     game::WorldManager::OnAfterLoadingWindowInitialization.Add(
-        [] { test::journal.push_back("loading window closed"); });
+        {&listener, [] { test::journal.push_back("loading window closed"); }});
     Launch();
 
     EXPECT_EQ(test::journal,

@@ -93,16 +93,22 @@ protected:
         core::FreshDataFolder();
         RegisterScenes();
         journal.clear();
-        game::ApplicationLoader::SaveEvent.Add([] { journal.push_back("save"); });
-        engine::Scenes::OnLoaded.Add(
-            [](engine::Scene& scene, engine::LoadMode) { journal.push_back("loaded " + scene.Name()); });
-        engine::Scenes::OnUnloaded.Add(
-            [](std::string_view name) { journal.push_back("unloaded " + std::string(name)); });
+        game::ApplicationLoader::SaveEvent.Add(&JournalSave);
+        engine::Scenes::OnLoaded.Add(&JournalLoaded);
+        engine::Scenes::OnUnloaded.Add(&JournalUnloaded);
     }
     void TearDown() override {
         engine::Time::Reset();
+        // The journal's listeners go with the test, or the next one would write each line twice.
+        game::ApplicationLoader::SaveEvent.Remove(&JournalSave);
+        engine::Scenes::OnLoaded.Remove(&JournalLoaded);
+        engine::Scenes::OnUnloaded.Remove(&JournalUnloaded);
         EngineTest::TearDown();
     }
+    static void JournalSave() { journal.push_back("save"); }
+    static void JournalLoaded(engine::Scene& scene, engine::LoadMode) { journal.push_back("loaded " + scene.Name()); }
+    static void JournalUnloaded(std::string_view name) { journal.push_back("unloaded " + std::string(name)); }
+
     /// The loaded scenes' names, in loading order.
     static std::vector<std::string> SceneNames() {
         std::vector<std::string> names;

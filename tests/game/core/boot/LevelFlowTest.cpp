@@ -58,8 +58,11 @@ TEST_F(LevelFlowTest, ANewGameLoadsTheMainSceneThenLevelZeroAdditively) {
 
 TEST_F(LevelFlowTest, ALevelChangeSavesUnloadsTheOldLevelAndThenLoadsTheNext) {
     static int beforeUnload = 0, spawnsCleared = 0;
-    game::LevelLoader::OnBeforeUnloadScene.Add([] { ++beforeUnload; });
-    game::SpawnZone::OnDestroyAll.Add([] { ++spawnsCleared; });
+    beforeUnload = spawnsCleared = 0;
+    engine::Object& listener = engine::Object::Create("Listener");
+    listener.KeepAcrossLoads();
+    game::LevelLoader::OnBeforeUnloadScene.Add({&listener, [] { ++beforeUnload; }});
+    game::SpawnZone::OnDestroyAll.Add({&listener, [] { ++spawnsCleared; }});
     engine::Scenes::LoadNow("DuskholdTest2", engine::LoadMode::Single);
     test::journal.clear();
     game::LevelLoader::LoadLevel();

@@ -23,17 +23,21 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         core::FreshDataFolder();
+        sentBefore = engine::AnalyticsPort::Sent().size();
     }
     void TearDown() override {
         engine::Clock::Release();
         engine::Time::Reset();
         EngineTest::TearDown();
     }
-    static bool Sent(std::string_view name) {
-        for (const engine::AnalyticsRecord& record : engine::AnalyticsPort::Sent())
-            if (record.name.starts_with(name)) return true;
+    /// Whether this test has sent an event of that name.
+    bool Sent(std::string_view name) const {
+        const auto& all = engine::AnalyticsPort::Sent();
+        for (std::size_t i = sentBefore; i < all.size(); ++i)
+            if (all[i].name.starts_with(name)) return true;
         return false;
     }
+    std::size_t sentBefore = 0;
 };
 
 TEST_F(DeviceTest, FrameRateFiguresNeedEnoughSamples) {

@@ -46,7 +46,7 @@ TEST_F(Locales, PutsArgumentsInPlaceOfPlaceholders) {
 
 TEST_F(Locales, LanguageComesFromTheSaveAndGoesBackAsPlainText) {
     int changes = 0;
-    LocalesManager::OnChangeLanguage.Add(engine::Unowned([count = &changes] { ++*count; }));
+    LocalesManager::OnChangeLanguage.Add({Listeners(), [count = &changes] { ++*count; }});
     LocalesManager::Load();
     EXPECT_EQ(LocalesManager::CurrentLanguage(), Language::En) << "a first start";
     EXPECT_EQ(changes, 1);

@@ -37,11 +37,13 @@ protected:
 };
 
 TEST_F(DelayCallTest, IdsCountUpForTheWholeRunAndAnEmptyCallbackUsesOneUp) {
-    EXPECT_EQ(DelayCallManager::DelayCall(Count(), 1).Id, 1);
-    EXPECT_EQ(DelayCallManager::DelayCall(Count(), 1).Id, 2);
+    // Earlier tests in the same process have used ids up already: count from the first one handed out here.
+    const int first = DelayCallManager::DelayCall(Count(), 1).Id;
+    EXPECT_GE(first, 1);
+    EXPECT_EQ(DelayCallManager::DelayCall(Count(), 1).Id, first + 1);
     DelayCallManager::StopAll();
-    EXPECT_EQ(DelayCallManager::DelayCall({}, 1).Id, 3);
-    EXPECT_EQ(DelayCallManager::DelayCall(Count(), 1).Id, 4);
+    EXPECT_EQ(DelayCallManager::DelayCall({}, 1).Id, first + 2);
+    EXPECT_EQ(DelayCallManager::DelayCall(Count(), 1).Id, first + 3);
     test::Frames(90);
     EXPECT_EQ(calls, 1);
 }

@@ -52,7 +52,7 @@ TEST_F(HintsTest, TheCountdownShowsFractionsAsTheyAreAndFadesInAndOut) {
 
 TEST_F(HintsTest, TheStartOverlayTakesTapsUntilTappedAndComesBackForTheNextLevel) {
     int started = 0;
-    game::GameManager::OnStartLevel.Add(engine::Unowned([&started](int) { ++started; }));
+    game::GameManager::OnStartLevel.Add({Listeners(), [&started](int) { ++started; }});
     engine::Object& overlay = engine::Templates::Instantiate("Ui/TutorialPanel", canvas);
     test::Frames(20);
     auto& panel = *game::TutorialPanel::Instance();

@@ -143,7 +143,7 @@ TEST_F(SoundManagerTest, ASmoothChangeOfTrackFadesTheOldOneOutAndTheNewOneIn) {
     SoundManager::SetMusicEnabled(true);
     SoundManager::PlayMusic("Music", true, 1, false);
     std::vector<std::string> ended;
-    SoundManager::OnEndMusic.Add(engine::Unowned([&ended](std::string name) { ended.push_back(name); }));
+    SoundManager::OnEndMusic.Add({Listeners(), [&ended](std::string name) { ended.push_back(name); }});
     SoundManager::PlayMusic("Pop2", true, 1, true);
     test::Frames(60, 0.02f);
     EXPECT_EQ(SoundManager::CurrentMusicName(), "Music");

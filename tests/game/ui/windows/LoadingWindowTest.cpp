@@ -67,7 +67,7 @@ TEST_F(LoadingWindowTest, TheCrawlRisesSteadilyToFullAndOnlyAnUninterruptedOneEn
 
 TEST_F(LoadingWindowTest, ATrackedLoadKeepsTheScreenUpForItsMinimumCycles) {
     int closes = 0;
-    WindowManager::OnCloseWindow.Add(engine::Unowned([&closes](WindowType) { ++closes; }));
+    WindowManager::OnCloseWindow.Add({Listeners(), [&closes](WindowType) { ++closes; }});
     for (int cycles : {1, 4}) {
         WindowManager::CloseWindow(WindowType::LoadingWindow);
         closes = 0;
