@@ -16,8 +16,8 @@ namespace game {
 
 /// A section's kind; callers open the shop at the section of a kind.
 ENGINE_ENUM(ShopWindowTabType, int, StarterPack = 0, Vip = 1, GemSlots = 2, GemPacks = 3, CoinPacks = 4,
-            MainResources = 5, AllResources = 6, SpellRunes = 7, Spells = 8, NecromancerPack = 9, Trophy = 10,
-            Upgrades = 11, Resources = 12, NoAds = 13, StartPackSmall = 14, StarterPackNoAds = 15);
+            MainResources = 5, AllResources = 6, SpellRunes = 7, Spells = 8, ClassPack = 9, Trophy = 10, Upgrades = 11,
+            Resources = 12, NoAds = 13, StartPackSmall = 14, StarterPackNoAds = 15);
 /// Which card sells a product.
 ENGINE_ENUM(ShowWindowTabItemType, int, Free = 0, Price = 1, Cost = 2, BigPrice = 3, BigCost = 4);
 /// What a product grants beside its goods.

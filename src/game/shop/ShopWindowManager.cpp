@@ -1,6 +1,8 @@
 #include "game/shop/ShopWindowManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/scene/Transform.h"
 #include "game/base/loot/DropObjectManager.h"
@@ -11,6 +13,8 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/StaticIds.h"
 #include "game/core/device/ServerRefreshTimer.h"
+#include "game/core/save/EasySerializer.h"
+#include "game/core/save/JsonText.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/items/EquipmentData.h"
@@ -112,10 +116,30 @@ ShopWindowSave ShopWindowManager::CreateDefaultSave() {
     return save;
 }
 
+std::string ShopWindowManager::WithRenamedProducts(std::string_view text) {
+    std::optional<engine::Value> record = JsonText::Parse(text);
+    if (!record || !record->IsMap()) return std::string(text);
+    bool renamed = false;
+    for (const char* field : {"OnlyOnePurchases", "FirstX2BonusPurchases"}) {
+        engine::Value* list = record->Find(field);
+        if (!list || !list->IsList()) continue;
+        for (engine::Value& entry : list->AsList()) {
+            if (!entry.IsText()) continue;
+            for (const auto& [before, now] : kRenamedProducts)
+                if (entry.AsText() == before) {
+                    entry = engine::Value(now);
+                    renamed = true;
+                }
+        }
+    }
+    return renamed ? JsonText::Print(*record) : std::string(text);
+}
+
 // A record that cannot be read is as good as none: nothing bought, the day's claims fresh. The rest of the save is
 // left alone.
 void ShopWindowManager::LoadSave() {
-    auto loaded = SaveLoadDataManager::TryLoadValue<ShopWindowSave>(ShopWindowSave::SaveKey);
+    auto loaded = EasyDeserializer::TryDeserialize<ShopWindowSave>(
+        WithRenamedProducts(SaveLoadDataManager::Load(ShopWindowSave::SaveKey)));
     state->save = loaded ? std::move(*loaded) : CreateDefaultSave();
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -54,6 +55,12 @@ public:
     static const engine::OrderedMap<int, float>& GetSortedDefaultScales();
     static void Save();
     static ShopWindowSave CreateDefaultSave();
+    /// Products and sections renamed since a save was written, as they stand in its purchase lists: the shop's own
+    /// class was sold as "necromancer", in the "NecromancerPack" section, before it had its name.
+    static constexpr std::pair<std::string_view, std::string_view> kRenamedProducts[] = {
+        {"necromancer", "ember_knight"}, {"NecromancerPack", "ClassPack"}};
+    /// The record's text with every renamed product or section in its purchase lists under its name of today.
+    static std::string WithRenamedProducts(std::string_view text);
     /// The daily refresh: every free counter back to 0.
     static void OnRefreshTime();
 

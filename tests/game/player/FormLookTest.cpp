@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/reflect/Content.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "game/player/look/PlayerView.h"
 #include "game/units/visuals/AnimationEventsHandler.h"
 #include "game/units/visuals/AnimatorHolder.h"
@@ -144,6 +146,30 @@ TEST_F(FormLookTest, AFormEndingThatWasNeverShownChangesNothing) {
     view->OnFormActivateStatus(true);
     EXPECT_EQ(holder->Animator(), own) << "a class without a form model keeps the hero's own";
     EXPECT_TRUE(own->GetObject().ActiveSelf());
+}
+
+// Laid in a bed, his own look and the form's lie where the bed says, a form taken in the night among them, while
+// the hero stands where he was; with no place both come back onto him as they were.
+TEST_F(FormLookTest, TheLooksLieWhereTheyAreLaidAndComeBackOntoTheHero) {
+    hero->GetTransform().SetPosition({2, 0, 1});
+    Object& place = Object::Create("Bed");
+    place.GetTransform().SetPositionAndRotation({5, 0.5f, -3}, engine::Quat(engine::Vec3(0, 1.2f, 0)));
+    Object& archmage = item->GetObject();
+    archmage.GetTransform().SetLocalPosition({0, 0.1f, 0});
+    view->LayLooksAt(&place.GetTransform());
+    view->OnFormActivateStatus(true);
+    for (Object* look : {&own->GetObject(), &archmage}) {
+        SCOPED_TRACE(look->Name());
+        EXPECT_NEAR(glm::distance(look->GetTransform().Position(), engine::Vec3(5, 0.5f, -3)), 0, 1e-4f);
+        EXPECT_NEAR(glm::dot(look->GetTransform().Rotation(), place.GetTransform().Rotation()), 1, 1e-4f);
+    }
+    EXPECT_NEAR(glm::distance(hero->GetTransform().Position(), engine::Vec3(2, 0, 1)), 0, 1e-4f);
+    view->LayLooksAt(&place.GetTransform());
+    view->LayLooksAt(nullptr);
+    EXPECT_NEAR(glm::distance(own->GetObject().GetTransform().LocalPosition(), engine::Vec3(0)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(archmage.GetTransform().LocalPosition(), engine::Vec3(0, 0.1f, 0)), 0, 1e-4f)
+        << "laid twice, still put back where it first stood";
+    EXPECT_NEAR(std::abs(glm::dot(archmage.GetTransform().LocalRotation(), engine::Quat(1, 0, 0, 0))), 1, 1e-4f);
 }
 
 } // namespace

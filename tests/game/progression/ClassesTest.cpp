@@ -47,6 +47,7 @@
 #include "game/progression/classes/PlayerClassUpgradeWindow.h"
 #include "game/progression/classes/PlayerClassWindow.h"
 #include "game/progression/classes/PlayerClassesManager.h"
+#include "game/progression/hud/EnergyItem.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/notifications/PlayGlowItemComponent.h"
 #include "game/ui/resources/WindowConfirm.h"
@@ -252,6 +253,26 @@ TEST_F(ClassesTest, BoughtVariantsChangeTheHeroOnlyWhileTheirClassIsCurrent) {
     EXPECT_EQ(Stat(hero, kHealthId), 4);
 }
 
+// A later row may raise what an earlier one did (a heart, then two more): both count, for good and in the form.
+TEST_F(ClassesTest, BoughtBoostsOfOneCharacteristicAddUp) {
+    constexpr int kThird = 20743;
+    game::PersonageClassUpgradesDataComponent rows;
+    rows.Upgrades.InsertOrAssign(0, std::vector{Variant(UpgradeType::PersonageCharacteristic, kHealthId, 1),
+                                                Variant(UpgradeType::FormCharacteristic, kSpeedId, 1)});
+    rows.Upgrades.InsertOrAssign(1, std::vector{Variant(UpgradeType::PersonageCharacteristic, kHealthId, 2),
+                                                Variant(UpgradeType::FormCharacteristic, kSpeedId, 2)});
+    Define(kThird, game::EntityType::PersonageClass, game::PersonageClassData{}, std::move(rows));
+    engine::Object& hero = MakeHero();
+    PlayerClassesManager::Initialization();
+    PlayerClassesManager::OpenClass(kThird);
+    PlayerClassesManager::SetClass(kThird);
+    for (int row : {0, 1})
+        for (int variant : {0, 1}) PersonageClassUpgradeManager::SetLevel(kThird, row, variant, 1);
+    EXPECT_EQ(Stat(hero, kHealthId), 6);
+    PlayerClassesManager::ActivateForm();
+    EXPECT_EQ(Stat(hero, kSpeedId), 4);
+}
+
 // World travel makes a new hero: the class applies to him, the old hero's form ends without touching him, and
 // nothing is subscribed twice.
 TEST_F(ClassesTest, ANewHeroTakesTheClassAndEndsTheOldForm) {
@@ -378,6 +399,32 @@ TEST_F(ClassesTest, KillsChargeTheFormAndExtendItsWindowUntilTimeOrDeathEndsIt) 
     EXPECT_FALSE(PlayerClassesManager::IsFormNow());
     EXPECT_EQ(timeOuts, 1);
     EXPECT_EQ(energy.CurrentDuration(), 0);
+}
+
+// The store keeps every kill's energy, but the HUD reads it against the form's price: full shows the price and a
+// full bar, never more, and the first kill short of it reads its own count again.
+TEST_F(ClassesTest, TheEnergyDisplayStopsAtTheFormsPrice) {
+    engine::Object& hero = MakeHero();
+    PlayerClassesManager::Initialization();
+    game::PlayerClassEnergy& energy = *hero.Get<game::PlayerClassEnergy>();
+    engine::Object& display = engine::Object::Create("Energy");
+    game::EnergyItem& item = display.Add<game::EnergyItem>();
+    item.countText = engine::Object::Create("Count", &display).Add<engine::Text>();
+    item.countEnergyFillImage = engine::Object::Create("Fill", &display).Add<engine::Image>();
+    item.Init(energy);
+    const std::vector<std::pair<int, std::string>> reads = {{1, "30"}, {3, "90"}, {4, "100"}, {12, "100"}};
+    int kills = 0;
+    for (const auto& [after, text] : reads) {
+        for (; kills < after; ++kills) Kill();
+        test::Frames(3, 0.1f);
+        EXPECT_EQ(item.countText->text, text) << after << " kills";
+        EXPECT_NEAR(item.countEnergyFillImage->fillAmount, std::min(30.0f * after / 100, 1.0f), 1e-3f);
+    }
+    EXPECT_EQ(energy.CurrentEnergy(), 360) << "the store itself is not capped";
+    PlayerClassesManager::ActivateForm();
+    test::Frames(3, 0.1f);
+    EXPECT_EQ(item.countText->text, "0");
+    EXPECT_NEAR(item.countEnergyFillImage->fillAmount, 0, 1e-3f);
 }
 
 // The classes open in the rail country's chain; on the Far Island, whose chain has no such quest, kills still
@@ -757,6 +804,38 @@ TEST_F(ClassesContent, MismatchedClassesAndUnknownNamesAreReportedWhereWritten) 
     EXPECT_TRUE(names("Classes.yaml:20", "found 999"));
     EXPECT_TRUE(names("Classes.yaml:21", "found 77"));
     EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
+}
+
+// Three levels (two thresholds): a class whose rows skip the second level has one error, at the class, naming
+// that level; with a row for each level there is none.
+TEST_F(ClassesContent, EveryClassLevelOpensARow) {
+    const char* row = "[{Type: PersonageCharacteristic, Characteristics: {Boosts: [{CharacteristicID: 3, Value: 1}]}}]";
+    for (const char* keys : {"0 2", "0 1 2"}) {
+        SCOPED_TRACE(keys);
+        std::string rows;
+        for (const char* key = keys; *key; ++key)
+            if (*key != ' ') rows += std::string("        ") + *key + ": " + row + "\n";
+        core::WriteContent("Data/Entities/PersonageClass/Classes.yaml", std::string(R"(
+- ManagerData:
+    type: PersonageClassesManagerData
+    NeedExpByLevel: {0: 10, 1: 20}
+    PersonageClassesUpgradeParameters: {CostIdByLevel: {0: 1053, 1: 1054, 2: 1055}}
+- {Id: 3, Type: Characteristic}
+- Id: 381
+  Type: PersonageClass
+  Components:
+    - type: PersonageClassUpgradesDataComponent
+      Upgrades:
+)") + rows);
+        const std::vector<std::string> errors = ClassContentErrors();
+        if (std::string_view(keys) == "0 1 2") {
+            EXPECT_EQ(errors, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_NE(errors[0].find("Classes.yaml:7"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("none for Lv.2"), std::string::npos) << errors[0];
+    }
 }
 
 // One fault at a time in a second class beside a sound one: each is an error at the line that has it (the class's

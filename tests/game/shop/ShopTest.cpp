@@ -198,6 +198,23 @@ TEST_F(ShopTest, OneTimePurchasesSurviveARestartAndADamagedRecordLoadsAsNone) {
     EXPECT_EQ(game::SaveLoadDataManager::Load("Other"), "\"kept\"");
 }
 
+// A save written before the class pack had its name keeps its purchase and its used bonus under the names of
+// today; nothing else in the record changes.
+TEST_F(ShopTest, ASaveFromBeforeTheClassPackWasRenamedKeepsItsPurchase) {
+    Catalogue({});
+    game::SaveLoadDataManager::Save(
+        game::ShopWindowSave::SaveKey,
+        R"({"OnlyOnePurchases":["noads","necromancer"],"FirstX2BonusPurchases":["NecromancerPack","GemPacks"],"NoAds":true})");
+    ShopWindowManager::ResetForTests();
+    EXPECT_TRUE(ShopWindowManager::AlreadyPurchase("ember_knight"));
+    EXPECT_TRUE(ShopWindowManager::AlreadyPurchase("noads"));
+    EXPECT_FALSE(ShopWindowManager::AlreadyPurchase("necromancer"));
+    EXPECT_TRUE(ShopWindowManager::AlreadyGetX2Bonus(game::ShopWindowTabType::ClassPack));
+    EXPECT_TRUE(ShopWindowManager::AlreadyGetX2Bonus(game::ShopWindowTabType::GemPacks));
+    EXPECT_FALSE(ShopWindowManager::AlreadyGetX2Bonus(game::ShopWindowTabType::StarterPack));
+    EXPECT_TRUE(ShopWindowManager::GetSave().NoAds);
+}
+
 TEST(ShopAnimation, TheFlightHasAPieceForEachOfAFewAndHundredsForMany) {
     struct Case {
         int count, pieces;

@@ -1,5 +1,6 @@
 #include "game/player/look/PlayerView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -7,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/progression/classes/PlayerClassesManager.h"
@@ -160,6 +162,29 @@ void PlayerView::HideForm() {
     if (AnimatorHolder* holder = animatorHolder.Get())
         holder->UpdateAnimator(defaultAnimator.Get(), defaultAnimationEventsHandler.Get());
     look->GetObject().SetActive(false);
+}
+
+void PlayerView::LayLooksAt(const engine::Transform* place) {
+    if (!place) {
+        for (const LaidLook& laid : laidLooks)
+            if (engine::Object* look = laid.look.Get()) {
+                look->GetTransform().SetLocalPosition(laid.position);
+                look->GetTransform().SetLocalRotation(laid.rotation);
+            }
+        laidLooks.clear();
+        return;
+    }
+    std::vector<engine::Object*> looks;
+    if (engine::Object* own = defaultView.Get()) looks.push_back(own);
+    for (const auto& [classId, view] : views)
+        if (view) looks.push_back(&view->GetObject());
+    for (engine::Object* look : looks) {
+        engine::Transform& transform = look->GetTransform();
+        const bool laidBefore = std::any_of(laidLooks.begin(), laidLooks.end(),
+                                            [look](const LaidLook& laid) { return laid.look.Get() == look; });
+        if (!laidBefore) laidLooks.push_back({*look, transform.LocalPosition(), transform.LocalRotation()});
+        transform.SetPositionAndRotation(place->Position(), place->Rotation());
+    }
 }
 
 } // namespace game

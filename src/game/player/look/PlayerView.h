@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,7 @@ class Animator;
 class MeshRenderer;
 class Object;
 class ParticleSystem;
+class Transform;
 template <class T>
 class Type;
 } // namespace engine
@@ -55,6 +57,9 @@ public:
     void ResetView() {}
     PlayerViewItem* ViewOf(int classId) const;
     bool IsFormShown() const { return shownForm.Get() != nullptr; }
+    /// Lays every look of the hero (his own and each form's) at a place in the world, such as a bed, while the hero
+    /// himself stays where he stands; with no place they come back onto him.
+    void LayLooksAt(const engine::Transform* place);
 
     /// The hero's own model, shown whenever the form is off, with its animator and relay (found on it when not set).
     engine::Ref<engine::Object> defaultView;
@@ -74,6 +79,13 @@ private:
     engine::OrderedMap<int, engine::Ref<PlayerViewItem>> views;
     engine::Ref<PlayerViewItem> shownForm;
     std::vector<engine::Ref<engine::MeshRenderer>> hiddenRenderers;
+    /// The looks laid elsewhere, each with where it stood on the hero.
+    struct LaidLook {
+        engine::Ref<engine::Object> look;
+        engine::Vec3 position;
+        engine::Quat rotation;
+    };
+    std::vector<LaidLook> laidLooks;
     int currClassId = 0;
 };
 

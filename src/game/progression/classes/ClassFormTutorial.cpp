@@ -12,6 +12,7 @@
 #include "game/progression/classes/PlayerClassInform.h"
 #include "game/progression/classes/PlayerClassesManager.h"
 #include "game/quests/cutscenes/CutSceneManager.h"
+#include "game/ui/notifications/GameNotifications.h"
 #include "game/ui/notifications/PlayGlowItemComponent.h"
 #include "game/ui/showable/ShowableComponent.h"
 
@@ -54,6 +55,7 @@ void ClassFormTutorial::WhenCreated() {
 
 void ClassFormTutorial::WhenDestroyed() {
     WorldManager::OnInitialization.Remove({this, &ClassFormTutorial::SetUp});
+    GameNotifications::HoldBanners(this, false);
     CleanUp();
 }
 
@@ -97,6 +99,8 @@ void ClassFormTutorial::OnFormActivateStatus(bool on) {
 
 void ClassFormTutorial::ShowTutorial() {
     showing = true;
+    // One line at a time: the lesson's tips keep the banners back until the form is taken.
+    GameNotifications::HoldBanners(this, true);
     if (fadeImage) fadeImage->SetActive(true);
     Clear(handImage.Get());
     showable->Show();
@@ -127,6 +131,7 @@ void ClassFormTutorial::StartHandLoop() {
 
 void ClassFormTutorial::HideTutorial() {
     showing = false;
+    GameNotifications::HoldBanners(this, false);
     showable->Hide();
     if (glowImage) glowImage->StopGlowAnim();
     if (fadeImage) fadeImage->SetActive(false);

@@ -1,7 +1,7 @@
 // What content-check finds wrong in the classes' data: classes whose rows, skills or form boosts differ in count
-// (the windows lay out one class's worth of places for every class), a row without a token to pay it, and a
-// variant naming a spell or characteristic that no definition has; each at the line of the class, row or variant
-// at fault.
+// (the windows lay out one class's worth of places for every class), a class level that opens no row (its level-up
+// would give nothing), a row without a token to pay it, and a variant naming a spell or characteristic that no
+// definition has; each at the line of the class, row or variant at fault.
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +96,15 @@ void CheckClasses(std::vector<engine::ContentError>& errors) {
                                                 " and " + std::to_string(counts.boosts));
         const auto* rows = FindAuthoredComponent<PersonageClassUpgradesDataComponent>(entry.entity);
         if (!rows) continue;
+        // The class starts at level 0 and each threshold passed is a level more.
+        if (settings && !settings->NeedExpByLevel.Empty()) {
+            std::set<int> levels{0};
+            for (const auto& [key, threshold] : settings->NeedExpByLevel) levels.insert(key + 1);
+            for (int level : levels)
+                if (!rows->Upgrades.Contains(level))
+                    errors.emplace_back(entry.spot,
+                                        "a row for every class level, found none for Lv." + std::to_string(level + 1));
+        }
         const engine::Value* writtenRows = WrittenRows(entry.written);
         for (const auto& [row, variants] : rows->Upgrades) {
             const engine::Value* writtenRow = writtenRows ? writtenRows->Find(std::to_string(row)) : nullptr;

@@ -1,5 +1,8 @@
 #include "game/progression/classes/PersonageClassesModificationsApplier.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/Object.h"
 #include "game/combat/characteristics/Characteristics.h"
 #include "game/combat/characteristics/SourceIdManager.h"
@@ -8,6 +11,25 @@
 #include "game/core/data/PersonageClassUpgradesDataComponent.h"
 
 namespace game {
+namespace {
+
+// A boost set holds one boost per characteristic, so two bought variants that raise the same one (a heart now,
+// two more later) go in as their sum.
+void AddSummed(std::vector<CharacteristicBoostValue>& into, const std::vector<CharacteristicBoostValue>& boosts) {
+    for (const CharacteristicBoostValue& boost : boosts) {
+        auto same = std::find_if(into.begin(), into.end(), [&](const CharacteristicBoostValue& held) {
+            return held.CharacteristicID == boost.CharacteristicID;
+        });
+        if (same == into.end()) {
+            into.push_back(boost);
+            continue;
+        }
+        same->Value += boost.Value;
+        same->PercentValue += boost.PercentValue;
+    }
+}
+
+} // namespace
 
 void PersonageClassesModificationsApplier::Initialization(Health* health) {
     if (initialized || !health) return;
@@ -49,10 +71,9 @@ void PersonageClassesModificationsApplier::UpdateData(const CharacteristicBoostL
     for (const PersonageClassUpgradeData* upgrade : upgrades) {
         const auto& boosts = upgrade->Characteristics.Boosts;
         if (upgrade->Type == UpgradeType::FormCharacteristic)
-            cachedUpgradedFormCharacteristics.insert(cachedUpgradedFormCharacteristics.end(), boosts.begin(),
-                                                     boosts.end());
+            AddSummed(cachedUpgradedFormCharacteristics, boosts);
         else if (upgrade->Type == UpgradeType::PersonageCharacteristic)
-            permanent.insert(permanent.end(), boosts.begin(), boosts.end());
+            AddSummed(permanent, boosts);
     }
     if (isFormNow) ApplyCharacteristics(sourceIdFormCharacteristics, &cachedFormCharacteristics);
     ApplyCharacteristics(sourceIdCharacteristics, &permanent);

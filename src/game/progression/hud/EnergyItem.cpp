@@ -1,5 +1,6 @@
 #include "game/progression/hud/EnergyItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,8 +68,10 @@ void EnergyItem::OnPlayerClassWork() {
 void EnergyItem::OnClassEnergyUpdate(float) {
     PlayerClassEnergy* energy = personageEnergy.Get();
     if (!energy) return;
-    const float current = energy->CurrentEnergy();
+    // Kills past a full charge still add to the store, but the form spends it all at once whatever its size, so
+    // the bar reads against the form's price and stops there.
     const float full = energy->DefaultEnergy();
+    const float current = full > 0 ? std::min(energy->CurrentEnergy(), full) : energy->CurrentEnergy();
     if (countText) countText->SetText(std::to_string(static_cast<int>(std::ceil(current))));
     if (countEnergyFillImage) {
         engine::tween::Kill(*countEnergyFillImage);

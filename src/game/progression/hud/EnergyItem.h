@@ -38,7 +38,7 @@ public:
     /// Follows `energy` from now on, dropping any earlier one, and refreshes at once.
     void Init(PlayerClassEnergy& energy);
     void OnPlayerClassWork();
-    /// The count rounds up.
+    /// The count rounds up and, like the bar, stops at the form's price.
     void OnClassEnergyUpdate(float changeCount);
     void PlayPumpAnim();
     void PlayGlowAnim();

@@ -2,9 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/look/PlayerView.h"
 #include "game/player/zones/ActiveZonePlayerTrigger.h"
 #include "game/player/zones/PlayerActionWithProgressBar.h"
 #include "game/quests/QuestManager.h"
@@ -22,6 +24,7 @@ ENGINE_REGISTER(TrainBed);
 
 void TrainBed::Describe(engine::Type<TrainBed>& type) {
     type.Field("actionProgressbarController", &TrainBed::actionProgressbarController);
+    type.Field("sleepPlace", &TrainBed::sleepPlace);
     type.Action("UseBed", &TrainBed::UseBed);
 }
 
@@ -68,7 +71,29 @@ engine::Animator* HeroAnimator() {
     return hero ? hero->GetObject().GetInChildren<engine::Animator>() : nullptr;
 }
 
+PlayerView* HeroView() {
+    PlayerBackPack* hero = PlayerBackPack::GetPlayerBackPack();
+    return hero ? hero->GetObject().Get<PlayerView>() : nullptr;
+}
+
 } // namespace
+
+// His own look and every form's go onto the mattress together, so that a form that comes or goes in the night
+// still lies in the bed.
+void TrainBed::LieDown() {
+    if (PlayerView* view = HeroView(); view && sleepPlace) view->LayLooksAt(sleepPlace.Get());
+    if (engine::Animator* hero = HeroAnimator()) hero->Play(kLieDownState);
+}
+
+// He gets to his feet on the bed and then steps off it, to stand where he walked in.
+void TrainBed::GetUp() {
+    if (engine::Animator* hero = HeroAnimator()) hero->Play(kGetUpState);
+    DelayCallManager::DelayCall({this, &TrainBed::StepOffBed}, kGetUpSeconds);
+}
+
+void TrainBed::StepOffBed() {
+    if (PlayerView* view = HeroView()) view->LayLooksAt(nullptr);
+}
 
 void TrainBed::UseBed() {
     // One sleep per ride: a second bar during the fade would load two stations.
@@ -76,9 +101,7 @@ void TrainBed::UseBed() {
     sleeping = true;
     // The day's last words end as the night falls; once it is dark he lies down, to get up at the next station.
     PersonageDialogueManager::ClearDialogueQueue();
-    HUDComponent::ShowFade(engine::Unowned([] {
-        if (engine::Animator* hero = HeroAnimator()) hero->Play(kLieDownState);
-    }));
+    HUDComponent::ShowFade({this, &TrainBed::LieDown});
     SleepOverlay::Fall();
     DelayCallManager::DelayCall({this, &TrainBed::Wake}, kUseDelay);
 }
@@ -91,11 +114,8 @@ void TrainBed::AfterUseBed() {
     // Morning at the new station: the night lifts on the wizard lying where he slept, and as it thins he gets up.
     if (SleepOverlay::IsDown()) {
         SleepOverlay::Lift();
-        if (engine::Animator* hero = HeroAnimator()) hero->Play(kLieDownState);
-        DelayCallManager::DelayCall(engine::Unowned([] {
-                                        if (engine::Animator* hero = HeroAnimator()) hero->Play(kGetUpState);
-                                    }),
-                                    kGetUpDelay);
+        LieDown();
+        DelayCallManager::DelayCall({this, &TrainBed::GetUp}, kGetUpDelay);
         SoundManager::PlaySound(kWakeSound, false, false, 1, false, kWakeVolume);
     }
     CheckBedQuest();

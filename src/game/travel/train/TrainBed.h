@@ -8,7 +8,8 @@
 
 namespace engine {
 class Object;
-}
+class Transform;
+} // namespace engine
 
 namespace game {
 
@@ -25,6 +26,8 @@ public:
     static constexpr const char* kGetUpState = "StandingUp";
     /// Seconds from the night's lifting to his getting up: he is seen lying first.
     static constexpr float kGetUpDelay = 0.6f;
+    /// Seconds of his getting up, on the bed, before he steps off it.
+    static constexpr float kGetUpSeconds = 1.6f;
     static constexpr const char* kWakeSound = "Dawn";
     static constexpr float kWakeVolume = 0.6f;
     /// The quest that asks the player to sleep until the next station.
@@ -36,6 +39,9 @@ public:
     static inline engine::Event<> OnUseBed;
 
     engine::Ref<PlayerActionWithProgressBarController> actionProgressbarController;
+    /// Where he lies through the night: on the mattress, his feet at this place and his head toward its back. Without
+    /// one he lies where he stood.
+    engine::Ref<engine::Transform> sleepPlace;
 
     /// Once: wires the zone, and completes the bed quest of a run that was left while the train rolled.
     void Initialization();
@@ -54,6 +60,10 @@ private:
     void Wake();
     void WhenDestroyed() override;
     void OnNewQuest(const QuestData&, int) { CheckBedQuest(); }
+    /// The hero's looks onto the bed (or back onto him) and the state played on whichever is shown.
+    void LieDown();
+    void GetUp();
+    void StepOffBed();
 
     bool isCanUse = false;
     bool sleeping = false;

@@ -76,7 +76,7 @@ void GameNotificationPanel::Describe(engine::Type<GameNotificationPanel>& type) 
 }
 
 bool GameNotificationPanel::IsScreenCovered() {
-    return WindowManager::IsSomeWindowOpen() || SleepOverlay::IsOnScreen();
+    return WindowManager::IsSomeWindowOpen() || SleepOverlay::IsOnScreen() || GameNotifications::AreBannersHeld();
 }
 
 void GameNotificationPanel::EveryFrame() {

@@ -1,5 +1,8 @@
 #include "game/ui/notifications/GameNotifications.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +15,7 @@ struct State {
     engine::Ref<GameNotificationPanel> panel;
     engine::OrderedMap<std::string, float> staticNotificationOrder;
     bool staticNotificationShow = false;
+    std::vector<const void*> holders;
 };
 
 State* state = nullptr;
@@ -63,6 +67,15 @@ void GameNotifications::ShowWaiting() {
     s.staticNotificationOrder.Erase(first.first);
     Show(first.first, first.second);
 }
+
+void GameNotifications::HoldBanners(const void* holder, bool hold) {
+    std::vector<const void*>& holders = S().holders;
+    const auto found = std::find(holders.begin(), holders.end(), holder);
+    if (hold && found == holders.end()) holders.push_back(holder);
+    if (!hold && found != holders.end()) holders.erase(found);
+}
+
+bool GameNotifications::AreBannersHeld() { return state && !state->holders.empty(); }
 
 int GameNotifications::WaitingCount() { return int(S().staticNotificationOrder.Size()); }
 

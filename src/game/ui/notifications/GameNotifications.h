@@ -19,13 +19,18 @@ public:
     /// A bubble that answers a window, clear of the window's canvas rectangle.
     static void ShowClearOf(engine::Vec2 areaMin, engine::Vec2 areaMax, const std::string& text,
                             float delay = kDefaultSeconds);
-    /// A banner; while another shows, or while a window or the night covers the screen, it waits its turn, and
+    /// A banner; while another shows, or while a window, the night or a tutorial covers the screen, it waits its
+    /// turn, and
     /// a text already waiting is not queued twice.
     static void Show(const std::string& text, float delay = kDefaultSeconds);
     /// The banner's completion: the next waiting one comes on, unless the screen is covered.
     static void CheckNextNotification();
     /// The first waiting banner, when none shows; the panel calls it each frame the screen is clear.
     static void ShowWaiting();
+    /// A tutorial's tips hold the banners back while they are on screen, as a window does: the one showing fades
+    /// and the rest wait. Each holder lets go for itself.
+    static void HoldBanners(const void* holder, bool hold);
+    static bool AreBannersHeld();
     /// Texts waiting behind the banner on screen; for tests.
     static int WaitingCount();
     /// Forgets the queue and the panel; for tests.

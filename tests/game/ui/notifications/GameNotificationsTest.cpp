@@ -167,6 +167,25 @@ TEST_F(GameNotificationsTest, BannersWaitOutOfSightWhileAWindowIsOpen) {
     EXPECT_EQ(Watch(4), (std::vector<std::string>{"Bring wood", "Bring wood", "", ""}));
 }
 
+// A tutorial's tip holds the banners back the same way, for as long as any holder holds them: the one on screen
+// goes out of sight, and the one asked for meanwhile comes when the last holder lets go.
+TEST_F(GameNotificationsTest, BannersWaitWhileATutorialHoldsThem) {
+    const int lesson = 0, hint = 0;
+    GameNotifications::Show("Build the camp", 3);
+    test::Frames(5, 0.1f);
+    ASSERT_EQ(Banner(), "Build the camp");
+    GameNotifications::HoldBanners(&lesson, true);
+    GameNotifications::HoldBanners(&hint, true);
+    GameNotifications::HoldBanners(&hint, true);
+    GameNotifications::Show("Bring wood", 2);
+    EXPECT_EQ(Watch(4), (std::vector<std::string>(4, "")));
+    GameNotifications::HoldBanners(&hint, false);
+    EXPECT_EQ(Watch(2), (std::vector<std::string>(2, ""))) << "the lesson still holds them";
+    GameNotifications::HoldBanners(&lesson, false);
+    test::Frames(2, 0.125f);
+    EXPECT_EQ(Watch(4), (std::vector<std::string>{"Bring wood", "Bring wood", "", ""}));
+}
+
 // A window's note goes above it or below it, wherever it covers none of the HUD's panels.
 TEST(NoteHeightClearOf, AWindowsNoteStandsClearOfTheWindowAndTheHudsPanels) {
     const engine::Vec2 screen(1080, 1920);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -49,18 +51,31 @@ bool Overlap(const engine::UiRect& a, const engine::UiRect& b) {
            b.min.y + kSlack < a.max.y;
 }
 
+engine::UiRect Clipped(engine::UiRect rect, const std::optional<engine::UiRect>& clip) {
+    if (!clip) return rect;
+    rect.min = glm::max(rect.min, clip->min);
+    rect.max = glm::max(glm::min(rect.max, clip->max), rect.min);
+    return rect;
+}
+
 // Texts, solid pictures and things a finger presses: each must lie on the screen, and no two of them may cover each
-// other unless one holds the other (a button's label).
-void Collect(const engine::Object& object, std::vector<Element>& out) {
+// other unless one holds the other (a button's label). Below a mask (a scrolling list) only what the mask shows
+// counts: rows scrolled out of sight are measured by the part of them that shows, if any.
+void Collect(const engine::Object& object, std::vector<Element>& out, std::optional<engine::UiRect> clip = {}) {
     if (!object.ActiveInHierarchy()) return;
     const auto* rect = object.Get<engine::RectTransform>();
+    if (rect && clip) {
+        const engine::UiRect shown = Clipped(rect->CanvasRect(), clip);
+        if (shown.Size().x <= kSlack || shown.Size().y <= kSlack) return;
+    }
     const auto* text = object.Get<engine::Text>();
     const auto* image = object.Get<engine::Image>();
     const bool solid = image && image->raycastTarget;
     if (rect &&
         ((text && !text->text.empty()) || solid || object.Get<engine::Button>() || object.Get<engine::Slider>()))
-        out.push_back({PathOf(object), rect->CanvasRect(), &object});
-    for (const engine::Object* child : object.Children()) Collect(*child, out);
+        out.push_back({PathOf(object), Clipped(rect->CanvasRect(), clip), &object});
+    if (rect && object.Get<engine::Mask>()) clip = Clipped(rect->CanvasRect(), clip);
+    for (const engine::Object* child : object.Children()) Collect(*child, out, clip);
 }
 
 // Texts that code fills in get a sample, so that they take their place.
