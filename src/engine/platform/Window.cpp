@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,6 +15,9 @@ namespace engine {
 namespace {
 
 constexpr int kLeftFinger = 0;
+// Of the screen's usable height, what the window may take: the rest is left to its title bar and frame, which the
+// usable area does not count.
+constexpr double kScreenShare = 0.9;
 
 struct State {
     SDL_Window* window = nullptr;
@@ -103,6 +108,17 @@ void HandleWindowEvent(const SDL_WindowEvent& event, WindowEvents& out) {
 
 } // namespace
 
+IVec2 Window::FitToScreen(IVec2 wanted, IVec2 usable) {
+    if (usable.x <= 0 || usable.y <= 0 || wanted.x <= 0 || wanted.y <= 0) return wanted;
+    const double room =
+        std::min(static_cast<double>(usable.x) / wanted.x, static_cast<double>(usable.y) / wanted.y) * kScreenShare;
+    if (room >= 1.0) return wanted;
+    // The height is rounded first and the width follows it, so that the shape stays the one asked for.
+    const long height = std::max(1L, std::lround(wanted.y * room));
+    const long width = std::max(1L, std::lround(static_cast<double>(height) * wanted.x / wanted.y));
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
 bool Window::Open(std::string_view title, IVec2 size, bool offscreen) {
     State& s = S();
     if (s.window) return true;
@@ -126,6 +142,10 @@ bool Window::Open(std::string_view title, IVec2 size, bool offscreen) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    if (!offscreen) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FitToScreen(size, {usable.w, usable.h});
+    }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     s.window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(size.x, 1), std::max(size.y, 1), flags);

@@ -20,9 +20,14 @@ struct WindowEvents {
 /// pause do (Loop::SetFocused and Loop::SetPaused); the left mouse button is finger 0; keys go to Input.
 class Window {
 public:
-    /// Opens a portrait window with a current GLES 3 context and vsync off. `offscreen` needs no display and shows
-    /// nothing. False when it cannot; FailureReason() then says why in one line.
+    /// Opens a portrait window with a current GLES 3 context and vsync off. On a display the size is the largest
+    /// that fits it (FitToScreen); `offscreen` needs no display, shows nothing and keeps the size asked for. False
+    /// when it cannot; FailureReason() then says why in one line.
     static bool Open(std::string_view title, IVec2 size, bool offscreen = false);
+    /// The window size for a screen whose usable area (without its task bars) is `usable`: `wanted` where it fits
+    /// with room for the window's frame, else scaled down in its own shape to that room. Never larger than
+    /// `wanted`; an unknown screen (zero) keeps it.
+    static IVec2 FitToScreen(IVec2 wanted, IVec2 usable);
     static void Close();
     static bool IsOpen();
     /// "no display to open a window on", "no OpenGL ES 3 on this machine", ...; empty after a success.

@@ -118,3 +118,23 @@ TEST(WindowWithoutDisplay, SaysSoInOneLine) {
 }
 
 } // namespace
+
+// The first window on a desktop: whole on a short screen, at its own size on a tall one, portrait either way.
+TEST(WindowFitTest, TheFirstWindowFitsTheScreenInItsOwnShape) {
+    struct Case {
+        engine::IVec2 usable, expected;
+    };
+    const Case cases[] = {
+        {{2560, 1400}, {540, 960}}, // room to spare: the size asked for, never larger
+        {{1280, 720}, {365, 648}},  // short screen: 90 % of its height, still 9:16
+        {{1920, 1040}, {527, 936}}, // a task bar takes some of a 1080 screen
+        {{600, 2000}, {540, 960}},  // narrow but tall enough
+        {{400, 2000}, {360, 640}},  // too narrow: the width decides
+        {{0, 0}, {540, 960}},       // no screen known: as asked
+    };
+    for (const Case& c : cases) {
+        const engine::IVec2 got = engine::Window::FitToScreen({540, 960}, c.usable);
+        EXPECT_EQ(got.x, c.expected.x) << c.usable.x << "x" << c.usable.y;
+        EXPECT_EQ(got.y, c.expected.y) << c.usable.x << "x" << c.usable.y;
+    }
+}

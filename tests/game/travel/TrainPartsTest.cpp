@@ -2,6 +2,8 @@
 
 #include "TrainFixture.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -12,6 +14,7 @@
 #include "game/travel/hud/TrainClock.h"
 #include "game/travel/hud/TrainLevelNotification.h"
 #include "game/travel/train/Carriage.h"
+#include "game/travel/train/LineCountryColours.h"
 #include "game/travel/train/TrainLevelLock.h"
 #include "game/travel/train/TrainPlayerImmortal.h"
 #include "game/ui/showable/ShowableComponent.h"
@@ -126,6 +129,74 @@ TEST_F(TrainPartsTest, TheRideLooksOutLowerAndArrivalBringsTheStationViewBack) {
     move.rideCameraRotation = engine::Vec3(0);
     move.MoveToNextStation();
     EXPECT_EQ(view.closeCameraRotation, engine::Vec3(48, 0, 0)) << "no ride view given: the station's stays";
+}
+
+TEST_F(TrainPartsTest, TheStationAheadComesUpOutOfSightAndItsHazeTurnsAsTheRideGoesOn) {
+    game::TrainMoveManager& move = engine::Object::Create("Train").Add<game::TrainMoveManager>();
+    move.Initialization();
+    engine::Object& country = engine::Object::Create("Line country");
+    country.SetActive(false);
+    game::LineCountryColours& colours = country.Add<game::LineCountryColours>();
+    colours.tints = {engine::Color{}, engine::Color::FromHex(0x808080)};
+    colours.looks = {"", "Quarry", "Marsh"};
+    colours.hazes = {engine::Color{0, 0, 0, 0}, engine::Color::FromHex(0x9E949C)};
+    colours.nearing = 100;
+    colours.sightAhead = 40;
+    colours.train = engine::Ref<game::TrainMoveManager>(&move);
+    // Two stretches of country: one beside the train at the start, one far ahead.
+    std::vector<engine::Object*> quarries, marshes;
+    engine::MeshRenderer* pines = nullptr;
+    engine::MeshRenderer* crag = nullptr;
+    for (float x : {5.0f, 155.0f}) {
+        engine::Object& stretch = engine::Object::Create("Stretch", &country);
+        stretch.GetTransform().SetLocalPosition({x, 0, 6});
+        pines = &stretch.Add<engine::MeshRenderer>();
+        quarries.push_back(&engine::Object::Create("Quarry", &stretch));
+        crag = &engine::Object::Create("Crag", quarries.back()).Add<engine::MeshRenderer>();
+        crag->color = engine::Color::FromHex(0xA0522D);
+        marshes.push_back(&engine::Object::Create("Marsh", &stretch));
+    }
+    engine::Ambient lighting = engine::RenderSettings::GetAmbient();
+    const engine::Color deadwood = engine::Color::FromHex(0xC98F6E), ironvale = engine::Color::FromHex(0x9E949C);
+    lighting.fogColor = deadwood;
+    engine::RenderSettings::SetAmbient(lighting);
+    game::LevelsManager::SetLevel(0);
+    country.SetActive(true);
+    test::Frames(1);
+    auto shown = [](const std::vector<engine::Object*>& looks) {
+        return std::vector<bool>{looks[0]->ActiveSelf(), looks[1]->ActiveSelf()};
+    };
+    using Shown = std::vector<bool>;
+    EXPECT_EQ(shown(quarries), (Shown{false, false})) << "nothing of the next station at the first";
+
+    // The lever moves the counter on; early in the ride nothing has come up yet.
+    game::LevelsManager::SetLevel(1);
+    move.MoveToNextStation();
+    test::Frames(1);
+    EXPECT_EQ(shown(quarries), (Shown{false, false}));
+    EXPECT_EQ(pines->color, engine::Color::FromHex(0x808080));
+    EXPECT_EQ(crag->color, engine::Color::FromHex(0xA0522D)) << "landmarks keep their own colours";
+
+    // Half way the haze is half turned and the quarry comes up where it is out of sight ahead, not beside him.
+    while (colours.Nearness() < 0.5f) test::Frames(1, 0.1f);
+    EXPECT_EQ(shown(quarries), (Shown{false, true}));
+    EXPECT_EQ(shown(marshes), (Shown{false, false})) << "only the station ahead's";
+    const engine::Color half = engine::RenderSettings::GetAmbient().fogColor;
+    EXPECT_LT(half.r, deadwood.r);
+    EXPECT_GT(half.r, ironvale.r);
+    test::Frames(20, 0.5f);
+    EXPECT_FLOAT_EQ(colours.Nearness(), 1);
+    EXPECT_EQ(engine::RenderSettings::GetAmbient().fogColor, ironvale);
+    EXPECT_EQ(engine::RenderSettings::GetAmbient().equator, ironvale) << "the light from the horizon turns with it";
+
+    // Arrived, the station's own lighting takes over: the fog is not written again, and the landmarks go.
+    move.OnArrival();
+    lighting.fogColor = engine::Color::FromHex(0x123456);
+    engine::RenderSettings::SetAmbient(lighting);
+    test::Frames(1);
+    EXPECT_EQ(engine::RenderSettings::GetAmbient().fogColor, engine::Color::FromHex(0x123456));
+    EXPECT_EQ(shown(quarries), (Shown{false, false}));
+    game::LevelsManager::SetLevel(0);
 }
 
 TEST_F(TrainPartsTest, TheBedSleepsOncePerRideAndOnlyWhileTheTrainRolls) {
