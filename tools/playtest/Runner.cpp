@@ -83,6 +83,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
         {"random", &Runner::RandomTouches},
         {"walk", &Runner::Walk},
         {"keep", &Runner::KeepSave},
+        {"restore", &Runner::RestoreSave},
         {"compare", &Runner::CompareSave},
         {"note", &Runner::Note},
         {"window", &Runner::WindowCommand},
@@ -411,11 +412,14 @@ void Runner::Background(const Line& line) {
     Frame();
 }
 
-void Runner::Restart(const Line& line) {
+void Runner::Restart(const Line& line) { Relaunch(line, {}); }
+
+void Runner::Relaunch(const Line& line, const std::string& restore) {
     // Closing the window reaches the game as a phone's pause does, so it saves as a player's quit would.
     engine::Loop::SetFocused(false);
     engine::Loop::SetPaused(true);
     Frame();
+    if (std::string why; !restore.empty() && !SaveChecks::Restore(restore, why)) Fail(line, why);
     std::fflush(stdout);
     std::fflush(stderr);
     const std::string resume = std::to_string(current_ + 1);
@@ -487,6 +491,11 @@ void Runner::Note(const Line& line) {
     const int resource = static_cast<int>(ParseSeconds(line, line.Word(2), ok));
     if (line.Word(1) != "stock" || !ok) Fail(line, "note is written \"note stock RESOURCE\"");
     notedStock_[resource] = Probes::StockCount(resource);
+}
+
+void Runner::RestoreSave(const Line& line) {
+    if (line.Word(1) != "save" || line.Word(2).empty()) Fail(line, "restore is written \"restore save NAME\"");
+    Relaunch(line, line.Word(2));
 }
 
 void Runner::KeepSave(const Line& line) {
