@@ -575,7 +575,7 @@ void Runner::Walk(const Line& line) {
         const engine::Vec3 next = NextCorner(path, from, to);
         const float stride = last ? engine::FlatDistance(from, *last) : 0;
         last = from;
-        if (stride > float(within) && engine::FlatDistance(from, to) < stride + float(within))
+        if (stride > 2 * float(within) && engine::FlatDistance(from, to) < stride + float(within))
             ease = std::max(ease * 0.5f, kLeastEase);
         const float left = path.corners.empty() ? engine::FlatDistance(from, to) : path.Length();
         if (left < best - kStallMetres) {
