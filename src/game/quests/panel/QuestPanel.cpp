@@ -18,6 +18,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/rewards/QuestReward.h"
 #include "game/ui/guide/GPSManager.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace game {
 
@@ -92,6 +93,7 @@ void QuestPanel::OnGpsToggle(bool on) {
 }
 
 void QuestPanel::WhenDestroyed() {
+    WindowManager::OnCloseWindow.Remove({this, &QuestPanel::OnCloseWindow});
     guidance.ResetCurrentTarget();
     afterUpdateTargetsCheckComplete.Cancel();
 }
@@ -213,6 +215,13 @@ void QuestPanel::PlayGlowAnim() {
         QuestManager::GetCurrentQuestIndex() <= ClickTutorialStartQuestIndex ? QuestGlow::Pulse : QuestGlow::Flash;
     engine::CanvasGroup* glow = glowImage.Get();
     if (!glow) return;
+    // Behind the loading screen a late quest's one flash would burn out unseen: it waits for the screen to go.
+    if (WindowManager::IsOpen(WindowType::LoadingWindow)) {
+        engine::tween::Kill(*glow);
+        glow->alpha = 0;
+        AddOnce(WindowManager::OnCloseWindow, {this, &QuestPanel::OnCloseWindow});
+        return;
+    }
     engine::tween::Kill(*glow);
     glow->alpha = 0;
     engine::tween::Tween& rise =
@@ -230,6 +239,12 @@ void QuestPanel::PlayGlowAnim() {
                                  .Delay(kGlowFlashHold)
                                  .SetRealTime();
                      }});
+}
+
+void QuestPanel::OnCloseWindow(WindowType type) {
+    if (type != WindowType::LoadingWindow) return;
+    WindowManager::OnCloseWindow.Remove({this, &QuestPanel::OnCloseWindow});
+    if (isShow && !needUpdateQuest) PlayGlowAnim();
 }
 
 void QuestPanel::StartClickTutorial() {
