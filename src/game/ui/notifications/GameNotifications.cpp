@@ -64,6 +64,13 @@ void GameNotifications::ShowWaiting() {
     Show(first.first, first.second);
 }
 
+void GameNotifications::ForgetWorldLines() {
+    State& s = S();
+    s.staticNotificationOrder.Clear();
+    if (GameNotificationPanel* panel = Panel()) panel->HideAtOnce();
+    s.staticNotificationShow = false;
+}
+
 int GameNotifications::WaitingCount() { return int(S().staticNotificationOrder.Size()); }
 
 void GameNotifications::Reset() {

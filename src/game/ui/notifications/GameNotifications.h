@@ -26,6 +26,8 @@ public:
     static void CheckNextNotification();
     /// The first waiting banner, when none shows; the panel calls it each frame the screen is clear.
     static void ShowWaiting();
+    /// The world is left: the lines it queued and the one on screen belong to it, so they go at once.
+    static void ForgetWorldLines();
     /// Texts waiting behind the banner on screen; for tests.
     static int WaitingCount();
     /// Forgets the queue and the panel; for tests.
