@@ -133,7 +133,7 @@ public:
 // gone, where it would otherwise burn out unseen.
 TEST_F(QuestPanelTest, ALateQuestsFlashWaitsForTheLoadingScreenToGo) {
     std::vector<game::QuestData> chain;
-    for (int id = 86; id < 86 + 14; ++id) chain.push_back(Paid(id, 5, {}));
+    for (int id = 86; id < 86 + 20; ++id) chain.push_back(Paid(id, 5, {}));
     quests::Author(chain);
     game::WindowManager::Reset();
     engine::Object& loading = engine::Object::Create("Loading");

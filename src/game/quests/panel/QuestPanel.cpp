@@ -244,7 +244,7 @@ void QuestPanel::PlayGlowAnim() {
 void QuestPanel::OnCloseWindow(WindowType type) {
     if (type != WindowType::LoadingWindow) return;
     WindowManager::OnCloseWindow.Remove({this, &QuestPanel::OnCloseWindow});
-    if (isShow && !needUpdateQuest) PlayGlowAnim();
+    PlayGlowAnim();
 }
 
 void QuestPanel::StartClickTutorial() {
@@ -318,7 +318,8 @@ void QuestPanel::Hide() {
         engine::tween::Field(*group, &engine::CanvasGroup::alpha, 0.0f, kHideSeconds).SetRealTime();
     }
     // The glow stands outside the card's group, so a hidden card takes its glow with it; else the end of the
-    // chain leaves a lit, empty card on screen.
+    // chain leaves a lit, empty card on screen. A flash still waiting for the loading screen is dropped too.
+    WindowManager::OnCloseWindow.Remove({this, &QuestPanel::OnCloseWindow});
     if (engine::CanvasGroup* glow = glowImage.Get()) {
         engine::tween::Kill(*glow);
         engine::tween::Field(*glow, &engine::CanvasGroup::alpha, 0.0f, kHideSeconds).SetRealTime();
