@@ -17,6 +17,7 @@
 #include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/rewards/QuestReward.h"
+#include "game/travel/dungeons/DungeonManager.h"
 #include "game/ui/guide/GPSManager.h"
 #include "game/ui/windows/WindowManager.h"
 
@@ -137,7 +138,12 @@ void QuestPanel::OnUpdateTargets() {
                                                                   kCheckDelay);
 }
 
-void QuestPanel::OnTeleport(int) { guidance.UpdateTarget(); }
+// Aimed from where the hero landed: heard before the dungeons' registry, the guide would take a hero just arrived
+// in a mine for one still in the station, and point at the mine's inner door, over his head.
+void QuestPanel::OnTeleport(int dungeonId) {
+    DungeonManager::OnHeroTeleported(dungeonId);
+    guidance.UpdateTarget();
+}
 
 void QuestPanel::EvaluateNeedUpdate() {
     const QuestData* quest = QuestManager::GetCurrentQuestData();
