@@ -141,7 +141,7 @@ void QuestPanel::OnUpdateTargets() {
 // Aimed from where the hero landed: heard before the dungeons' registry, the guide would take a hero just arrived
 // in a mine for one still in the station, and point at the mine's inner door, over his head.
 void QuestPanel::OnTeleport(int dungeonId) {
-    DungeonManager::OnHeroTeleported(dungeonId);
+    if (dungeonId != 0 && DungeonManager::GetDungeon(dungeonId)) DungeonManager::OnHeroTeleported(dungeonId);
     guidance.UpdateTarget();
 }
 
