@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/boot/WorldManager.h"
 #include "game/travel/TravelManager.h"
 #include "game/ui/hud/SleepOverlay.h"
 #include "game/ui/notifications/GameNotifications.h"
@@ -78,10 +79,15 @@ void GameNotificationPanel::Describe(engine::Type<GameNotificationPanel>& type) 
 
 // A journey to another world takes that world's lines with it: a goal of the station left behind must not greet
 // the hero where he lands.
-void GameNotificationPanel::WhenCreated() { TravelManager::OnTravelStart.Add(&GameNotifications::ForgetWorldLines); }
+// A line that the world left behind raises while the journey loads is dropped as the new world wakes.
+void GameNotificationPanel::WhenCreated() {
+    TravelManager::OnTravelStart.Add(&GameNotifications::ForgetWorldLines);
+    WorldManager::OnBeforeInitialization.Add(&GameNotifications::ForgetWorldLines);
+}
 
 void GameNotificationPanel::WhenDestroyed() {
     TravelManager::OnTravelStart.Remove(&GameNotifications::ForgetWorldLines);
+    WorldManager::OnBeforeInitialization.Remove(&GameNotifications::ForgetWorldLines);
 }
 
 bool GameNotificationPanel::IsScreenCovered() {
