@@ -78,8 +78,7 @@ void GameNotificationPanel::Describe(engine::Type<GameNotificationPanel>& type) 
 }
 
 // A journey to another world takes that world's lines with it: a goal of the station left behind must not greet
-// the hero where he lands.
-// A line that the world left behind raises while the journey loads is dropped as the new world wakes.
+// the hero where he lands, and a line that the old world raises while the journey loads goes as the new one wakes.
 void GameNotificationPanel::WhenCreated() {
     TravelManager::OnTravelStart.Add(&GameNotifications::ForgetWorldLines);
     WorldManager::OnBeforeInitialization.Add(&GameNotifications::ForgetWorldLines);
