@@ -34,6 +34,7 @@
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/devtools/TestManager.h"
 #include "game/player/backpack/PlayerBackPack.h"
+#include "game/player/joystick/Joystick.h"
 #include "game/quests/story/IntroComponent.h"
 #include "game/travel/TravelManager.h"
 #include "game/ui/resources/WindowConfirm.h"
@@ -270,6 +271,15 @@ std::optional<engine::Vec2> Probes::TapPoint(const std::string& name, std::strin
 }
 
 engine::IVec2 Probes::ScreenSize() { return engine::Draw2D::ScreenSize(); }
+
+std::optional<float> Probes::StickReach() {
+    const game::Joystick* stick = engine::FindAny<game::Joystick>();
+    if (!stick || !stick->background) return std::nullopt;
+    const float reach =
+        (stick->background->ScreenRect().max.x - stick->background->ScreenRect().min.x) * 0.5f * stick->handleRange;
+    if (reach <= 0) return std::nullopt;
+    return reach;
+}
 
 bool Probes::Capture(const std::filesystem::path& path, std::string& why) {
     // The picture context is made at the first shot, so scripts without pictures never draw.

@@ -55,6 +55,9 @@ public:
     /// The screen point of a visible text or an interface element or a world object; empty with a reason.
     static std::optional<engine::Vec2> TapPoint(const std::string& name, std::string& why);
     static engine::IVec2 ScreenSize();
+    /// How far, in pixels, a finger may go from where it went down before the floating stick's base trails it;
+    /// empty while no stick is in play.
+    static std::optional<float> StickReach();
     static bool Capture(const std::filesystem::path& path, std::string& why);
     static std::string SceneTree();
     static std::string StockText();

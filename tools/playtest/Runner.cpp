@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -33,12 +36,26 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr double kDefaultTimeout = 30.0;
 // The interface is laid out for 1080 x 1920 units; scripts give points in those units.
 constexpr engine::Vec2 kLayoutSize{1080, 1920};
-// How close "walk to" brings the hero, how long it may take, and how far the thumb pushes the stick (a share of
-// the screen's height).
+// How close "walk to" brings the hero and how long it may take.
 constexpr double kWalkArrival = 1.5;
 constexpr double kWalkTimeout = 60;
 constexpr int kStockCheckFrames = 30;
-constexpr float kStickReach = 0.08f;
+// How far the thumb pushes the stick, as a share of the stick's reach: inside it, so the base never trails the
+// thumb and every push reads exactly the direction given, yet past the stick's full pace.
+constexpr float kStickPush = 0.8f;
+// The stick's reach in interface units, for a screen whose stick has not shown yet.
+constexpr float kStickReachUnits = 150;
+// Within this many metres of a corner of the way the hero may turn for the next one, once the straight walk there
+// is open; he aims at the corner itself until he stands on it.
+constexpr float kCornerNear = 0.3f;
+constexpr float kCornerOn = 0.02f;
+// When the way left to go has not shrunk by this much in this long, he is caught on something: he sidesteps for a
+// moment, to one side and the next time to the other, as a player wiggles the stick.
+constexpr float kStallMetres = 0.25f;
+constexpr int kStallFrames = 90;
+constexpr int kSidestepFrames = 30;
+// The lightest push of an easing thumb, as a share of the usual one.
+constexpr float kLeastEase = 1.0f / 16;
 
 double ParseSeconds(const Line& line, const std::string& word, bool& ok) {
     char* end = nullptr;
@@ -66,6 +83,7 @@ Runner::Runner(Options options) : options_(std::move(options)) {
         {"random", &Runner::RandomTouches},
         {"walk", &Runner::Walk},
         {"keep", &Runner::KeepSave},
+        {"restore", &Runner::RestoreSave},
         {"compare", &Runner::CompareSave},
         {"note", &Runner::Note},
         {"window", &Runner::WindowCommand},
@@ -394,11 +412,14 @@ void Runner::Background(const Line& line) {
     Frame();
 }
 
-void Runner::Restart(const Line& line) {
+void Runner::Restart(const Line& line) { Relaunch(line, {}); }
+
+void Runner::Relaunch(const Line& line, const std::string& restore) {
     // Closing the window reaches the game as a phone's pause does, so it saves as a player's quit would.
     engine::Loop::SetFocused(false);
     engine::Loop::SetPaused(true);
     Frame();
+    if (std::string why; !restore.empty() && !SaveChecks::Restore(restore, why)) Fail(line, why);
     std::fflush(stdout);
     std::fflush(stderr);
     const std::string resume = std::to_string(current_ + 1);
@@ -472,6 +493,11 @@ void Runner::Note(const Line& line) {
     notedStock_[resource] = Probes::StockCount(resource);
 }
 
+void Runner::RestoreSave(const Line& line) {
+    if (line.Word(1) != "save" || line.Word(2).empty()) Fail(line, "restore is written \"restore save NAME\"");
+    Relaunch(line, line.Word(2));
+}
+
 void Runner::KeepSave(const Line& line) {
     if (line.Word(1) != "save" || line.Word(2).empty()) Fail(line, "keep is written \"keep save NAME\"");
     std::string why;
@@ -488,6 +514,23 @@ void Runner::CompareSave(const Line& line) {
         Fail(line, "the save differs from the one kept: " + differing);
 }
 
+namespace {
+
+// The point to steer for along `path`. A corner close by is kept until the straight walk from the hero to the
+// corner after it is open: turning early aims him across whatever the way bends round.
+engine::Vec3 NextCorner(const engine::NavPath& path, engine::Vec3 from, engine::Vec3 to) {
+    const std::vector<engine::Vec3>& corners = path.corners;
+    for (std::size_t c = 1; c < corners.size(); ++c) {
+        const float distance = engine::FlatDistance(corners[c], from);
+        if (distance > kCornerNear) return corners[c];
+        if (c + 1 == corners.size()) break;
+        if (distance > kCornerOn && engine::Navigation::Raycast(from, corners[c + 1]).hit) return corners[c];
+    }
+    return to;
+}
+
+} // namespace
+
 void Runner::Walk(const Line& line) {
     if (line.Word(1) != "to" || line.Word(2).empty()) Fail(line, "walk is written \"walk to PLACE [within METRES]\"");
     double within = kWalkArrival;
@@ -500,10 +543,18 @@ void Runner::Walk(const Line& line) {
     // next corner of the way there, as a player would.
     const engine::IVec2 screen = Probes::ScreenSize();
     const engine::Vec2 thumb{float(screen.x) * 0.5f, float(screen.y) * 0.3f};
-    const float reach = float(screen.y) * kStickReach;
+    const float reach = kStickPush * Probes::StickReach().value_or(kStickReachUnits * float(screen.x) / kLayoutSize.x);
     engine::Input::PressFinger(0, thumb);
     Frame();
     const int frames = static_cast<int>(kWalkTimeout / kFrameSeconds);
+    float best = std::numeric_limits<float>::max();
+    int sinceProgress = 0;
+    int sidestep = 0;
+    float side = 1;
+    // A fast hero can stride over a small ring in one frame: near it the thumb eases off, halving the push each
+    // time a stride would carry him past, as a player's thumb does.
+    float ease = 1;
+    std::optional<engine::Vec3> last;
     for (int i = 0; i < frames; ++i) {
         engine::Object* hero = Probes::Hero();
         engine::Object* target = Probes::Find(line.Word(2));
@@ -521,18 +572,34 @@ void Runner::Walk(const Line& line) {
         if (path.status == engine::NavPathStatus::Invalid)
             if (const auto near = engine::Navigation::SamplePosition(to, float(within)))
                 path = engine::Navigation::CalculatePath(from, *near);
-        engine::Vec3 next = to;
-        for (const engine::Vec3& corner : path.corners)
-            if (engine::FlatDistance(corner, from) > 0.3f) {
-                next = corner;
-                break;
-            }
+        const engine::Vec3 next = NextCorner(path, from, to);
+        const float stride = last ? engine::FlatDistance(from, *last) : 0;
+        last = from;
+        if (stride > 2 * float(within) && engine::FlatDistance(from, to) < stride + float(within))
+            ease = std::max(ease * 0.5f, kLeastEase);
+        const float left = path.corners.empty() ? engine::FlatDistance(from, to) : path.Length();
+        if (left < best - kStallMetres) {
+            best = left;
+            sinceProgress = 0;
+        } else if (++sinceProgress >= kStallFrames && sidestep == 0) {
+            sidestep = kSidestepFrames;
+            side = -side;
+            sinceProgress = 0;
+            best = left;
+        }
         const engine::Camera* camera = engine::Camera::Main();
         if (!camera) Fail(line, "no camera shows the hero");
         const engine::Vec3 a = camera->WorldToScreenPoint(from);
         const engine::Vec3 b = camera->WorldToScreenPoint(from + engine::SafeNormalize(next - from));
-        const engine::Vec2 direction = engine::SafeNormalize(engine::Vec3(b.x - a.x, b.y - a.y, 0));
-        engine::Input::MoveFinger(0, thumb + direction * reach);
+        engine::Vec2 direction = engine::SafeNormalize(engine::Vec3(b.x - a.x, b.y - a.y, 0));
+        if (sidestep > 0) {
+            --sidestep;
+            // Half a right angle off the way, so he still gains ground while he frees himself.
+            const float turn = side * 0.785f;
+            direction = {direction.x * std::cos(turn) - direction.y * std::sin(turn),
+                         direction.x * std::sin(turn) + direction.y * std::cos(turn)};
+        }
+        engine::Input::MoveFinger(0, thumb + direction * reach * ease);
         Frame();
     }
     engine::Input::ReleaseFinger(0, thumb);

@@ -62,6 +62,8 @@ private:
     void Drag(const Line& line);
     void Background(const Line& line);
     void Restart(const Line& line);
+    /// Quits as a player would; `restore` names a kept save put back on disk before the game starts again.
+    void Relaunch(const Line& line, const std::string& restore);
     void ClockCommand(const Line& line);
     void WindowCommand(const Line& line);
     void Shot(const Line& line);
@@ -69,6 +71,7 @@ private:
     void RandomTouches(const Line& line);
     void Walk(const Line& line);
     void KeepSave(const Line& line);
+    void RestoreSave(const Line& line);
     void CompareSave(const Line& line);
     void Note(const Line& line);
 

@@ -77,6 +77,22 @@ bool SaveChecks::Keep(const std::string& name, std::string& why) {
     return true;
 }
 
+bool SaveChecks::Restore(const std::string& name, std::string& why) {
+    const std::optional<std::string> text = engine::Files::Read(Kept(name));
+    if (!text) {
+        why = fmt::format("no save kept as \"{}\"", name);
+        return false;
+    }
+    // The backup is written over too, so that neither copy is newer than the one put back.
+    const std::filesystem::path backup = engine::Files::DataFolder() / "QVDSaveBackup.json";
+    if (!engine::Files::WriteAtomically(Document(), *text) ||
+        (std::filesystem::exists(backup) && !engine::Files::WriteAtomically(backup, *text))) {
+        why = "the kept save could not be put back";
+        return false;
+    }
+    return true;
+}
+
 std::string SaveChecks::Differences(const std::string& name, const std::vector<std::string>& except) {
     auto kept = Records(Kept(name));
     auto now = Records(Document());

@@ -11,6 +11,9 @@ class SaveChecks {
 public:
     /// Copies the save document as it stands on disk beside it, under `name`; false when there is none.
     static bool Keep(const std::string& name, std::string& why);
+    /// Writes the save kept under `name` over the document and its backup on disk, for a game not yet started on
+    /// them; false with a reason when nothing was kept under that name.
+    static bool Restore(const std::string& name, std::string& why);
     /// Empty when the document on disk holds the same records as the one kept under `name`, apart from the
     /// records that only say when it was written or what was sent, and `except`; else the differing keys.
     static std::string Differences(const std::string& name, const std::vector<std::string>& except = {});

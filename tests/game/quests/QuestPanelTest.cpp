@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "QuestFixture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/boot/WorldManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/quests/panel/QuestPanel.h"
+#include "game/ui/windows/WindowBase.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace {
 
@@ -117,6 +120,51 @@ TEST_F(QuestPanelTest, TheHintComesWithItsQuestAndTheGlowCalmsDownAfterTheFirstQ
     EXPECT_FALSE(panel.View().clickHint);
     panel.Show();
     while (QuestManager::GetCurrentQuestIndex() <= QuestPanel::ClickTutorialStartQuestIndex) panel.SkipQuest();
+    EXPECT_EQ(panel.View().glow, game::QuestGlow::Flash);
+}
+
+class PlainWindow final : public game::WindowBase {
+public:
+    void OpenWindow() override { Show(); }
+    void CloseWindow() override { Hide(); }
+};
+
+// A late quest's card flashes once as it comes up; behind the loading screen that flash waits until the screen is
+// gone, where it would otherwise burn out unseen.
+TEST_F(QuestPanelTest, ALateQuestsFlashWaitsForTheLoadingScreenToGo) {
+    std::vector<game::QuestData> chain;
+    for (int id = 86; id < 86 + 20; ++id) chain.push_back(Paid(id, 5, {}));
+    quests::Author(chain);
+    game::WindowManager::Reset();
+    engine::Object& loading = engine::Object::Create("Loading");
+    loading.Add<engine::CanvasGroup>().alpha = 0;
+    game::WindowManager::Register(game::WindowType::LoadingWindow, loading.Add<PlainWindow>());
+    QuestPanel& panel = Panel();
+    auto& glow = engine::Object::Create("Glow").Add<engine::CanvasGroup>();
+    panel.glowImage = &glow;
+    while (QuestManager::GetCurrentQuestIndex() <= QuestPanel::ClickTutorialStartQuestIndex + 1) panel.SkipQuest();
+    test::Frames(120, 1.0f / 30);
+    ASSERT_LT(glow.alpha, 0.05f) << "the flash of the quest before has gone";
+
+    for (const bool covered : {false, true}) {
+        if (covered) game::WindowManager::OpenWindow(game::WindowType::LoadingWindow);
+        panel.SkipQuest();
+        test::Frames(15, 1.0f / 30);
+        if (!covered) {
+            EXPECT_GT(glow.alpha, 0.95f) << "uncovered, the flash plays at once";
+            test::Frames(60, 1.0f / 30);
+            continue;
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            test::Frames(1, 1.0f / 30);
+            ASSERT_LT(glow.alpha, 0.01f) << "dark behind the loading screen, frame " << frame;
+        }
+        game::WindowManager::CloseWindow(game::WindowType::LoadingWindow);
+        test::Frames(15, 1.0f / 30);
+        EXPECT_GT(glow.alpha, 0.95f) << "the flash comes once the screen is gone";
+        test::Frames(60, 1.0f / 30);
+        EXPECT_LT(glow.alpha, 0.05f) << "and goes dark again";
+    }
     EXPECT_EQ(panel.View().glow, game::QuestGlow::Flash);
 }
 

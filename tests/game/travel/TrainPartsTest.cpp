@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "TrainFixture.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -293,14 +295,16 @@ TEST(TrainClockText, AClockFaceBeforeTheTime) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(game::TrainClock::ClockText(seconds), text) << seconds;
 }
 
-TEST(TrainStationNames, NamedThenNumbered) {
-    EXPECT_EQ(game::TrainLevelNotification::StationName(0), "Deadwood Junction");
-    EXPECT_EQ(game::TrainLevelNotification::StationName(9), "Forsaken Crossroads");
-    for (int i = 0; i < 20; ++i) {
-        const std::string name = game::TrainLevelNotification::StationName(10);
-        ASSERT_EQ(name.size(), 11u) << name;
-        const int number = std::stoi(name.substr(8));
-        EXPECT_TRUE(name.starts_with("Station ") && number >= 100 && number <= 999) << name;
+// After Red Rock the rounds go over Raven Creek, Ashen Falls and Red Rock again: each banner names the scene loaded.
+TEST(TrainStationNames, EachRoundNamesTheStationArrivedAt) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "Deadwood Junction"},    {1, "Ironvale Depot"},       {2, "Raven Creek Station"},
+        {3, "Ashen Falls Terminal"}, {4, "Red Rock Outpost"},     {5, "Raven Creek Station"},
+        {6, "Ashen Falls Terminal"}, {7, "Red Rock Outpost"},     {8, "Raven Creek Station"},
+        {10, "Red Rock Outpost"},    {11, "Raven Creek Station"}, {39, "Ashen Falls Terminal"},
+    };
+    for (const auto& [counter, name] : cases) {
+        EXPECT_EQ(game::TrainLevelNotification::StationName(counter), name) << counter;
     }
 }
 

@@ -17,7 +17,9 @@
 #include "game/player/checkpoints/PlayerTeleport.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/rewards/QuestReward.h"
+#include "game/travel/dungeons/DungeonManager.h"
 #include "game/ui/guide/GPSManager.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace game {
 
@@ -92,6 +94,7 @@ void QuestPanel::OnGpsToggle(bool on) {
 }
 
 void QuestPanel::WhenDestroyed() {
+    WindowManager::OnCloseWindow.Remove({this, &QuestPanel::OnCloseWindow});
     guidance.ResetCurrentTarget();
     afterUpdateTargetsCheckComplete.Cancel();
 }
@@ -135,7 +138,12 @@ void QuestPanel::OnUpdateTargets() {
                                                                   kCheckDelay);
 }
 
-void QuestPanel::OnTeleport(int) { guidance.UpdateTarget(); }
+// Aimed from where the hero landed: heard before the dungeons' registry, the guide would take a hero just arrived
+// in a mine for one still in the station, and point at the mine's inner door, over his head.
+void QuestPanel::OnTeleport(int dungeonId) {
+    if (dungeonId != 0 && DungeonManager::GetDungeon(dungeonId)) DungeonManager::OnHeroTeleported(dungeonId);
+    guidance.UpdateTarget();
+}
 
 void QuestPanel::EvaluateNeedUpdate() {
     const QuestData* quest = QuestManager::GetCurrentQuestData();
@@ -213,6 +221,13 @@ void QuestPanel::PlayGlowAnim() {
         QuestManager::GetCurrentQuestIndex() <= ClickTutorialStartQuestIndex ? QuestGlow::Pulse : QuestGlow::Flash;
     engine::CanvasGroup* glow = glowImage.Get();
     if (!glow) return;
+    // Behind the loading screen a late quest's one flash would burn out unseen: it waits for the screen to go.
+    if (WindowManager::IsOpen(WindowType::LoadingWindow)) {
+        engine::tween::Kill(*glow);
+        glow->alpha = 0;
+        AddOnce(WindowManager::OnCloseWindow, {this, &QuestPanel::OnCloseWindow});
+        return;
+    }
     engine::tween::Kill(*glow);
     glow->alpha = 0;
     engine::tween::Tween& rise =
@@ -230,6 +245,12 @@ void QuestPanel::PlayGlowAnim() {
                                  .Delay(kGlowFlashHold)
                                  .SetRealTime();
                      }});
+}
+
+void QuestPanel::OnCloseWindow(WindowType type) {
+    if (type != WindowType::LoadingWindow) return;
+    WindowManager::OnCloseWindow.Remove({this, &QuestPanel::OnCloseWindow});
+    PlayGlowAnim();
 }
 
 void QuestPanel::StartClickTutorial() {
@@ -303,7 +324,8 @@ void QuestPanel::Hide() {
         engine::tween::Field(*group, &engine::CanvasGroup::alpha, 0.0f, kHideSeconds).SetRealTime();
     }
     // The glow stands outside the card's group, so a hidden card takes its glow with it; else the end of the
-    // chain leaves a lit, empty card on screen.
+    // chain leaves a lit, empty card on screen. A flash still waiting for the loading screen is dropped too.
+    WindowManager::OnCloseWindow.Remove({this, &QuestPanel::OnCloseWindow});
     if (engine::CanvasGroup* glow = glowImage.Get()) {
         engine::tween::Kill(*glow);
         engine::tween::Field(*glow, &engine::CanvasGroup::alpha, 0.0f, kHideSeconds).SetRealTime();

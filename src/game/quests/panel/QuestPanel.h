@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/quests/guidance/QuestGuidance.h"
+#include "game/ui/windows/WindowManager.h"
 
 namespace engine {
 class Button;
@@ -129,6 +130,7 @@ private:
     void StartNewQuest();
     void EvaluateNeedUpdate();
     void PlayGlowAnim();
+    void OnCloseWindow(WindowType type);
     void StartClickTutorial();
     void StopClickTutorial();
     void StartRewardHandPulse();

@@ -96,9 +96,12 @@ public:
     /// Forgets the registry and the subscriptions; for tests.
     static void Reset();
 
+    /// Names the area the hero stands in after a move (0: no dungeon). Raised on every teleport; whoever aims by
+    /// that area calls it first, since the listeners of a teleport are heard in no set order.
+    static void OnHeroTeleported(int dungeonId);
+
 private:
     static void SetUp();
-    static void OnHeroTeleported(int dungeonId);
     static void GrantEquipment(int id, int count, engine::Vec3 at);
 };
 

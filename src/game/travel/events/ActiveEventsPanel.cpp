@@ -54,6 +54,15 @@ void SetAlpha(engine::Text* text, float alpha) {
     if (text) text->color.a = alpha;
 }
 
+void FadeUp(engine::Text* text, float seconds) {
+    if (!text) return;
+    engine::tween::Kill(*text);
+    text->color.a = 0;
+    engine::tween::To<float>(
+        *text, [text] { return text->color.a; }, [text](float value) { text->color.a = value; }, 1.0f, seconds)
+        .Ease(engine::Easing::Linear);
+}
+
 // The groups share the middle of the screen, so each is switched on only while it shows.
 void ShowGroup(game::ShowableComponent* group) {
     if (!group) return;
@@ -118,6 +127,8 @@ void ActiveEventsPanel::StartEvent() {
     ShowGroup(startShowable.Get());
     SlideX(titleText.Get(), 0, kSlideSeconds);
     SlideX(subTitleText.Get(), 0, kSlideSeconds);
+    FadeUp(titleText.Get(), kSlideSeconds);
+    FadeUp(subTitleText.Get(), kSlideSeconds);
     if (!titleText) return StartCountdown();
     engine::Transform& title = titleText->GetTransform();
     title.SetLocalScale(engine::Vec3(kTitleStartScale));

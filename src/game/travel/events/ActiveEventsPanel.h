@@ -27,7 +27,9 @@ public:
     static void Describe(engine::Type<ActiveEventsPanel>& type);
 
     static constexpr float kFade = 0.25f;
-    static constexpr float kSlideFrom = 1500;
+    /// The title and the line under it come in from either side, fading up as they slide: a short way, so that
+    /// no frame of their entrance cuts them at the screen's edge, however narrow the screen.
+    static constexpr float kSlideFrom = 150;
     static constexpr float kResetSeconds = 0.1f;
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kNumberFadeOut = 0.2f;

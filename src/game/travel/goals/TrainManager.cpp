@@ -9,6 +9,7 @@
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/panel/QuestPanel.h"
+#include "game/travel/TravelManager.h"
 #include "game/travel/goals/LevelGoal.h"
 #include "game/travel/goals/TrainQuestManager.h"
 #include "game/travel/train/TrainBanner.h"
@@ -141,6 +142,9 @@ void TrainManager::OnLevelLoad() {
 
 void TrainManager::ShowLevelGoalNotification() {
     if (TrainBaseManager::CurrentLevel() == 0) return;
+    // A world without stations has no train goal: a call left over from the line, or one that comes while the
+    // journey loads, must not name the station left behind.
+    if (!TravelManager::HasStations(TravelManager::GetCurrentWorld())) return;
     TrainManager* train = Instance();
     if (train && train->trainBed && train->trainBed->IsActiveBed()) {
         TrainBanner::Show(kGoToBed);

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "engine/base/Random.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "game/base/tiles/TilesManager.h"
@@ -17,11 +16,10 @@ ENGINE_REGISTER(TrainLevelNotification);
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kLevelsName = {
-    "Deadwood Junction",    "Ironvale Depot",    "Raven Creek Station", "Ashen Falls Terminal", "Red Rock Outpost",
-    "Shadow Ridge Station", "Dustford Terminal", "Hollow Point Depot",  "Echo Bay Station",     "Forsaken Crossroads"};
-constexpr int kUnnamedFirst = 100;
-constexpr int kUnnamedLast = 999;
+// Indexed by the station's scene: once past the last station the rounds go over the later scenes again, and the
+// banner names the scene the player arrives at, not the round.
+constexpr std::array<std::string_view, LevelsManager::maxLevel + 1> kStationNames = {
+    "Deadwood Junction", "Ironvale Depot", "Raven Creek Station", "Ashen Falls Terminal", "Red Rock Outpost"};
 
 } // namespace
 
@@ -33,8 +31,8 @@ void TrainLevelNotification::Describe(engine::Type<TrainLevelNotification>& type
 }
 
 std::string TrainLevelNotification::StationName(int levelCounter) {
-    if (levelCounter >= 0 && levelCounter < int(kLevelsName.size())) return std::string(kLevelsName[levelCounter]);
-    return "Station " + std::to_string(engine::Random::Global().Range(kUnnamedFirst, kUnnamedLast + 1));
+    const int scene = LevelsManager::GetLevelId(levelCounter < 0 ? 0 : levelCounter);
+    return std::string(kStationNames.at(std::size_t(scene)));
 }
 
 // The station of the run's start shows no banner: only later tile initialisations, brought by the bed, do.

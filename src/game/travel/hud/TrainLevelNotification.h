@@ -28,7 +28,7 @@ public:
     /// Seconds the banner stays.
     float delay = 4;
 
-    /// The name of the station at this level counter; past the named ones, a number drawn anew each time.
+    /// The name of the station whose scene this level counter loads, in every round of the stations.
     static std::string StationName(int levelCounter);
     void UpdateLevel();
 

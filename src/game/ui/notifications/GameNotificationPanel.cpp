@@ -13,6 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/boot/WorldManager.h"
+#include "game/travel/TravelManager.h"
 #include "game/ui/hud/SleepOverlay.h"
 #include "game/ui/notifications/GameNotifications.h"
 #include "game/ui/showable/ShowableComponent.h"
@@ -75,6 +77,18 @@ void GameNotificationPanel::Describe(engine::Type<GameNotificationPanel>& type) 
     type.Field("yOffset", &GameNotificationPanel::yOffset);
 }
 
+// A journey to another world takes that world's lines with it: a goal of the station left behind must not greet
+// the hero where he lands, and a line that the old world raises while the journey loads goes as the new one wakes.
+void GameNotificationPanel::WhenCreated() {
+    TravelManager::OnTravelStart.Add(&GameNotifications::ForgetWorldLines);
+    WorldManager::OnBeforeInitialization.Add(&GameNotifications::ForgetWorldLines);
+}
+
+void GameNotificationPanel::WhenDestroyed() {
+    TravelManager::OnTravelStart.Remove(&GameNotifications::ForgetWorldLines);
+    WorldManager::OnBeforeInitialization.Remove(&GameNotifications::ForgetWorldLines);
+}
+
 bool GameNotificationPanel::IsScreenCovered() {
     return WindowManager::IsSomeWindowOpen() || SleepOverlay::IsOnScreen() || GameNotifications::AreBannersHeld();
 }
@@ -119,6 +133,14 @@ void GameNotificationPanel::Show(engine::Vec2 position, const std::string& text,
     dynamicShowable->Show();
     showable->Hide(delay);
     dynamicShowable->Hide(delay);
+}
+
+void GameNotificationPanel::HideAtOnce() {
+    engine::tween::Kill(*staticBackImage);
+    staticBackImage->anchoredPosition.x = kBannerOutX;
+    staticShowable->HideImmediately();
+    dynamicShowable->HideImmediately();
+    showable->HideImmediately();
 }
 
 void GameNotificationPanel::ShowClearOf(engine::Vec2 areaMin, engine::Vec2 areaMax, const std::string& text,

@@ -53,12 +53,16 @@ public:
     /// A bubble that answers a window, kept clear of it (`area`, canvas units) and of the HUD's panels, as
     /// NoteHeightClearOf places it.
     void ShowClearOf(engine::Vec2 areaMin, engine::Vec2 areaMax, const std::string& text, float delay);
+    /// Takes the bubble and the banner off the screen with no slide; the banner's completion is not called.
+    void HideAtOnce();
     /// `position` kept on screen and moved off the point so the bubble does not cover it.
     engine::Vec2 SelectPosition(engine::Vec2 position) const;
     /// Whether something covers the screen that a banner must not lie over.
     static bool IsScreenCovered();
 
 protected:
+    void WhenCreated() override;
+    void WhenDestroyed() override;
     void EveryFrame() override;
 
 private:

@@ -77,6 +77,13 @@ void GameNotifications::HoldBanners(const void* holder, bool hold) {
 
 bool GameNotifications::AreBannersHeld() { return state && !state->holders.empty(); }
 
+void GameNotifications::ForgetWorldLines() {
+    State& s = S();
+    s.staticNotificationOrder.Clear();
+    if (GameNotificationPanel* panel = Panel()) panel->HideAtOnce();
+    s.staticNotificationShow = false;
+}
+
 int GameNotifications::WaitingCount() { return int(S().staticNotificationOrder.Size()); }
 
 void GameNotifications::Reset() {

@@ -31,6 +31,8 @@ public:
     /// and the rest wait. Each holder lets go for itself.
     static void HoldBanners(const void* holder, bool hold);
     static bool AreBannersHeld();
+    /// The world is left: the lines it queued and the one on screen belong to it, so they go at once.
+    static void ForgetWorldLines();
     /// Texts waiting behind the banner on screen; for tests.
     static int WaitingCount();
     /// Forgets the queue and the panel; for tests.

@@ -13,6 +13,7 @@
 #include "game/core/locale/LocalesManager.h"
 #include "game/core/time/DelayCallManager.h"
 #include "game/quests/QuestEvent.h"
+#include "game/travel/TravelManager.h"
 #include "game/ui/notifications/GameNotificationCall.h"
 #include "game/ui/notifications/GameNotificationPanel.h"
 #include "game/ui/notifications/GameNotifications.h"
@@ -73,6 +74,20 @@ TEST_F(GameNotificationsTest, BannersComeOneAtATimeAndAWaitingTextIsNotQueuedTwi
     test::Frames(2, 0.125f);
     EXPECT_EQ(Watch(8), (std::vector<std::string>{"Wood", "Wood", "Gold", "Gold", "Gem", "Gem", "", ""}));
     EXPECT_EQ(GameNotifications::WaitingCount(), 0);
+}
+
+// The lines of a world left behind go with the journey: the one on screen at once, the waiting ones unseen; the
+// new world's first line comes straight on.
+TEST_F(GameNotificationsTest, AJourneyTakesTheLinesOfTheWorldLeftBehind) {
+    GameNotifications::Show("Turn the wheel", 4);
+    GameNotifications::Show("Bring wood", 4);
+    test::Frames(10, 0.1f);
+    ASSERT_EQ(Banner(), "Turn the wheel");
+    game::TravelManager::OnTravelStart.Raise();
+    EXPECT_EQ(GameNotifications::WaitingCount(), 0);
+    EXPECT_EQ(Watch(10), std::vector<std::string>(10, ""));
+    GameNotifications::Show("Landfall", 2);
+    EXPECT_EQ(Watch(1), std::vector<std::string>{"Landfall"});
 }
 
 TEST_F(GameNotificationsTest, ABubbleStaysOnScreenAndOffThePointItNames) {
