@@ -35,6 +35,8 @@ constexpr float kArrowReach = 70;
 // Half the badge's and the arrow's sizes, canvas units.
 constexpr float kBadgeHalf = 65;
 constexpr float kArrowHalf = 28;
+// Kept free round a placed marker, so that badges stacked beside a column stand apart rather than touching.
+constexpr float kBadgeGap = 14;
 // Pixels a marker is drawn in by at a time while it lies over the interface.
 constexpr float kDrawInStep = 4;
 // It is drawn in no nearer the centre than this share of the way across from the edge: nearer, it would stand on
@@ -304,7 +306,8 @@ void TargetLocationItem::Place() {
         HideMarker();
         return;
     }
-    TargetLocationManager::ClaimPlace(box);
+    const engine::Vec2 gap(kBadgeGap * pixels);
+    TargetLocationManager::ClaimPlace({box.min - gap, box.max + gap});
 
     // The marker is scaled about the screen centre, so its place is divided back out.
     if (rect) rect->anchoredPosition = place / pixels;

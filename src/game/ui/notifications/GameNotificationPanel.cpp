@@ -63,6 +63,22 @@ float NoteHeightClearOf(engine::PixelRect area, engine::Vec2 half, engine::Vec2 
     return best ? *best : std::min(above, screen.y - half.y);
 }
 
+float BannerHeightClearOf(engine::PixelRect banner, std::span<const engine::PixelRect> figures, engine::Vec2 screen,
+                          std::span<const engine::PixelRect> panels) {
+    const float middle = (banner.min.y + banner.max.y) / 2;
+    std::optional<engine::PixelRect> covered;
+    for (const engine::PixelRect& figure : figures) {
+        if (figure.max.x <= banner.min.x || banner.max.x <= figure.min.x || figure.max.y <= banner.min.y ||
+            banner.max.y <= figure.min.y)
+            continue;
+        if (!covered) covered = engine::PixelRect{{banner.min.x, figure.min.y}, {banner.max.x, figure.max.y}};
+        covered->min.y = std::min(covered->min.y, figure.min.y);
+        covered->max.y = std::max(covered->max.y, figure.max.y);
+    }
+    if (!covered) return middle;
+    return NoteHeightClearOf(*covered, (banner.max - banner.min) / 2.0f, screen, panels);
+}
+
 ENGINE_REGISTER(GameNotificationPanel);
 
 void GameNotificationPanel::Describe(engine::Type<GameNotificationPanel>& type) {
@@ -101,6 +117,27 @@ void GameNotificationPanel::EveryFrame() {
         hold->alpha = covered ? std::max(0.0f, hold->alpha - step) : std::min(1.0f, hold->alpha + step);
     }
     if (!covered) GameNotifications::ShowWaiting();
+    if (staticShowable->IsShow()) PlaceBanner(false);
+}
+
+// The banner stands under the quest card, but the camera may show the hero up there (beside the sleeper's bed, or
+// on a short screen): then it moves above or below him, wherever it covers the least of the HUD.
+void GameNotificationPanel::PlaceBanner(bool snap) {
+    const auto* rect = Get<engine::RectTransform>();
+    const engine::Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    const float perUnit = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    if (!bannerRestY) bannerRestY = staticBackImage->anchoredPosition.y;
+    if (snap) staticBackImage->anchoredPosition.y = *bannerRestY;
+    const engine::PixelRect screenRect = staticBackImage->ScreenRect();
+    const engine::PixelRect banner{screenRect.min / perUnit, screenRect.max / perUnit};
+    std::vector<engine::PixelRect> figures = engine::LabelKeepOut::FigureAreas();
+    std::vector<engine::PixelRect> panels = engine::LabelKeepOut::LastingAreas();
+    for (engine::PixelRect& figure : figures) figure = {figure.min / perUnit, figure.max / perUnit};
+    for (engine::PixelRect& panel : panels) panel = {panel.min / perUnit, panel.max / perUnit};
+    const float middle = (banner.min.y + banner.max.y) / 2;
+    const float step = BannerHeightClearOf(banner, figures, CanvasSize(), panels) - middle;
+    const float most = snap ? std::abs(step) : kBannerStepSpeed * engine::Time::UnscaledDelta();
+    staticBackImage->anchoredPosition.y += std::clamp(step, -most, most);
 }
 
 engine::Vec2 GameNotificationPanel::CanvasSize() const {
@@ -137,7 +174,6 @@ void GameNotificationPanel::Show(engine::Vec2 position, const std::string& text,
 
 void GameNotificationPanel::HideAtOnce() {
     engine::tween::Kill(*staticBackImage);
-    staticBackImage->anchoredPosition.x = kBannerOutX;
     staticShowable->HideImmediately();
     dynamicShowable->HideImmediately();
     showable->HideImmediately();
@@ -161,14 +197,17 @@ void GameNotificationPanel::ShowClearOf(engine::Vec2 areaMin, engine::Vec2 areaM
 
 void GameNotificationPanel::Show(const std::string& text, float delay, engine::Callback<> onComplete) {
     showable->HideImmediately();
-    staticBackImage->anchoredPosition.x = kBannerOutX;
+    staticShowable->HideImmediately();
+    engine::tween::Kill(*staticBackImage);
+    // It fades in and out where it is read, drifting a little: sliding in from past the edge would show it cut.
+    staticBackImage->anchoredPosition.x = kBannerInX + kBannerDrift;
     staticNotificationText->SetText(text);
+    PlaceBanner(true);
     showable->Show();
     staticShowable->Show();
-    engine::tween::Kill(*staticBackImage);
     SlideX(*staticBackImage, kBannerInX, kSlideSeconds);
     showable->Hide(delay);
-    SlideX(*staticBackImage, kBannerOutX, kSlideSeconds)
+    SlideX(*staticBackImage, kBannerInX - kBannerDrift, kSlideSeconds)
         .Delay(delay)
         .OnComplete({this, [this, onComplete = std::move(onComplete)] {
                          staticShowable->Hide(0.0f);

@@ -1,6 +1,7 @@
 // Where the interface's short messages appear: a bubble beside a point, and a banner that slides in from the side.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -29,6 +30,11 @@ class ShowableComponent;
 float NoteHeightClearOf(engine::PixelRect area, engine::Vec2 half, engine::Vec2 screen,
                         std::span<const engine::PixelRect> panels);
 
+/// The height (canvas units) of the middle of the banner `banner`: where it stands, while it covers none of the
+/// `figures` (the hero); otherwise above or below the figures it covers, as NoteHeightClearOf places a note.
+float BannerHeightClearOf(engine::PixelRect banner, std::span<const engine::PixelRect> figures, engine::Vec2 screen,
+                          std::span<const engine::PixelRect> panels);
+
 /// One in the interface. Bubble and banner share the panel's outer fade, which goes `delay` seconds after the
 /// latest request of either kind. Positions are canvas units from the bottom left. While a window is open or the
 /// night covers the screen the banner is held out of sight, and the service keeps new banners waiting; the
@@ -37,8 +43,12 @@ class GameNotificationPanel final : public engine::Component {
 public:
     static void Describe(engine::Type<GameNotificationPanel>& type);
 
-    static constexpr float kBannerOutX = 481;
+    /// The banner's place across the screen (from the right edge), and how far it drifts as it comes and goes:
+    /// little enough that it never reaches the edge.
     static constexpr float kBannerInX = -535;
+    static constexpr float kBannerDrift = 60;
+    /// How fast (canvas units a second) the banner steps aside for the hero.
+    static constexpr float kBannerStepSpeed = 2400;
     /// How fast the held banner fades out of sight and back.
     static constexpr float kHoldFadeSeconds = 0.15f;
     static constexpr float kSlideSeconds = 0.5f;
@@ -67,6 +77,8 @@ protected:
 
 private:
     engine::Vec2 CanvasSize() const;
+    /// Keeps the banner off the hero: straight to its place with `snap`, else stepping there.
+    void PlaceBanner(bool snap);
 
     engine::Ref<ShowableComponent> showable;
     engine::Ref<ShowableComponent> staticShowable;
@@ -78,6 +90,8 @@ private:
     /// Around the banner; faded to nothing while the screen is covered. May be left empty.
     engine::Ref<engine::CanvasGroup> bannerHold;
     float yOffset = 150;
+    /// The banner's own height, where it stands while it covers nobody.
+    std::optional<float> bannerRestY;
 };
 
 } // namespace game

@@ -268,9 +268,14 @@ TEST_F(TargetLocationTest, TwoMarkersTowardOneSideDoNotLieOnOneAnother) {
         EXPECT_TRUE(item.IsShown()) << item.Id();
         return BodyPlace(item) * perUnit * item.GetTransform().LocalScale().x;
     };
-    const engine::Vec2 a = pixels(*TargetLocationManager::GetItem("Near"));
-    const engine::Vec2 b = pixels(*TargetLocationManager::GetItem("Far"));
-    EXPECT_GT(std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)), 2 * 65 * 0.7f) << "apart by a badge at least";
+    // Half a badge on screen, at each marker's own scale.
+    const auto half = [&](TargetLocationItem& item) { return 65 * perUnit * item.GetTransform().LocalScale().x; };
+    TargetLocationItem& nearItem = *TargetLocationManager::GetItem("Near");
+    TargetLocationItem& farItem = *TargetLocationManager::GetItem("Far");
+    const engine::Vec2 a = pixels(nearItem);
+    const engine::Vec2 b = pixels(farItem);
+    const float apart = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)) - half(nearItem) - half(farItem);
+    EXPECT_GE(apart, 8 * perUnit) << "a gap between the two badges, not touching";
     EXPECT_GT(a.x, 0.0f);
     EXPECT_GT(b.x, 0.0f);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Support.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -182,6 +184,44 @@ TEST_F(GameNotificationsTest, BannersWaitOutOfSightWhileAWindowIsOpen) {
     EXPECT_EQ(Watch(4), (std::vector<std::string>{"Bring wood", "Bring wood", "", ""}));
 }
 
+// The banner is read whole wherever it stands: it comes and goes inside the screen, and where the camera shows the
+// hero at its place it stands off him for its whole time.
+TEST_F(GameNotificationsTest, TheBannerStaysOnScreenAndOffTheHero) {
+    const engine::Object* banner = panel->Find("Held/Banner");
+    const auto* bannerRect = banner->Get<engine::RectTransform>();
+    const engine::PixelRect screen = panel->Get<engine::RectTransform>()->ScreenRect();
+    const engine::PixelRect rest = bannerRect->ScreenRect();
+    const auto overlaps = [](const engine::PixelRect& a, const engine::PixelRect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    // The hero standing where the banner would be, a little narrower and taller than it.
+    const engine::Vec2 middle = (rest.min + rest.max) / 2.0f;
+    const engine::Vec2 size = rest.max - rest.min;
+    const engine::PixelRect hero{middle - engine::Vec2(size.x * 0.2f, size.y),
+                                 middle + engine::Vec2(size.x * 0.2f, size.y)};
+    const int owner = 0;
+    engine::LabelKeepOut::SetFigures(reinterpret_cast<std::uintptr_t>(&owner), {hero});
+    GameNotifications::Show("Lift the barrier", 2);
+    bool seen = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        test::Frames(1, 0.1f);
+        if (Banner().empty()) continue;
+        seen = true;
+        const engine::PixelRect at = bannerRect->ScreenRect();
+        EXPECT_FALSE(overlaps(at, hero)) << "over the hero at frame " << frame;
+        EXPECT_TRUE(at.min.x >= screen.min.x && at.max.x <= screen.max.x && at.min.y >= screen.min.y &&
+                    at.max.y <= screen.max.y)
+            << "cut by the edge at frame " << frame;
+    }
+    EXPECT_TRUE(seen);
+    engine::LabelKeepOut::ClearFigures(reinterpret_cast<std::uintptr_t>(&owner));
+
+    // With nobody there it stands at its own place again.
+    GameNotifications::Show("Bring wood", 2);
+    test::Frames(10, 0.1f);
+    EXPECT_NEAR(bannerRect->ScreenRect().min.y, rest.min.y, 0.5f);
+}
+
 // A tutorial's tip holds the banners back the same way, for as long as any holder holds them: the one on screen
 // goes out of sight, and the one asked for meanwhile comes when the last holder lets go.
 TEST_F(GameNotificationsTest, BannersWaitWhileATutorialHoldsThem) {
@@ -224,6 +264,27 @@ TEST(NoteHeightClearOf, AWindowsNoteStandsClearOfTheWindowAndTheHudsPanels) {
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(game::NoteHeightClearOf(c.window, half, screen, c.panels), c.y) << c.what;
+}
+
+// The banner moves off the hero only when it would cover him, and then above or below him, clear of the HUD.
+TEST(BannerHeightClearOf, TheBannerStandsOffTheHeroAndKeepsItsPlaceOtherwise) {
+    const engine::Vec2 screen(1080, 1920);
+    const engine::PixelRect banner{{190, 1340}, {890, 1476}};
+    const engine::PixelRect card{{0, 1500}, {620, 1780}};
+    struct Case {
+        const char* what;
+        std::vector<engine::PixelRect> figures;
+        std::vector<engine::PixelRect> panels;
+        float y;
+    };
+    const Case cases[] = {
+        {"nobody under it: where it is", {}, {}, 1408},
+        {"the hero beside it: where it is", {{{900, 1200}, {1000, 1500}}}, {}, 1408},
+        {"the hero under it: above him", {{{480, 1100}, {600, 1400}}}, {}, 1488},
+        {"the quest card above him: below him", {{{480, 1100}, {600, 1400}}}, {card}, 1012},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(game::BannerHeightClearOf(banner, c.figures, screen, c.panels), c.y) << c.what;
 }
 
 } // namespace
