@@ -12,7 +12,8 @@ struct State {
 
     State() {
         Add({"Default", {}, {0, 0, 0, 0}, false, false});
-        Add({"Flash", {1, 1, 1, 1}, {1, 1, 1, 0.85f}, false, false});
+        // Bright enough to see at a glance, weak enough that the model keeps its colours and its shape while lit.
+        Add({"Flash", {1, 1, 1, 1}, {1, 0.96f, 0.9f, 0.4f}, false, false});
         Add({"Ghost", {1, 1, 1, 0.45f}, {0, 0, 0, 0}, true, false});
         Add({"Unlit", {}, {0, 0, 0, 0}, false, true});
     }

@@ -20,7 +20,7 @@ struct Material {
     bool unlit = false;
 };
 
-/// Built in: "Default", "Flash" (a white hit flash), "Ghost" (half see-through), "Unlit".
+/// Built in: "Default", "Flash" (a bright hit flash), "Ghost" (half see-through), "Unlit".
 class Materials {
 public:
     /// The material of that name, or "Default" when there is none.

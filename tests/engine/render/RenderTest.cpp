@@ -249,6 +249,16 @@ TEST_F(RenderTest, SwapsAndPropertiesChangeOneRendererOnly) {
     const Picture flashed = Take("flash.png");
     EXPECT_GT(at(flashed, top).x, at(before, top).x + 40);
     EXPECT_EQ(at(flashed, otherTop), at(before, otherTop));
+    // A flash lights a model up without painting it over: a dark blue post stays blue, well short of white.
+    Model("Post", engine::SolidShape::Box, {1, 4, 1}, Color::FromHex(0x283858));
+    engine::MeshRenderer& post = Place("Post", {0, 0, -3});
+    const Vec3 postTop = camera.WorldToScreenPoint({0, 4, -3});
+    post.SetMaterial("Flash");
+    test::Frames(1);
+    const Vec3 lit = at(Take("post.png"), postTop);
+    EXPECT_GT(lit.z, lit.x + 30);
+    EXPECT_LT(lit.x, 200);
+    engine::Object::DestroyImmediate(post.GetObject());
 
     pillar.SetMaterial("Default");
     pillar.SetColor("_EmissionColor", Color{0, 1, 0, 1});
