@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/health/Health.h"
 #include "game/player/joystick/Joystick.h"
 #include "game/player/movement/PlayerController.h"
 
@@ -137,7 +138,11 @@ void PlayerCamera::FadeWhatHidesTheHero(float dt) {
         if (box.IsEmpty()) continue;
         bool near = false;
         for (const engine::Vec3& sight : sights) near = near || box.MeetsSegment(eye, sight);
-        if (!near || Within(object, target.Get()) || Within(object, defaultTarget.Get())) continue;
+        // Only scenery fades: a fighter in front of him (the king leaping onto him, a brute at his chest) stays
+        // whole, for a foe drawn as a ghost cannot be read.
+        if (!near || Within(object, target.Get()) || Within(object, defaultTarget.Get()) ||
+            object.GetInParent<Health>(true))
+            continue;
         const engine::Model* model = renderer->GetModel();
         const bool byPiece = model && model->pieceCount > 0;
         bool inTheWay = false;

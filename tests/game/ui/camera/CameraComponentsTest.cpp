@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/health/Health.h"
 #include "game/player/camera/PlayerCamera.h"
 #include "game/ui/camera/AddaptiveCamera.h"
 #include "game/ui/camera/CameraFollow.h"
@@ -132,9 +133,15 @@ TEST_F(CameraPositionTest, WhatHidesTheHeroFadesUntilHeWalksOutFromBehindIt) {
     // The camera stands 11 up and 9 back: halfway along, the line of sight passes 5 to 6 m up.
     engine::MeshRenderer& between = pillar("Between", {0, 0, -4.5f});
     engine::MeshRenderer& aside = pillar("Aside", {3, 0, -4.5f});
+    // A fighter in the way, its mesh on a child of the unit, is not scenery: it stays whole.
+    engine::Object& foe = engine::Object::Create("Foe");
+    foe.Add<game::Health>();
+    engine::MeshRenderer& foeBody = pillar("Body", {0, 0, -3.5f});
+    foeBody.GetObject().SetParent(&foe);
     test::Frames(60);
     EXPECT_NEAR(between.fade, follow->seeThroughAlpha, 0.02f);
     EXPECT_FLOAT_EQ(aside.fade, 1);
+    EXPECT_FLOAT_EQ(foeBody.fade, 1);
     ASSERT_EQ(follow->SeenThrough().size(), 1u);
     EXPECT_EQ(follow->SeenThrough()[0], &between);
     for (engine::MeshRenderer* own : hero->GetAllInChildren<engine::MeshRenderer>(true)) EXPECT_FLOAT_EQ(own->fade, 1);
