@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "../base/BaseFixture.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/RectTransform.h"
 #include "game/base/stock/Stock.h"
 #include "game/core/data/FrameworkRecords.h"
 #include "game/core/data/StaticIds.h"
@@ -12,6 +15,7 @@
 #include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/items/PlayerCharacteristicsBoost.h"
 #include "game/equipment/merge/MergeManager.h"
+#include "game/equipment/merge/MergeWindow.h"
 #include "game/ui/windows/WindowManager.h"
 
 namespace {
@@ -185,6 +189,35 @@ TEST_F(MergeTest, TheChoiceHoldsThreeAndEmptiesWithTheWindow) {
     EXPECT_TRUE(MergeManager::CurrentChoice().empty());
     Choose(Own(kLoneRareHat, {0, 0, 0}));
     EXPECT_FALSE(MergeManager::CanMerge());
+}
+
+// The well of the bag's items, and the panel round it, shrink to a small bag's rows (three at the least) and grow
+// back, never past their laid-out heights, when the bag fills; a large bag scrolls in the full well.
+TEST_F(MergeTest, TheWellFitsTheBagsRowsBetweenThreeAndItsFullHeight) {
+    engine::Object& window = engine::Templates::Instantiate("Windows/MergeWindow");
+    auto* content = window.Find("Panel/List/Grid")->Get<game::MergeEquipmentItemContent>();
+    auto* well = window.Find("Panel/List")->Get<engine::RectTransform>();
+    auto* panel = window.Find("Panel")->Get<engine::RectTransform>();
+    const float fullWell = well->sizeDelta.y;
+    const float fullPanel = panel->sizeDelta.y;
+
+    Own(kWoollenHat, {0, 0, 0, 0});
+    content->Init();
+    const float row = game::MergeEquipmentItemContent::kRowGap +
+                      window.Find("Panel/List/Grid")->Children().front()->Get<engine::RectTransform>()->sizeDelta.y;
+    const float threeRows = 3 * row + game::MergeEquipmentItemContent::kWellMargin;
+    EXPECT_FLOAT_EQ(well->sizeDelta.y, threeRows) << "one row of four takes the room of three";
+    EXPECT_FLOAT_EQ(fullPanel - panel->sizeDelta.y, fullWell - threeRows) << "the panel shrinks with the well";
+
+    Own(kWoollenHat, std::vector<int>(16, 0));
+    content->UpdateItems();
+    EXPECT_FLOAT_EQ(well->sizeDelta.y, 4 * row + game::MergeEquipmentItemContent::kWellMargin) << "twenty in four rows";
+
+    Own(kWoollenHat, std::vector<int>(60, 0));
+    content->UpdateItems();
+    EXPECT_FLOAT_EQ(well->sizeDelta.y, fullWell) << "a bag too big for the well scrolls in it";
+    EXPECT_FLOAT_EQ(panel->sizeDelta.y, fullPanel);
+    engine::Object::Destroy(window);
 }
 
 TEST_F(MergeTest, ARarityStepReplacesTheWornWeaponAtItsLevel) {

@@ -126,7 +126,8 @@ void LabUpgradeItem::UpdateItem(int upgradeId) {
     Show(upgradeStatusImage, false);
     if (upgradeButton) upgradeButton->GetObject().SetActive(!IsLock());
     Show(upgradeCost, true);
-    if (upgradeCostBackImage) upgradeCostBackImage->GetObject().SetActive(true);
+    // A locked card lists no price, so it shows no empty box for one either: its lock says enough.
+    if (upgradeCostBackImage) upgradeCostBackImage->GetObject().SetActive(!IsLock());
     UpdateCostItems();
 }
 

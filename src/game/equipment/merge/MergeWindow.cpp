@@ -1,5 +1,6 @@
 #include "game/equipment/merge/MergeWindow.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -87,6 +88,8 @@ void MergeEquipmentItem::GlowAnim() { equipmentItem->GlowAnim(); }
 void MergeEquipmentItemContent::Describe(engine::Type<MergeEquipmentItemContent>& type) {
     type.Field("contentTransform", &MergeEquipmentItemContent::contentTransform).Required();
     type.Field("itemTemplate", &MergeEquipmentItemContent::itemTemplate).Required();
+    type.Field("wellTransform", &MergeEquipmentItemContent::wellTransform);
+    type.Field("panelTransform", &MergeEquipmentItemContent::panelTransform);
 }
 
 bool MergeEquipmentItemContent::CanAddNewItem(int definitionId) {
@@ -160,7 +163,24 @@ void MergeEquipmentItemContent::UpdateContentSize() {
     int active = 0;
     for (const auto& ref : items)
         if (ref && ref->IsActive) ++active;
-    contentTransform->sizeDelta.y = std::ceil(static_cast<float>(active) / kColumns) * (templateHeight + kRowGap);
+    const float rowsHeight = std::ceil(static_cast<float>(active) / kColumns) * (templateHeight + kRowGap);
+    contentTransform->sizeDelta.y = rowsHeight;
+    FitWell(rowsHeight);
+}
+
+// Sized when the window fills and after a merge, not as items go to the bench and back, so that the panel stands
+// still under the finger.
+void MergeEquipmentItemContent::FitWell(float rowsHeight) {
+    engine::RectTransform* well = wellTransform.Get();
+    if (!well) return;
+    if (fullWellHeight <= 0) {
+        fullWellHeight = well->sizeDelta.y;
+        if (panelTransform) fullPanelHeight = panelTransform->sizeDelta.y;
+    }
+    const float fewest = kFewestRows * (templateHeight + kRowGap) + kWellMargin;
+    const float height = std::min(fullWellHeight, std::max(fewest, rowsHeight + kWellMargin));
+    well->sizeDelta.y = height;
+    if (panelTransform) panelTransform->sizeDelta.y = fullPanelHeight - (fullWellHeight - height);
 }
 
 void MergeEquipmentItemContent::OnAddToMerge(int uniqueId) {

@@ -57,6 +57,10 @@ public:
 
     static constexpr int kColumns = 5;
     static constexpr float kRowGap = 5;
+    /// The well under the bench shows at least this many rows, however small the bag.
+    static constexpr int kFewestRows = 3;
+    /// Interface units of the well round its rows.
+    static constexpr float kWellMargin = 20;
 
     void Init();
     void Cleanup();
@@ -69,9 +73,14 @@ public:
 
     engine::Ref<engine::RectTransform> contentTransform;
     engine::TemplateRef itemTemplate;
+    /// The scrolling well the rows show in, and the window's panel round it: both shrink to a small bag's rows,
+    /// never past the heights they were laid out with, which a large bag scrolls in.
+    engine::Ref<engine::RectTransform> wellTransform;
+    engine::Ref<engine::RectTransform> panelTransform;
 
 private:
     void WhenDestroyed() override;
+    void FitWell(float rowsHeight);
     void CreateItems();
     void AddNewItem(int uniqueId);
     void OnAddToMerge(int uniqueId);
@@ -81,6 +90,8 @@ private:
 
     std::vector<engine::Ref<MergeEquipmentItem>> items;
     float templateHeight = 0;
+    float fullWellHeight = 0;
+    float fullPanelHeight = 0;
     bool listening = false;
 };
 

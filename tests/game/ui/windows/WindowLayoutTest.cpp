@@ -16,7 +16,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/data/StaticIds.h"
 #include "game/ui/presentation/ShowOneByOneAnim.h"
+#include "game/ui/resources/WindowsNeedResourcePanel.h"
 
 namespace {
 
@@ -147,6 +149,42 @@ TEST_P(WindowLayoutTest, NothingIsClippedOrCoveredAndEveryTargetIsBigEnough) {
         }
 }
 
+class StripLayoutTest : public test::EngineTest,
+                        public testing::WithParamInterface<std::tuple<const char*, int, int>> {};
+
+// The strip of what the player holds hangs from the top of the screen over every window that spends resources, as
+// wide as the counters the window asks for. It may lie on the window's panel, never on a piece of it: a title, a
+// count, a cell or a button.
+TEST_P(StripLayoutTest, TheHeldResourcesStripCoversNothingOfTheWindow) {
+    const auto [name, counters, height] = GetParam();
+    engine::Draw2D::SetScreenSize({1080, height});
+    engine::Canvas::SetSafeArea(std::nullopt);
+    engine::Object& canvasObject = engine::Object::Create("Interface");
+    canvasObject.Add<engine::RectTransform>();
+    engine::Canvas& canvas = canvasObject.Add<engine::Canvas>();
+    canvas.referenceResolution = {1080, 1920};
+    canvas.matchWidthOrHeight = 0;
+    engine::Object& window = engine::Templates::Instantiate(name, &canvasObject);
+    engine::Object& strip = engine::Templates::Instantiate("Ui/NeedResourceStrip", &canvasObject);
+    const std::vector<int> held = {game::StaticIds::Gold, game::StaticIds::Wood, game::StaticIds::Crystal,
+                                   game::StaticIds::Gem};
+    strip.Get<game::WindowsNeedResourcePanel>()->ShowPanel({held.begin(), held.begin() + counters});
+    test::Frames(1);
+    ShowEverything(window);
+    test::Frames(60);
+
+    const engine::UiRect band = strip.Find("Back")->Get<engine::RectTransform>()->CanvasRect();
+    std::vector<Element> elements;
+    Collect(window, elements);
+    ASSERT_FALSE(elements.empty());
+    for (const Element& element : elements) {
+        // A surface that the strip lies across from its top to its foot is the window's background.
+        const bool background = element.rect.min.y <= band.min.y + kSlack && element.rect.max.y >= band.max.y - kSlack;
+        if (background) continue;
+        EXPECT_FALSE(Overlap(element.rect, band)) << "the strip covers " << element.path;
+    }
+}
+
 class NotchLayoutTest : public WindowLayoutTest {};
 
 // A tall phone with a notch at the top and rounded corners at the bottom: everything but the dim lies inside the
@@ -205,6 +243,28 @@ INSTANTIATE_TEST_SUITE_P(
         name = name.substr(name.rfind('/') + 1);
         return name + "_" + std::to_string(std::get<1>(info.param));
     });
+
+// The windows that show the strip, with as many counters as each asks for, at both heights.
+std::vector<std::tuple<const char*, int, int>> StripWindows() {
+    const std::pair<const char*, int> windows[] = {{"Windows/InventoryItemInfoWindow", 1},
+                                                   {"Windows/PlayerUpgradeWindow", 3},
+                                                   {"Windows/WeaponsWindow", 2},
+                                                   {"Windows/FortuneWheelWindow", 3},
+                                                   {"Windows/PlayerClassUpgradeWindow", 4},
+                                                   {"Windows/PlayerSpellCraftWindow", 1},
+                                                   {"Windows/ShopWindow", 2},
+                                                   {"Windows/BuildingUpgradeWindow", 2}};
+    std::vector<std::tuple<const char*, int, int>> cases;
+    for (const auto& [name, counters] : windows)
+        for (int height : {1920, 2520}) cases.emplace_back(name, counters, height);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StripLayoutTest, testing::ValuesIn(StripWindows()), [](const auto& info) {
+    std::string name = std::get<0>(info.param);
+    name = name.substr(name.rfind('/') + 1);
+    return name + "_" + std::to_string(std::get<2>(info.param));
+});
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, NotchLayoutTest,
