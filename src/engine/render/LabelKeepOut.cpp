@@ -351,13 +351,18 @@ Vec2 LabelKeepOut::SlideClear(const PixelRect& box, const PixelRect& kept, const
     return shift;
 }
 
-Vec2 LabelKeepOut::IntoRoom(const PixelRect& label) {
+Vec2 LabelKeepOut::IntoRoom(const PixelRect& label, bool evenOffScreen) {
     const Vec2 screen(Draw2D::ScreenSize());
     const Vec2 middle = (label.min + label.max) * 0.5f;
-    if (screen.x <= 0 || middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y) return Vec2(0);
+    if (screen.x <= 0 || screen.y <= 0) return Vec2(0);
+    const bool onScreen = middle.x >= 0 && middle.y >= 0 && middle.x <= screen.x && middle.y <= screen.y;
+    if (!onScreen && !evenOffScreen) return Vec2(0);
     const std::vector<PixelRect> panels = LastingAreas();
     const Vec2 edge = screen * kRoomEdgeShare;
-    const PixelRect room = RoomBetweenColumns({edge, screen - edge}, panels, screen.x);
+    // The columns beside it at its own height: a button high in a corner leaves the room below it wide.
+    const PixelRect across =
+        RoomBetweenColumns({{edge.x, label.min.y}, {screen.x - edge.x, label.max.y}}, panels, screen.x);
+    const PixelRect room{{across.min.x, edge.y}, {across.max.x, screen.y - edge.y}};
     return SlideClear(label, room, panels);
 }
 

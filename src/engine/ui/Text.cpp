@@ -255,8 +255,8 @@ void Text::DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight
         screen += way;
         top += way.y;
     }
-    if (label.staysWhole) {
-        const Vec2 way = LabelKeepOut::IntoRoom({screen - half, screen + half});
+    if (label.staysWhole || label.staysOnScreen) {
+        const Vec2 way = LabelKeepOut::IntoRoom({screen - half, screen + half}, label.staysOnScreen);
         screen += way;
         top += way.y;
     }

@@ -176,13 +176,15 @@ TEST(LabelKeepOut, ACountOverTheWorldsCanvasesFadesOnlyUnderTheScreensPanels) {
 }
 
 // A label read whole stands in the room between the HUD's columns, in from the screen's edges and off the top
-// band; one whose middle is off the screen belongs to something out of view and stays where it is.
+// band; one whose middle is off the screen belongs to something out of view and stays where it is, unless it
+// tells of a moment.
 TEST(LabelKeepOut, ALabelKeptWholeStandsBetweenTheColumnsWhileItsPointIsOnTheScreen) {
     engine::Draw2D::SetScreenSize({540, 960});
     const engine::PixelRect leftColumn{{10, 200}, {85, 730}};
     const engine::PixelRect rightColumn{{460, 300}, {530, 880}};
+    const engine::PixelRect hearts{{330, 780}, {530, 870}};
     const engine::PixelRect topBand{{10, 880}, {470, 950}};
-    engine::LabelKeepOut::Set(1, {leftColumn, rightColumn, topBand});
+    engine::LabelKeepOut::Set(1, {leftColumn, rightColumn, topBand, hearts});
     engine::LabelKeepOut::Set(2, {engine::PixelRect{{0, 0}, {540, 960}}}, engine::KeepOutStay::Passing);
     struct Case {
         const char* what;
@@ -195,6 +197,7 @@ TEST(LabelKeepOut, ALabelKeptWholeStandsBetweenTheColumnsWhileItsPointIsOnTheScr
         {"at the right edge beside the column", {{440, 500}, {540, 540}}, {-80, 0}},
         {"under the top band", {{200, 870}, {320, 910}}, {0, -30}},
         {"its middle off the screen", {{500, 500}, {600, 540}}, {0, 0}},
+        {"wide, under the hearts: the room below them is wider", {{80, 600}, {420, 640}}, {5, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,6 +205,10 @@ TEST(LabelKeepOut, ALabelKeptWholeStandsBetweenTheColumnsWhileItsPointIsOnTheScr
         EXPECT_NEAR(way.x, c.way.x, 0.01f);
         EXPECT_NEAR(way.y, c.way.y, 0.01f);
     }
+    // A land's name, told as it opens, comes in whole from off the screen too.
+    const engine::Vec2 named = engine::LabelKeepOut::IntoRoom({{430, 600}, {760, 640}}, true);
+    EXPECT_NEAR(named.x, 130 - 430, 0.01f);
+    EXPECT_NEAR(named.y, 0, 0.01f);
     engine::LabelKeepOut::Clear(1);
     engine::LabelKeepOut::Clear(2);
 }

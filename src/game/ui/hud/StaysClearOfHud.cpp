@@ -63,11 +63,14 @@ void StaysClearOfHud::Place(bool snap) {
     engine::PixelRect box = rect->ScreenRect();
     box.min.y += fromRest;
     box.max.y += fromRest;
-    std::vector<engine::PixelRect> keepOff = engine::LabelKeepOut::LastingAreas();
+    const std::vector<engine::PixelRect> panels = engine::LabelKeepOut::LastingAreas();
+    std::vector<engine::PixelRect> keepOff = panels;
     const std::vector<engine::PixelRect> figures = engine::LabelKeepOut::FigureAreas();
     keepOff.insert(keepOff.end(), figures.begin(), figures.end());
     const float screenHeight = static_cast<float>(engine::Draw2D::ScreenSize().y);
-    const std::optional<float> middle = HeightClearOf(box, keepOff, screenHeight, gap * perUnit);
+    // Where no height is clear of him too (a short screen), over him rather than over the HUD's timers.
+    std::optional<float> middle = HeightClearOf(box, keepOff, screenHeight, gap * perUnit);
+    if (!middle) middle = HeightClearOf(box, panels, screenHeight, gap * perUnit);
     const float wanted = *restY + (middle ? *middle - (box.min.y + box.max.y) * 0.5f : 0.0f) / perUnit;
     const float step = wanted - rect->anchoredPosition.y;
     const float most = snap ? std::abs(step) : speed * engine::Time::UnscaledDelta();

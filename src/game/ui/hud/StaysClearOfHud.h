@@ -23,7 +23,8 @@ std::optional<float> HeightClearOf(const engine::PixelRect& box, std::span<const
 
 /// On the RectTransform of a message shown over the middle of the screen. While it shows it moves up or down, by
 /// the least it must, off the hero's figure and the HUD's panels, so a side button's timer or the quest card never
-/// cuts through its lines; where the screen has no such room it stays where it was laid out.
+/// cuts through its lines; where the screen has no such room, off the panels alone, and with none at all it stays
+/// where it was laid out.
 class StaysClearOfHud final : public engine::Component {
 public:
     static void Describe(engine::Type<StaysClearOfHud>& type);

@@ -48,8 +48,8 @@ TEST(HeightClearOf, AMiddleMessageTakesTheNearestHeightClearOfTheHeroAndThePanel
 
 class StaysClearOfHudTest : public test::EngineTest {};
 
-// On the screen's canvas the message moves at once as it shows, and goes back toward its own place once the panel
-// that was in its way has gone.
+// On the screen's canvas the message moves at once as it shows, goes back toward its own place once the panel that
+// was in its way has gone, and covers the hero rather than the HUD where it must cover one.
 TEST_F(StaysClearOfHudTest, TheMessageMovesOffAPanelAndBackOnceItIsGone) {
     engine::Draw2D::SetScreenSize({1080, 1920});
     engine::Object& root = engine::Object::Create("Hud");
@@ -67,6 +67,14 @@ TEST_F(StaysClearOfHudTest, TheMessageMovesOffAPanelAndBackOnceItIsGone) {
     engine::LabelKeepOut::Clear(9);
     test::Frames(60);
     EXPECT_NEAR(rect.anchoredPosition.y, 0, 0.5f) << "back in its place";
+
+    // A short screen: the room between the HUD's bands holds it only over the hero, so it stands over him.
+    engine::LabelKeepOut::Set(9, {PixelRect{{0, 0}, {1080, 600}}, PixelRect{{0, 1100}, {1080, 1920}}});
+    engine::LabelKeepOut::SetFigures(10, {PixelRect{{480, 800}, {600, 1060}}});
+    test::Frames(60);
+    EXPECT_NEAR(rect.anchoredPosition.y, 1100 - 16 - 200 - 960, 0.5f) << "clear of the bands, over him";
+    engine::LabelKeepOut::Clear(9);
+    engine::LabelKeepOut::ClearFigures(10);
 }
 
 } // namespace
