@@ -363,7 +363,11 @@ Vec2 LabelKeepOut::IntoRoom(const PixelRect& label, bool evenOffScreen) {
     const PixelRect across =
         RoomBetweenColumns({{edge.x, label.min.y}, {screen.x - edge.x, label.max.y}}, panels, screen.x);
     const PixelRect room{{across.min.x, edge.y}, {across.max.x, screen.y - edge.y}};
-    return SlideClear(label, room, panels);
+    // Off the figures too, so that coming in it does not land on the hero's hat.
+    std::vector<PixelRect> clearOf = panels;
+    const std::vector<PixelRect> figures = FigureAreas();
+    clearOf.insert(clearOf.end(), figures.begin(), figures.end());
+    return SlideClear(label, room, clearOf);
 }
 
 } // namespace engine

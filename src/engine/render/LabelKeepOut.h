@@ -83,8 +83,8 @@ public:
     /// cannot get clear of stays over it. Where the box is taller than `kept` its foot stays in.
     static Vec2 SlideClear(const PixelRect& box, const PixelRect& kept, const std::vector<PixelRect>& panels);
     /// Pixels to move a label at `label` by so that it stands whole between the lasting areas' columns, a little
-    /// in from the screen's edges, and out from under those areas where it can. Unless `evenOffScreen`, none while
-    /// its middle is off the screen, since it then belongs to something out of view.
+    /// in from the screen's edges, and out from under those areas and off the figures where it can. Unless
+    /// `evenOffScreen`, none while its middle is off the screen, since it then belongs to something out of view.
     static Vec2 IntoRoom(const PixelRect& label, bool evenOffScreen = false);
 };
 

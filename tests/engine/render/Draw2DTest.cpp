@@ -205,10 +205,15 @@ TEST(LabelKeepOut, ALabelKeptWholeStandsBetweenTheColumnsWhileItsPointIsOnTheScr
         EXPECT_NEAR(way.x, c.way.x, 0.01f);
         EXPECT_NEAR(way.y, c.way.y, 0.01f);
     }
-    // A land's name, told as it opens, comes in whole from off the screen too.
+    // A land's name, told as it opens, comes in whole from off the screen too, and off the hero's hat.
     const engine::Vec2 named = engine::LabelKeepOut::IntoRoom({{430, 600}, {760, 640}}, true);
     EXPECT_NEAR(named.x, 130 - 430, 0.01f);
     EXPECT_NEAR(named.y, 0, 0.01f);
+    engine::LabelKeepOut::SetFigures(3, {engine::PixelRect{{240, 450}, {300, 610}}});
+    const engine::Vec2 offHat = engine::LabelKeepOut::IntoRoom({{430, 600}, {760, 640}}, true);
+    EXPECT_NEAR(offHat.x, 130 - 430, 0.01f);
+    EXPECT_NEAR(offHat.y, 10, 0.01f);
+    engine::LabelKeepOut::ClearFigures(3);
     engine::LabelKeepOut::Clear(1);
     engine::LabelKeepOut::Clear(2);
 }
