@@ -60,6 +60,8 @@ constexpr float kGoneAt = 0.2f;
 constexpr float kFadeSpeed = 1 / kGoneAt;
 // Off the screen's edge a label is cut, not covered: it goes as soon as a sliver of it is off.
 constexpr float kGoneOffScreenAt = 0.05f;
+// A label kept whole stands this share of the screen in from its edges.
+constexpr float kRoomEdgeShare = 0.02f;
 
 float Area(const PixelRect& rect) {
     const Vec2 size = glm::max(rect.max - rect.min, Vec2(0));
@@ -299,5 +301,73 @@ Vec2 LabelKeepOut::WayClear(const PixelRect& label, const std::vector<PixelRect>
 std::vector<PixelRect> LabelKeepOut::LastingAreas() { return Gather(KeepOutStay::Lasting); }
 
 std::vector<PixelRect> LabelKeepOut::SpokenAreas() { return Gather(KeepOutStay::Spoken); }
+
+PixelRect LabelKeepOut::RoomBetweenColumns(const PixelRect& kept, const std::vector<PixelRect>& panels,
+                                           float viewWidth) {
+    PixelRect room = kept;
+    for (const PixelRect& panel : panels) {
+        if (panel.max.y <= kept.min.y || panel.min.y >= kept.max.y) continue;
+        if (panel.max.x <= viewWidth / 3) room.min.x = std::max(room.min.x, panel.max.x);
+        if (panel.min.x >= viewWidth * 2 / 3) room.max.x = std::min(room.max.x, panel.min.x);
+    }
+    return room;
+}
+
+Vec2 LabelKeepOut::SlideClear(const PixelRect& box, const PixelRect& kept, const std::vector<PixelRect>& panels) {
+    const Vec2 extent = box.max - box.min;
+    // Into the kept part of the view first; where the box is taller than it, its foot stays in.
+    auto into = [](float from, float length, float min, float max, bool footFirst) {
+        if (length > max - min) return footFirst ? min - from : (min + max - length) * 0.5f - from;
+        return std::clamp(from, min, max - length) - from;
+    };
+    Vec2 shift{into(box.min.x, extent.x, kept.min.x, kept.max.x, false),
+               into(box.min.y, extent.y, kept.min.y, kept.max.y, true)};
+    auto fits = [&](Vec2 at) {
+        return at.x >= kept.min.x - 0.5f && at.x + extent.x <= kept.max.x + 0.5f && at.y >= kept.min.y - 0.5f &&
+               at.y + extent.y <= kept.max.y + 0.5f;
+    };
+    // Then out from under each panel it still covers, by the shortest way that keeps it in the kept part; a
+    // panel it cannot get clear of stays over it.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool moved = false;
+        for (const PixelRect& panel : panels) {
+            const Vec2 at = box.min + shift;
+            if (at.x >= panel.max.x || at.x + extent.x <= panel.min.x || at.y >= panel.max.y ||
+                at.y + extent.y <= panel.min.y)
+                continue;
+            const Vec2 ways[] = {{panel.min.x - (at.x + extent.x), 0},
+                                 {panel.max.x - at.x, 0},
+                                 {0, panel.min.y - (at.y + extent.y)},
+                                 {0, panel.max.y - at.y}};
+            const Vec2* best = nullptr;
+            for (const Vec2& way : ways)
+                if (fits(at + way) && (!best || glm::length(way) < glm::length(*best))) best = &way;
+            if (!best) continue;
+            shift += *best;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return shift;
+}
+
+Vec2 LabelKeepOut::IntoRoom(const PixelRect& label, bool evenOffScreen) {
+    const Vec2 screen(Draw2D::ScreenSize());
+    const Vec2 middle = (label.min + label.max) * 0.5f;
+    if (screen.x <= 0 || screen.y <= 0) return Vec2(0);
+    const bool onScreen = middle.x >= 0 && middle.y >= 0 && middle.x <= screen.x && middle.y <= screen.y;
+    if (!onScreen && !evenOffScreen) return Vec2(0);
+    const std::vector<PixelRect> panels = LastingAreas();
+    const Vec2 edge = screen * kRoomEdgeShare;
+    // The columns beside it at its own height: a button high in a corner leaves the room below it wide.
+    const PixelRect across =
+        RoomBetweenColumns({{edge.x, label.min.y}, {screen.x - edge.x, label.max.y}}, panels, screen.x);
+    const PixelRect room{{across.min.x, edge.y}, {across.max.x, screen.y - edge.y}};
+    // Off the figures too, so that coming in it does not land on the hero's hat.
+    std::vector<PixelRect> clearOf = panels;
+    const std::vector<PixelRect> figures = FigureAreas();
+    clearOf.insert(clearOf.end(), figures.begin(), figures.end());
+    return SlideClear(label, room, clearOf);
+}
 
 } // namespace engine

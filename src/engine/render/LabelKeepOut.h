@@ -74,6 +74,18 @@ public:
     /// 1 down, 2 left, 3 right, -1 none) is kept while its move is no more than half again the shortest, so a label
     /// does not hop from one side of the hero to the other as he walks past it; it becomes the side taken.
     static Vec2 WayClear(const PixelRect& label, const std::vector<PixelRect>& figures, int& side);
+
+    /// The part `kept` of a view `viewWidth` pixels wide less the button columns at its sides (panels wholly
+    /// within its outer thirds that reach into the part's height): the room a window or a label may take.
+    static PixelRect RoomBetweenColumns(const PixelRect& kept, const std::vector<PixelRect>& panels, float viewWidth);
+    /// Pixels to move `box` by so that it lies inside `kept` and, where it can, clear of every one of `panels`
+    /// (the interface's counters, buttons and timers), each by the shortest way that keeps it in; a panel it
+    /// cannot get clear of stays over it. Where the box is taller than `kept` its foot stays in.
+    static Vec2 SlideClear(const PixelRect& box, const PixelRect& kept, const std::vector<PixelRect>& panels);
+    /// Pixels to move a label at `label` by so that it stands whole between the lasting areas' columns, a little
+    /// in from the screen's edges, and out from under those areas and off the figures where it can. Unless
+    /// `evenOffScreen`, none while its middle is off the screen, since it then belongs to something out of view.
+    static Vec2 IntoRoom(const PixelRect& label, bool evenOffScreen = false);
 };
 
 } // namespace engine

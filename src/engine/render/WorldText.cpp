@@ -20,6 +20,8 @@ void WorldText::Describe(Type<WorldText>& type) {
     type.Field("sortingOrder", &WorldText::sortingOrder);
     type.Field("makesWay", &WorldText::makesWay);
     type.Field("overWorldCanvases", &WorldText::overWorldCanvases);
+    type.Field("staysWhole", &WorldText::staysWhole);
+    type.Field("staysOnScreen", &WorldText::staysOnScreen);
 }
 
 void WorldText::SetDrawer(WorldTextDrawer value) { drawer = value; }

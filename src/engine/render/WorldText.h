@@ -36,6 +36,12 @@ public:
     bool makesWay = true;
     /// Drawn after the world-space canvases (speech bubbles among them), and not faded under a bubble.
     bool overWorldCanvases = false;
+    /// A label that is read whole (a land's name, a pickup's count): while its point is on the screen it stands
+    /// whole between the HUD's columns, out from under its panels, rather than cut by an edge or faded under a button.
+    bool staysWhole = false;
+    /// A label that tells of a moment (a land's name as it opens): whole between the HUD's columns wherever its
+    /// point is, on the screen or off it.
+    bool staysOnScreen = false;
 
 protected:
     void WhenEnabled() override;

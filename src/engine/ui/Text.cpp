@@ -255,6 +255,11 @@ void Text::DrawWorldLabel(const WorldText& label, Vec2 screen, float pixelHeight
         screen += way;
         top += way.y;
     }
+    if (label.staysWhole || label.staysOnScreen) {
+        const Vec2 way = LabelKeepOut::IntoRoom({screen - half, screen + half}, label.staysOnScreen);
+        screen += way;
+        top += way.y;
+    }
     const float shown = LabelKeepOut::Together(
         {reinterpret_cast<std::uintptr_t>(&object), reinterpret_cast<std::uintptr_t>(object.Parent())},
         LabelKeepOut::Alpha({screen - half, screen + half}, label.overWorldCanvases));

@@ -168,18 +168,19 @@ void RewardAdWorldPromoWindowController::KeepInView() {
     if (start.min.x > start.max.x || depth <= 0) return;
     const engine::Vec2 size(camera->PixelSize());
     const std::vector<engine::PixelRect> panels = engine::LabelKeepOut::LastingAreas();
-    const engine::PixelRect kept = RoomBetweenColumns({keepInsideMin * size, keepInsideMax * size}, panels, size.x);
+    const engine::PixelRect kept =
+        engine::LabelKeepOut::RoomBetweenColumns({keepInsideMin * size, keepInsideMax * size}, panels, size.x);
     // Seen from far off or on a narrow view the window would be wider than the room: it shrinks about its centre,
     // where it is pinned, to fit.
     const engine::Vec2 extent = start.max - start.min;
     const engine::Vec2 room = kept.max - kept.min;
     const float fit = std::min({1.0f, room.x / std::max(extent.x, 1.0f), room.y / std::max(extent.y, 1.0f)});
-    if (fit < 1) {
-        GetTransform().SetLocalScale(engine::Vec3(restScale * fit));
-        const engine::Vec2 centre = (start.min + start.max) * 0.5f;
-        start = {centre + (start.min - centre) * fit, centre + (start.max - centre) * fit};
-    }
-    const engine::Vec2 shift = SlideClear(start, kept, panels);
+    const engine::Vec2 centre = (start.min + start.max) * 0.5f;
+    start = {centre + (start.min - centre) * fit, centre + (start.max - centre) * fit};
+    // Drawn over the interface, it must not hide the HUD's timers and buttons: smaller where it must, beside them.
+    const Placement place = PlaceClear(start, kept, panels, kSmallestShare / fit);
+    GetTransform().SetLocalScale(engine::Vec3(restScale * fit * place.scale));
+    const engine::Vec2 shift = place.shift;
     if (shift == engine::Vec2(0)) return;
     const float metresPerPixel =
         2 * depth * std::tan(camera->VerticalFieldOfView() * engine::kDegToRad * 0.5f) / size.y;
@@ -187,56 +188,32 @@ void RewardAdWorldPromoWindowController::KeepInView() {
     GetTransform().SetPosition(anchor + (view.Right() * shift.x + view.Up() * shift.y) * metresPerPixel);
 }
 
-engine::PixelRect RewardAdWorldPromoWindowController::RoomBetweenColumns(const engine::PixelRect& kept,
-                                                                         const std::vector<engine::PixelRect>& panels,
-                                                                         float viewWidth) {
-    engine::PixelRect room = kept;
-    for (const engine::PixelRect& panel : panels) {
-        if (panel.max.y <= kept.min.y || panel.min.y >= kept.max.y) continue;
-        if (panel.max.x <= viewWidth / 3) room.min.x = std::max(room.min.x, panel.max.x);
-        if (panel.min.x >= viewWidth * 2 / 3) room.max.x = std::min(room.max.x, panel.min.x);
-    }
-    return room;
+namespace {
+
+bool ClearOfAll(const engine::PixelRect& box, const std::vector<engine::PixelRect>& panels) {
+    for (const engine::PixelRect& panel : panels)
+        if (box.min.x < panel.max.x && panel.min.x < box.max.x && box.min.y < panel.max.y && panel.min.y < box.max.y)
+            return false;
+    return true;
 }
 
-engine::Vec2 RewardAdWorldPromoWindowController::SlideClear(const engine::PixelRect& window,
-                                                            const engine::PixelRect& kept,
-                                                            const std::vector<engine::PixelRect>& panels) {
-    const engine::Vec2 extent = window.max - window.min;
-    // Into the kept part of the view first; where the window is taller than it, its foot (the buttons) stays in.
-    auto into = [](float from, float length, float min, float max, bool footFirst) {
-        if (length > max - min) return footFirst ? min - from : (min + max - length) * 0.5f - from;
-        return std::clamp(from, min, max - length) - from;
-    };
-    engine::Vec2 shift{into(window.min.x, extent.x, kept.min.x, kept.max.x, false),
-                       into(window.min.y, extent.y, kept.min.y, kept.max.y, true)};
-    auto fits = [&](engine::Vec2 at) {
-        return at.x >= kept.min.x - 0.5f && at.x + extent.x <= kept.max.x + 0.5f && at.y >= kept.min.y - 0.5f &&
-               at.y + extent.y <= kept.max.y + 0.5f;
-    };
-    // Then out from under each panel it still covers, by the shortest way that keeps it in the kept part; a
-    // panel it cannot get clear of stays over it.
-    for (int pass = 0; pass < 4; ++pass) {
-        bool moved = false;
-        for (const engine::PixelRect& panel : panels) {
-            const engine::Vec2 at = window.min + shift;
-            if (at.x >= panel.max.x || at.x + extent.x <= panel.min.x || at.y >= panel.max.y ||
-                at.y + extent.y <= panel.min.y)
-                continue;
-            const engine::Vec2 ways[] = {{panel.min.x - (at.x + extent.x), 0},
-                                         {panel.max.x - at.x, 0},
-                                         {0, panel.min.y - (at.y + extent.y)},
-                                         {0, panel.max.y - at.y}};
-            const engine::Vec2* best = nullptr;
-            for (const engine::Vec2& way : ways)
-                if (fits(at + way) && (!best || glm::length(way) < glm::length(*best))) best = &way;
-            if (!best) continue;
-            shift += *best;
-            moved = true;
-        }
-        if (!moved) break;
+engine::PixelRect Scaled(const engine::PixelRect& box, float scale) {
+    const engine::Vec2 centre = (box.min + box.max) * 0.5f;
+    return {centre + (box.min - centre) * scale, centre + (box.max - centre) * scale};
+}
+
+} // namespace
+
+RewardAdWorldPromoWindowController::Placement
+RewardAdWorldPromoWindowController::PlaceClear(const engine::PixelRect& window, const engine::PixelRect& kept,
+                                               const std::vector<engine::PixelRect>& panels, float smallest) {
+    constexpr float kStep = 0.05f;
+    for (float scale = 1; scale >= std::min(1.0f, smallest) - 0.001f; scale -= kStep) {
+        const engine::PixelRect box = Scaled(window, scale);
+        const engine::Vec2 shift = engine::LabelKeepOut::SlideClear(box, kept, panels);
+        if (ClearOfAll({box.min + shift, box.max + shift}, panels)) return {scale, shift};
     }
-    return shift;
+    return {1, engine::LabelKeepOut::SlideClear(window, kept, panels)};
 }
 
 // The canvas lies in the object's x-y plane and is read from its back, so the window takes the camera's own

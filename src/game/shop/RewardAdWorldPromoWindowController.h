@@ -70,14 +70,18 @@ public:
     engine::Vec2 keepInsideMin{0.02f, 0.4f};
     engine::Vec2 keepInsideMax{0.98f, 0.77f};
 
-    /// Pixels to move a window at `window` by so that it lies inside `kept` and, where it can, clear of every one
-    /// of `panels` (the interface's counters, buttons and timers).
-    /// The kept part of the view less the button columns at its sides (panels wholly within the outer thirds of
-    /// a view `viewWidth` pixels wide that reach into its height): the room the window may take.
-    static engine::PixelRect RoomBetweenColumns(const engine::PixelRect& kept,
-                                                const std::vector<engine::PixelRect>& panels, float viewWidth);
-    static engine::Vec2 SlideClear(const engine::PixelRect& window, const engine::PixelRect& kept,
-                                   const std::vector<engine::PixelRect>& panels);
+    /// Where a window at `window` (pixels) stands: the share of its size it is drawn at, no less than
+    /// `smallest`, and how far it moves. It keeps its size where it can stand inside `kept` clear of every one of
+    /// `panels`; else it takes the largest size that can, a little smaller each step; with none, its own size,
+    /// slid as far out from under them as it goes.
+    struct Placement {
+        float scale = 1;
+        engine::Vec2 shift{0};
+    };
+    static Placement PlaceClear(const engine::PixelRect& window, const engine::PixelRect& kept,
+                                const std::vector<engine::PixelRect>& panels, float smallest = kSmallestShare);
+    /// The smallest share of its size a window is drawn at to stand clear of the HUD: its texts still read there.
+    static constexpr float kSmallestShare = 0.6f;
 
 private:
     void WhenCreated() override;

@@ -175,4 +175,47 @@ TEST(LabelKeepOut, ACountOverTheWorldsCanvasesFadesOnlyUnderTheScreensPanels) {
     engine::LabelKeepOut::Clear(2);
 }
 
+// A label read whole stands in the room between the HUD's columns, in from the screen's edges and off the top
+// band; one whose middle is off the screen belongs to something out of view and stays where it is, unless it
+// tells of a moment.
+TEST(LabelKeepOut, ALabelKeptWholeStandsBetweenTheColumnsWhileItsPointIsOnTheScreen) {
+    engine::Draw2D::SetScreenSize({540, 960});
+    const engine::PixelRect leftColumn{{10, 200}, {85, 730}};
+    const engine::PixelRect rightColumn{{460, 300}, {530, 880}};
+    const engine::PixelRect hearts{{330, 780}, {530, 870}};
+    const engine::PixelRect topBand{{10, 880}, {470, 950}};
+    engine::LabelKeepOut::Set(1, {leftColumn, rightColumn, topBand, hearts});
+    engine::LabelKeepOut::Set(2, {engine::PixelRect{{0, 0}, {540, 960}}}, engine::KeepOutStay::Passing);
+    struct Case {
+        const char* what;
+        engine::PixelRect label;
+        engine::Vec2 way;
+    };
+    const Case cases[] = {
+        {"clear already", {{200, 500}, {320, 540}}, {0, 0}},
+        {"cut by the left edge, under the column", {{-40, 500}, {120, 540}}, {125, 0}},
+        {"at the right edge beside the column", {{440, 500}, {540, 540}}, {-80, 0}},
+        {"under the top band", {{200, 870}, {320, 910}}, {0, -30}},
+        {"its middle off the screen", {{500, 500}, {600, 540}}, {0, 0}},
+        {"wide, under the hearts: the room below them is wider", {{80, 600}, {420, 640}}, {5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Vec2 way = engine::LabelKeepOut::IntoRoom(c.label);
+        EXPECT_NEAR(way.x, c.way.x, 0.01f);
+        EXPECT_NEAR(way.y, c.way.y, 0.01f);
+    }
+    // A land's name, told as it opens, comes in whole from off the screen too, and off the hero's hat.
+    const engine::Vec2 named = engine::LabelKeepOut::IntoRoom({{430, 600}, {760, 640}}, true);
+    EXPECT_NEAR(named.x, 130 - 430, 0.01f);
+    EXPECT_NEAR(named.y, 0, 0.01f);
+    engine::LabelKeepOut::SetFigures(3, {engine::PixelRect{{240, 450}, {300, 610}}});
+    const engine::Vec2 offHat = engine::LabelKeepOut::IntoRoom({{430, 600}, {760, 640}}, true);
+    EXPECT_NEAR(offHat.x, 130 - 430, 0.01f);
+    EXPECT_NEAR(offHat.y, 10, 0.01f);
+    engine::LabelKeepOut::ClearFigures(3);
+    engine::LabelKeepOut::Clear(1);
+    engine::LabelKeepOut::Clear(2);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "../base/BaseFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/LabelKeepOut.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
@@ -250,9 +251,48 @@ TEST(WorldPromoWindowPlacement, TheWindowSlidesIntoTheFieldAndOutFromUnderPanels
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Vec2 shift = RewardAdWorldPromoWindowController::SlideClear(c.window, kept, c.panels);
+        const Vec2 shift = engine::LabelKeepOut::SlideClear(c.window, kept, c.panels);
         EXPECT_NEAR(shift.x, c.shift.x, 0.5f);
         EXPECT_NEAR(shift.y, c.shift.y, 0.5f);
+    }
+}
+
+// Drawn over the interface, a window that cannot get out from under a panel at its size shrinks, step by step,
+// until it stands clear beside it; it keeps its size where it can, and where even its smallest cannot it slides as
+// far as it goes at its own size.
+TEST(WorldPromoWindowPlacement, AWindowShrinksToStandClearOfThePanelsItCannotLeave) {
+    using engine::PixelRect;
+    const PixelRect kept{{85, 384}, {460, 740}};
+    const PixelRect offers{{95, 490}, {255, 575}};
+    const PixelRect classLevel{{95, 430}, {260, 485}};
+    const PixelRect wide{{85, 384}, {460, 600}};
+    struct Case {
+        const char* what;
+        PixelRect window;
+        std::vector<PixelRect> panels;
+        float scale;
+    };
+    const Case cases[] = {
+        {"room at its size", {{150, 420}, {390, 660}}, {}, 1},
+        {"over the offers and the class level: smaller, beside them",
+         {{100, 500}, {365, 737}},
+         {offers, classLevel},
+         0.75f},
+        {"nowhere clear even at its smallest: its own size", {{100, 500}, {365, 737}}, {wide}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto place = RewardAdWorldPromoWindowController::PlaceClear(c.window, kept, c.panels);
+        EXPECT_NEAR(place.scale, c.scale, 0.001f);
+        const engine::Vec2 centre = (c.window.min + c.window.max) * 0.5f + place.shift;
+        const engine::Vec2 half = (c.window.max - c.window.min) * 0.5f * place.scale;
+        const PixelRect at{centre - half, centre + half};
+        EXPECT_GE(at.min.x, kept.min.x - 0.5f);
+        EXPECT_LE(at.max.x, kept.max.x + 0.5f);
+        if (c.scale < 1)
+            for (const PixelRect& panel : c.panels)
+                EXPECT_TRUE(at.min.x >= panel.max.x || at.max.x <= panel.min.x || at.min.y >= panel.max.y ||
+                            at.max.y <= panel.min.y);
     }
 }
 
@@ -265,8 +305,7 @@ TEST(WorldPromoWindowPlacement, TheRoomIsTheFieldBetweenTheSideColumns) {
     const PixelRect left{{10, 500}, {90, 700}};
     const PixelRect middle{{200, 450}, {340, 520}};
     const PixelRect top{{10, 760}, {160, 900}};
-    const PixelRect room =
-        RewardAdWorldPromoWindowController::RoomBetweenColumns(kept, {right, left, middle, top}, 540);
+    const PixelRect room = engine::LabelKeepOut::RoomBetweenColumns(kept, {right, left, middle, top}, 540);
     EXPECT_FLOAT_EQ(room.min.x, 90);
     EXPECT_FLOAT_EQ(room.max.x, 460);
     EXPECT_FLOAT_EQ(room.min.y, 384);

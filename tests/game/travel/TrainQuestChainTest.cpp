@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../quests/QuestFixture.h"
 #include "TrainFixture.h"
 #include "game/core/boot/GameManager.h"
@@ -93,6 +96,22 @@ TEST_F(TrainQuestChainTest, TheBedQuestFinishesOnWakingAndNeverWhileTheTrainRoll
     TakeAndMoveOn();
     EXPECT_EQ(QuestManager::GetCurrentQuestId(), kNextStationQuest);
     EXPECT_FALSE(QuestManager::IsCompleteQuest(kNextStationQuest)) << "the new station's quests are its own";
+}
+
+// After a restart the station's task waits while the card gives another order; as the train wakes at the station
+// and at its post it is told all the same, and once the chain comes to it the restart tells it too.
+TEST_F(TrainQuestChainTest, AfterARestartTheStationsTaskWaitsForItsQuest) {
+    banners->texts.clear();
+    game::TrainManager::ShowLevelGoalNotification(false);
+    EXPECT_TRUE(banners->texts.empty()) << "the tile's quest is on the card";
+    game::TrainManager::ShowLevelGoalNotification();
+    EXPECT_EQ(banners->texts, (std::vector<std::string>{"Bring the wood"})) << "the arrival, or asked at the post";
+    banners->texts.clear();
+    QuestManager::CompleteQuest();
+    TakeAndMoveOn();
+    ASSERT_EQ(QuestManager::GetCurrentQuestId(), kGoalQuest);
+    game::TrainManager::ShowLevelGoalNotification(false);
+    EXPECT_EQ(banners->texts, (std::vector<std::string>{"Bring the wood"})) << "its quest has come";
 }
 
 } // namespace

@@ -259,12 +259,16 @@ void CollectableResource::OnZoneEnter() {
                                       onlyReward);
         }
     }
+    // The window says what the pickup gives: its count over the pickup would say it twice, beside the window.
+    if (world3DTitleView) world3DTitleView->GetObject().SetActive(false);
     promo->OpenWindowData(GetTransform().Position());
 }
 
 void CollectableResource::OnZoneExit() {
     if (infoWindow) CollectableInfoComponent::CloseWindow();
     RewardAdWorldPromoWindowController::CloseCurrent();
+    if (world3DTitleView && !save.Take && !taking)
+        world3DTitleView->GetObject().SetActive(worldTitleType != CollectableResourceWorldNameType::None);
 }
 
 void CollectableResource::NeedResourcesPay(bool free) {

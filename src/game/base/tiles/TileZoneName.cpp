@@ -67,6 +67,9 @@ void TileZoneName::Announce(const Tile& tile) {
     engine::tween::Kill(label->GetTransform());
     label->text = LocalesManager::Locale(ZoneName);
     label->color.a = 1;
+    // Said once, so read whole: clear of the screen's edges and the HUD's columns, also where its place beside him
+    // lies past the screen's edge.
+    label->staysOnScreen = true;
     const engine::Vec3 start = LabelPlace(tile) + engine::Vec3(0, kLabelHeight, 0);
     label->GetTransform().SetPosition(start);
     label->GetObject().SetActive(true);

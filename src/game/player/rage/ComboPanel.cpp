@@ -108,17 +108,14 @@ void ComboPanelItem::Show(int count) {
     engine::Transform& self = GetTransform();
     self.SetLocalScale(engine::Vec3(0));
     engine::tween::Scale(self, 1.0f, kPopSeconds).Ease(engine::Easing::OutBounce);
+    // It stays over the counter's bar: risen, it ran through the count over it, and the quest card is close above.
     if (auto* group = GetObject().Get<engine::CanvasGroup>()) {
         group->alpha = 1;
-        engine::tween::Field(*group, &engine::CanvasGroup::alpha, 0.0f, kFadeSeconds).Delay(kFadeDelay);
-    }
-    if (auto* rect = GetObject().Get<engine::RectTransform>()) {
-        const engine::Vec2 from = rect->anchoredPosition;
-        engine::tween::Field(*rect, &engine::RectTransform::anchoredPosition, from + engine::Vec2(0, kRise),
-                             kFadeSeconds)
+        engine::tween::Field(*group, &engine::CanvasGroup::alpha, 0.0f, kFadeSeconds)
             .Delay(kFadeDelay)
-            .Ease(engine::Easing::OutQuad)
             .OnComplete({this, [this] { engine::Object::Destroy(GetObject()); }});
+    } else {
+        engine::Object::Destroy(GetObject(), kFadeDelay + kFadeSeconds);
     }
 }
 

@@ -54,7 +54,7 @@ private:
     int comboCount = 0;
 };
 
-/// One "Combo xN" that pops, floats up, fades and is gone.
+/// One "Combo xN" that pops over the counter's bar, fades and is gone.
 class ComboPanelItem final : public engine::Component {
 public:
     static void Describe(engine::Type<ComboPanelItem>& type);
@@ -62,8 +62,6 @@ public:
     static constexpr float kPopSeconds = 0.5f;
     static constexpr float kFadeDelay = 0.5f;
     static constexpr float kFadeSeconds = 1;
-    /// Interface units it rises while it fades.
-    static constexpr float kRise = 150;
 
     engine::Ref<engine::Text> comboText;
 

@@ -140,8 +140,15 @@ void TrainManager::OnLevelLoad() {
     OnStartLevel.Raise();
 }
 
-void TrainManager::ShowLevelGoalNotification() {
+bool TrainManager::QuestCardOrdersElse() {
+    const QuestData* quest = QuestManager::GetCurrentQuestData();
+    const QuestEvents* events = quest ? QuestManager::GetEventsForComplete(quest) : nullptr;
+    return events && events->FirstName != kQuestCategory;
+}
+
+void TrainManager::ShowLevelGoalNotification(bool besideTheCard) {
     if (TrainBaseManager::CurrentLevel() == 0) return;
+    if (!besideTheCard && QuestCardOrdersElse()) return;
     // A world without stations has no train goal: a call left over from the line, or one that comes while the
     // journey loads, must not name the station left behind.
     if (!TravelManager::HasStations(TravelManager::GetCurrentWorld())) return;

@@ -42,8 +42,13 @@ public:
     /// Once the first world of the run is up; later calls do nothing.
     void Initialization();
     void UpdateTrainState();
-    /// The banner of what to do next; nothing at train level 0, where the blueprint place speaks.
-    static void ShowLevelGoalNotification();
+    /// The banner of what to do next; nothing at train level 0, where the blueprint place speaks. It is the
+    /// station's headline as the train wakes there and the post's answer when the hero steps up to it; told
+    /// `besideTheCard` false (after a restart) it waits while the quest card gives another order, since two orders
+    /// at once read as neither and the card's comes first: the chain brings the train's step to the card in time.
+    static void ShowLevelGoalNotification(bool besideTheCard = true);
+    /// Whether the quest card's current quest is an order that is not the train's.
+    static bool QuestCardOrdersElse();
     bool IsInitialized() const { return isInitialized; }
 
 private:

@@ -60,7 +60,8 @@ void TrainQuestManager::Initialization() {
                                                     {this, &TrainQuestManager::CanDo}, 0,
                                                     {this, &TrainQuestManager::OnEnterZone});
     UpdateQuestState();
-    DelayCallManager::DelayCall({this, [] { TrainManager::ShowLevelGoalNotification(); }}, kFirstBannerDelay);
+    // A run started again at a station tells its task only while the card has no other order for the hero.
+    DelayCallManager::DelayCall({this, [] { TrainManager::ShowLevelGoalNotification(false); }}, kFirstBannerDelay);
 }
 
 void TrainQuestManager::WhenDestroyed() {

@@ -16,6 +16,7 @@
 #include "game/core/boot/WorldManager.h"
 #include "game/travel/TravelManager.h"
 #include "game/ui/hud/SleepOverlay.h"
+#include "game/ui/hud/StaysClearOfHud.h"
 #include "game/ui/notifications/GameNotifications.h"
 #include "game/ui/showable/ShowableComponent.h"
 #include "game/ui/windows/WindowManager.h"
@@ -24,6 +25,8 @@ namespace game {
 namespace {
 
 constexpr float kTopShare = 0.35f;
+// Canvas units between a note and what it moves off.
+constexpr float kNoteGap = 20;
 
 engine::tween::Tween& SlideX(engine::RectTransform& rect, float x, float seconds) {
     return engine::tween::To<float>(
@@ -45,7 +48,7 @@ float Covered(const engine::PixelRect& note, std::span<const engine::PixelRect> 
 
 float NoteHeightClearOf(engine::PixelRect area, engine::Vec2 half, engine::Vec2 screen,
                         std::span<const engine::PixelRect> panels) {
-    constexpr float kGap = 20;
+    constexpr float kGap = kNoteGap;
     const float middle = std::clamp((area.min.x + area.max.x) / 2, half.x, std::max(half.x, screen.x - half.x));
     const float above = area.max.y + kGap + half.y;
     const float below = area.min.y - kGap - half.y;
@@ -76,6 +79,11 @@ float BannerHeightClearOf(engine::PixelRect banner, std::span<const engine::Pixe
         covered->max.y = std::max(covered->max.y, figure.max.y);
     }
     if (!covered) return middle;
+    // The nearest height clear of him and of the HUD, so that moving off him it does not land on an offer's timer;
+    // with none, just above or below him, wherever it covers the least.
+    std::vector<engine::PixelRect> keepOff(panels.begin(), panels.end());
+    keepOff.insert(keepOff.end(), figures.begin(), figures.end());
+    if (const std::optional<float> clear = HeightClearOf(banner, keepOff, screen.y, kNoteGap)) return *clear;
     return NoteHeightClearOf(*covered, (banner.max - banner.min) / 2.0f, screen, panels);
 }
 

@@ -31,7 +31,8 @@ float NoteHeightClearOf(engine::PixelRect area, engine::Vec2 half, engine::Vec2 
                         std::span<const engine::PixelRect> panels);
 
 /// The height (canvas units) of the middle of the banner `banner`: where it stands, while it covers none of the
-/// `figures` (the hero); otherwise above or below the figures it covers, as NoteHeightClearOf places a note.
+/// `figures` (the hero); otherwise at the nearest height clear of the figures and the `panels`, and with none
+/// above or below the figures it covers, as NoteHeightClearOf places a note.
 float BannerHeightClearOf(engine::PixelRect banner, std::span<const engine::PixelRect> figures, engine::Vec2 screen,
                           std::span<const engine::PixelRect> panels);
 

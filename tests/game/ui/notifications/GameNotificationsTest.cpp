@@ -266,7 +266,8 @@ TEST(NoteHeightClearOf, AWindowsNoteStandsClearOfTheWindowAndTheHudsPanels) {
         EXPECT_FLOAT_EQ(game::NoteHeightClearOf(c.window, half, screen, c.panels), c.y) << c.what;
 }
 
-// The banner moves off the hero only when it would cover him, and then above or below him, clear of the HUD.
+// The banner moves off the hero only when it would cover him, and then to the nearest height clear of him and the
+// HUD.
 TEST(BannerHeightClearOf, TheBannerStandsOffTheHeroAndKeepsItsPlaceOtherwise) {
     const engine::Vec2 screen(1080, 1920);
     const engine::PixelRect banner{{190, 1340}, {890, 1476}};
@@ -282,6 +283,10 @@ TEST(BannerHeightClearOf, TheBannerStandsOffTheHeroAndKeepsItsPlaceOtherwise) {
         {"the hero beside it: where it is", {{{900, 1200}, {1000, 1500}}}, {}, 1408},
         {"the hero under it: above him", {{{480, 1100}, {600, 1400}}}, {}, 1488},
         {"the quest card above him: below him", {{{480, 1100}, {600, 1400}}}, {card}, 1012},
+        {"the card above him, an offer's timer just below him: below the offer",
+         {{{480, 1100}, {600, 1400}}},
+         {card, {{190, 850}, {510, 1020}}},
+         762},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(game::BannerHeightClearOf(banner, c.figures, screen, c.panels), c.y) << c.what;
