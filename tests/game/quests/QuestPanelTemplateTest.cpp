@@ -146,6 +146,37 @@ TEST_F(QuestPanelTemplate, TheNextQuestsBarStartsFromItsOwnCount) {
     EXPECT_FLOAT_EQ(bar->fillAmount, 0.25f);
 }
 
+// The card is never drawn with its title missing: a quest that follows another in a card still in view swaps
+// its texts in place, and a card coming back from hidden grows them from a readable size while it fades up.
+TEST_F(QuestPanelTemplate, TheCardIsNeverDrawnWithoutItsTitle) {
+    quests::Author(
+        {quests::Quest(86, {"Stock", "7", "", "Collect"}, 1), quests::Quest(87, {"Stock", "8", "", "Collect"}, 4)});
+    engine::Object& hud = engine::Templates::Instantiate("Quests/QuestPanel");
+    game::WorldManager::OnAfterAllInitialization.Raise();
+    auto* panel = hud.Get<game::QuestPanel>();
+    auto* card = hud.Find("Panel")->Get<engine::CanvasGroup>();
+    const engine::Transform& info = hud.Find("Panel/Info")->GetTransform();
+    const auto* title = hud.Find("Panel/Info/Title")->Get<engine::Text>();
+    const auto drawnWhole = [&](const char* when) {
+        for (int frame = 0; frame < 40; ++frame) {
+            test::Frames(1, 1.0f / 60);
+            if (card->alpha < 0.3f) continue;
+            ASSERT_GE(info.LocalScale().x, 0.6f) << when << ", frame " << frame << " at alpha " << card->alpha;
+        }
+        EXPECT_NEAR(info.LocalScale().x, 1, 0.01f) << when;
+    };
+    drawnWhole("first shown");
+    game::Stock::Add(7, 1);
+    ASSERT_EQ(title->text, "Quest 87");
+    EXPECT_FLOAT_EQ(card->alpha, 1) << "the card stays up as one quest follows another";
+    drawnWhole("the next quest");
+    panel->Hide();
+    test::Frames(30, 1.0f / 60);
+    ASSERT_FLOAT_EQ(card->alpha, 0);
+    panel->Show();
+    drawnWhole("shown again");
+}
+
 TEST_F(QuestPanelTemplate, TheFirstStationsQuestTextsFitTheCardUnshrunk) {
     engine::Draw2D::SetScreenSize({1080, 1920});
     engine::Canvas::SetSafeArea(std::nullopt);

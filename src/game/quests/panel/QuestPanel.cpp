@@ -31,6 +31,11 @@ namespace {
 constexpr float kShowSeconds = 0.5f;
 constexpr float kHideSeconds = 0.25f;
 constexpr float kPopInSeconds = 0.4f;
+// The texts grow in from this size, never from nothing: a card drawn with its frame, icon and bar but no title
+// reads as broken, however short the moment.
+constexpr float kPopInFrom = 0.6f;
+// A card this opaque is already in view: a new quest swaps its texts in place with a bump, without shrinking them.
+constexpr float kInViewAlpha = 0.5f;
 constexpr float kPopPunch = 0.1f;
 constexpr float kPopPunchSeconds = 0.1f;
 constexpr float kBarSeconds = 0.2f;
@@ -290,23 +295,31 @@ void QuestPanel::Show() {
     isShow = true;
     view.alpha = 1;
     Present();
-    // The card pops in: its texts grow from nothing and settle with a small punch while the card fades up.
+    // A quest that follows another in a card still in view (hidden and shown on one frame) keeps the card up.
+    const engine::CanvasGroup* group = canvasGroup.Get();
+    const bool inView = group && group->alpha >= kInViewAlpha;
+    // The card pops in: its texts grow and settle with a small punch while the card fades up. Already in view, the
+    // new texts only get the punch.
     if (engine::Object* info = questInfo.Get()) {
         engine::Transform& at = info->GetTransform();
         engine::tween::Kill(at);
-        at.SetLocalScale(engine::Vec3(0));
-        engine::tween::Scale(at, 1.0f, kPopInSeconds)
-            .SetRealTime()
-            .OnComplete({this, [this] {
-                             if (engine::Object* grown = questInfo.Get())
-                                 engine::tween::Punch(grown->GetTransform(), engine::tween::Wobble::Scale,
-                                                      engine::Vec3(kPopPunch), kPopPunchSeconds, 10, 1)
-                                     .SetRealTime();
-                         }});
+        at.SetLocalScale(engine::Vec3(1));
+        const auto punch = [this] {
+            if (engine::Object* grown = questInfo.Get())
+                engine::tween::Punch(grown->GetTransform(), engine::tween::Wobble::Scale, engine::Vec3(kPopPunch),
+                                     kPopPunchSeconds, 10, 1)
+                    .SetRealTime();
+        };
+        if (inView) {
+            punch();
+        } else {
+            at.SetLocalScale(engine::Vec3(kPopInFrom));
+            engine::tween::Scale(at, 1.0f, kPopInSeconds).SetRealTime().OnComplete({this, punch});
+        }
     }
-    if (engine::CanvasGroup* group = canvasGroup.Get()) {
-        engine::tween::Kill(*group);
-        engine::tween::Field(*group, &engine::CanvasGroup::alpha, 1.0f, kShowSeconds).SetRealTime();
+    if (engine::CanvasGroup* fading = canvasGroup.Get()) {
+        engine::tween::Kill(*fading);
+        engine::tween::Field(*fading, &engine::CanvasGroup::alpha, 1.0f, kShowSeconds).SetRealTime();
     }
     // Hiding took the glow down with the card; an early quest's endless pulse comes back with it (a later quest's
     // flash has had its moment).
