@@ -27,7 +27,7 @@ inline void Frames(int count, float seconds = 1.0f / 60.0f) {
 /// Base fixture: a fresh empty scene, and a check for unexpected errors at the end. Every scene the test made or
 /// loaded, and the lasting one, goes with it, so that nothing it built is found by the next test in the process;
 /// and the clock, the random numbers, the tweens, the content and data folders and the render settings are as a fresh
-/// process has them.
+/// process has them, and so are the answers of the developer's stand-in ad and store.
 class EngineTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -56,6 +56,9 @@ protected:
         engine::RenderSettings::SetQuality(quality_);
         engine::RenderSettings::SetAmbient(ambient_);
         engine::RenderSettings::SetPostProcessing(postProcessing_);
+        // A test that made the stand-ins skip or fail leaves them answering as they do by default.
+        engine::AdPort::SetStandInResult(engine::AdResult::Completed);
+        engine::StorePort::SetStandInResult(engine::PurchaseResult::Purchased);
     }
     /// The owner of listeners that a test adds to a static event and that capture its own locals, as in
     /// `Stock::OnAddResource.Add({Listeners(), [&](int, int) {...}})`: they leave with the test, so that no later
