@@ -81,6 +81,9 @@ public:
 
 private:
     void OnTestEnd(const testing::TestInfo&) override {
+        // The saves first, so that a service that starts over while the others are reset reads nothing.
+        EmptyDataFolder();
+        game::SaveLoadDataManager::Reset();
         // Each service first, taking its listeners off the save event and the others it joined; then what is left.
         game::EffectsManager::Reset();
         game::SourceIdManager::Reset();
@@ -148,6 +151,14 @@ private:
         game::GameManager::ResetForTests();
         game::LevelLoader::ResetForTests();
         game::TravelManager::ResetForTests();
+        // Some of the resets above read the saves again as they start over: once more, from nothing.
+        EmptyDataFolder();
+        game::SaveLoadDataManager::Reset();
+    }
+    void EmptyDataFolder() const {
+        // The preferences are kept in memory for as long as their folder stays the same.
+        engine::Files::SetDataFolder(dataFolder_);
+        engine::Preferences::Clear();
         std::error_code ignored;
         for (const auto& entry : std::filesystem::directory_iterator(dataFolder_, ignored))
             std::filesystem::remove_all(entry.path(), ignored);
