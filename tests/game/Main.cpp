@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/platform/Platform.h"
 #include "game/base/alchemist/FastAlchemist.h"
@@ -77,10 +78,13 @@ namespace {
 /// So a test sees the same game whether it runs alone or after every other one in this binary.
 class FreshRegistries final : public testing::EmptyTestEventListener {
 public:
-    explicit FreshRegistries(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+    FreshRegistries(std::filesystem::path dataFolder, std::string developer)
+        : dataFolder_(std::move(dataFolder)), developer_(std::move(developer)) {}
 
 private:
     void OnTestEnd(const testing::TestInfo&) override {
+        // A test of the player's build turns the developer's switch off: back as the run began.
+        ::setenv("DUSKHOLD_DEVELOPER", developer_.c_str(), 1);
         // The saves first, so that a service that starts over while the others are reset reads nothing.
         EmptyDataFolder();
         game::SaveLoadDataManager::Reset();
@@ -164,6 +168,7 @@ private:
             std::filesystem::remove_all(entry.path(), ignored);
     }
     std::filesystem::path dataFolder_;
+    std::string developer_;
 };
 
 } // namespace
@@ -177,7 +182,8 @@ int main(int argc, char** argv) {
     // folder, so that parallel runs never share saves or preferences, and none of them touches the user's.
     std::string folder = (std::filesystem::temp_directory_path() / "duskhold-test-XXXXXX").string();
     if (::mkdtemp(folder.data())) engine::Files::SetDataFolder(folder);
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshRegistries(engine::Files::DataFolder()));
+    testing::UnitTest::GetInstance()->listeners().Append(
+        new FreshRegistries(engine::Files::DataFolder(), std::getenv("DUSKHOLD_DEVELOPER")));
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
