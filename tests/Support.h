@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/Content.h"
+#include "engine/render/Draw2D.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Object.h"
@@ -27,7 +28,7 @@ inline void Frames(int count, float seconds = 1.0f / 60.0f) {
 /// Base fixture: a fresh empty scene, and a check for unexpected errors at the end. Every scene the test made or
 /// loaded, and the lasting one, goes with it, so that nothing it built is found by the next test in the process;
 /// and the clock, the random numbers, the tweens, the content and data folders and the render settings are as a fresh
-/// process has them.
+/// process has them, and so are the screen's size and the answers of the developer's stand-in ad and store.
 class EngineTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -39,6 +40,7 @@ protected:
         quality_ = engine::RenderSettings::GetQuality();
         ambient_ = engine::RenderSettings::GetAmbient();
         postProcessing_ = engine::RenderSettings::PostProcessing();
+        window_ = engine::Draw2D::WindowSize();
         // The clock starts at nothing and the shared random numbers at their first, as in a process of its own.
         engine::Time::Reset();
         engine::Random::Global() = engine::Random();
@@ -56,6 +58,10 @@ protected:
         engine::RenderSettings::SetQuality(quality_);
         engine::RenderSettings::SetAmbient(ambient_);
         engine::RenderSettings::SetPostProcessing(postProcessing_);
+        engine::Draw2D::SetScreenSize(window_);
+        // A test that made the stand-ins skip or fail leaves them answering as they do by default.
+        engine::AdPort::SetStandInResult(engine::AdResult::Completed);
+        engine::StorePort::SetStandInResult(engine::PurchaseResult::Purchased);
     }
     /// The owner of listeners that a test adds to a static event and that capture its own locals, as in
     /// `Stock::OnAddResource.Add({Listeners(), [&](int, int) {...}})`: they leave with the test, so that no later
@@ -77,6 +83,7 @@ private:
     engine::Quality quality_;
     engine::Ambient ambient_;
     bool postProcessing_ = true;
+    engine::IVec2 window_{0};
 };
 
 } // namespace test

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/platform/Platform.h"
 #include "game/base/alchemist/FastAlchemist.h"
@@ -21,8 +22,10 @@
 #include "game/core/boot/LevelsManager.h"
 #include "game/core/data/EntitiesDataManager.h"
 #include "game/core/device/FPSTest.h"
+#include "game/core/locale/LocalesManager.h"
 #include "game/core/prefabs/PrefabsManager.h"
 #include "game/core/save/SaveLoadDataManager.h"
+#include "game/core/world/OptimizationCellManager.h"
 #include "game/devtools/TestManager.h"
 #include "game/devtools/ViewGameSettings.h"
 #include "game/equipment/inventory/InventoryEquipmentManager.h"
@@ -37,6 +40,7 @@
 #include "game/player/look/PlayerSkin.h"
 #include "game/player/mounts/PlayerStableManager.h"
 #include "game/player/pets/PetsManager.h"
+#include "game/player/summons/Summons.h"
 #include "game/progression/classes/PersonageClassUpgradeManager.h"
 #include "game/progression/classes/PlayerClassInform.h"
 #include "game/progression/classes/PlayerClassesManager.h"
@@ -69,10 +73,21 @@
 namespace {
 
 /// Puts the game's process-wide registries back as a fresh process has them after every test, whatever the test
-/// made of them: the definitions (many tests register their own in code), the level counter and the bonus level.
+/// made of them: the definitions (many tests register their own in code), the level counter and the bonus level;
+/// and empties the run's data folder, so that no test reads the saves and preferences an earlier one wrote.
 /// So a test sees the same game whether it runs alone or after every other one in this binary.
 class FreshRegistries final : public testing::EmptyTestEventListener {
+public:
+    FreshRegistries(std::filesystem::path dataFolder, std::string developer)
+        : dataFolder_(std::move(dataFolder)), developer_(std::move(developer)) {}
+
+private:
     void OnTestEnd(const testing::TestInfo&) override {
+        // A test of the player's build turns the developer's switch off: back as the run began.
+        ::setenv("DUSKHOLD_DEVELOPER", developer_.c_str(), 1);
+        // The saves first, so that a service that starts over while the others are reset reads nothing.
+        EmptyDataFolder();
+        game::SaveLoadDataManager::Reset();
         // Each service first, taking its listeners off the save event and the others it joined; then what is left.
         game::EffectsManager::Reset();
         game::SourceIdManager::Reset();
@@ -117,9 +132,12 @@ class FreshRegistries final : public testing::EmptyTestEventListener {
         game::PlayerSkin::ResetForTests();
         game::Joystick::Reset();
         game::PetsManager::ResetForTests();
+        game::Summons::ResetForTests();
         game::PrefabsManager::Reset();
+        game::OptimizationCellManager::StopWork();
         game::AutoQuality::ResetForTests();
         game::AnalyticsCache::Reset();
+        game::LocalesManager::ResetForTests();
         game::FastArenaManager::Reset();
         game::ActiveEventsDropManager::Reset();
         game::BossFightManager::Reset();
@@ -137,14 +155,26 @@ class FreshRegistries final : public testing::EmptyTestEventListener {
         game::GameManager::ResetForTests();
         game::LevelLoader::ResetForTests();
         game::TravelManager::ResetForTests();
+        // Some of the resets above read the saves again as they start over: once more, from nothing.
+        EmptyDataFolder();
+        game::SaveLoadDataManager::Reset();
     }
+    void EmptyDataFolder() const {
+        // The preferences are kept in memory for as long as their folder stays the same.
+        engine::Files::SetDataFolder(dataFolder_);
+        engine::Preferences::Clear();
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder_, ignored))
+            std::filesystem::remove_all(entry.path(), ignored);
+    }
+    std::filesystem::path dataFolder_;
+    std::string developer_;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshRegistries);
     // The tests play with the developer's stand-ins for ads, purchases and pages, whether the runner asked for them
     // or not; a test of the player's build turns the switch off itself.
     ::setenv("DUSKHOLD_DEVELOPER", "1", 0);
@@ -152,6 +182,8 @@ int main(int argc, char** argv) {
     // folder, so that parallel runs never share saves or preferences, and none of them touches the user's.
     std::string folder = (std::filesystem::temp_directory_path() / "duskhold-test-XXXXXX").string();
     if (::mkdtemp(folder.data())) engine::Files::SetDataFolder(folder);
+    testing::UnitTest::GetInstance()->listeners().Append(
+        new FreshRegistries(engine::Files::DataFolder(), std::getenv("DUSKHOLD_DEVELOPER")));
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

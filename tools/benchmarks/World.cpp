@@ -3,6 +3,7 @@
 // runs first, in Main.cpp, so that the two can be compared in one run.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -386,7 +387,13 @@ void DrawnWindow(benchmark::State& state) {
 struct Footprint {
     double objects = 0;
     double listeners = 0;
+    /// Resident, as the system counts it.
     double megabytes = 0;
+    /// Of that, what the game holds on the heap now; the rest of the heap's share is freed memory the allocator
+    /// keeps for later, which a leak check must not count as the game's.
+    double heapMegabytes = 0;
+    /// Of the heap, the store of navigation tiles baked before: a cache that fills up to its budget and stays there.
+    double tilesKeptMegabytes = 0;
 };
 
 Footprint Measure() {
@@ -399,11 +406,33 @@ Footprint Measure() {
             footprint.megabytes = static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
         std::fclose(statm);
     }
+    const struct mallinfo2 heap = ::mallinfo2();
+    footprint.heapMegabytes = static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+    footprint.tilesKeptMegabytes = static_cast<double>(engine::nav::TileMesh::Stats().keptBytes) / 1e6;
     return footprint;
 }
 
+// How much more is alive at the end than after the first round, in per cent, as the benchmark's counters; and,
+// for the memory, how much of that came after a later round, `settled`, when the caches that fill once are full:
+// a leak goes on growing there, a cache does not.
+void Growth(benchmark::State& state, const Footprint& first, const Footprint& settled, const Footprint& later) {
+    const auto percent = [](double now, double before) { return (now / before - 1) * 100; };
+    state.counters["objects"] = later.objects;
+    state.counters["objects growth %"] = percent(later.objects, first.objects);
+    state.counters["listeners growth %"] = percent(later.listeners, first.listeners);
+    state.counters["memory growth %"] = percent(later.megabytes, first.megabytes);
+    state.counters["heap growth %"] = percent(later.heapMegabytes, first.heapMegabytes);
+    state.counters["late memory growth %"] = percent(later.megabytes, settled.megabytes);
+    state.counters["late heap growth %"] = percent(later.heapMegabytes, settled.heapMegabytes);
+    state.counters["MB"] = later.megabytes;
+    state.counters["heap MB"] = later.heapMegabytes;
+    state.counters["tiles kept KB"] = later.tilesKeptMegabytes * 1e3;
+    state.counters["tiles kept growth KB"] = (later.tilesKeptMegabytes - first.tilesKeptMegabytes) * 1e3;
+}
+
 // The bed's change of station, from the scene going to the next one's tiles started; the stations go round.
-// What is alive after the 10th change and after a later one at the same station (by the 25th) shows a leak.
+// What is alive after the first round of the stations, after the 10th change and after a later one at the same
+// station (by the 25th) shows a leak.
 void StationLoad(benchmark::State& state) {
     if (!Boot(state)) return;
     constexpr int kSettled = 10;
@@ -413,7 +442,7 @@ void StationLoad(benchmark::State& state) {
     const int last = kSettled + (kChanges - kSettled) / stations * stations;
     int level = game::LevelsManager::CurrentLevel();
     int change = 0;
-    Footprint settled, later;
+    Footprint first, settled, later;
     for (auto _ : state) {
         level = (level + 1) % stations;
         if (!ChangeStation(level)) {
@@ -424,23 +453,20 @@ void StationLoad(benchmark::State& state) {
         state.PauseTiming();
         // A station goes on starting things for a moment after its tiles have: its units rise, its resources
         // read their records. Counted before that, two loads of one station differ by what had begun.
-        if (change == kSettled || change == last) {
+        if (change == stations || change == kSettled || change == last) {
             Step(static_cast<int>(kSettleSeconds / kFrameSeconds));
-            (change == kSettled ? settled : later) = Measure();
+            (change == stations ? first : change == kSettled ? settled : later) = Measure();
         }
         state.ResumeTiming();
     }
     if (change < last) return;
-    state.counters["objects"] = later.objects;
-    state.counters["objects growth %"] = (later.objects / settled.objects - 1) * 100;
-    state.counters["listeners growth %"] = (later.listeners / settled.listeners - 1) * 100;
-    state.counters["memory growth %"] = (later.megabytes / settled.megabytes - 1) * 100;
-    state.counters["MB"] = later.megabytes;
+    Growth(state, first, settled, later);
 }
 
 // A journey to the other world, from the travel asked for to the new world played: its main scene in, its station
 // over it where it has stations, its tiles started and the loading window gone. There and back, 10 times each; what
-// is alive after the 10th journey and after the 20th, both home, shows a leak.
+// is alive after the first journey there and back, after the 10th journey and after the 20th, all home, shows a
+// leak.
 bool Travel(game::WorldName world) {
     game::TravelManager::TravelStart(world);
     const std::string scene = game::TravelManager::GetMainSceneName(world);
@@ -461,7 +487,7 @@ void WorldTravel(benchmark::State& state) {
     constexpr int kJourneys = 20;
     constexpr double kSettleSeconds = 2;
     int journey = 0;
-    Footprint settled, later;
+    Footprint first, settled, later;
     engine::nav::BakeStats bakesSettled;
     for (auto _ : state) {
         const game::WorldName to = game::TravelManager::GetCurrentWorld() == game::WorldName::Level0
@@ -473,9 +499,9 @@ void WorldTravel(benchmark::State& state) {
         }
         ++journey;
         state.PauseTiming();
-        if (journey == kSettled || journey == kJourneys) {
+        if (journey == 2 || journey == kSettled || journey == kJourneys) {
             Step(static_cast<int>(kSettleSeconds / kFrameSeconds));
-            (journey == kSettled ? settled : later) = Measure();
+            (journey == 2 ? first : journey == kSettled ? settled : later) = Measure();
             if (journey == kSettled) bakesSettled = engine::nav::TileMesh::Stats();
         }
         state.ResumeTiming();
@@ -485,15 +511,11 @@ void WorldTravel(benchmark::State& state) {
     const engine::nav::BakeStats bakes = engine::nav::TileMesh::Stats();
     state.counters["tiles baked"] = static_cast<double>(bakes.baked - bakesSettled.baked);
     state.counters["tiles reused"] = static_cast<double>(bakes.reused - bakesSettled.reused);
-    state.counters["tiles kept KB"] = static_cast<double>(bakes.keptBytes) / 1e3;
-    state.counters["objects"] = later.objects;
-    state.counters["objects growth %"] = (later.objects / settled.objects - 1) * 100;
-    state.counters["listeners growth %"] = (later.listeners / settled.listeners - 1) * 100;
-    state.counters["memory growth %"] = (later.megabytes / settled.megabytes - 1) * 100;
+    Growth(state, first, settled, later);
 }
 
 // Entering a dungeon level, from the entrance's call to the hero standing in the level with the loading window
-// gone; then out again. Ironvale's old mine, 10 runs; what is alive after the 2nd run and after the 10th, both
+// gone; then out again. Ironvale's old mine, 10 runs; what is alive after the 1st run, the 2nd and the 10th, all
 // back in the station, shows a leak.
 void DungeonLoad(benchmark::State& state) {
     if (!Boot(state)) return;
@@ -515,7 +537,7 @@ void DungeonLoad(benchmark::State& state) {
     const int id = entrance->Id();
     const std::string scene = entrance->SceneName();
     int run = 0;
-    Footprint settled, later;
+    Footprint first, settled, later;
     double firstMs = 0;
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
@@ -539,15 +561,13 @@ void DungeonLoad(benchmark::State& state) {
         held->FinishDungeon(false);
         game::DungeonManager::ExitDungeon(id);
         Step(static_cast<int>(kSettleSeconds / kFrameSeconds));
-        if (run == kSettled || run == kRuns) (run == kSettled ? settled : later) = Measure();
+        if (run == 1 || run == kSettled || run == kRuns)
+            (run == 1 ? first : run == kSettled ? settled : later) = Measure();
         state.ResumeTiming();
     }
     if (run < kRuns) return;
     state.counters["first ms"] = firstMs;
-    state.counters["objects"] = later.objects;
-    state.counters["objects growth %"] = (later.objects / settled.objects - 1) * 100;
-    state.counters["listeners growth %"] = (later.listeners / settled.listeners - 1) * 100;
-    state.counters["memory growth %"] = (later.megabytes / settled.megabytes - 1) * 100;
+    Growth(state, first, settled, later);
 }
 
 // A late save: every record written by its owner and the document printed, then written to disk.
@@ -562,6 +582,22 @@ void SaveAll(benchmark::State& state) {
         records += document[at - 1] != '\\';
     state.counters["records"] = records;
     state.counters["MB"] = Measure().megabytes;
+}
+
+// Run once, last: the whole run's memory, what of it the game holds on the heap, and what is left once the
+// allocator has handed back to the system the freed blocks it keeps from the run's peaks (the crowds, the journeys).
+void Memory(benchmark::State& state) {
+    if (!Boot(state)) return;
+    Footprint end, trimmed;
+    for (auto _ : state) {
+        end = Measure();
+        ::malloc_trim(0);
+        trimmed = Measure();
+    }
+    state.counters["MB"] = end.megabytes;
+    state.counters["heap MB"] = end.heapMegabytes;
+    state.counters["tiles kept KB"] = end.tilesKeptMegabytes * 1e3;
+    state.counters["MB trimmed"] = trimmed.megabytes;
 }
 
 } // namespace
@@ -583,3 +619,4 @@ BENCHMARK(DungeonLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(WorldTravel)->Unit(benchmark::kMillisecond)->Iterations(20);
 // Last, once the journey above has woken every feature that keeps a record: a late save.
 BENCHMARK(SaveAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(Memory)->Iterations(1);

@@ -279,8 +279,6 @@ TEST_F(EffectsTest, SummonsNeedAnAuthorAndAreDismissedWithTheirEffect) {
     EXPECT_EQ(dismissed, 1);
     Seconds(5);
     EXPECT_EQ(dismissed, 2);
-    game::SummonEffect::OnSummon.Clear();
-    game::SummonEffect::OnDismiss.Clear();
 }
 
 TEST_F(EffectsTest, EffectsWithoutAHandlerAreReported) {

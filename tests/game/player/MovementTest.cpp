@@ -146,8 +146,9 @@ TEST_F(MovementTest, TheCameraKeepsItsOffsetSnapsAfterATeleportAndLeansWithTheSt
 namespace {
 
 // The authored wizard and stick, driven by a finger as the window drives them.
-TEST(AuthoredHeroTest, AFingerDraggedRightWalksTheWizardRight) {
-    engine::Scenes::CreateEmpty("Test");
+class AuthoredHeroTest : public test::EngineTest {};
+
+TEST_F(AuthoredHeroTest, AFingerDraggedRightWalksTheWizardRight) {
     engine::Object::Create("Ground").Add<engine::NavSurface>();
     engine::Object& wizard = engine::Templates::Instantiate("Hero");
     engine::Templates::Instantiate("Ui/Joystick");

@@ -95,8 +95,9 @@ TEST_F(ProgressBarTest, ACountdownCutShortBySwitchingTheStationOffStartsOverWhen
 namespace {
 
 // A level-design station with a price of 5 wood.
-TEST(SomePlayerActionTest, AHeroShortOfThePriceStandsInVainUntilTheStockHasIt) {
-    engine::Scenes::CreateEmpty("Test");
+class SomePlayerActionTest : public test::EngineTest {};
+
+TEST_F(SomePlayerActionTest, AHeroShortOfThePriceStandsInVainUntilTheStockHasIt) {
     engine::Object::Create("Player").Add<game::PlayerBackPack>();
     engine::Object& object = engine::Object::Create("Station");
     object.GetTransform().SetLocalScale(engine::Vec3(4));

@@ -119,7 +119,6 @@ TEST_F(WeaponsTest, EachGripIsMountedOnItsHandAndPistolsComeInPairs) {
     root->SetWeapon("Weapons/Pistol");
     EXPECT_EQ(root->CurrentWeapon(), mounted) << "the same template again changes nothing";
     EXPECT_EQ(staff->LocalScale(), engine::Vec3(0)) << "the bare-handed staff hides behind a weapon";
-    engine::Log::ExpectErrors(1);
     EXPECT_EQ(root->SetWeapon("Weapons/Missing"), nullptr);
     EXPECT_EQ(root->CurrentWeapon(), mounted) << "an unknown template leaves the hands as they were";
 }

@@ -165,6 +165,8 @@ class FastArenaTest : public test::UnitsTest {
 protected:
     void SetUp() override {
         UnitsTest::SetUp();
+        // The arena's level is saved: an earlier test's win or loss must not be this one's start.
+        core::FreshDataFolder();
         game::SaveLoadDataManager::Reset();
         FastArenaManager::Reset();
         game::Stock::ResetForTests();

@@ -72,7 +72,7 @@ void DropManager::Initialization() {
     s.typeManagers[DropSlotType::Equipment] = std::make_unique<DropManagerEquipments>();
     s.typeManagers[DropSlotType::PrecalculateUpgradeResources] =
         std::make_unique<DropManagerPrecalculateUpgradeResources>();
-    ApplicationLoader::SaveEvent.Add(engine::Unowned([] { Save(); }));
+    ApplicationLoader::SaveEvent.Add(&Save);
     DropSearcherManager::Init();
     ActiveEventsDropManager::Init();
     DropTrophyManager::Init();
@@ -119,6 +119,11 @@ std::pair<bool, int> DropManager::GetNextDropItem() {
 }
 
 void DropManager::ResetForTests() {
+    // What the start hooked goes with it: a death after the reset must not roll against definitions nobody loaded.
+    if (IsInitialized()) {
+        ApplicationLoader::SaveEvent.Remove(&Save);
+        DropSearcherManager::Reset();
+    }
     delete state;
     state = nullptr;
     OnDropRelease.Clear();

@@ -35,6 +35,13 @@ void DropSearcherManager::Init() {
     DropObjectManager::OnSpawned.Add(&BindHero);
 }
 
+void DropSearcherManager::Reset() {
+    Health::OnSomeDeath.Remove(&DropSearcherManager::OnSomeDeath);
+    DropManagerEquipments::OnGrant.Remove(&Grant);
+    DropObjectManager::OnSpawned.Remove(&BindHero);
+    BlockDrop = false;
+}
+
 void DropSearcherManager::OnSomeDeath(Health& health, int id) {
     if (BlockDrop) return;
     for (const DropLootSourceData& source : DeathSources(health, id))

@@ -17,6 +17,8 @@ public:
 
     /// Hooks the deaths, the equipment grants and the hero's pickup; from the drop manager's start, once.
     static void Init();
+    /// Lets go of everything `Init` hooked and lets deaths drop again; with the drop manager's own reset.
+    static void Reset();
     /// Drops every entry of the dead unit's definition `id`, with its health's net worths.
     static void OnSomeDeath(Health& health, int id);
     /// The drops a death of the unit defined by `id` rolls: one source for each entry of its definition, with the

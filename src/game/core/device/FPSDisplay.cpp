@@ -46,6 +46,8 @@ int MeanRoundedUp(const std::vector<int>& samples) {
 void FPSDisplay::StartWriteFPS() {
     State& s = S();
     s.fpsS.emplace();
+    // A new measurement starts its smoothing afresh: frames long before it (a loading hitch, a pause) are not its.
+    s.deltaTime = 0;
     s.writeDelay = kFirstSampleDelay;
     FrameUpdateEvent::CheckInstance();
     FrameUpdateEvent::onUpdate.Remove(&FPSDisplay::Sample);

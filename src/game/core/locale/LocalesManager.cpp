@@ -115,4 +115,9 @@ void LocalesManager::Load() { SetLanguage(LanguageNamed(SaveLoadDataManager::Loa
 
 void LocalesManager::Save() { SaveLoadDataManager::Save(SaveKey, GetState().currentLangKey); }
 
+void LocalesManager::ResetForTests() {
+    delete state;
+    state = nullptr;
+}
+
 } // namespace game

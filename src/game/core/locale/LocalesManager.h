@@ -45,6 +45,8 @@ public:
     static void Load();
     /// Stores the language's name as plain text; every save event does.
     static void Save();
+    /// Forgets the table and goes back to En, as a fresh process has it. For tests.
+    static void ResetForTests();
 };
 
 } // namespace game

@@ -40,6 +40,13 @@ void Summons::Initialization() {
     SummonEffect::OnDismiss.Add(&Summons::OnDismiss);
 }
 
+void Summons::ResetForTests() {
+    if (!installed) return;
+    installed = false;
+    SummonEffect::OnSummon.Remove(&Summons::OnSummon);
+    SummonEffect::OnDismiss.Remove(&Summons::OnDismiss);
+}
+
 void Summons::OnSummon(Effect& effect) {
     game::Health* master = effect.Source.SourceHealth.Get();
     if (!master) return;

@@ -38,6 +38,8 @@ public:
     /// From the first roster created; later calls do nothing. Calls units for every summon effect and
     /// dismisses them when it ends.
     static void Initialization();
+    /// Takes the listeners off again, so that the next call installs them anew. For tests.
+    static void ResetForTests();
     /// Makes the summon effect's units for its author; the summon effect's listener.
     static void OnSummon(Effect& effect);
     /// Kills the units of an ended summon effect.

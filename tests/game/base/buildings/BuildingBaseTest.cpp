@@ -64,6 +64,7 @@ protected:
         upgrades.Upgrades = {Line(kWood, kGold, 1, {{5, 2}, {10, 4}, {20, 8}}), Line(kWood, kStone, 10, {{3, 1}}),
                              Line(kStone, 0, 0, {{1, 0}})};
         Define(kBuilding, game::EntityType::Building, Price({{kWood, 10}}), std::move(upgrades));
+        sentBefore = engine::AnalyticsPort::Sent().size();
     }
     Recording& Make(bool withSite) {
         engine::Object& object = engine::Object::Create("Camp");
@@ -79,11 +80,13 @@ protected:
         record.Upgrades = std::move(levels);
         game::SaveLoadDataManager::SaveValue(std::pair<std::string, std::string>{"", "4_BuildingSave_"}, record);
     }
-    static bool Sent(std::string_view prefix) {
+    /// Whether this test has sent an event of that name: the log holds the whole run's.
+    bool Sent(std::string_view prefix) const {
         const auto& sent = engine::AnalyticsPort::Sent();
-        return std::any_of(sent.begin(), sent.end(),
+        return std::any_of(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end(),
                            [&](const auto& record) { return record.name.starts_with(prefix); });
     }
+    std::size_t sentBefore = 0;
 };
 
 TEST_F(BuildingBaseTest, WithoutASiteTheBuildingWorksAtOnceWithoutAFirstBuild) {

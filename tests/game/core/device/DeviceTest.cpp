@@ -93,7 +93,8 @@ TEST_F(DeviceTest, WithoutAProbeTheStartGoesOnAtOnceWithThirty) {
 }
 
 TEST_F(DeviceTest, TheProbeMeasuresForFourSecondsThenReportsAndClearsAway) {
-    static int measured = -1;
+    static int measured;
+    measured = -1;
     engine::Object& probe = engine::Object::Create("Probe");
     engine::Object& container = engine::Object::Create("Backdrop", &probe);
     container.SetActive(false);
@@ -146,8 +147,8 @@ TEST_F(DeviceTest, TheDailyRefreshComesAtTwentyUtcAlsoAfterTheGameWasClosedOverI
         EXPECT_DOUBLE_EQ(ServerRefreshTimer::GetNextServerRefreshDateTime(20), c.next) << c.now - kDay;
     }
 
-    static int refreshes = 0;
-    ServerRefreshTimer::OnRefreshTime.Add([] { ++refreshes; });
+    int refreshes = 0;
+    ServerRefreshTimer::OnRefreshTime.Add({Listeners(), [&refreshes] { ++refreshes; }});
     engine::Clock::Hold(kRefresh - 10.9);
     ServerRefreshTimer::Init();
     EXPECT_EQ(ServerRefreshTimer::RemainingTimeSeconds(), 10);
@@ -162,10 +163,10 @@ TEST_F(DeviceTest, TheDailyRefreshComesAtTwentyUtcAlsoAfterTheGameWasClosedOverI
 
 TEST_F(DeviceTest, AStoredRefreshTimeOfZeroIsLongPassed) {
     using game::ServerRefreshTimer;
-    static int refreshes = 0;
+    int refreshes = 0;
     engine::Clock::Hold(1'767'052'800);
     game::SaveLoadDataManager::SaveValue(game::ServerRefreshTimeSave::SaveKey, game::ServerRefreshTimeSave{});
-    ServerRefreshTimer::OnRefreshTime.Add([] { ++refreshes; });
+    ServerRefreshTimer::OnRefreshTime.Add({Listeners(), [&refreshes] { ++refreshes; }});
     ServerRefreshTimer::Init();
     EXPECT_LT(ServerRefreshTimer::RemainingTimeSeconds(), 0);
     test::Frames(3);

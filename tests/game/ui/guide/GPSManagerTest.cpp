@@ -111,8 +111,9 @@ TEST_F(GPSManagerTest, ATargetOffTheGroundIsSnappedWhenCloseAndUsedAsItStandsWhe
     EXPECT_EQ(gps.TargetPosition(), (engine::Vec3{0, 0, 40}));
 }
 
-TEST(QuestArrowTest, TheQuestArrowTemplateExistsUnderItsKey) {
-    engine::Scenes::CreateEmpty("Test");
+class QuestArrowTest : public test::EngineTest {};
+
+TEST_F(QuestArrowTest, TheQuestArrowTemplateExistsUnderItsKey) {
     engine::Object& parent = engine::Object::Create("Chest");
     game::TutorialArrowManager::CreateArrow(parent, {1, 0, 2});
     ASSERT_NE(game::TutorialArrowManager::Arrow(), nullptr);

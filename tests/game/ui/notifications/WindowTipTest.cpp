@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Support.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -37,8 +36,11 @@ TEST(WindowTipSizeTest, WiderUpToADozenCharactersThenTallerByHalfALinePerDozen) 
     for (const auto& c : cases) EXPECT_EQ(WindowTip::SizeFor(c.text), c.size) << c.text;
 }
 
-TEST(WindowTipShowTest, ABubbleStandsAboveItsPointAndANewOneRestartsTheTime) {
-    engine::Scenes::CreateEmpty("Test");
+// Each test builds its interface in a scene of its own, which goes with it: the tip is a single instance, and one
+// left standing by an earlier test would take the next test's notes.
+class WindowTipShowTest : public test::EngineTest {};
+
+TEST_F(WindowTipShowTest, ABubbleStandsAboveItsPointAndANewOneRestartsTheTime) {
     engine::Object& canvas = engine::Object::Create("Interface");
     canvas.Add<engine::RectTransform>();
     canvas.Add<engine::Canvas>().referenceResolution = {1080, 1920};
@@ -64,14 +66,12 @@ TEST(WindowTipShowTest, ABubbleStandsAboveItsPointAndANewOneRestartsTheTime) {
     EXPECT_EQ(back.anchoredPosition, engine::Vec2(1080 - 160 - 16, 1650));
     bubble.ShowTip("No pets", {20, 1900});
     EXPECT_EQ(back.anchoredPosition, engine::Vec2(160 + 16, 1920 - 60 - 16));
-    EXPECT_EQ(engine::Log::UnexpectedErrors(), 0);
 }
 
 // The settings' page buttons and the coming-soon survey: a page with no address, or one that is neither a web page
 // nor a page shipped in the content, is never handed to the system, and the tap says so over the button instead of
 // doing nothing.
-TEST(WindowTipShowTest, APageThatCannotOpenSaysSoOverItsButton) {
-    engine::Scenes::CreateEmpty("Test");
+TEST_F(WindowTipShowTest, APageThatCannotOpenSaysSoOverItsButton) {
     engine::Object& canvas = engine::Object::Create("Interface");
     canvas.Add<engine::RectTransform>();
     canvas.Add<engine::Canvas>().referenceResolution = {1080, 1920};
@@ -82,7 +82,6 @@ TEST(WindowTipShowTest, APageThatCannotOpenSaysSoOverItsButton) {
     rect.sizeDelta = {400, 120};
     const engine::Button& button = privacy.Add<engine::Button>();
     test::Frames(1);
-    // The tip the game shows on, which an earlier test's interface may still hold.
     engine::Object& tip = WindowTip::Instance()->GetObject();
     const auto& text = *tip.Find("Back/Text")->Get<engine::Text>();
 
@@ -106,8 +105,7 @@ public:
 };
 
 // A note answers the window it was shown over and goes with it; one shown over no window keeps its time.
-TEST(WindowTipShowTest, ANoteGoesWithTheWindowItAnswers) {
-    engine::Scenes::CreateEmpty("Test");
+TEST_F(WindowTipShowTest, ANoteGoesWithTheWindowItAnswers) {
     game::WindowManager::Reset();
     engine::Object& canvas = engine::Object::Create("Interface");
     canvas.Add<engine::RectTransform>();

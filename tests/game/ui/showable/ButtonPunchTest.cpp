@@ -10,8 +10,9 @@
 
 namespace {
 
-TEST(ButtonPunchTest, QuickClicksSpringOnceToTheEndAndLandWhereTheyStarted) {
-    engine::Scenes::CreateEmpty("Test");
+class ButtonPunchTest : public test::EngineTest {};
+
+TEST_F(ButtonPunchTest, QuickClicksSpringOnceToTheEndAndLandWhereTheyStarted) {
     engine::Object& button = engine::Templates::Instantiate("Ui/Button");
     test::Frames(1);
     auto& punch = *button.Get<game::ButtonPunch>();
@@ -36,8 +37,9 @@ TEST(ButtonPunchTest, QuickClicksSpringOnceToTheEndAndLandWhereTheyStarted) {
 
 namespace {
 
-TEST(ButtonIdleAnimationTest, PulsesAfterEachRestAndStopsWhenAsked) {
-    engine::Scenes::CreateEmpty("Test");
+class ButtonIdleAnimationTest : public test::EngineTest {};
+
+TEST_F(ButtonIdleAnimationTest, PulsesAfterEachRestAndStopsWhenAsked) {
     engine::Object& button = engine::Templates::Instantiate("Ui/Button");
     button.Add<game::ButtonIdleAnimation>();
     test::Frames(1);
