@@ -125,7 +125,9 @@ const std::vector<Transform*>& MeshRenderer::PartTransforms() const {
 
 bool MeshRenderer::MayMeetSegments(Vec3 from, std::span<const Vec3> to) const {
     if (boundsReach_ < 0 || GetModel() != boundsModel_) return true;
-    const Mat4& world = GetTransform().LocalToWorld();
+    const Transform& own = GetTransform();
+    if (own.Version() == reachVersion_) return true;
+    const Mat4& world = own.LocalToWorld();
     const float scale = LargestScale(world);
     if (scale < kSmallestScale) return true;
     const float radius = boundsReach_ * scale * kReachRoom + kReachPad;
@@ -153,6 +155,7 @@ Bounds MeshRenderer::WorldBounds() const {
     }
     const Mat4& world = GetTransform().LocalToWorld();
     const float scale = LargestScale(world);
+    reachVersion_ = GetTransform().Version();
     boundsReach_ = out.IsEmpty() || scale < kSmallestScale
                        ? -1.0f
                        : (glm::distance(Vec3(world[3]), out.Centre()) + glm::length(out.Extent())) / scale;
