@@ -25,6 +25,28 @@ Transform* FindPartTransform(Object& root, const std::string& name) {
     return &root.GetTransform();
 }
 
+// The quick look's ball is half as wide again as the last box reached, and half a metre more: room for an arm
+// raised or a model grown since, for anything that moves between two looks.
+constexpr float kReachRoom = 1.5f;
+constexpr float kReachPad = 0.5f;
+// Below this a model is as good as gone, and its reach cannot be read back in its own units.
+constexpr float kSmallestScale = 1e-4f;
+
+float LargestScale(const Mat4& world) {
+    const float x = glm::dot(Vec3(world[0]), Vec3(world[0]));
+    const float y = glm::dot(Vec3(world[1]), Vec3(world[1]));
+    const float z = glm::dot(Vec3(world[2]), Vec3(world[2]));
+    return std::sqrt(std::max({x, y, z}));
+}
+
+float SegmentDistanceSquared(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    const float length = glm::dot(along, along);
+    const float t = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0.0f;
+    const Vec3 offset = point - (from + along * t);
+    return glm::dot(offset, offset);
+}
+
 } // namespace
 
 ENGINE_REGISTER(MeshRenderer);
@@ -101,6 +123,20 @@ const std::vector<Transform*>& MeshRenderer::PartTransforms() const {
     return partTransforms_;
 }
 
+bool MeshRenderer::MayMeetSegments(Vec3 from, std::span<const Vec3> to) const {
+    if (boundsReach_ < 0 || GetModel() != boundsModel_) return true;
+    const Transform& own = GetTransform();
+    if (own.Version() == reachVersion_) return true;
+    const Mat4& world = own.LocalToWorld();
+    const float scale = LargestScale(world);
+    if (scale < kSmallestScale) return true;
+    const float radius = boundsReach_ * scale * kReachRoom + kReachPad;
+    const Vec3 centre(world[3]);
+    for (const Vec3& end : to)
+        if (SegmentDistanceSquared(centre, from, end) <= radius * radius) return true;
+    return false;
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     Bounds out;
     const Model* model = GetModel();
@@ -117,6 +153,12 @@ Bounds MeshRenderer::WorldBounds() const {
         out.Add(part.min);
         out.Add(part.max);
     }
+    const Mat4& world = GetTransform().LocalToWorld();
+    const float scale = LargestScale(world);
+    reachVersion_ = GetTransform().Version();
+    boundsReach_ = out.IsEmpty() || scale < kSmallestScale
+                       ? -1.0f
+                       : (glm::distance(Vec3(world[3]), out.Centre()) + glm::length(out.Extent())) / scale;
     boundsModel_ = model;
     boundsFirstPart_ = first;
     boundsParts_ = transforms.size();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ public:
     const std::vector<Transform*>& PartTransforms() const;
     /// The world box around every part; empty without a model.
     Bounds WorldBounds() const;
+    /// A cheap first look before `WorldBounds`, for a crowd of moving models: false only when every segment from
+    /// `from` to one of `to` passes well clear of the ball round this renderer's place that held its box when it
+    /// was last worked out, widened for a pose that reaches further or a scale that grew. True while no box is
+    /// known, and for a renderer that has not moved since, whose kept box is the cheaper and the exact answer.
+    bool MayMeetSegments(Vec3 from, std::span<const Vec3> to) const;
     /// Whether the line from `from` to `to` passes through one of the model's triangles, either face.
     bool Crosses(Vec3 from, Vec3 to) const;
     /// Marks in `crossed` (one flag a piece, grown to the model's piece count) the pieces that the line from
@@ -89,6 +95,10 @@ private:
     mutable const Transform* boundsFirstPart_ = nullptr;
     mutable std::size_t boundsParts_ = 0;
     mutable std::uint64_t boundsVersions_ = 0;
+    /// How far the last box reached from this renderer's own place, in its own units; below 0 while unknown.
+    mutable float boundsReach_ = -1;
+    /// The own transform's version when that reach was taken: unmoved since, the kept box answers as well.
+    mutable std::uint64_t reachVersion_ = 0;
 
     // The last few lines asked about and their answers, kept while the model and its parts stay as they were:
     // a camera looking at still scenery asks the same ones frame after frame.

@@ -1,5 +1,8 @@
 #include "engine/tween/Runner.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Guarded.h"
@@ -11,7 +14,19 @@ namespace {
 
 struct State {
     std::vector<std::unique_ptr<Tween>> tweens;
+    /// The tweens of each target, by its id and by its object's, in the order they were made: a killing by target
+    /// looks at those alone instead of at every tween of the game.
+    std::unordered_map<std::uint64_t, std::vector<Tween*>> byTarget;
 };
+
+std::uint64_t KeyOf(TrackedId id) { return (std::uint64_t(id.index) << 32) | id.generation; }
+
+void Unlist(State& s, TrackedId id, const Tween* tween) {
+    auto found = s.byTarget.find(KeyOf(id));
+    if (found == s.byTarget.end()) return;
+    std::erase(found->second, tween);
+    if (found->second.empty()) s.byTarget.erase(found);
+}
 
 State* state = nullptr;
 
@@ -28,7 +43,13 @@ bool Runner::Changes(const Tween& tween, TrackedId target) {
 
 void Runner::Adopt(std::unique_ptr<Tween> tween) {
     Loop::AddSystem(Phase::Frame, 0, &Runner::Update);
-    S().tweens.push_back(std::move(tween));
+    State& s = S();
+    if (tween->hasTarget_) {
+        s.byTarget[KeyOf(tween->target_)].push_back(tween.get());
+        if (tween->targetObject_ != tween->target_ && tween->targetObject_.generation != 0)
+            s.byTarget[KeyOf(tween->targetObject_)].push_back(tween.get());
+    }
+    s.tweens.push_back(std::move(tween));
 }
 
 void Runner::Update() {
@@ -57,16 +78,27 @@ void Runner::Update() {
     for (auto& tween : s.tweens)
         if (!tween->nested_ && tween->complete_ && !tween->keep_) tween->Kill();
     // Freed only here, after every call into them has returned.
-    std::erase_if(s.tweens, [](const std::unique_ptr<Tween>& tween) { return tween->killed_; });
+    std::erase_if(s.tweens, [&s](const std::unique_ptr<Tween>& tween) {
+        if (!tween->killed_) return false;
+        if (tween->hasTarget_) {
+            Unlist(s, tween->target_, tween.get());
+            Unlist(s, tween->targetObject_, tween.get());
+        }
+        return true;
+    });
 }
 
 // By index: completing a tween calls back into the game, which may start new ones.
 int Kill(const Tracked& target, bool complete) {
     State& s = S();
+    auto found = s.byTarget.find(KeyOf(target.TrackingId()));
+    if (found == s.byTarget.end()) return 0;
+    // A copy: completing a tween calls back into the game, which may start new ones on the same target.
+    const std::vector<Tween*> listed = found->second;
     int killed = 0;
-    for (std::size_t i = 0, count = s.tweens.size(); i < count; ++i) {
-        if (!Runner::Changes(*s.tweens[i], target.TrackingId())) continue;
-        s.tweens[i]->Kill(complete);
+    for (Tween* tween : listed) {
+        if (!Runner::Changes(*tween, target.TrackingId())) continue;
+        tween->Kill(complete);
         ++killed;
     }
     return killed;
@@ -78,9 +110,11 @@ void KillAll() {
 }
 
 bool IsTweening(const Tracked& target) {
-    for (const auto& tween : S().tweens)
-        if (Runner::Changes(*tween, target.TrackingId())) return true;
-    return false;
+    State& s = S();
+    auto found = s.byTarget.find(KeyOf(target.TrackingId()));
+    if (found == s.byTarget.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(),
+                       [&](const Tween* tween) { return Runner::Changes(*tween, target.TrackingId()); });
 }
 
 int ActiveCount() {

@@ -133,6 +133,7 @@ void PlayerCamera::FadeWhatHidesTheHero(float dt) {
         sights[i] = target->Position() + engine::Vec3(0, kSightHeights[i], 0);
     std::vector<bool> pieces;
     for (engine::MeshRenderer* renderer : engine::Registry<engine::MeshRenderer>::All()) {
+        if (!renderer->MayMeetSegments(eye, sights)) continue;
         const engine::Object& object = renderer->GetObject();
         const engine::Bounds box = renderer->WorldBounds();
         if (box.IsEmpty()) continue;

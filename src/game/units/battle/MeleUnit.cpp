@@ -59,9 +59,9 @@ void MeleUnit::Initialization() {
         spellAttackSourceData = SourceData(SourceIdManager::RegisterNewSource("UnitAutoAttack_"), Health());
 }
 
-MeleUnit::DistanceCheck MeleUnit::CheckDistance() const {
+MeleUnit::DistanceCheck MeleUnit::CheckDistance() {
     const game::Health* target = currentTargetHealth.Get();
-    const game::Health* own = Get<game::Health>();
+    const game::Health* own = Health();
     if (!target || !own) return {};
     const float gap = glm::distance(GetTransform().Position(), target->GetTransform().Position()) -
                       own->UnitWidth * 0.5f - target->UnitWidth * 0.5f;

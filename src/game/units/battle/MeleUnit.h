@@ -62,7 +62,7 @@ private:
     void StopWork() override;
 
     void SetMeleeState(MeleUnitState state);
-    DistanceCheck CheckDistance() const;
+    DistanceCheck CheckDistance();
     void Chase();
     void FaceTarget();
     void AttackTarget();

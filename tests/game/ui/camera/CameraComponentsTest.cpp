@@ -157,6 +157,37 @@ TEST_F(CameraPositionTest, WhatHidesTheHeroFadesUntilHeWalksOutFromBehindIt) {
     EXPECT_FLOAT_EQ(between.fade, 1);
 }
 
+// What grows into the line of sight fades like what stood there all along: a tile's building rising from nothing
+// where he stands behind it, and one first seen out of the way whose stand then carries it into the way.
+TEST_F(CameraPositionTest, WhatGrowsOrIsCarriedIntoTheWayFadesToo) {
+    engine::Model model{"SightBlock", {{"", {}}}, {}};
+    engine::Solid solid;
+    solid.size = {1.2f, 6, 1.2f};
+    solid.at = {0, 3, 0};
+    engine::AddSolid(model.parts[0].mesh, solid);
+    engine::Models::Register(std::move(model));
+    engine::Object& grown = engine::Object::Create("Grown");
+    grown.GetTransform().SetPosition({0, 0, -4.5f});
+    grown.GetTransform().SetLocalScale(engine::Vec3(0.01f));
+    auto& growing = grown.Add<engine::MeshRenderer>();
+    growing.SetModel("SightBlock");
+    engine::Object& stand = engine::Object::Create("Stand");
+    stand.GetTransform().SetPosition({20, 0, -4.5f});
+    engine::Object& carried = engine::Object::Create("Carried");
+    carried.SetParent(&stand, false);
+    auto& riding = carried.Add<engine::MeshRenderer>();
+    riding.SetModel("SightBlock");
+    test::Frames(30);
+    EXPECT_FLOAT_EQ(growing.fade, 1) << "too small to hide him yet";
+    EXPECT_FLOAT_EQ(riding.fade, 1);
+
+    grown.GetTransform().SetLocalScale(engine::Vec3(1));
+    stand.GetTransform().SetPosition({0, 0, -2.5f});
+    test::Frames(60);
+    EXPECT_NEAR(growing.fade, follow->seeThroughAlpha, 0.02f);
+    EXPECT_NEAR(riding.fade, follow->seeThroughAlpha, 0.02f);
+}
+
 // A wood drawn as one model is seen through a tree at a time: the tree that hides him fades, its neighbour and the
 // ground under them stay whole, and the wood as a whole keeps its alpha.
 TEST_F(CameraPositionTest, OnlyTheTreeThatHidesHimFadesInAWood) {
