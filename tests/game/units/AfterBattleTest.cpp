@@ -99,6 +99,25 @@ TEST_F(AfterBattleTest, AUnitThatCannotWalkHomeIsPutBackAtItsPostAndSearchesAgai
     EXPECT_EQ(search.State(), game::SearchTargetState::Search);
 }
 
+// Without legs there is no walk home to wait for: the search goes on at once, after a plain fight and after one
+// that ended during an action.
+TEST_F(AfterBattleTest, AUnitThatCannotWalkSearchesOnWhereItStands) {
+    for (const bool duringAction : {false, true}) {
+        SCOPED_TRACE(duringAction ? "during an action" : "plain");
+        Walker w = MakeWalker(Legs::None);
+        game::SearchTarget& search = ScanningSearch(w.fighter, 5);
+        w.unit->SetState(BattleUnitState::Battle);
+        if (duringAction) w.unit->OnStartActionAnimation();
+        w.unit->SetState(BattleUnitState::Idle);
+        if (duringAction) w.unit->OnStopActionAnimation();
+        EXPECT_FALSE(w.home->IsWork());
+        EXPECT_FALSE(w.fighter.health->Immortal());
+        EXPECT_EQ(search.State(), game::SearchTargetState::Search);
+        engine::Object::Destroy(*w.fighter.object);
+        test::Frames(1);
+    }
+}
+
 TEST_F(AfterBattleTest, AFightThatStartsOnTheWayHomeIsFoughtNotDroppedBackToIdle) {
     Walker w = MakeWalker();
     w.unit->SetState(BattleUnitState::Battle);
