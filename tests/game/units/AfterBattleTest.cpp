@@ -17,16 +17,6 @@ using game::AfterBattleBehaviourStop;
 using game::BattleUnitState;
 using game::HealthType;
 
-// Legs that take orders and never carry the unit anywhere: a walker caught on a wall or off the ground.
-class BlockedMove final : public game::MoveBase {
-public:
-    void SetSpeedMulty(float speedMulty) override { (void)speedMulty; }
-    void ResetSpeedMulty() override {}
-
-protected:
-    void OnSpeedChange() override {}
-};
-
 class AfterBattleTest : public test::UnitsTest {
 protected:
     struct Walker {
@@ -36,7 +26,7 @@ protected:
         std::shared_ptr<std::vector<std::string>> events = std::make_shared<std::vector<std::string>>();
     };
 
-    enum class Legs { Walking, None, Blocked };
+    enum class Legs { Walking, None };
 
     // A unit whose home is (2, 0, 2) facing +x; with a mover unless told otherwise.
     static Walker MakeWalker(Legs legs = Legs::Walking) {
@@ -44,7 +34,6 @@ protected:
         w.fighter = At(kUnitEntity, HealthType::Enemy, Vec3(2, 0, 2), "Walker");
         w.fighter.object->GetTransform().SetEulerAngles(Vec3(0, 90, 0));
         if (legs == Legs::Walking) w.fighter.object->Add<game::TransformMove>();
-        if (legs == Legs::Blocked) w.fighter.object->Add<BlockedMove>();
         w.home = &w.fighter.object->Add<AfterBattleBehaviourGoToStartPosition>();
         w.unit = &w.fighter.object->Add<test::RecordingUnit>();
         test::Frames(1);
@@ -73,30 +62,6 @@ TEST_F(AfterBattleTest, AfterAFightTheUnitWalksHomeUnhurtAndSettlesOntoItsPose) 
     EXPECT_NEAR(glm::distance(body.Position(), Vec3(2, 0, 2)), 0, 1e-3f);
     EXPECT_NEAR(body.EulerAnglesWorld().y, 90, 0.5f);
     EXPECT_EQ(w.unit->CurrentUnitState(), BattleUnitState::Idle);
-}
-
-// A walk home that gets no closer ends with the unit at its post, mortal and searching again; until then it keeps
-// walking however long a slow stretch lasts.
-TEST_F(AfterBattleTest, AUnitThatCannotWalkHomeIsPutBackAtItsPostAndSearchesAgain) {
-    Walker w = MakeWalker(Legs::Blocked);
-    game::SearchTarget& search = ScanningSearch(w.fighter, 5);
-    w.unit->SetState(BattleUnitState::Battle);
-    engine::Transform& body = w.fighter.object->GetTransform();
-    body.SetPosition(Vec3(9, 0, 2));
-    w.unit->SetState(BattleUnitState::Idle);
-    ASSERT_TRUE(w.home->IsWork());
-    ASSERT_EQ(search.State(), game::SearchTargetState::None);
-    test::Frames(3 * 60);
-    body.SetPosition(Vec3(8, 0, 2));
-    test::Frames(3 * 60);
-    EXPECT_TRUE(w.home->IsWork()) << "a walk that came closer a moment ago is not stuck";
-    test::Frames(int(AfterBattleBehaviourGoToStartPosition::STUCK_TIME * 60) + 2);
-    EXPECT_FALSE(w.home->IsWork());
-    EXPECT_FALSE(w.fighter.health->Immortal());
-    EXPECT_EQ(*w.events, (std::vector<std::string>{"start", "end"}));
-    EXPECT_NEAR(glm::distance(body.Position(), Vec3(2, 0, 2)), 0, 1e-3f);
-    EXPECT_EQ(w.unit->CurrentUnitState(), BattleUnitState::Idle);
-    EXPECT_EQ(search.State(), game::SearchTargetState::Search);
 }
 
 // Without legs there is no walk home to wait for: the search goes on at once, after a plain fight and after one

@@ -1,7 +1,6 @@
 #include "game/units/afterbattle/AfterBattleBehaviourGoToStartPosition.h"
 
 #include "engine/scene/Object.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/core/time/FrameUpdateEvent.h"
@@ -10,13 +9,6 @@
 namespace game {
 
 ENGINE_REGISTER(AfterBattleBehaviourGoToStartPosition);
-
-namespace {
-
-// Metres the walk must gain on its best so far to count as coming closer.
-constexpr float kProgress = 0.05f;
-
-} // namespace
 
 void AfterBattleBehaviourGoToStartPosition::Describe(engine::Type<AfterBattleBehaviourGoToStartPosition>& type) {
     type.Base<AfterBattleBehaviourBase>();
@@ -44,8 +36,6 @@ bool AfterBattleBehaviourGoToStartPosition::IsFarAwayFromStartPosition() const {
 void AfterBattleBehaviourGoToStartPosition::StartWork() {
     if (!move || isWork) return;
     move->MoveTo(startPosition);
-    closestToHome = glm::distance(GetTransform().Position(), startPosition);
-    sinceCloser = 0;
     isWork = true;
     OnStartWork.Raise();
 }
@@ -62,21 +52,7 @@ void AfterBattleBehaviourGoToStartPosition::EveryFrame() {
     if (!isWork || !move) return;
     if (!move->IsMoveNow()) move->MoveTo(startPosition);
     engine::Transform& transform = GetTransform();
-    const float distance = glm::distance(transform.Position(), startPosition);
-    if (distance > ARRIVE_DISTANCE) {
-        if (distance < closestToHome - kProgress) {
-            closestToHome = distance;
-            sinceCloser = 0;
-            return;
-        }
-        sinceCloser += engine::Time::Delta();
-        if (sinceCloser < STUCK_TIME) return;
-        // No way home: the unit is put back at its post, where its land and its search expect it.
-        transform.SetPosition(startPosition);
-        transform.SetEulerAngles(startRotation);
-        StopWork();
-        return;
-    }
+    if (glm::distance(transform.Position(), startPosition) > ARRIVE_DISTANCE) return;
     StopWork();
     engine::tween::Rotate(transform, startRotation, SETTLE_TIME);
     engine::tween::Move(transform, startPosition, SETTLE_TIME);

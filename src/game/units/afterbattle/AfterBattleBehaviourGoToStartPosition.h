@@ -19,9 +19,6 @@ public:
     static constexpr float ARRIVE_DISTANCE = 1.0f;
     /// Seconds of the final slide and turn onto the home pose.
     static constexpr float SETTLE_TIME = 1.0f;
-    /// Seconds the walk may go without coming closer to home before the unit is put back there: a unit that is
-    /// blocked, pushed off the ground or sent where no way leads would otherwise walk, unhurt and blind, for good.
-    static constexpr float STUCK_TIME = 4.0f;
 
     /// Metres the unit may stray from home while it fights.
     float maxDistanceFromStartPosition = 15;
@@ -51,9 +48,6 @@ private:
     engine::Callback<> onMaxDistanceDestination;
     engine::Vec3 startPosition{0};
     engine::Vec3 startRotation{0};
-    /// The nearest the walk home has come so far, and the seconds since it last came nearer.
-    float closestToHome = 0;
-    float sinceCloser = 0;
     bool needCheckPosition = false;
     bool listensTick = false;
 };
