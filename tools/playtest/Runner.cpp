@@ -127,6 +127,13 @@ int Runner::Run() {
         Frames(0.1);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "%s\n", failure.message.c_str());
+        // The moment of the failure, to see what the script was waiting on.
+        if (!options_.shots.empty()) {
+            std::filesystem::create_directories(options_.shots);
+            std::string why;
+            if (Probes::Capture(options_.shots / "failed.png", why))
+                std::fprintf(stderr, "shot %s\n", (options_.shots / "failed.png").string().c_str());
+        }
         return 1;
     }
     std::printf("playtest %s: %zu commands passed in %.0f s of game time\n", options_.script.string().c_str(),

@@ -26,12 +26,14 @@ protected:
         std::shared_ptr<std::vector<std::string>> events = std::make_shared<std::vector<std::string>>();
     };
 
+    enum class Legs { Walking, None };
+
     // A unit whose home is (2, 0, 2) facing +x; with a mover unless told otherwise.
-    static Walker MakeWalker(bool withMover = true) {
+    static Walker MakeWalker(Legs legs = Legs::Walking) {
         Walker w;
         w.fighter = At(kUnitEntity, HealthType::Enemy, Vec3(2, 0, 2), "Walker");
         w.fighter.object->GetTransform().SetEulerAngles(Vec3(0, 90, 0));
-        if (withMover) w.fighter.object->Add<game::TransformMove>();
+        if (legs == Legs::Walking) w.fighter.object->Add<game::TransformMove>();
         w.home = &w.fighter.object->Add<AfterBattleBehaviourGoToStartPosition>();
         w.unit = &w.fighter.object->Add<test::RecordingUnit>();
         test::Frames(1);
@@ -60,6 +62,25 @@ TEST_F(AfterBattleTest, AfterAFightTheUnitWalksHomeUnhurtAndSettlesOntoItsPose) 
     EXPECT_NEAR(glm::distance(body.Position(), Vec3(2, 0, 2)), 0, 1e-3f);
     EXPECT_NEAR(body.EulerAnglesWorld().y, 90, 0.5f);
     EXPECT_EQ(w.unit->CurrentUnitState(), BattleUnitState::Idle);
+}
+
+// Without legs there is no walk home to wait for: the search goes on at once, after a plain fight and after one
+// that ended during an action.
+TEST_F(AfterBattleTest, AUnitThatCannotWalkSearchesOnWhereItStands) {
+    for (const bool duringAction : {false, true}) {
+        SCOPED_TRACE(duringAction ? "during an action" : "plain");
+        Walker w = MakeWalker(Legs::None);
+        game::SearchTarget& search = ScanningSearch(w.fighter, 5);
+        w.unit->SetState(BattleUnitState::Battle);
+        if (duringAction) w.unit->OnStartActionAnimation();
+        w.unit->SetState(BattleUnitState::Idle);
+        if (duringAction) w.unit->OnStopActionAnimation();
+        EXPECT_FALSE(w.home->IsWork());
+        EXPECT_FALSE(w.fighter.health->Immortal());
+        EXPECT_EQ(search.State(), game::SearchTargetState::Search);
+        engine::Object::Destroy(*w.fighter.object);
+        test::Frames(1);
+    }
 }
 
 TEST_F(AfterBattleTest, AFightThatStartsOnTheWayHomeIsFoughtNotDroppedBackToIdle) {
@@ -95,7 +116,7 @@ TEST_F(AfterBattleTest, AChaseTooFarFromHomeIsGivenUpOnceAtTheNextSecondTick) {
 }
 
 TEST_F(AfterBattleTest, KindsThatCannotWalkOrOnlyStopEndAtOnce) {
-    Walker still = MakeWalker(false);
+    Walker still = MakeWalker(Legs::None);
     still.home->StartWork();
     EXPECT_FALSE(still.home->IsWork());
     EXPECT_TRUE(still.events->empty());

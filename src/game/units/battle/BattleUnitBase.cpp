@@ -167,10 +167,12 @@ void BattleUnitBase::SetState(BattleUnitState state) {
     case BattleUnitState::Idle:
         if (search) search->SetState(SearchTargetState::Search);
         if (previous == BattleUnitState::Battle && afterBattleBehaviour) {
-            // Walking home, the unit must not turn on whatever it passes.
-            if (search && dynamic_cast<AfterBattleBehaviourGoToStartPosition*>(afterBattleBehaviour.Get()))
-                search->SetState(SearchTargetState::None);
             if (!isActionAnimationNow) afterBattleBehaviour->StartWork();
+            // Walking home, or about to once its action ends, the unit must not turn on whatever it passes; one
+            // that cannot walk at all searches on where it stands.
+            const bool walksHome = isActionAnimationNow || afterBattleBehaviour->IsWork();
+            if (search && walksHome && dynamic_cast<AfterBattleBehaviourGoToStartPosition*>(afterBattleBehaviour.Get()))
+                search->SetState(SearchTargetState::None);
         }
         break;
     case BattleUnitState::Battle:
@@ -233,9 +235,11 @@ void BattleUnitBase::OnStopActionAnimation() {
     if (afterBattleBehaviour) {
         StopAfterBattle();
         const bool goesHome = dynamic_cast<AfterBattleBehaviourGoToStartPosition*>(afterBattleBehaviour.Get());
-        if (goesHome && currentUnitState == BattleUnitState::Idle && !afterBattleBehaviour->IsWork())
+        if (goesHome && currentUnitState == BattleUnitState::Idle && !afterBattleBehaviour->IsWork()) {
             afterBattleBehaviour->StartWork();
-        else if (goesHome)
+            if (game::SearchTarget* search = SearchTarget(); search && !afterBattleBehaviour->IsWork())
+                search->SetState(SearchTargetState::Search);
+        } else if (goesHome)
             ArmDistanceCheck(true);
     }
     OnActionAnimationState.Raise(false);
