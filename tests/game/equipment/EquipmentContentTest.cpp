@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Support.h"
+#include "game/base/rewardchest/FastRewardChest.h"
 #include "game/combat/characteristics/CharacteristicData.h"
+#include "game/core/data/AuthoredDefinitions.h"
 #include "game/core/data/EntitiesDataManager.h"
+#include "game/core/data/StaticIds.h"
 #include "game/equipment/inventory/InventoryManager.h"
+#include "game/equipment/items/EquipmentContentChecks.h"
 #include "game/equipment/items/EquipmentData.h"
 #include "game/equipment/items/EquipmentRarityData.h"
 
@@ -31,6 +35,19 @@ TEST(EquipmentContentTest, EveryItemFitsASlotAndBoostsDefinedStats) {
             EXPECT_TRUE(EntitiesDataManager::HasComponent<game::CharacteristicInfo>(boost.CharacteristicID))
                 << item->ItemNameShort << " " << boost.CharacteristicID;
     }
+}
+
+// A reward chest may only hand out pieces that the content defines as equipment: an unknown id, or a resource's,
+// would reach the bag as a blank item. The shipped chests hold none.
+TEST(EquipmentContentTest, RewardChestsHandOutOnlyDefinedPieces) {
+    const std::vector<game::AuthoredEntity> entries = game::ReadAuthoredDefinitions().entities;
+    engine::OrderedMap<int, game::RewardChestData> chests;
+    chests[1].Equipments = {2, 99999};
+    chests[2].Equipments = {game::StaticIds::Gold};
+    chests[3].Equipments = {};
+    const std::vector<std::pair<int, int>> expected = {{1, 99999}, {2, game::StaticIds::Gold}};
+    EXPECT_EQ(game::UndefinedChestPieces(chests, entries), expected);
+    EXPECT_TRUE(game::UndefinedChestPieces(game::FastRewardChest::ChestDatas(), entries).empty());
 }
 
 } // namespace

@@ -31,9 +31,10 @@ TEST_F(QuestRewardTest, CountsAboveAThousandAreCutToTenths) {
     for (const auto& [count, text] : cases) EXPECT_EQ(QuestRewardItem::CountText(count), text) << count;
 }
 
+// The background grows by rows of two, and always holds the row of the first item (centred at 25, 50 tall).
 TEST_F(QuestRewardTest, TheBackgroundGrowsByRowsOfTwo) {
-    const std::pair<int, engine::Vec2> cases[] = {{0, {55, 50}}, {1, {55, 50}}, {2, {105, 25}}, {3, {155, 0}},
-                                                  {4, {155, 0}}, {5, {155, 0}}, {6, {205, -25}}};
+    const std::pair<int, engine::Vec2> cases[] = {{0, {105, 25}}, {1, {105, 25}}, {2, {105, 25}}, {3, {155, 0}},
+                                                  {4, {155, 0}},  {5, {155, 0}},  {6, {205, -25}}};
     for (const auto& [shown, size] : cases) EXPECT_EQ(QuestReward::BackSize(shown), size) << shown;
 }
 
@@ -49,7 +50,7 @@ TEST_F(QuestRewardTest, EntriesFillTheSlotsInOrderAndHideTheRest) {
     EXPECT_EQ(list.Back(), engine::Vec2(155, 0));
     list.UpdateData({});
     for (const auto& item : items) EXPECT_FALSE(item->IsShow());
-    EXPECT_EQ(list.Back(), engine::Vec2(55, 50));
+    EXPECT_EQ(list.Back(), engine::Vec2(105, 25));
 }
 
 TEST_F(QuestRewardTest, TheListClosesByItselfOrAtOnceFromTheButton) {

@@ -1,7 +1,10 @@
 // What content-check finds wrong in the gear's data: a merge into nothing, levels whose prices would not fit a
-// count, a wheel that can land where it has nothing to give, and a dungeon chest's random piece of a kind and
-// rarity the wheel's list does not hold.
+// count, a wheel that can land where it has nothing to give, a dungeon chest's random piece of a kind and rarity
+// the wheel's list does not hold, and a reward chest's piece that nothing defines.
+#include "game/equipment/items/EquipmentContentChecks.h"
+
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +19,19 @@
 #include "game/travel/dungeons/DungeonData.h"
 
 namespace game {
+
+std::vector<std::pair<int, int>> UndefinedChestPieces(const engine::OrderedMap<int, RewardChestData>& chests,
+                                                      const std::vector<AuthoredEntity>& entries) {
+    std::set<int> equipment;
+    for (const AuthoredEntity& entry : entries)
+        if (entry.entity.Type == EntityType::Equipment) equipment.insert(entry.entity.Id);
+    std::vector<std::pair<int, int>> missing;
+    for (const auto& [chest, data] : chests)
+        for (int piece : data.Equipments)
+            if (!equipment.contains(piece)) missing.emplace_back(chest, piece);
+    return missing;
+}
+
 namespace {
 
 using Entry = AuthoredEntity;
@@ -124,6 +140,11 @@ void CheckGear(std::vector<engine::ContentError>& errors) {
             merge && !ids.contains(merge->MergeItemId))
             errors.emplace_back(entry.spot,
                                 "a MergeItemId that names a definition, found " + std::to_string(merge->MergeItemId));
+    // The chests' table is the game's own, so its mistakes are reported against the chest rather than a file.
+    for (const auto& [chest, piece] : UndefinedChestPieces(FastRewardChest::ChestDatas(), entries))
+        errors.emplace_back(
+            engine::SourceSpot{std::make_shared<const std::string>("reward chest " + std::to_string(chest)), 0},
+            "a piece that an Equipment definition names, found " + std::to_string(piece));
     for (const auto& [record, spot] : read.settings) {
         if (const auto* rarities = dynamic_cast<const EquipmentRarityDataManager*>(record.Get()))
             CheckLevels(*rarities, spot, errors);

@@ -1,5 +1,6 @@
 #include "game/equipment/merge/RewardItemsWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/reflect/Type.h"
@@ -8,8 +9,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/core/locale/LocalesManager.h"
+#include "game/equipment/inventory/InventoryManager.h"
 #include "game/equipment/items/EquipmentInfoData.h"
 #include "game/equipment/merge/MergeManager.h"
 #include "game/equipment/widgets/EquipmentItem.h"
@@ -20,6 +25,7 @@ namespace game {
 
 ENGINE_REGISTER(RewardItemsContent);
 ENGINE_REGISTER(RewardRefaundItems);
+ENGINE_REGISTER(RewardFeaturedItem);
 ENGINE_REGISTER(RewardItemsWindow);
 
 void RewardItemsContent::Describe(engine::Type<RewardItemsContent>& type) {
@@ -61,12 +67,29 @@ int RewardItemsContent::ShownCount() const {
     return shown;
 }
 
+int RewardItemsContent::Rows() const { return std::max(1, (ShownCount() + kColumns - 1) / kColumns); }
+
+// The grid is as tall as its rows, so that a short list leaves nothing empty to scroll into; past three rows the
+// view stops growing and the list scrolls.
 void RewardItemsContent::UpdateContentSize() {
-    const int shown = ShownCount();
-    const float rows = shown < kColumns * kRowsWithoutScroll ? static_cast<float>(kRowsWithoutScroll)
-                                                             : std::ceil(static_cast<float>(shown) / kColumns);
-    if (contentTransform) contentTransform->sizeDelta.y = (templateHeight + kRowGap) * rows;
-    if (scrollRect) scrollRect->elastic = shown > kColumns * kRowsWithoutScroll;
+    if (contentTransform) contentTransform->sizeDelta.y = RowHeight() * static_cast<float>(Rows());
+    if (scrollRect) scrollRect->elastic = ShownCount() > kColumns * kRowsWithoutScroll;
+}
+
+void RewardFeaturedItem::Describe(engine::Type<RewardFeaturedItem>& type) {
+    type.Field("item", &RewardFeaturedItem::item).Required();
+    type.Field("nameText", &RewardFeaturedItem::nameText);
+    type.Field("rarityBadge", &RewardFeaturedItem::rarityBadge);
+    type.Field("rarityText", &RewardFeaturedItem::rarityText);
+}
+
+void RewardFeaturedItem::UpdateItem(int uniqueId) {
+    item->UpdateOwned(uniqueId);
+    const int definition = InventoryManager::GetInventoryItemId(uniqueId);
+    const RarityType rarity = RarityOf(definition);
+    if (nameText) nameText->SetText(NameOf(definition));
+    if (rarityText) rarityText->SetText(LocalesManager::Locale(RarityName(rarity)));
+    if (rarityBadge) rarityBadge->color = EquipmentItem::BorderColor(rarity);
 }
 
 void RewardRefaundItems::Describe(engine::Type<RewardRefaundItems>& type) {
@@ -108,6 +131,9 @@ void RewardItemsWindow::Describe(engine::Type<RewardItemsWindow>& type) {
     type.Field("content", &RewardItemsWindow::content).Required();
     type.Field("refaund", &RewardItemsWindow::refaund).Required();
     type.Field("animImage", &RewardItemsWindow::animImage);
+    type.Field("panel", &RewardItemsWindow::panel);
+    type.Field("list", &RewardItemsWindow::list);
+    type.Field("featured", &RewardItemsWindow::featured);
 }
 
 RewardItemsWindow* RewardItemsWindow::Instance() {
@@ -138,17 +164,52 @@ void RewardItemsWindow::OpenWindowData(const std::vector<MergedData>& merged) {
     if (!window) return;
     std::vector<int> ids;
     for (const MergedData& result : merged) ids.push_back(result.NewUniqueId);
-    window->content->UpdateItems(ids);
     window->refaund->UpdateItems(CombinedRefund(merged));
+    window->Fill(ids);
     WindowManager::OpenWindow(WindowType::RewardItemsWindow);
 }
 
 void RewardItemsWindow::OpenWindowData(const std::vector<int>& uniqueIds) {
     RewardItemsWindow* window = Instance();
     if (!window) return;
-    window->content->UpdateItems(uniqueIds);
     window->refaund->Clear();
+    window->Fill(uniqueIds);
     WindowManager::OpenWindow(WindowType::RewardItemsWindow);
+}
+
+void RewardItemsWindow::Fill(const std::vector<int>& uniqueIds) {
+    content->UpdateItems(uniqueIds);
+    if (featured && uniqueIds.size() == 1) featured->UpdateItem(uniqueIds.front());
+    FitToContent();
+}
+
+void RewardItemsWindow::FitToContent() {
+    const bool single = featured && content->ShownCount() == 1;
+    if (featured) featured->GetObject().SetActive(single);
+    if (list) list->GetObject().SetActive(!single);
+    if (!panel || !list) return;
+    // The lone piece and the grid both hang from the same line under the title.
+    const float top = -list->anchoredPosition.y;
+    float body = 0;
+    if (single) {
+        body = featured->GetObject().Get<engine::RectTransform>()->sizeDelta.y;
+    } else {
+        const int rows = std::min(content->Rows(), RewardItemsContent::kRowsWithoutScroll);
+        body = content->RowHeight() * static_cast<float>(rows);
+        list->sizeDelta.y = body;
+    }
+    float foot = kFootSpace;
+    if (refaund->CanShow()) {
+        const auto* strip = refaund->GetObject().Get<engine::RectTransform>();
+        foot = strip->anchoredPosition.y + strip->sizeDelta.y + kStripGap;
+    }
+    panel->sizeDelta.y = top + body + foot;
+    // The glow turns behind the lone piece's picture, or behind the middle of the grid.
+    float centre = top + body / 2;
+    if (single && featured->item)
+        if (const auto* picture = featured->item->GetObject().Get<engine::RectTransform>())
+            centre = top - picture->anchoredPosition.y + picture->sizeDelta.y / 2;
+    if (animImage) animImage->anchoredPosition.y = -centre;
 }
 
 void RewardItemsWindow::Initialization(WindowType type) {

@@ -1,5 +1,7 @@
 #include "game/quests/rewards/QuestReward.h"
 
+#include <algorithm>
+
 #include "engine/tween/Values.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -49,9 +51,10 @@ void QuestReward::SetAlpha(float value, float seconds) {
 }
 
 engine::Vec2 QuestReward::BackSize(int shown) {
-    // Two items to a row, and an odd count rounds its half to the even number of rows.
+    // Two items to a row, and an odd count rounds its half to the even number of rows; a lone item still takes a
+    // row, or the background would shrink to a strip above it.
     const int half = shown / 2;
-    const int rows = half + (shown % 2 == 1 && half % 2 == 1 ? 1 : 0);
+    const int rows = std::max(1, half + (shown % 2 == 1 && half % 2 == 1 ? 1 : 0));
     return {(rows - 1) * ItemHeight + StartBackHeight, StartBackPos - (rows - 1) * (ItemHeight / 2)};
 }
 

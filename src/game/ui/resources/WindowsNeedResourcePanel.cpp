@@ -57,9 +57,9 @@ void WindowsNeedResourcePanel::WhenCreated() {
     for (engine::Object* child : grid->GetObject().Children())
         if (auto* item = child->Get<NeedResourceItem>()) items.emplace_back(*item);
     if (!items.empty()) itemWidth = items.front()->GetObject().Get<engine::RectTransform>()->sizeDelta.x;
-    // The lab's own list joins when the lab does.
+    // The lab's own list joins when the lab does. The wizard's hall is not listed: its panel holds counters of
+    // its own, of the resources it is paid in.
     windowsResourcePanel = {
-        {WindowType::PersonageUpgradeWindow, {StaticIds::Gold, StaticIds::Wood, StaticIds::Crystal}},
         {WindowType::InventoryItemInfoWindow, {StaticIds::Gold}},
         {WindowType::WeaponsWindow, {StaticIds::Gold, StaticIds::WeaponBlueprint}},
         {WindowType::FortuneWheelWindow, {StaticIds::Wood, StaticIds::Crystal, StaticIds::Ticket}},

@@ -44,7 +44,7 @@ protected:
         for (WindowType type :
              {WindowType::InventoryItemInfoWindow, WindowType::WeaponsWindow, WindowType::PlayerClassUpgradeWindow,
               WindowType::SettingsWindow, WindowType::BuildingUpgradeWindow, WindowType::CollectableInfoWindow,
-              WindowType::ShopWindow, WindowType::PlayerClassWindow}) {
+              WindowType::ShopWindow, WindowType::PlayerClassWindow, WindowType::PersonageUpgradeWindow}) {
             engine::Object& object = engine::Object::Create(std::to_string(int(type)), canvas);
             object.Add<engine::CanvasGroup>().alpha = 0;
             WindowManager::Register(type, object.Add<PlainWindow>());
@@ -81,6 +81,11 @@ TEST_F(NeedResourceStripTest, TheStripOfTheWindowBelowComesBackWhenTheTopOneClos
     WindowManager::OpenWindow(WindowType::SettingsWindow);
     EXPECT_EQ(Strip(), std::vector<int>{});
     WindowManager::CloseWindow(WindowType::SettingsWindow);
+    EXPECT_EQ(Strip(), std::vector{StaticIds::Gold});
+    // The wizard's hall counts what it is paid in on its own panel; a strip over it would show them twice.
+    WindowManager::OpenWindow(WindowType::PersonageUpgradeWindow);
+    EXPECT_EQ(Strip(), std::vector<int>{});
+    WindowManager::CloseWindow(WindowType::PersonageUpgradeWindow);
     EXPECT_EQ(Strip(), std::vector{StaticIds::Gold});
 }
 

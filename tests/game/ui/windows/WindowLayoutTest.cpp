@@ -246,14 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The windows that show the strip, with as many counters as each asks for, at both heights.
 std::vector<std::tuple<const char*, int, int>> StripWindows() {
-    const std::pair<const char*, int> windows[] = {{"Windows/InventoryItemInfoWindow", 1},
-                                                   {"Windows/PlayerUpgradeWindow", 3},
-                                                   {"Windows/WeaponsWindow", 2},
-                                                   {"Windows/FortuneWheelWindow", 3},
-                                                   {"Windows/PlayerClassUpgradeWindow", 4},
-                                                   {"Windows/PlayerSpellCraftWindow", 1},
-                                                   {"Windows/ShopWindow", 2},
-                                                   {"Windows/BuildingUpgradeWindow", 2}};
+    const std::pair<const char*, int> windows[] = {
+        {"Windows/InventoryItemInfoWindow", 1}, {"Windows/WeaponsWindow", 2},
+        {"Windows/FortuneWheelWindow", 3},      {"Windows/PlayerClassUpgradeWindow", 4},
+        {"Windows/PlayerSpellCraftWindow", 1},  {"Windows/ShopWindow", 2},
+        {"Windows/BuildingUpgradeWindow", 2}};
     std::vector<std::tuple<const char*, int, int>> cases;
     for (const auto& [name, counters] : windows)
         for (int height : {1920, 2520}) cases.emplace_back(name, counters, height);
