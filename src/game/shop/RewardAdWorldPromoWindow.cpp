@@ -85,6 +85,8 @@ void RewardAdWorldPromoWindow::UpdateContent(const std::string& title, const eng
     std::size_t next = 0;
     for (const auto& [id, count] : rewards) {
         if (next >= items.size()) break;
+        // A reward with no definition is given nothing for, so it gets no blank cell either.
+        if (!EntitiesDataManager::GetEntity(id)) continue;
         RewardAdWorldPromoItem* item = items[next++].Get();
         if (!item) continue;
         item->UpdateItem(id, count);
@@ -95,7 +97,7 @@ void RewardAdWorldPromoWindow::UpdateContent(const std::string& title, const eng
         SetActive(&item->GetObject(), true);
     }
     if (rewardGridGO) {
-        const float scale = rewards.Size() <= kFewRewards ? kFewRewardsScale : kManyRewardsScale;
+        const float scale = next <= kFewRewards ? kFewRewardsScale : kManyRewardsScale;
         rewardGridGO->GetTransform().SetLocalScale(engine::Vec3(scale));
         rewardGridGO->SetActive(true);
     }
