@@ -80,20 +80,26 @@ TEST_F(WorldPromoWindowTest, TheGridShowsOneCellPerRewardScaledByHowManyThereAre
         engine::OrderedMap<int, int> rewards;
         std::vector<int> cells;
         float scale;
+        /// The window's height: shorter for a single row.
+        float height;
     };
     const Case cases[] = {
-        {{}, {}, 1.45f},
-        {{{8000, 5}, {3000, 1}, {8001, 1500}}, {0, 1, 2}, 1.45f},
-        {{{8000, 5}, {8001, 1}, {8002, 1}, {8003, 1}}, {0, 1, 2, 3}, 1.2f},
+        {{}, {}, 1.45f, 640},
+        {{{8000, 5}, {3000, 1}, {8001, 1500}}, {0, 1, 2}, 1.45f, 640},
+        {{{8000, 5}, {8001, 1}, {8002, 1}, {8003, 1}}, {0, 1, 2, 3}, 1.2f, 640},
+        {{{8000, 5}, {8001, 1}, {8002, 1}, {8003, 1}, {8004, 1}}, {0, 1, 2, 3, 4}, 1.2f, 820},
         // A reward nothing defines is given nothing for: no blank cell, and the grid is sized by what it shows.
-        {{{2011, 1}, {8000, 5}, {8001, 1}, {8002, 1}}, {0, 1, 2}, 1.45f},
+        {{{2011, 1}, {8000, 5}, {8001, 1}, {8002, 1}}, {0, 1, 2}, 1.45f, 640},
     };
     for (const Case& c : cases) {
         controller->UpdateContent("Lootbox", c.rewards);
         EXPECT_EQ(ShownCells(), c.cells);
         EXPECT_FLOAT_EQ(root->Find("Panel/Grid")->GetTransform().LocalScale().x, c.scale);
         EXPECT_EQ(Text("Panel/Title"), "Lootbox");
+        EXPECT_FLOAT_EQ(root->Get<engine::RectTransform>()->sizeDelta.y, c.height);
+        EXPECT_FLOAT_EQ(root->Get<engine::Canvas>()->worldSize.y, c.height);
         controller->CloseWindow();
+        EXPECT_FLOAT_EQ(root->Get<engine::Canvas>()->worldSize.y, 820) << "closed, it is the window's own again";
     }
     controller->UpdateContent("Lootbox", {{8000, 5}, {3000, 1}, {8001, 1500}});
     const auto& cells = window->Items();
@@ -241,10 +247,10 @@ TEST_F(WorldPromoWindowTest, AFarWindowGrowsToAReadableWidthOverItsObject) {
     controller->keepInsideMin = {0, 0};
     controller->keepInsideMax = {1, 1};
     const float rest = root->GetTransform().LocalScale().x;
-    controller->UpdateContent("Chest", {{8000, 250}, {8001, 2}});
     float nearHeight = 0;
     for (float distance : {9.0f, 30.0f, 60.0f}) {
         SCOPED_TRACE(distance);
+        controller->UpdateContent("Chest", {{8000, 250}, {8001, 2}});
         eye.GetTransform().SetPosition({0, 0, -distance});
         controller->OpenWindowData(-controller->offset);
         test::Frames(30);
