@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,10 +39,16 @@ void RewardAdWorldPromoWindow::Describe(engine::Type<RewardAdWorldPromoWindow>& 
     type.Field("purchaseButtonCost", &RewardAdWorldPromoWindow::purchaseButtonCost);
     type.Field("descriptionButton", &RewardAdWorldPromoWindow::descriptionButton);
     type.Field("descriptionButtonText", &RewardAdWorldPromoWindow::descriptionButtonText);
+    type.Field("oneRowHeight", &RewardAdWorldPromoWindow::oneRowHeight);
+    type.Field("oneRowGridY", &RewardAdWorldPromoWindow::oneRowGridY);
 }
 
 void RewardAdWorldPromoWindow::WhenCreated() {
     Items();
+    if (const engine::Object* root = GetObject().Parent())
+        if (const auto* rect = root->Get<engine::RectTransform>()) ownHeight = rect->sizeDelta.y;
+    if (rewardGridGO)
+        if (const auto* grid = rewardGridGO->Get<engine::RectTransform>()) ownGridY = grid->anchoredPosition.y;
     // With no ad ready a tap says so over the button.
     for (auto* button : {rewardedButton.Get(), rewardedButtonOne.Get()}) {
         if (!button) continue;
@@ -76,7 +83,20 @@ void RewardAdWorldPromoWindow::UpdateContent(const std::string& title, const std
         countText->SetText(count > 0 ? TextFormater::CountTextToThousand(count) : std::string());
         SetActive(countText, count > 0);
     }
+    FitHeight(false);
     SetActive(defaultGO.Get(), true);
+}
+
+void RewardAdWorldPromoWindow::FitHeight(bool oneRow) {
+    const bool shorter = oneRow && oneRowHeight > 0 && ownHeight > 0;
+    const float height = shorter ? oneRowHeight : ownHeight;
+    if (engine::Object* root = GetObject().Parent(); root && height > 0) {
+        if (auto* rect = root->Get<engine::RectTransform>()) rect->sizeDelta.y = height;
+        if (auto* canvas = root->Get<engine::Canvas>()) canvas->worldSize.y = height;
+    }
+    if (rewardGridGO)
+        if (auto* grid = rewardGridGO->Get<engine::RectTransform>())
+            grid->anchoredPosition.y = shorter ? oneRowGridY : ownGridY;
 }
 
 void RewardAdWorldPromoWindow::UpdateContent(const std::string& title, const engine::OrderedMap<int, int>& rewards) {
@@ -85,6 +105,8 @@ void RewardAdWorldPromoWindow::UpdateContent(const std::string& title, const eng
     std::size_t next = 0;
     for (const auto& [id, count] : rewards) {
         if (next >= items.size()) break;
+        // A reward with no definition is given nothing for, so it gets no blank cell either.
+        if (!EntitiesDataManager::GetEntity(id)) continue;
         RewardAdWorldPromoItem* item = items[next++].Get();
         if (!item) continue;
         item->UpdateItem(id, count);
@@ -94,8 +116,9 @@ void RewardAdWorldPromoWindow::UpdateContent(const std::string& title, const eng
         }
         SetActive(&item->GetObject(), true);
     }
+    FitHeight(next <= kCellsInARow);
     if (rewardGridGO) {
-        const float scale = rewards.Size() <= kFewRewards ? kFewRewardsScale : kManyRewardsScale;
+        const float scale = next <= kFewRewards ? kFewRewardsScale : kManyRewardsScale;
         rewardGridGO->GetTransform().SetLocalScale(engine::Vec3(scale));
         rewardGridGO->SetActive(true);
     }
@@ -144,6 +167,7 @@ void RewardAdWorldPromoWindow::Clear() {
     SetActive(rewardedButton, false);
     SetActive(rewardedButtonOne, false);
     SetActive(descriptionButton.Get(), false);
+    FitHeight(false);
 }
 
 void RewardAdWorldPromoWindow::OnRewardedAd() { OnRewardedButtonClick(); }

@@ -34,6 +34,8 @@ public:
 
     /// The grid's scale for up to this many rewards, and above it.
     static constexpr int kFewRewards = 3;
+    /// The grid's columns.
+    static constexpr int kCellsInARow = 4;
     static constexpr float kFewRewardsScale = 1.45f;
     static constexpr float kManyRewardsScale = 1.2f;
 
@@ -74,10 +76,17 @@ public:
     engine::Ref<CostItem> purchaseButtonCost;
     engine::Ref<engine::Object> descriptionButton;
     engine::Ref<engine::Text> descriptionButtonText;
+    /// The window's height, in canvas units, while its grid shows a single row, and the grid's place from the top
+    /// then: shorter than the window's own, so that it can be drawn larger where the room between the HUD's panels
+    /// is low. 0 keeps the window's own height.
+    float oneRowHeight = 0;
+    float oneRowGridY = 0;
 
 private:
     void WhenCreated() override;
     void OnRewardedAd();
+    /// The window's own height and grid place, or the single row's.
+    void FitHeight(bool oneRow);
     static void SetActive(engine::Object* object, bool active);
     template <class T>
     static void SetActive(const engine::Ref<T>& part, bool active) {
@@ -89,6 +98,8 @@ private:
     engine::Callback<> onPurchaseButtonClickAction;
     std::vector<engine::Ref<RewardAdWorldPromoItem>> items;
     bool itemsFound = false;
+    float ownHeight = 0;
+    float ownGridY = 0;
 };
 
 } // namespace game

@@ -170,17 +170,20 @@ void RewardAdWorldPromoWindowController::KeepInView() {
     const std::vector<engine::PixelRect> panels = engine::LabelKeepOut::LastingAreas();
     const engine::PixelRect kept =
         engine::LabelKeepOut::RoomBetweenColumns({keepInsideMin * size, keepInsideMax * size}, panels, size.x);
-    // Seen from far off or on a narrow view the window would be wider than the room: it shrinks about its centre,
-    // where it is pinned, to fit.
+    // Seen from far off the window would be too small to read its counts on a phone: it grows to a readable width,
+    // its foot staying where it was, just over its object. On a narrow view it would be wider than the room: it
+    // shrinks about its centre, where it is pinned, to fit.
     const engine::Vec2 extent = start.max - start.min;
     const engine::Vec2 room = kept.max - kept.min;
-    const float fit = std::min({1.0f, room.x / std::max(extent.x, 1.0f), room.y / std::max(extent.y, 1.0f)});
+    const float readable = std::max(1.0f, kReadableShare * size.x / std::max(extent.x, 1.0f));
+    const float fit = std::min({readable, room.x / std::max(extent.x, 1.0f), room.y / std::max(extent.y, 1.0f)});
     const engine::Vec2 centre = (start.min + start.max) * 0.5f;
-    start = {centre + (start.min - centre) * fit, centre + (start.max - centre) * fit};
+    const engine::Vec2 lift(0, fit > 1 ? (fit - 1) * extent.y * 0.5f : 0);
+    start = {centre + (start.min - centre) * fit + lift, centre + (start.max - centre) * fit + lift};
     // Drawn over the interface, it must not hide the HUD's timers and buttons: smaller where it must, beside them.
-    const Placement place = PlaceClear(start, kept, panels, kSmallestShare / fit);
+    const Placement place = PlaceClear(start, kept, panels, kSmallestShare / std::min(fit, 1.0f));
     GetTransform().SetLocalScale(engine::Vec3(restScale * fit * place.scale));
-    const engine::Vec2 shift = place.shift;
+    const engine::Vec2 shift = place.shift + lift;
     if (shift == engine::Vec2(0)) return;
     const float metresPerPixel =
         2 * depth * std::tan(camera->VerticalFieldOfView() * engine::kDegToRad * 0.5f) / size.y;

@@ -82,6 +82,8 @@ public:
                                 const std::vector<engine::PixelRect>& panels, float smallest = kSmallestShare);
     /// The smallest share of its size a window is drawn at to stand clear of the HUD: its texts still read there.
     static constexpr float kSmallestShare = 0.6f;
+    /// The share of the view's width a window seen from far off grows to, so that its counts read on a phone.
+    static constexpr float kReadableShare = 0.55f;
 
 private:
     void WhenCreated() override;

@@ -80,18 +80,26 @@ TEST_F(WorldPromoWindowTest, TheGridShowsOneCellPerRewardScaledByHowManyThereAre
         engine::OrderedMap<int, int> rewards;
         std::vector<int> cells;
         float scale;
+        /// The window's height: shorter for a single row.
+        float height;
     };
     const Case cases[] = {
-        {{}, {}, 1.45f},
-        {{{8000, 5}, {3000, 1}, {8001, 1500}}, {0, 1, 2}, 1.45f},
-        {{{8000, 5}, {8001, 1}, {8002, 1}, {8003, 1}}, {0, 1, 2, 3}, 1.2f},
+        {{}, {}, 1.45f, 640},
+        {{{8000, 5}, {3000, 1}, {8001, 1500}}, {0, 1, 2}, 1.45f, 640},
+        {{{8000, 5}, {8001, 1}, {8002, 1}, {8003, 1}}, {0, 1, 2, 3}, 1.2f, 640},
+        {{{8000, 5}, {8001, 1}, {8002, 1}, {8003, 1}, {8004, 1}}, {0, 1, 2, 3, 4}, 1.2f, 820},
+        // A reward nothing defines is given nothing for: no blank cell, and the grid is sized by what it shows.
+        {{{2011, 1}, {8000, 5}, {8001, 1}, {8002, 1}}, {0, 1, 2}, 1.45f, 640},
     };
     for (const Case& c : cases) {
         controller->UpdateContent("Lootbox", c.rewards);
         EXPECT_EQ(ShownCells(), c.cells);
         EXPECT_FLOAT_EQ(root->Find("Panel/Grid")->GetTransform().LocalScale().x, c.scale);
         EXPECT_EQ(Text("Panel/Title"), "Lootbox");
+        EXPECT_FLOAT_EQ(root->Get<engine::RectTransform>()->sizeDelta.y, c.height);
+        EXPECT_FLOAT_EQ(root->Get<engine::Canvas>()->worldSize.y, c.height);
         controller->CloseWindow();
+        EXPECT_FLOAT_EQ(root->Get<engine::Canvas>()->worldSize.y, 820) << "closed, it is the window's own again";
     }
     controller->UpdateContent("Lootbox", {{8000, 5}, {3000, 1}, {8001, 1500}});
     const auto& cells = window->Items();
@@ -102,7 +110,10 @@ TEST_F(WorldPromoWindowTest, TheGridShowsOneCellPerRewardScaledByHowManyThereAre
 
 TEST_F(WorldPromoWindowTest, MoreRewardsThanCellsShowOnlyWhatFits) {
     engine::OrderedMap<int, int> many;
-    for (int i = 0; i < 12; ++i) many[9000 + i] = 1;
+    for (int i = 0; i < 12; ++i) {
+        Define(9000 + i, game::EntityType::Resource);
+        many[9000 + i] = 1;
+    }
     controller->UpdateContent("Stash", many);
     EXPECT_EQ(ShownCells().size(), window->Items().size());
 }
@@ -225,6 +236,39 @@ TEST_F(WorldPromoWindowTest, TheOpenWindowIsDrawnAndTappedOverTheHud) {
     engine::Object* hit = engine::Ui::HitTest((at.min + at.max) * 0.5f);
     while (hit && hit != claim) hit = hit->Parent();
     EXPECT_EQ(hit, claim) << "the tap on CLAIM reaches it through the HUD";
+}
+
+// Seen from far off, the window grows to a width whose counts read on a phone, and it grows upwards, so that its
+// foot stays over the thing it tells of; seen from near it keeps its own size.
+TEST_F(WorldPromoWindowTest, AFarWindowGrowsToAReadableWidthOverItsObject) {
+    engine::Draw2D::SetScreenSize({1080, 1920});
+    engine::Object& eye = engine::Object::Create("Camera");
+    eye.Add<engine::Camera>();
+    controller->keepInsideMin = {0, 0};
+    controller->keepInsideMax = {1, 1};
+    const float rest = root->GetTransform().LocalScale().x;
+    float nearHeight = 0;
+    for (float distance : {9.0f, 30.0f, 60.0f}) {
+        SCOPED_TRACE(distance);
+        controller->UpdateContent("Chest", {{8000, 250}, {8001, 2}});
+        eye.GetTransform().SetPosition({0, 0, -distance});
+        controller->OpenWindowData(-controller->offset);
+        test::Frames(30);
+        const engine::PixelRect at = root->Get<engine::RectTransform>()->ScreenRect();
+        const float anchorY = eye.Get<engine::Camera>()->WorldToScreenPoint({0, 0, 0}).y;
+        if (distance < 10) {
+            nearHeight = at.max.y - at.min.y;
+            EXPECT_GT(at.max.x - at.min.x, 0.6f * 1080) << "near: its own size";
+            EXPECT_FLOAT_EQ(root->GetTransform().LocalScale().x, rest);
+            EXPECT_NEAR(at.min.y, anchorY - nearHeight * 0.5f, 1);
+        } else {
+            EXPECT_NEAR(at.max.x - at.min.x, RewardAdWorldPromoWindowController::kReadableShare * 1080, 2);
+            const float restHeight = nearHeight * 9 / distance;
+            EXPECT_NEAR(at.min.y, anchorY - restHeight * 0.5f, 2) << "grown upwards: the foot stays over its object";
+        }
+        controller->CloseWindow();
+        test::Frames(30);
+    }
 }
 
 // The open window keeps to the play field above the thumb and out from under the interface's panels, by the

@@ -3,6 +3,10 @@
 
 #include "DefenceFixture.h"
 #include "engine/render/WorldText.h"
+#include "game/player/zones/ActiveZonePlayerTrigger.h"
+#include "game/player/zones/PlayerActionWithProgressBar.h"
+#include "game/travel/bosses/BossFightComponent.h"
+#include "game/travel/bosses/BossFightManager.h"
 #include "game/units/defence/DefensiveBuildingPanel.h"
 
 namespace {
@@ -119,6 +123,55 @@ TEST_F(DefensiveBuildingTest, PanelShowsThePriceTheStockOrTheCooldown) {
     EXPECT_EQ(panel->countText->text, "60");
     test::Frames(1, 1);
     EXPECT_EQ(panel->countText->text, "59");
+}
+
+// A boss fought beside a ready defence: its price board would stand over the fight, so it waits for the hero at
+// the ring, where holding still builds it as at any other time.
+TEST_F(DefensiveBuildingTest, DuringABossFightThePriceShowsOnlyAtTheRingWhereItStillBuilds) {
+    CountingMechanic* mechanic = nullptr;
+    game::DefensiveBuildingPanel* panel = nullptr;
+    game::PlayerActionWithProgressBar* hold = nullptr;
+    DefensiveBuildingMain& main = Build(211, mechanic, [&](engine::Object& child) {
+        engine::Object& root = child.GetTransform().Parent()->GetObject();
+        engine::Object& board = engine::Object::Create("Panel", &root);
+        panel = &board.Add<game::DefensiveBuildingPanel>();
+        panel->needResourceParent = &engine::Object::Create("Price", &board);
+        engine::Object& zone = engine::Object::Create("Zone", &root);
+        engine::Object& marker = engine::Object::Create("Marker", &zone);
+        marker.SetActive(false);
+        zone.Add<game::ActiveZonePlayerTrigger>().ignoreAttack = true;
+        hold = &zone.Add<game::PlayerActionWithProgressBar>();
+        hold->canInFight = true;
+        hold->takeTime = 1;
+        auto* main = root.Get<DefensiveBuildingMain>();
+        main->panel = panel;
+        main->actionProgressbarController = &zone.Add<game::PlayerActionWithProgressBarController>();
+    });
+    engine::Object& marker = *main.actionProgressbarController->GetPlayerTrigger()->GetObject().Children()[0];
+    ASSERT_TRUE(panel->IsNeedResourceShown());
+
+    engine::Object& king = engine::Object::Create("King");
+    game::BossFightManager::StartBossFight(king.Add<game::BossFightComponent>());
+    EXPECT_FALSE(panel->IsNeedResourceShown()) << "no price over the fight";
+    EXPECT_TRUE(marker.ActiveSelf()) << "the ring still shows where it can be built";
+
+    game::Stock::Add(kWood, kPrice);
+    hold->StartAction();
+    EXPECT_TRUE(panel->IsNeedResourceShown()) << "the hero at the ring sees what it costs";
+    hold->StopAction();
+    EXPECT_FALSE(panel->IsNeedResourceShown());
+    hold->StartAction();
+    test::Frames(80);
+    EXPECT_EQ(main.SaveData().Level, 1) << "built in the fight";
+    EXPECT_EQ(game::Stock::GetCount(kWood), 0);
+
+    test::Frames(int(kBuildTime) + 1, 1);
+    main.SetResource(0, true);
+    test::Frames(61, 1);
+    ASSERT_TRUE(main.CanInteraction());
+    EXPECT_FALSE(panel->IsNeedResourceShown()) << "ready again while the fight goes on, and still no price";
+    game::BossFightManager::StopBossFight();
+    EXPECT_TRUE(panel->IsNeedResourceShown()) << "the price is back once the fight is over";
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "game/player/zones/PlayerActionWithProgressBar.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/events/QuestEvents.h"
+#include "game/travel/bosses/BossFightComponent.h"
+#include "game/travel/bosses/BossFightManager.h"
 #include "game/ui/hud/ResourcesPanel.h"
 #include "game/ui/presentation/StagesView.h"
 #include "game/units/defence/DefensiveBuildingMechanicBase.h"
@@ -77,9 +79,11 @@ void DefensiveBuildingMain::Initialize() {
     ChooseMechanic(true);
     ApplyPowerScale();
     if (actionProgressbarController)
-        actionProgressbarController->Initialization({this, &DefensiveBuildingMain::OnInteraction},
-                                                    {this, &DefensiveBuildingMain::CanAct}, 0,
-                                                    {this, &DefensiveBuildingMain::CheckEnoughResource});
+        actionProgressbarController->Initialization(
+            {this, &DefensiveBuildingMain::OnInteraction}, {this, &DefensiveBuildingMain::CanAct}, 0,
+            {this, &DefensiveBuildingMain::OnRingEnter}, {this, &DefensiveBuildingMain::OnRingExit});
+    BossFightManager::OnStartBossFight.Add({this, &DefensiveBuildingMain::OnBossFightStart});
+    BossFightManager::OnEndBossFight.Add({this, &DefensiveBuildingMain::OnBossFightEnd});
     UpdatePanel();
     if (saveData.Level > 0) return StartWork();
     if (obstacle) obstacle->SetEnabled(true);
@@ -90,6 +94,8 @@ void DefensiveBuildingMain::Initialize() {
 void DefensiveBuildingMain::WhenDestroyed() {
     ApplicationLoader::SaveEvent.Remove({this, &DefensiveBuildingMain::Save});
     FrameUpdateEvent::OnSecondTick.Remove({this, &DefensiveBuildingMain::OnSecondTick});
+    BossFightManager::OnStartBossFight.Remove({this, &DefensiveBuildingMain::OnBossFightStart});
+    BossFightManager::OnEndBossFight.Remove({this, &DefensiveBuildingMain::OnBossFightEnd});
     onAfterStartWorkDelay.Cancel();
     onBuildDelay.Cancel();
 }
@@ -120,6 +126,21 @@ void DefensiveBuildingMain::ApplyPowerScale() {
 }
 
 void DefensiveBuildingMain::CanAct(bool& can) { can = can && CanInteraction() && EnoughResources(); }
+
+void DefensiveBuildingMain::OnRingEnter() {
+    heroAtRing = true;
+    CheckEnoughResource();
+    UpdatePanel();
+}
+
+void DefensiveBuildingMain::OnRingExit() {
+    heroAtRing = false;
+    UpdatePanel();
+}
+
+void DefensiveBuildingMain::OnBossFightStart(BossFightComponent&) { UpdatePanel(); }
+
+void DefensiveBuildingMain::OnBossFightEnd(BossFightComponent&, bool) { UpdatePanel(); }
 
 bool DefensiveBuildingMain::CanInteraction() const {
     if (saveData.CooldownLeft > 0 || saveData.Level > 0) return false;
@@ -235,13 +256,13 @@ void DefensiveBuildingMain::UpdatePanel() {
     ActiveZonePlayerTrigger* zone =
         actionProgressbarController ? actionProgressbarController->GetPlayerTrigger() : nullptr;
     const CostData cost = DefensiveBuildingsManager::GetCost(typeId, saveData.Level + 1);
-    if (CanInteraction()) {
-        if (zone) zone->ShowView();
-        if (panel && !cost.Cost.empty()) panel->ShowNeedResource(cost.Cost.front());
-    } else {
-        if (zone) zone->HideView();
-        if (panel) panel->HideNeedResource();
-    }
+    const bool ready = CanInteraction();
+    if (zone) ready ? zone->ShowView() : zone->HideView();
+    const bool priceShown = ready && (heroAtRing || !BossFightManager::IsBossFightNow());
+    if (panel && priceShown && !cost.Cost.empty())
+        panel->ShowNeedResource(cost.Cost.front());
+    else if (panel && !priceShown)
+        panel->HideNeedResource();
     if (!panel) return;
     if (saveData.CooldownLeft > 0) {
         ShowCooldown();

@@ -21,6 +21,7 @@ class NavObstacle;
 
 namespace game {
 
+class BossFightComponent;
 class DefensiveBuildingMechanicBase;
 class DefensiveBuildingPanel;
 class PlayerActionWithProgressBarController;
@@ -40,7 +41,9 @@ struct DefensiveBuildingSave {
 };
 
 /// Ready (level 0), building (level 1, not working), working, then cooling down (level 0, cooldown above 0).
-/// The kind is the object's IDComponent; the mechanic is the child whose id the kind names.
+/// The kind is the object's IDComponent; the mechanic is the child whose id the kind names. A ready defence shows
+/// its ring and its price; while a boss is fought the price stands over the fight, so it shows only to a hero at
+/// the ring, where he can still build it.
 class DefensiveBuildingMain final : public engine::Component, public ITileUnit, public ProgressTrackerObject {
 public:
     static void Describe(engine::Type<DefensiveBuildingMain>& type);
@@ -109,6 +112,10 @@ private:
     void ChooseMechanic(bool fromInitialize);
     void ApplyPowerScale();
     void CanAct(bool& can);
+    void OnRingEnter();
+    void OnRingExit();
+    void OnBossFightStart(BossFightComponent& boss);
+    void OnBossFightEnd(BossFightComponent& boss, bool killed);
     void FirstBuild();
     void BeforeStartWork();
     void RaiseAfterStartWork() { OnAfterStartWorkAction.Raise(); }
@@ -128,6 +135,7 @@ private:
     float powerMultiplier = 0;
     bool isWork = false;
     bool initialized = false;
+    bool heroAtRing = false;
     DelayCallData onAfterStartWorkDelay;
     DelayCallData onBuildDelay;
 };
