@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "game/core/boot/ApplicationLoader.h"
 #include "game/core/boot/LevelLoader.h"
 #include "game/core/boot/LevelsManager.h"
+#include "game/core/save/JsonText.h"
 #include "game/core/save/SaveLoadDataManager.h"
 #include "game/core/world/OptimizationCellManager.h"
 #include "game/core/world/OptimizationCellZone.h"
@@ -72,6 +74,8 @@ constexpr double kBootTimeout = 60;
 
 struct World {
     bool booted = false;
+    /// The save the game was booted on; empty for a first launch.
+    std::filesystem::path bootedOn;
     bool drawing = false;
     /// Where the hero stood at the first station, to go back to after the crowd's field.
     engine::Vec3 heroHome{0};
@@ -107,27 +111,54 @@ game::Health* HeroHealth() {
     return hero ? hero->GetObject().Get<game::Health>() : nullptr;
 }
 
+/// The finished game's late save, as the save reader's fuzz corpus keeps it beside the sources.
+std::filesystem::path LateSaveFile() {
+    std::error_code error;
+    const std::filesystem::path content =
+        std::filesystem::canonical(engine::Files::FontFolder().parent_path() / "content", error);
+    return content.parent_path() / "tools" / "save-fuzz" / "corpus" / "late-save.json";
+}
+
 /// Boots the game on a fresh data folder, as a first launch, up to the first station with its loading window
-/// gone. False, with the reason given to the benchmark, when it cannot.
-bool Boot(benchmark::State& state) {
+/// gone; or, given a save, on that save, up to its station. False, with the reason given to the benchmark, when
+/// it cannot. The game boots once a process: a benchmark on another save than the one booted is skipped.
+bool Boot(benchmark::State& state, const std::filesystem::path& save = {}) {
     World& world = TheWorld();
-    if (world.booted) return true;
+    if (world.booted) {
+        if (world.bootedOn == save) return true;
+        state.SkipWithError("the game was booted on another save: run this benchmark in a process of its own");
+        return false;
+    }
     std::string folder = (std::filesystem::temp_directory_path() / "duskhold-benchmarks-XXXXXX").string();
     if (!::mkdtemp(folder.data())) {
         state.SkipWithError("no data folder could be made");
         return false;
     }
     engine::Files::SetDataFolder(folder);
+    double clock = 1.8e9;
+    if (!save.empty()) {
+        const std::optional<std::string> text = engine::Files::Read(save);
+        const std::optional<engine::Value> document = text ? game::JsonText::Parse(*text) : std::nullopt;
+        if (!document || !document->IsMap() ||
+            !engine::Files::WriteAtomically(std::filesystem::path(folder) / "QVDSave.json", *text)) {
+            state.SkipWithError("the save to boot on could not be read");
+            return false;
+        }
+        // The game goes on from the moment of the save.
+        for (const engine::Value::Entry& entry : document->AsMap())
+            if (entry.key == "SaveTime") clock = std::stod(entry.value.AsText());
+    }
     engine::Log::SetEnabled(false);
     engine::Random::Global().Seed(kSeed);
-    engine::Clock::Hold(1.8e9);
+    engine::Clock::Hold(clock);
     const auto started = std::chrono::steady_clock::now();
     if (!game::Install()) {
         state.SkipWithError("the game's content could not be read");
         return false;
     }
-    if (!StepUntil([] { return engine::Scenes::IsLoaded("Level0") && HeroHealth(); }, kBootTimeout)) {
-        state.SkipWithError("the game did not reach its first station");
+    if (!StepUntil([] { return engine::Scenes::IsLoaded(game::LevelsManager::GetLevelSceneName()) && HeroHealth(); },
+                   kBootTimeout)) {
+        state.SkipWithError("the game did not reach its station");
         return false;
     }
     StepUntil([] { return !game::WindowManager::IsOpen(game::WindowType::LoadingWindow); }, kBootTimeout);
@@ -135,6 +166,7 @@ bool Boot(benchmark::State& state) {
     Step(static_cast<int>(5 / kFrameSeconds));
     world.heroHome = HeroHealth()->GetTransform().Position();
     world.booted = true;
+    world.bootedOn = save;
     return true;
 }
 
@@ -570,9 +602,10 @@ void DungeonLoad(benchmark::State& state) {
     Growth(state, first, settled, later);
 }
 
-// A late save: every record written by its owner and the document printed, then written to disk.
+// The finished game's late save: the game booted on it, every record written by its owner and the document
+// printed, then written to disk. It needs a process of its own (--benchmark_filter=SaveAll).
 void SaveAll(benchmark::State& state) {
-    if (!Boot(state)) return;
+    if (!Boot(state, LateSaveFile())) return;
     for (auto _ : state) game::ApplicationLoader::CallSaveEvent();
     const std::string document = engine::Files::Read(engine::Files::DataFolder() / "QVDSave.json").value_or("");
     state.counters["bytes"] = static_cast<double>(document.size());
@@ -617,6 +650,6 @@ BENCHMARK(DrawnWindow)
 BENCHMARK(StationLoad)->Unit(benchmark::kMillisecond)->Iterations(25);
 BENCHMARK(DungeonLoad)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(WorldTravel)->Unit(benchmark::kMillisecond)->Iterations(20);
-// Last, once the journey above has woken every feature that keeps a record: a late save.
+// On a save of its own, so in a process of its own.
 BENCHMARK(SaveAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(Memory)->Iterations(1);

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     auto* playedOption = app.add_option("--played", options.playedFrames, "Frames played before a restart");
     app.add_option("--damage", options.damage,
                    "Damage a record of the save before starting: KEY:HOW, HOW being "
-                   "missing, null, wrong-type or unknown-ids");
+                   "missing, null, wrong-type or unknown-ids; exits with 3 without playing when the record holds "
+                   "nothing of that kind");
     app.add_option("--test-start", testStart,
                    "Start a first launch at a prepared test position, Data/TestStart/NAME.yaml (turns the "
                    "developer switch on)");

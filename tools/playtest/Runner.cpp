@@ -33,6 +33,8 @@ namespace playtest {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// The exit status of a start whose damage found nothing of its kind in the record.
+constexpr int kNothingToDamage = 3;
 constexpr double kDefaultTimeout = 30.0;
 // The interface is laid out for 1080 x 1920 units; scripts give points in those units.
 constexpr engine::Vec2 kLayoutSize{1080, 1920};
@@ -108,10 +110,18 @@ int Runner::Run() {
     if (!options_.damage.empty()) {
         const std::size_t colon = options_.damage.rfind(':');
         std::string why = "damage is written KEY:HOW";
-        if (colon == std::string::npos ||
-            !SaveChecks::Damage(options_.damage.substr(0, colon), options_.damage.substr(colon + 1), why)) {
+        const SaveChecks::Damaged damaged =
+            colon == std::string::npos
+                ? SaveChecks::Damaged::Failed
+                : SaveChecks::Damage(options_.damage.substr(0, colon), options_.damage.substr(colon + 1), why);
+        if (damaged == SaveChecks::Damaged::Failed) {
             std::fprintf(stderr, "playtest: %s\n", why.c_str());
             return 2;
+        }
+        // Nothing of that kind to damage: the game would start on the save as it is, which proves nothing.
+        if (damaged == SaveChecks::Damaged::Nothing) {
+            std::printf("nothing to damage: %s\n", why.c_str());
+            return kNothingToDamage;
         }
     }
     engine::Random::Global().Seed(options_.seed);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <regex>
 #include <string_view>
@@ -16,6 +15,8 @@
 #include "game/core/save/JsonText.h"
 #include "game/shop/ShopWindowDataManager.h"
 #include "game/shop/ShopWindowManager.h"
+
+#include "SaveDamage.h"
 
 namespace playtest {
 namespace {
@@ -120,21 +121,6 @@ std::string SaveChecks::Differences(const std::string& name, const std::vector<s
 
 namespace {
 
-constexpr std::int64_t kUnknownId = 987654321;
-
-// Members that hold definition or unit ids: "Key" of the id-keyed maps, and names ending in Id or Ids.
-bool NamesIds(std::string_view member) {
-    return member == "Key" || member.ends_with("Id") || member.ends_with("Ids") || member.ends_with("id");
-}
-
-void ReplaceIds(engine::Value& value, bool inIds) {
-    if (inIds && value.GetKind() == engine::Value::Kind::Int) value = engine::Value(kUnknownId);
-    if (value.IsList())
-        for (engine::Value& item : value.AsList()) ReplaceIds(item, inIds);
-    if (value.IsMap())
-        for (engine::Value::Entry& entry : value.AsMap()) ReplaceIds(entry.value, NamesIds(entry.key));
-}
-
 // A record of another shape than its own: a list for anything else, a map for a list.
 std::string WrongType(const std::string& record) {
     const std::optional<engine::Value> parsed = game::JsonText::Parse(record);
@@ -143,52 +129,66 @@ std::string WrongType(const std::string& record) {
 
 // `required`: the main document must hold the record. The backup is written by the periodic save alone and so may
 // lag the main document by a period: a record made since is not in it, and there is nothing of it to damage.
-bool DamageFile(const std::filesystem::path& path, const std::string& key, const std::string& how, bool required,
-                std::string& why) {
+SaveChecks::Damaged DamageFile(const std::filesystem::path& path, const std::string& key, const std::string& how,
+                               bool required, std::string& why) {
+    using Damaged = SaveChecks::Damaged;
     const std::optional<std::string> text = engine::Files::Read(path);
-    if (!text) return true; // a missing backup stays missing
+    if (!text) return Damaged::Yes; // a missing backup stays missing
     std::optional<engine::Value> document = game::JsonText::Parse(*text);
     if (!document || !document->IsMap()) {
         why = path.filename().string() + " is not a save document";
-        return false;
+        return Damaged::Failed;
     }
+    const std::string before = game::JsonText::Print(*document);
     engine::Value::Map& records = document->AsMap();
     const auto found = std::find_if(records.begin(), records.end(), [&key](const auto& e) { return e.key == key; });
     if (found == records.end()) {
-        if (!required) return true;
+        if (!required) return Damaged::Yes;
         why = fmt::format("the save holds no record \"{}\"", key);
-        return false;
+        return Damaged::Failed;
     }
     const std::string record = found->value.IsScalar() ? found->value.AsText() : std::string();
     if (how == "missing") {
         records.erase(found);
     } else if (how == "null") {
+        if (found->value.IsNull()) {
+            why = fmt::format("\"{}\" is null already", key);
+            return Damaged::Nothing;
+        }
         found->value = engine::Value();
     } else if (how == "wrong-type") {
         found->value = engine::Value(WrongType(record));
     } else if (how == "unknown-ids") {
-        // A plain word (a language's name) is itself the id.
-        if (std::optional<engine::Value> parsed = game::JsonText::Parse(record)) {
-            ReplaceIds(*parsed, false);
-            found->value = engine::Value(game::JsonText::Print(*parsed));
-        } else {
-            found->value = engine::Value("Unknown" + std::to_string(kUnknownId));
+        const UnknownIds damaged = WithUnknownIds(record);
+        if (damaged.replaced == 0) {
+            why = fmt::format("\"{}\" holds no id", key);
+            return Damaged::Nothing;
         }
+        found->value = engine::Value(damaged.record);
     } else {
         why = "damage is missing, null, wrong-type or unknown-ids";
-        return false;
+        return Damaged::Failed;
     }
-    if (engine::Files::WriteAtomically(path, game::JsonText::Print(*document))) return true;
+    // A damage that leaves the document as it was would prove nothing of the game.
+    const std::string after = game::JsonText::Print(*document);
+    if (required && after == before) {
+        why = fmt::format("damaging \"{}\" {} left the save as it was", key, how);
+        return Damaged::Failed;
+    }
+    if (engine::Files::WriteAtomically(path, after)) return Damaged::Yes;
     why = "the damaged save could not be written";
-    return false;
+    return Damaged::Failed;
 }
 
 } // namespace
 
-bool SaveChecks::Damage(const std::string& key, const std::string& how, std::string& why) {
+SaveChecks::Damaged SaveChecks::Damage(const std::string& key, const std::string& how, std::string& why) {
     const std::filesystem::path folder = engine::Files::DataFolder();
-    return DamageFile(folder / "QVDSave.json", key, how, true, why) &&
-           DamageFile(folder / "QVDSaveBackup.json", key, how, false, why);
+    const Damaged main = DamageFile(folder / "QVDSave.json", key, how, true, why);
+    if (main != Damaged::Yes) return main;
+    // The backup may lag the document: a record of its own that holds nothing to damage is no fault.
+    const Damaged backup = DamageFile(folder / "QVDSaveBackup.json", key, how, false, why);
+    return backup == Damaged::Failed ? backup : Damaged::Yes;
 }
 
 std::string SaveChecks::NegativeStock() {

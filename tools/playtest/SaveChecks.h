@@ -17,9 +17,12 @@ public:
     /// Empty when the document on disk holds the same records as the one kept under `name`, apart from the
     /// records that only say when it was written or what was sent, and `except`; else the differing keys.
     static std::string Differences(const std::string& name, const std::vector<std::string>& except = {});
+    enum class Damaged { Yes, Nothing, Failed };
     /// Damages one record of the save document and its backup on disk, before the game reads them: `how` is
-    /// "missing", "null", "wrong-type" or "unknown-ids". False with a reason when there is nothing to damage.
-    static bool Damage(const std::string& key, const std::string& how, std::string& why);
+    /// "missing", "null", "wrong-type" or "unknown-ids". Nothing, with the reason, when the record holds nothing
+    /// of that kind to damage (no id, or null already); Failed with a reason when the save holds no such record or
+    /// the damage would leave it as it was.
+    static Damaged Damage(const std::string& key, const std::string& how, std::string& why);
     /// The first resource whose count is below zero, as a text; empty when there is none.
     static std::string NegativeStock();
     /// Starts counting the store's purchases asked for and the shop's grants, for GrantedTwice; once, after the
